@@ -287,7 +287,7 @@ int main(int argc, char **argv)
     sel.order = ListingSelection::Order::Name;
     int listed = 0, listingPages = 0;
     const double listing = bench::bestMs(3, [&] {
-        const report::Document doc = TFACFPR1051::simple(sel)->layout();
+        const report::Document doc = MemberListingPrint::simple(sel)->layout();
         listingPages = doc.pageCount();
     });
     {
@@ -310,7 +310,7 @@ int main(int argc, char **argv)
     db::exec(db::general(), QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, IMPRIMIR) "
                                            "VALUES ('RUDEZO', 'Relatorios', 'Socios Suspensos', 'BENCH', 'S', 'S')"));
     rights::clearGrants();
-    TFACF1053 screen;
+    SuspendedReportScreen screen;
     screen.show();
     (void)QTest::qWaitForWindowExposed(&screen);
     screen.radio(QStringLiteral("RadTodos"))->click();

@@ -219,7 +219,7 @@ void benchAccountReports(rz::test::TestDatabases &dbs, const Club &club)
     allowScreens();
     double totals = -1;
     for (int run = 0; run < 3; ++run) {
-        const double m = openScreenMs<TFACF1074>();
+        const double m = openScreenMs<MemberAccountTotalsScreen>();
         totals = totals < 0 ? m : std::min(totals, m);
     }
     const double totalsRaw = bestMs(3, [&] { rawTotalsMs(db); });

@@ -257,7 +257,7 @@ void benchAgeingReports(const Club &club)
                   bestMs(runs, [&] { rawAnalysisMs(db, socio); }));
     const int year = club.today.isValid() ? club.today.year() : QDate::currentDate().year();
     allowScreens();
-    const double mapOpen = bestMs(runs, [] { openScreenMs<TFACF1073>(); });
+    const double mapOpen = bestMs(runs, [] { openScreenMs<MemberAgeingMapScreen>(); });
     bench::atMost(QStringLiteral("ageing map screen open (ms)"), mapOpen, "ms", 1000);
     int pages = 0;
     const double mapPrint = bestMs(runs, [&] { mapPrintMs(year, &pages); });

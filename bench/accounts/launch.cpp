@@ -106,7 +106,7 @@ double screenLaunchMs(bool confirm, int *rows)
     msgs.script.answers = {confirm};
     QElapsedTimer t;
     t.start();
-    TFACF1065 s;
+    DuesLaunchScreen s;
     s.show();
     (void)QTest::qWaitForWindowExposed(&s);
     QCoreApplication::processEvents();

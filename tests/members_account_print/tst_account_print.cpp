@@ -338,7 +338,7 @@ private slots:
     {
         grant(QStringLiteral("Emissao de Recibos"), true);
         receipt(20250100, 1001, 5, kToday.addYears(-1));
-        TFACF1063 s;
+        MemberReceiptPrintScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -518,7 +518,7 @@ private slots:
         receipt(20260004, 1001, 7, kToday.addDays(-1));
         payment(20260004, 1001, QStringLiteral("Quota"), 202600001, 7, 0, 2);
         grant(QStringLiteral("Diario de Recebimentos"), true);
-        TFACF1064 s;
+        MemberReceiptsJournalScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -560,7 +560,7 @@ private slots:
     void journalLimitsAndGrants()
     {
         grant(QStringLiteral("Diario de Facturacao"), false);
-        TFACF1067 s;
+        BillingJournalScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -592,7 +592,7 @@ private slots:
         document(1001, CreditNotePrint::kTipDoc, 202600001, 5, QStringLiteral("Estorno"), kToday, QStringLiteral("C"));
         document(1001, QStringLiteral("Quota"), 202500009, 99, QStringLiteral("Quota 2025"), kToday.addDays(-1));
         grant(QStringLiteral("Diario de Facturacao"), true);
-        TFACF1067 s;
+        BillingJournalScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();

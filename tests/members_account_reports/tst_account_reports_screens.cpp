@@ -149,7 +149,7 @@ private slots:
     void consultationListsWithoutWriting()
     {
         test::ScriptedMessages msgs;
-        auto s = open<TFACF1070>();
+        auto s = open<MemberAccountConsultationScreen>();
         QCOMPARE(child<QLineEdit>(s.get(), "Edit_DatVenc1")->text(), QStringLiteral("15/06/2023"));
         QCOMPARE(child<QLineEdit>(s.get(), "Edit_DatVenc2")->text(), QStringLiteral("15/06/2025"));
         auto *socio = child<QLineEdit>(s.get(), "Edit_SocioNro");
@@ -178,7 +178,7 @@ private slots:
     void consultationRefusals()
     {
         test::ScriptedMessages msgs;
-        auto s = open<TFACF1070>();
+        auto s = open<MemberAccountConsultationScreen>();
         auto *socio = child<QLineEdit>(s.get(), "Edit_SocioNro");
         socio->setText(QStringLiteral("77"));
         s->consult();
@@ -204,7 +204,7 @@ private slots:
         // Without the grant the button is not offered.
         db::exec(db::general(), QStringLiteral("UPDATE APLICACAODET SET ACEDER = 'N'"));
         rights::clearGrants();
-        auto s2 = open<TFACF1070>();
+        auto s2 = open<MemberAccountConsultationScreen>();
         QVERIFY(!child<QPushButton>(s2.get(), "BotBegin")->isVisible());
     }
 
@@ -212,7 +212,7 @@ private slots:
     void statementScreen()
     {
         test::ScriptedMessages msgs;
-        auto s = open<TFACF1071>();
+        auto s = open<MemberStatementsScreen>();
         QCOMPARE(child<QLineEdit>(s.get(), "Edit_DatEmi1")->text(), QStringLiteral("17/03/2023"));
         QCOMPARE(child<QLineEdit>(s.get(), "Edit_DatEmi2")->text(), QStringLiteral("15/06/2024"));
         QCOMPARE(s->members()->rowCount(), 1);
@@ -302,7 +302,7 @@ private slots:
         test::ScriptedMessages msgs;
         member(3, QStringLiteral("Carla Dias"));
         doc({3, "Quota", 7, kToday, QDate::currentDate().addDays(10), 30});
-        auto s = open<TFACF1074>();
+        auto s = open<MemberAccountTotalsScreen>();
         QCOMPARE(gridColumn(s->listGrid(), 1), (QStringList{"Ana Silva", "Carla Dias"}));   // by overdue value
         QCOMPARE(gridColumn(s->listGrid(), 0), (QStringList{"#", ""}));
         QCOMPARE(s->totalLabel(0)->text(), QStringLiteral("36,00"));
@@ -323,7 +323,7 @@ private slots:
     {
         test::ScriptedMessages msgs;
         {
-            auto s = open<TFACF1079>();
+            auto s = open<MemberAgeingRebuildScreen>();
             QVERIFY(s->beginButton()->isEnabled());
             QVERIFY(s->start());
             keep(s.get(), QStringLiteral("ageing_rebuild"));
@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(msgs.script.shown.size(), 0);
         db::exec(db::general(), QStringLiteral("UPDATE APLICACAODET SET INSERIR = 'N'"));
         rights::clearGrants();
-        auto s = open<TFACF1079>();
+        auto s = open<MemberAgeingRebuildScreen>();
         QVERIFY(!s->beginButton()->isEnabled());
     }
 };

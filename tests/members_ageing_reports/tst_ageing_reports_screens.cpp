@@ -110,7 +110,7 @@ private slots:
         putStaleAccounts();
         const QStringList tables = {QStringLiteral("CLB_CLICOBMAS"), QStringLiteral("CLB_CLIVALCOB")};
         const QString before = test::tableSnapshot(tables);
-        TFACF1079 s;
+        MemberAgeingRebuildScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QVERIFY(s.beginButton()->isEnabled());
@@ -144,7 +144,7 @@ private slots:
         putDocument(2, J, 3, QDate(2024, 1, 1), 30.0, QDate(2024, 2, 1));
         putDocument(2, PQ, 4, QDate(2024, 1, 1), 5.0, QDate(2024, 2, 1));
         grant("C/Correntes", "Mapa de Saldos por Idades");
-        TFACF1073 s;
+        MemberAgeingMapScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QVERIFY(s.printButton()->isVisible());
@@ -184,7 +184,7 @@ private slots:
     void ageingMapWithoutPrintGrant()
     {
         grant("C/Correntes", "Mapa de Saldos por Idades", "SSSSSNSSS");
-        TFACF1073 s;
+        MemberAgeingMapScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QVERIFY(!s.printButton()->isVisible());
@@ -219,7 +219,7 @@ private slots:
         putLine(1, Q, 1, 2, QDate(2023, 12, 31), 2.0);
         putLine(1, Q, 1, 3, QDate(2024, 1, 10), 5.0);
         grant("Relatorios", "Movimentos com Socios");
-        TFACF1082 s;
+        ValueMovementsScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QCOMPARE(s.ano()->text(), QStringLiteral("2024"));
@@ -272,7 +272,7 @@ private slots:
         }
         qputenv("VELMORAD_SETTINGS", ini.toUtf8());
         grant("C/Correntes", "Notificacao, Lançamento Quotas");
-        TFACF1068 s;
+        DuesNotificationScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QCOMPARE(s.socio1()->text(), QStringLiteral("1"));
@@ -334,7 +334,7 @@ private slots:
         putPenaltyRule(true, 50.0, 0, "PER_OUTRA", 60);               // joining fee: a value once, after 60 days
         db::exec(db::club(), QStringLiteral("INSERT INTO FACTURAOBS (CODIGO) VALUES (1)"));
         grant("C/Correntes", "Cartas de Cobranca");
-        TFACF1080 s;
+        MemberCollectionLettersScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QCOMPARE(s.members()->rowCount(), 2);
@@ -383,7 +383,7 @@ private slots:
         putMember(1, "Ana Silva");
         putDocument(1, Q, 1, QDate(2024, 1, 2), 60.0, QDate(2024, 3, 31));
         grant("C/Correntes", "Cartas de Cobranca");
-        TFACF1080 s;
+        MemberCollectionLettersScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         s.print();
@@ -402,7 +402,7 @@ private slots:
         putDocument(2, Q, 1, QDate(2024, 1, 1), 10.0, QDate(2024, 5, 31));
         putDocument(2, Q, 2, QDate(2024, 1, 1), 15.0, QDate(2024, 6, 1));
         grant("C/Correntes", "Analise de Saldos por Idades");
-        TFACF1072 s;
+        MemberAgeingAnalysisScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QVERIFY(s.consultar()->isVisible());
@@ -467,7 +467,7 @@ private slots:
     void englishCaptions()
     {
         rz::i18n::setLanguage(1);
-        TFACF1082 s;
+        ValueMovementsScreen s;
         QVERIFY(s.windowTitle() != QStringLiteral("Movimentação de Valores com Sócios"));
         rz::i18n::setLanguage(0);
     }

@@ -83,7 +83,7 @@ private slots:
     {
         const auto opened = [this](const char *why) {
             msgs->script.clear();
-            TFACF1065 s;
+            DuesLaunchScreen s;
             s.show();
             settle();
             QVERIFY(!s.isVisible());
@@ -109,7 +109,7 @@ private slots:
         i18n::setLanguage(1);
         msgs->script.clear();
         {
-            TFACF1065 s;
+            DuesLaunchScreen s;
             s.show();
             settle();
         }
@@ -130,7 +130,7 @@ private slots:
                 {{":S", m}});
         }
         {
-            TFACF1065 s;
+            DuesLaunchScreen s;
             s.show();
             QVERIFY(QTest::qWaitForWindowExposed(&s));
             settle();
@@ -146,7 +146,7 @@ private slots:
             QVERIFY(!s.isVisible());
             QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 0);
         }
-        TFACF1065 s;
+        DuesLaunchScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -174,7 +174,7 @@ private slots:
                 "VALUES ('2024', :S, 2, '2024-04-15', '2024-04-30', 'X', 25, 'N')",
                 {{":S", m}});
         }
-        TFACF1065 s;
+        DuesLaunchScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -211,7 +211,7 @@ private slots:
             asked = sql;
             return std::optional<QVariantMap>(QVariantMap{{"CODIGO", 1}, {"NOMESOCIO", "SOCIO 1"}});
         };
-        TFACF1060 s;
+        AccountMaintenanceScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -243,7 +243,7 @@ private slots:
         grant(kAccounts, QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
         putMember(1);
         putMember(2, false);
-        TFACF1060 s;
+        AccountMaintenanceScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -336,7 +336,7 @@ private slots:
     {
         grant(kAccounts, QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
         putMember(1);
-        TFACF1060 s;
+        AccountMaintenanceScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -376,7 +376,7 @@ private slots:
         for (const Case &c : cases) {
             init();
             grant(kAccounts, QStringLiteral("Manutencao de C/Correntes"), QString::fromLatin1(c.flags));
-            TFACF1060 s;
+            AccountMaintenanceScreen s;
             s.show();
             settle();
             QCOMPARE(child<QPushButton>(&s, "BotInserir")->isVisible(), c.insert);
@@ -385,7 +385,7 @@ private slots:
         }
         // No grant row: nothing.
         init();
-        TFACF1060 s;
+        AccountMaintenanceScreen s;
         s.show();
         settle();
         QVERIFY(!child<QPushButton>(&s, "BotInserir")->isVisible());
@@ -416,7 +416,7 @@ private slots:
         QCOMPARE(msgs->script.shown.first().text, QStringLiteral("EXISTEM PENALIDADES A APLICAR POR ATRASO NOS PAGAMENTOS !!!"));
         QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 1);
         {
-            TFACF1062PEN s(1);
+            PenaltiesScreen s(1);
             s.show();
             settle();
             auto *grid = child<QTableWidget>(&s, "Grid_Penalidades");
@@ -426,7 +426,7 @@ private slots:
             settle();
             QCOMPARE(val("SELECT PENALIDADE FROM CLB_CLICOBMAS WHERE DOCNRO = 202400001").toString(), QStringLiteral("N"));
         }
-        TFACF1062PEN s(1);
+        PenaltiesScreen s(1);
         s.show();
         settle();
         auto *grid = child<QTableWidget>(&s, "Grid_Penalidades");

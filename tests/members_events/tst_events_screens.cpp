@@ -138,7 +138,7 @@ private slots:
     {
         addMember(10);
         test::ScriptedMessages msgs;
-        TFACF1050E s(10);
+        JoiningFeeScreen s(10);
         show(s);
         QCOMPARE(child<QLabel>(&s, "Label_Perc")->text(), QStringLiteral("50%"));
         QCOMPARE(child<QLabel>(&s, "Label_Reduz")->text(), QStringLiteral("20%"));
@@ -169,7 +169,7 @@ private slots:
         test::ScriptedMessages msgs;
         {
             // A blank date is refused and nothing is asked or written.
-            TFACF1050E s(11);
+            JoiningFeeScreen s(11);
             show(s);
             s.dateField()->clear();
             s.confirmDate();
@@ -187,7 +187,7 @@ private slots:
             run(QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, TOTPAG, DEBCRE, NROPAG) "
                                "VALUES (11, 'Joia', 202400001, '2024-03-10', '2024-03-10', 40, 40, 'N', 'D', 0)"));
             msgs.script.clear();
-            TFACF1050E s(11);
+            JoiningFeeScreen s(11);
             s.show();
             QCoreApplication::processEvents();
             QCOMPARE(msgs.script.last(), QStringLiteral("Já existe Registo de Joia para este Sócio.Deseja Continuar ?"));
@@ -196,7 +196,7 @@ private slots:
         {
             run(QStringLiteral("DELETE FROM CLB_JOIAS"));
             msgs.script.clear();
-            TFACF1050E s(11);
+            JoiningFeeScreen s(11);
             s.show();
             QCoreApplication::processEvents();
             QCOMPARE(msgs.script.last(), QStringLiteral("Parametrização de Joias Inexistente ... <Enter>"));
@@ -213,7 +213,7 @@ private slots:
         addRow(20, "S", 1, "ANTONIO");
         addRow(20, "C", 1, "BEATRIZ");
         test::ScriptedMessages msgs;
-        TFACF1050F s(20);
+        SituationChangesScreen s(20);
         show(s);
         QCOMPARE(s.dateField()->text(), QStringLiteral("15/06/2024"));
         // On the spouse's row: refused before any question.
@@ -244,7 +244,7 @@ private slots:
         addRow(30, "S", 1, "PAI");
         addRow(30, "F", 1, "FILHA", "N", "SC");
         test::ScriptedMessages msgs;
-        TFACF1050F s(30);
+        SituationChangesScreen s(30);
         show(s);
         auto *gravar = child<QPushButton>(&s, "BotJustif");
         QVERIFY(!gravar->isEnabled());
@@ -274,7 +274,7 @@ private slots:
         addMember(60);
         addRow(60, "S", 1, "BASE");
         test::ScriptedMessages msgs;
-        TFACF1050G s(60, QStringLiteral("S"), 1);
+        MandatesScreen s(60, QStringLiteral("S"), 1);
         show(s);
         QVERIFY(!child<QPushButton>(&s, "BotOrgaosSociais")->isVisible());
         QVERIFY(!s.bodyField()->isEnabled());
@@ -321,7 +321,7 @@ private slots:
         db::exec(db::general(), QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ELIMINAR, IMPRIMIR) "
                                                "VALUES ('RUDEZO', 'Tabelas', 'Orgaos Sociais', 'ANA', 'S', 'S', 'S', 'S')"));
         rights::clearGrants();
-        TFACF1050G s(61, QStringLiteral("S"), 1);
+        MandatesScreen s(61, QStringLiteral("S"), 1);
         show(s);
         QVERIFY(child<QPushButton>(&s, "BotOrgaosSociais")->isVisible());
     }
@@ -338,8 +338,8 @@ private slots:
         test::ScriptedMessages msgs;
         std::unique_ptr<report::Report> printed;
         report::Document doc;
-        TFACF1050H::previewAnswer = [&doc](report::Report &r) { doc = r.layout(); };
-        TFACF1050H s(70);
+        MemberCardsScreen::previewAnswer = [&doc](report::Report &r) { doc = r.layout(); };
+        MemberCardsScreen s(70);
         show(s);
         child<QPushButton>(&s, "BotImprimir")->click();
         QCOMPARE(msgs.script.last(), QStringLiteral("Seleccione pelo menos um elemento do agregado familiar ..."));
@@ -353,7 +353,7 @@ private slots:
         QTest::keyClick(s.grid(), Qt::Key_Space);
         grab(&s, QStringLiteral("member_cards"));
         child<QPushButton>(&s, "BotImprimir")->click();
-        TFACF1050H::previewAnswer = nullptr;
+        MemberCardsScreen::previewAnswer = nullptr;
         QCOMPARE(doc.pageCount(), 1);
         QCOMPARE(doc.findText(0, QStringLiteral("Nº ")).size(), 2);
         QVERIFY(doc.hasText(0, QStringLiteral("Cônjuge")));
@@ -447,7 +447,7 @@ private slots:
                                                "VALUES ('RUDEZO', 'Fichas de Socios', 'Ficha de Socio', 'ANA', 'S', 'S', 'S', 'S')"));
         rights::clearGrants();
         test::ScriptedMessages msgs;
-        TFACF1050 file;
+        MemberFileScreen file;
         show(file);
         QVERIFY(file.goToMember(80));
         file.notebook()->setCurrentIndex(4);

@@ -67,7 +67,7 @@ class TstFeesScreens : public QObject {
 
     std::unique_ptr<FeesScreen> open(FeeKind kind)
     {
-        std::unique_ptr<FeesScreen> s(kind == FeeKind::Joias ? createTFACF1009(nullptr) : createTFACF1010(nullptr));
+        std::unique_ptr<FeesScreen> s(kind == FeeKind::Joias ? createJoiningFeesScreen(nullptr) : createDuesScreen(nullptr));
         s->show();
         if (!QTest::qWaitForWindowExposed(s.get()))
             qFatal("screen not exposed");
@@ -756,7 +756,7 @@ private slots:
                                        QDate(2026, 12, 14), QDateTime::currentDateTime());
         auto s = open(FeeKind::Quotas);
         test::settle();   // its layout and the focus move it queued
-        const QString path = QStringLiteral(RZ_BUILD_DIR "/tfacf1010_dues.png");
+        const QString path = QStringLiteral(RZ_BUILD_DIR "/dues_screen.png");
         QVERIFY(s->grab().save(path));
         msgs.script.answers = {false};
         s->reject();
@@ -770,7 +770,7 @@ private slots:
         run(QStringLiteral("INSERT INTO CLB_CATEGORIAS (CODIGO, SIGLA, DESIGNACAO) VALUES (2, 'JV', 'Juvenil')"));
         run(QStringLiteral("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO) VALUES (4, 'IN', 'Inactivo')"));
         {
-            TFACF1000 s;
+            MemberParametersScreen s;
             s.show();
             QVERIFY(QTest::qWaitForWindowExposed(&s));
             QCOMPARE(count("SELECT COUNT(*) FROM CLB_PARAMTABLES WHERE CODIGO = 1"), 1);   // created on opening
@@ -781,7 +781,7 @@ private slots:
             cat->setText(QStringLiteral("XX"));
             QVERIFY(!s.checkField(cat));
             QCOMPARE(msgs.script.last(), QStringLiteral("Categoria Inexistente ... <Enter>"));
-            TFACF1000::lookupAnswer = [](const QString &table) -> QVariant {
+            MemberParametersScreen::lookupAnswer = [](const QString &table) -> QVariant {
                 return table == QLatin1String("CLB_CATEGORIAS") ? QVariant(QStringLiteral("JV")) : QVariant(4);
             };
             s.lookupCategoria();
@@ -789,7 +789,7 @@ private slots:
             auto *sit = qobject_cast<QLineEdit *>(s.control("SIT_INACTIVO"));
             s.lookupSituacao(sit);
             QCOMPARE(sit->text(), QStringLiteral("4"));   // the code
-            TFACF1000::lookupAnswer = nullptr;
+            MemberParametersScreen::lookupAnswer = nullptr;
             QVERIFY(s.checkField(sit));
             QCOMPARE(s.labelSitInactivo()->text(), QStringLiteral("IN Inactivo"));
             sit->setText(QStringLiteral("4x"));
@@ -820,7 +820,7 @@ private slots:
         run(QStringLiteral("DELETE FROM CLB_SITUACAO"));
         msgs.script.clear();
         {
-            TFACF1000 s;
+            MemberParametersScreen s;
             s.show();
             QVERIFY(QTest::qWaitForWindowExposed(&s));
             QCOMPARE(msgs.script.last(), QStringLiteral("Situacao Inexistente ... <Enter>"));

@@ -128,7 +128,7 @@ private slots:
         addMember(2, wd.addDays(-90), 35.00);
         addMember(3, wd.addDays(-60), 45.00);
         test::ScriptedMessages msgs;
-        auto s = open<TFACF1069>();
+        auto s = open<ArrearsDeactivationScreen>();
         QCOMPARE(child<QLabel>(s.get(), "Label_Obs")->text(), QStringLiteral("Desactivação de sócios com c/corrente em atraso há mais de 30 dias"));
         QCOMPARE(child<QLabel>(s.get(), "Label_Data")->text(), QStringLiteral("Data de Processamento : 14/12/2026"));
         QCOMPARE(s->work()->rowCount(), 3);
@@ -173,7 +173,7 @@ private slots:
         run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, NOME, ACTIVO, SITUACAO, DATANASC, PRINTE) "
             "VALUES (5, 'F', 2, 'MAIOR', 'S', 'SC', :B, 'N')", {{":B", QDate(2000, 1, 1)}});
         test::ScriptedMessages msgs;
-        auto s = open<TFACF1076>();
+        auto s = open<ChildrenAgeLimitScreen>();
         QCOMPARE(s->anomalies()->rowCount(), 1);
         QCOMPARE(s->anomalies()->value(0, "NOME").toString(), QStringLiteral("SEM DATA"));
         QVERIFY(!child<QPushButton>(s.get(), "BotOk")->isEnabled());
@@ -190,7 +190,7 @@ private slots:
     {
         addMember(6, wd.addDays(-30), 10.00);
         test::ScriptedMessages msgs;
-        auto s = std::make_unique<TFACF1069>();
+        auto s = std::make_unique<ArrearsDeactivationScreen>();
         s->show();
         QTRY_VERIFY(!s->isVisible());
         QCOMPARE(msgs.script.last(), QStringLiteral("Não existem Sócios com Valores em Atraso há mais de 30 dias ... <Enter>"));
@@ -209,7 +209,7 @@ private slots:
         acc::Accounts(club(), wd).addDocument(d);
 
         test::ScriptedMessages msgs;
-        auto s = open<TFACF1050T>(10);
+        auto s = open<ResignationScreen>(10);
         QCOMPARE(s->panelLabel("LabelCli_Prazo")->text(), QStringLiteral("30,00"));
         QCOMPARE(s->panelLabel("LabelCli_3060")->text(), QStringLiteral("20,00"));
         QCOMPARE(s->panelLabel("LabelCli_180")->text(), QStringLiteral("0,00"));
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS_DEM"), 0);
         QCOMPARE(text("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 10"), QStringLiteral("S"));
 
-        auto again = open<TFACF1050T>(10);
+        auto again = open<ResignationScreen>(10);
         again->field("Edit_DataPedido")->setText(QStringLiteral("01/12/2026"));
         again->field("Edit_Forma")->setText(QStringLiteral("Carta"));
         again->field("Edit_Justif1")->setText(QStringLiteral("Motivo"));
@@ -256,7 +256,7 @@ private slots:
         addMember(11, wd.addDays(10), 0);
         grantMemberFile(QStringLiteral("N"));
         test::ScriptedMessages msgs;
-        auto s = open<TFACF1050T>(11);
+        auto s = open<ResignationScreen>(11);
         QCOMPARE(s->field("Edit_Forma")->isReadOnly(), true);
         QVERIFY(!child<QPushButton>(s.get(), "BotGravar")->isEnabled());
         s->field("Edit_DataPedido")->setText(QStringLiteral("01/12/2026"));

@@ -93,7 +93,7 @@ private slots:
         QFETCH(QString, places);
         ListingSelection s;
         s.to = rows;
-        const auto r = TFACFPR1051::labels(s, start);
+        const auto r = MemberListingPrint::labels(s, start);
         const report::Document doc = r->layout();
         QCOMPARE(labelPlaces(doc).join('|'), places);
         QVERIFY(doc.hasText(doc.pageCount() - 1, QStringLiteral("Sócio Nº : 1")));
@@ -114,30 +114,30 @@ private slots:
                 QVERIFY(r->exportPdf(QDir(dir).filePath(QStringLiteral("listagem_%1.pdf").arg(QLatin1String(names[layout])))));
         }
         // Complete lists: one member a page; observations title only with observations.
-        const report::Document complete = TFACFPR1051::complete(s, false)->layout();
+        const report::Document complete = MemberListingPrint::complete(s, false)->layout();
         QCOMPARE(complete.pageCount(), 3);
         QVERIFY(complete.hasText(0, QStringLiteral("OBSERVAÇÕES :")));
         QVERIFY(!complete.hasText(1, QStringLiteral("OBSERVAÇÕES :")));
         QVERIFY(!complete.hasText(0, QStringLiteral("ÓRGÃOS SOCIAIS : ")));
-        const report::Document family = TFACFPR1051::complete(s, true)->layout();
+        const report::Document family = MemberListingPrint::complete(s, true)->layout();
         QVERIFY(family.hasText(0, QStringLiteral("Conjuge - ACTIVO")));
         QVERIFY(family.hasText(0, QStringLiteral("Filho 1 *** INACTIVO ***")));
         // Member sheets: each from page 1, only active family rows.
-        const report::Document sheets = TFACFPR1051::sheets(s)->layout();
+        const report::Document sheets = MemberListingPrint::sheets(s)->layout();
         QCOMPARE(sheets.pageCount(), 3);
         QVERIFY(sheets.hasText(2, QStringLiteral("Pagina : 1")));
         QVERIFY(sheets.hasText(0, QStringLiteral("CONJUGE")));
         QVERIFY(!sheets.hasText(0, QStringLiteral("FILHO")));
         // Simple list grouped by postal code: heading with the locality.
         s.grouping = ListingSelection::Grouping::PostalCode;
-        const report::Document simple = TFACFPR1051::simple(s)->layout();
+        const report::Document simple = MemberListingPrint::simple(s)->layout();
         QVERIFY(simple.hasText(0, QStringLiteral("Grupagem : Por Código Postal")));
     }
 
     void screenRefusalsAndDefaults()
     {
         test::ScriptedMessages msgs;
-        TFACF1051 s;
+        MemberListingScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         s.list()->fetchAll();
@@ -148,7 +148,7 @@ private slots:
         s.radio("Rad_Filhos")->click();
         s.radio("RadCompleta1")->click();
         QCOMPARE(msgs.script.last(), QStringLiteral("Tipo de listagem exclusiva para opção - Sócios"));
-        QCOMPARE(s.layout(), int(TFACF1051::Labels));
+        QCOMPARE(s.layout(), int(MemberListingScreen::Labels));
         s.radio("Rad_Socios")->click();
         // Years: a text that is not a year is refused before any query.
         s.radio("RadSel_Anos")->click();
@@ -171,7 +171,7 @@ private slots:
         s.radio("RadSel_Tudo")->click();
         s.restoreDefaults();
         QCOMPARE(s.field("Edit_SocioNro2")->text(), QStringLiteral("999999999"));
-        QCOMPARE(s.layout(), int(TFACF1051::Labels));
+        QCOMPARE(s.layout(), int(MemberListingScreen::Labels));
     }
 
     void exportNeedsThePrintRight()
@@ -179,7 +179,7 @@ private slots:
         db::exec(db::general(), "UPDATE APLICACAODET SET IMPRIMIR = 'N' WHERE PROGRAMA = 'Listagem de Socios'");
         rights::clearGrants();
         test::ScriptedMessages msgs;
-        TFACF1051 s;
+        MemberListingScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QVERIFY(!s.button("BitPreview")->isVisible());
@@ -193,7 +193,7 @@ private slots:
     {
         run("DELETE FROM CLB_SOCIOSPASSWORD");
         test::ScriptedMessages msgs;
-        TFACF1052 s;
+        AccessCodesScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         const auto r = s.issueAndBuild();

@@ -108,7 +108,7 @@ private slots:
         setPenaltyCheck([&](QWidget *, int socio) { penalties << socio; });
         setReceiptPrint([&](QWidget *, int recibo) { printed << recibo; });
 
-        TFACF1062 s;
+        MemberReceiptsScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(msgs->script.last().startsWith(QStringLiteral("Existem recibos com numeração anterior e com data posterior --> 17/06/2024")));
         settle();
         QCOMPARE(focused(), date);
-        QCOMPARE(s.mode(), TFACF1062::Mode::None);
+        QCOMPARE(s.mode(), MemberReceiptsScreen::Mode::None);
         run("DELETE FROM CLB_CLICOBREC");
         // Entering the date again proposes the number again.
         child<QLineEdit>(&s, "Edit_SocioNro")->setFocus();
@@ -190,7 +190,7 @@ private slots:
         enter(QStringLiteral("1"));
         QCOMPARE(number->text(), QStringLiteral("20240001"));
         enter();
-        QCOMPARE(s.mode(), TFACF1062::Mode::Started);
+        QCOMPARE(s.mode(), MemberReceiptsScreen::Mode::Started);
         QCOMPARE(receiptCol(20240001, "SOCIONRO").toInt(), 1);
         QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_TipDoc"));
         QCOMPARE(child<QLineEdit>(&s, "Edit_ValLiq")->text(), QStringLiteral("25,00"));
@@ -202,7 +202,7 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Insert);
         settle();
         QCOMPARE(msgs->script.last(), QStringLiteral("DIGITE DE [1] a [200]"));
-        QCOMPARE(s.mode(), TFACF1062::Mode::Started);
+        QCOMPARE(s.mode(), MemberReceiptsScreen::Mode::Started);
         QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_TipDoc"));
         enter(QStringLiteral("5"));
         QCOMPARE(msgs->script.last(), QStringLiteral("TIPO DE DOCUMENTO DE LIQUIDAÇÃO MAL PARAMETRIZADO... <ENTER>"));
@@ -246,10 +246,10 @@ private slots:
         // Cancelar on a payment in entry goes back to the grid; the screen will not close half spread.
         QTest::keyClick(grid, Qt::Key_Insert);
         settle();
-        QCOMPARE(s.mode(), TFACF1062::Mode::Paying);
+        QCOMPARE(s.mode(), MemberReceiptsScreen::Mode::Paying);
         child<QPushButton>(&s, "BotCancelar")->click();
         settle();
-        QCOMPARE(s.mode(), TFACF1062::Mode::Started);
+        QCOMPARE(s.mode(), MemberReceiptsScreen::Mode::Started);
         QCOMPARE(focused(), grid);
         s.close();
         settle();
@@ -259,7 +259,7 @@ private slots:
         // Eliminar drops the receipt: its number is free again and nothing was paid.
         child<QPushButton>(&s, "BotDelete")->click();
         settle();
-        QCOMPARE(s.mode(), TFACF1062::Mode::None);
+        QCOMPARE(s.mode(), MemberReceiptsScreen::Mode::None);
         QCOMPARE(count("CLB_CLICOBREC"), 0);
         QCOMPARE(doc(a, "VALAPAGAR").toDouble(), 10.0);
         QCOMPARE(focused(), date);
@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(doc(b, "TOTPAG"), QStringLiteral("S"));
         QCOMPARE(receiptCol(20240001, "VALTOT").toDouble(), 25.0);
         QVERIFY(receiptCol(20240001, "TESDOCNRO").toInt() > 0);
-        QCOMPARE(s.mode(), TFACF1062::Mode::None);
+        QCOMPARE(s.mode(), MemberReceiptsScreen::Mode::None);
         QCOMPARE(focused(), date);
         QCOMPARE(number->text(), QStringLiteral("20240002"));
         s.close();
@@ -315,7 +315,7 @@ private slots:
     void settledAccountQuestion()
     {
         dues(2, 10, kToday.addDays(-3));
-        TFACF1062 s;
+        MemberReceiptsScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -353,7 +353,7 @@ private slots:
         dues(1, 25, kToday.addDays(5));
         run("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPDOCLIQ) VALUES (20240001, 2, :D, 5, 1)",
             {{":D", QDate(2023, 12, 30)}});
-        TFACF1062 s;
+        MemberReceiptsScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -366,7 +366,7 @@ private slots:
         enter(QStringLiteral("15/06/2024"), true);
         enter(QStringLiteral("1"));
         enter();   // number
-        QCOMPARE(s.mode(), TFACF1062::Mode::Started);
+        QCOMPARE(s.mode(), MemberReceiptsScreen::Mode::Started);
         enter(QStringLiteral("1"));
         enter(QStringLiteral("CHQ1"));
         enter();
@@ -414,7 +414,7 @@ private slots:
         dues(1, 15, kToday.addDays(-5));
         dues(1, 7, kToday.addDays(20));
         QStringList atPrint;
-        TFACF1062 s;
+        MemberReceiptsScreen s;
         setReceiptPrint([&](QWidget *, int) { atPrint << s.panel()->amountText(2) << s.panel()->amountText(7); });
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
@@ -474,7 +474,7 @@ private slots:
             return true;
         };
         setReceiptPrint([](QWidget *parent, int recibo) { printReceipt(parent, recibo); });
-        TFACF1062 s;
+        MemberReceiptsScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -496,7 +496,7 @@ private slots:
     void missingParameters()
     {
         run("DELETE FROM PARGER");
-        TFACF1062 s;
+        MemberReceiptsScreen s;
         s.show();
         settle();
         QCOMPARE(msgs->script.last(), QStringLiteral("PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!" "\nCrie os parâmetros do ano %1 em Gest.Comercial: Tabelas > Parâmetros Gerais.").arg(session::AnoTrabalho));
@@ -508,7 +508,7 @@ private slots:
     {
         run("UPDATE PARGER SET BANCOS = 'S'");
         run("DELETE FROM TESPARGER");
-        TFACF1062 s;
+        MemberReceiptsScreen s;
         s.show();
         settle();
         QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros gerais de tesouraria Inexistente\n"
@@ -536,7 +536,7 @@ private slots:
         for (const QString &sql : statements)
             run(sql);
         grant(QStringLiteral("Eliminacao de Recibos"), QStringLiteral("SSSSSSSSS"));
-        TFACF1066 s;
+        MemberReceiptDeletionScreen s;
         s.show();
         settle();
         QCOMPARE(msgs->script.last(), message);
@@ -570,7 +570,7 @@ private slots:
         rs.close(r);
         {
             grant(kAccounts, QStringLiteral("Eliminacao de Recibos"), QStringLiteral("SSSNSSSSS"));
-            TFACF1066 s;
+            MemberReceiptDeletionScreen s;
             s.show();
             QVERIFY(QTest::qWaitForWindowExposed(&s));
             settle();
@@ -580,7 +580,7 @@ private slots:
         db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
         rights::clearGrants();
         grant(kAccounts, QStringLiteral("Eliminacao de Recibos"), QStringLiteral("SSSSSSSSS"));
-        TFACF1066 s;
+        MemberReceiptDeletionScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();

@@ -92,7 +92,7 @@ void typeDate(ui::DateField *w, const QDate &d)
 }
 
 // Leaves the focused field for the list, as the user does.
-void backToList(TFACF1050 *s)
+void backToList(MemberFileScreen *s)
 {
     s->memberGrid()->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
@@ -111,7 +111,7 @@ void keyIn(const QStringList &values)
 }
 
 // A mouse click on one of the notebook's tabs.
-void clickTab(TFACF1050 *s, int index)
+void clickTab(MemberFileScreen *s, int index)
 {
     QTabBar *bar = s->notebook()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
@@ -132,9 +132,9 @@ class TstMemberScreens : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabases> dbs;
 
-    std::unique_ptr<TFACF1050> open()
+    std::unique_ptr<MemberFileScreen> open()
     {
-        auto s = std::make_unique<TFACF1050>();
+        auto s = std::make_unique<MemberFileScreen>();
         s->show();
         s->activateWindow();
         if (!QTest::qWaitForWindowExposed(s.get()))
@@ -455,7 +455,7 @@ private slots:
         QVERIFY(s->goToMember(3));
         s->field("Edit_NomeSocio")->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
-        QCOMPARE(s->editState(), TFACF1050::Editing);
+        QCOMPARE(s->editState(), MemberFileScreen::Editing);
         s->field("Edit_NomeSocio")->setText(QStringLiteral("ANTONIO SILVA"));
         // A postal code that does not exist is refused when the field is left.
         s->field("Edit_CodPostal")->setFocus(Qt::TabFocusReason);
@@ -518,10 +518,10 @@ private slots:
         backToList(s.get());
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSALTER WHERE CODIGO = 4 AND CAMPO = 15"), 1);
         int shown = -1;
-        TFACF1050::fieldHistoryShown = [&](Dataset &rows) { shown = rows.rowCount(); };
+        MemberFileScreen::fieldHistoryShown = [&](Dataset &rows) { shown = rows.rowCount(); };
         s->fieldHistory();
         QCOMPARE(shown, 1);
-        TFACF1050::fieldHistoryShown = nullptr;
+        MemberFileScreen::fieldHistoryShown = nullptr;
     }
 
     void editsAreSavedWhenThePageChangesOrTheScreenCloses()
@@ -842,7 +842,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray::fromHex("FFD8FFE000104A464946"));
         f.close();
-        TFACF1050::chooseFile = [&](const QString &) { return dir.filePath("p.jpg"); };
+        MemberFileScreen::chooseFile = [&](const QString &) { return dir.filePath("p.jpg"); };
         test::ScriptedMessages msgs;
         auto s = open();
         s->goToMember(9);
@@ -863,7 +863,7 @@ private slots:
         msgs.script.answers = {true, false};
         s->locatePhoto();
         QVERIFY(QFile::exists(dir.filePath("9S1.Jpg")));
-        TFACF1050::chooseFile = nullptr;
+        MemberFileScreen::chooseFile = nullptr;
         session::PathFotosSocios.clear();
     }
 
@@ -959,8 +959,8 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("%PDF");
         f.close();
-        TFACF1050::subjectAnswer = [](const QStringList &, const QString &) { return std::optional<QString>(QStringLiteral("ADMISSAO")); };
-        TFACF1050::chooseFile = [&](const QString &) { return docs.filePath("scan.pdf"); };
+        MemberFileScreen::subjectAnswer = [](const QStringList &, const QString &) { return std::optional<QString>(QStringLiteral("ADMISSAO")); };
+        MemberFileScreen::chooseFile = [&](const QString &) { return docs.filePath("scan.pdf"); };
         ui::Desktop::Recorder rec;
         ui::Desktop::setRecorder(&rec);
         test::ScriptedMessages msgs;
@@ -988,8 +988,8 @@ private slots:
         s->deleteSubject();
         QCOMPARE(msgs.script.last(), QStringLiteral("Tem de eliminar os anexos primeiro"));
         ui::Desktop::setRecorder(nullptr);
-        TFACF1050::subjectAnswer = nullptr;
-        TFACF1050::chooseFile = nullptr;
+        MemberFileScreen::subjectAnswer = nullptr;
+        MemberFileScreen::chooseFile = nullptr;
     }
 
     void readOnlyFileShowsTheConsultedMember()
@@ -997,7 +997,7 @@ private slots:
         addMember(40, QStringLiteral("PRIMEIRO"));
         addMember(41, QStringLiteral("CONSULTADO"));
         session::SocioConsulta = 41;
-        TFACF1050 s(nullptr, true);
+        MemberFileScreen s(nullptr, true);
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QCOMPARE(s.field("Edit_NomeSocio")->text(), QStringLiteral("CONSULTADO"));
@@ -1013,7 +1013,7 @@ private slots:
         addMember(2, QStringLiteral("BRUNO"));
         run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, PRINTE) VALUES (2, 'F', 1, 3, 'ANABELA', 'S', 'N')");
         test::ScriptedMessages msgs;
-        TFACF1050C c;
+        MemberConsultationScreen c;
         c.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c));
         QCOMPARE(c.members()->rowCount(), 2);
@@ -1040,7 +1040,7 @@ private slots:
     {
         addMember(50, QStringLiteral("SOCIO DA FICHA"));
         run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, PAIS, PRINTE) VALUES (50, 'F', 1, 3, 'FILHO SEM PAIS', 'S', 'ZZ', 'N')");
-        TFACFPR1050_FICHA sheet;
+        MemberSheet sheet;
         auto doc = sheet.build(50)->layout();
         QVERIFY(doc.hasText(0, QStringLiteral("FICHA DE SÓCIO")));
         QVERIFY(doc.hasText(0, QStringLiteral("FILHO SEM PAIS")));

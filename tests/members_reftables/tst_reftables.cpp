@@ -131,7 +131,7 @@ private slots:
         QFETCH(int, beeps);
         if (seeded)
             seedBodies();
-        auto *s = open(createTFACF1008);
+        auto *s = open(createGoverningBodiesScreen);
         QVERIFY(s->botInserir()->isVisible());
         QTest::mouseClick(s->botInserir(), Qt::LeftButton);
         settle();
@@ -167,7 +167,7 @@ private slots:
     void existingCodeAbandonsTheInsert()
     {
         seedBodies();
-        auto *s = open(createTFACF1008);
+        auto *s = open(createGoverningBodiesScreen);
         QTest::mouseClick(s->botInserir(), Qt::LeftButton);
         settle();
         typeEnter(nullptr, "2");
@@ -204,7 +204,7 @@ private slots:
         QFETCH(QString, sigla);
         QFETCH(bool, refused);
         seedBodies();
-        auto *s = open(createTFACF1008);
+        auto *s = open(createGoverningBodiesScreen);
         if (insert) {
             QTest::mouseClick(s->botInserir(), Qt::LeftButton);
             settle();
@@ -252,7 +252,7 @@ private slots:
         QFETCH(bool, insert);
         QFETCH(bool, close);
         seedBodies();
-        auto *s = open(createTFACF1008);
+        auto *s = open(createGoverningBodiesScreen);
         if (insert) {
             QTest::mouseClick(s->botInserir(), Qt::LeftButton);
             settle();
@@ -300,7 +300,7 @@ private slots:
     void deleteAsksFirst()
     {
         seedBodies();
-        auto *s = open(createTFACF1008);
+        auto *s = open(createGoverningBodiesScreen);
         s->dataset()->setCurrent(1);
         script().answers = {false};
         QTest::mouseClick(s->botDelete(), Qt::LeftButton);
@@ -316,7 +316,7 @@ private slots:
     void printOrderIsRestoredAfterPrinting()
     {
         seedBodies();
-        auto *s = open(createTFACF1008);
+        auto *s = open(createGoverningBodiesScreen);
         QStringList previewed;
         bool sawDialog = false;
         QTimer::singleShot(50, this, [&] {
@@ -366,7 +366,7 @@ private slots:
         db::exec(db::general(), "DELETE FROM APLICACAODET");
         if (!flags.isEmpty())
             reftest::grant("Orgaos Sociais", flags);
-        auto *s = open(createTFACF1008);
+        auto *s = open(createGoverningBodiesScreen);
         const QString shown = QString(s->botInserir()->isVisible() ? "S" : "N") + (s->botCancelar()->isVisible() ? "S" : "N")
             + (s->botDelete()->isVisible() ? "S" : "N") + (s->botPrint()->isVisible() ? "S" : "N");
         QCOMPARE(shown, visible);
@@ -379,7 +379,7 @@ private slots:
         db::exec(db::general(), "DELETE FROM APLICACAODET");
         reftest::grant("Orgaos Sociais", "SSNSSSSSS");
         seedBodies();
-        auto *s = open(createTFACF1008);
+        auto *s = open(createGoverningBodiesScreen);
         startChange(1);
         QVERIFY(s->lineEdit("SIGLA")->isReadOnly());
         QVERIFY(s->lineEdit("DESIGNACAO")->isReadOnly());
@@ -413,19 +413,19 @@ private slots:
     void screenshot()
     {
         seedBodies();
-        auto *s = open(createTFACF1008);
+        auto *s = open(createGoverningBodiesScreen);
         s->resize(620, 520);
         settle();
         const QImage img = s->grab().toImage();
         QVERIFY(!img.isNull());
-        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../tfacf1008_%1.png").arg(test::backendName()));
+        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../governing_bodies_%1.png").arg(test::backendName()));
         QVERIFY(img.save(path));
     }
 
     void messagesFollowTheSessionLanguage()
     {
         rz::i18n::setLanguage(1);
-        auto *s = open(createTFACF1008);
+        auto *s = open(createGoverningBodiesScreen);
         QCOMPARE(s->bitTerminar()->text(), QStringLiteral("End"));
         QTest::mouseClick(s->botInserir(), Qt::LeftButton);
         settle();

@@ -120,7 +120,7 @@ private slots:
 
     void newCategoryTakesItsDefaultsAndTheShownPercentages()
     {
-        auto *s = open(createTFACF1001(nullptr));
+        auto *s = open(createCategoriesScreen(nullptr));
         insertCode(s);
         typeEnter(nullptr, "ef");
         typeEnter(nullptr, "Efectivo");
@@ -154,7 +154,7 @@ private slots:
     {
         exec("INSERT INTO CLB_MODOSADMISSAO (CODIGO, SIGLA, DESIGNACAO, OBRIGA_SOCIO, REDUZJOIA_SN, REDUZJOIA_PERC) "
              "VALUES (1, 'PR', 'Proposta', 'S', 'S', 25)");
-        auto *s = open(createTFACF1002(nullptr));
+        auto *s = open(createAdmissionModesScreen(nullptr));
         QLineEdit *perc = s->lineEdit("REDUZJOIA_PERC");
         QVERIFY(perc->isEnabled());
         startChange(s, 0);
@@ -201,7 +201,7 @@ private slots:
         QFETCH(QString, sigla);
         QFETCH(QString, geral);
         QFETCH(QString, pessoal);
-        auto *s = open(createTFACF1003(nullptr));
+        auto *s = open(createSituationsScreen(nullptr));
         insertCode(s);
         typeEnter(nullptr, sigla);
         QCOMPARE(s->lineEdit("GERAL")->text(), geral);
@@ -241,7 +241,7 @@ private slots:
         QFETCH(QString, scope);
         QFETCH(bool, insert);
         exec("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO, ACTIVO) VALUES (1, 'OU', 'Outra', 'X')");
-        auto *s = open(createTFACF1003(nullptr));
+        auto *s = open(createSituationsScreen(nullptr));
         const QString other = scope == QLatin1String("PESSOAL") ? QStringLiteral("GERAL") : QStringLiteral("PESSOAL");
         if (insert) {
             insertCode(s);
@@ -295,7 +295,7 @@ private slots:
         exec("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO, CODPAIS, CODIGOAREA) "
              "VALUES (1, '4000-001', 'Porto', 'PO', 1, 1)");
 
-        auto *c = open(createTFACF1001(nullptr));
+        auto *c = open(createCategoriesScreen(nullptr));
         c->dataset()->setCurrent(0);   // EF, kept by a member
         script().answers = {true};
         QTest::mouseClick(c->botDelete(), Qt::LeftButton);
@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(count("CLB_CATEGORIAS"), 1);
 
         // A country's sigla kept by its areas, a district's by its postal codes.
-        auto *p = open(createTFACF1004(nullptr));
+        auto *p = open(createCountriesScreen(nullptr));
         startChange(p, 0);
         script().clear();
         typeEnter(p->lineEdit("SIGLA_NIF"), "PX");
@@ -328,7 +328,7 @@ private slots:
         QCOMPARE(count("CLB_PAISES", "SIGLA_NIF = 'PT'"), 1);
         QTest::mouseClick(p->botCancelar(), Qt::LeftButton);
         settle();
-        auto *d = open(createTFACF1006(nullptr));
+        auto *d = open(createDistrictsScreen(nullptr));
         d->dataset()->setCurrent(0);   // PO
         script().clear();
         script().answers = {true};
@@ -371,7 +371,7 @@ private slots:
     void districtProposalFollowsTheHighestCode()
     {
         seedGeography();
-        auto *d = open(createTFACF1006(nullptr));
+        auto *d = open(createDistrictsScreen(nullptr));
         exec("INSERT INTO CLB_DIST_PROV_EST (CODIGO, SIGLA, DESIGNACAO, CODIGOAREA) VALUES (7, 'BR', 'Braga', 1)");
         QTest::mouseClick(d->botInserir(), Qt::LeftButton);
         settle();
@@ -385,7 +385,7 @@ private slots:
     void areaCountryMustExistAndDistrictSiglaIsUniquePerCountry()
     {
         seedGeography();
-        auto *a = open(createTFACF1005(nullptr));
+        auto *a = open(createGeographicAreasScreen(nullptr));
         insertCode(a);
         typeEnter(nullptr, "Centro");
         typeEnter(nullptr, "xx");
@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(a->state(), RefTableScreen::State::Browsing);
         QCOMPARE(count("CLB_ZONGEO", "SIGLA = 'PT'"), 3);
 
-        auto *d = open(createTFACF1006(nullptr));
+        auto *d = open(createDistrictsScreen(nullptr));
         QCOMPARE(d->dataset()->rowCount(), 2);
         insertCode(d);
         script().clear();
@@ -439,7 +439,7 @@ private slots:
         seedGeography();
         exec("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO, ACTIVO, GERAL) VALUES (1, 'SP', 'Suspenso', 'X', 'X')");
         const bool areas = table == QLatin1String("TFACF1005");
-        RefTableScreen *s = open(areas ? createTFACF1005(nullptr) : createTFACF1003(nullptr));
+        RefTableScreen *s = open(areas ? createGeographicAreasScreen(nullptr) : createSituationsScreen(nullptr));
         if (insert) {
             insertCode(s);
             typeEnter(nullptr, areas ? "Centro" : "DM");
@@ -466,7 +466,7 @@ private slots:
         QVERIFY(!s->isVisible());
 
         // Looking at a saved row's fields changes nothing: finishing asks nothing either.
-        s = open(areas ? createTFACF1005(nullptr) : createTFACF1003(nullptr));
+        s = open(areas ? createGeographicAreasScreen(nullptr) : createSituationsScreen(nullptr));
         s->grid()->setFocus();
         settle();
         QTest::mouseClick(s->fieldWidget(areas ? "SIGLA" : "PESSOAL"), Qt::LeftButton);
@@ -485,7 +485,7 @@ private slots:
         seedGeography();
         exec("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO, CODIGOAREA, CODPAIS) VALUES "
              "(12, '4000-001', 'Porto', 'PO', 1, 1)");
-        auto *s = open(createTFACF1007(nullptr));
+        auto *s = open(createPostalCodesScreen(nullptr));
         s->grid()->setFocus();
         settle();
         QLineEdit *cp = s->lineEdit("CODPOSTAL");
@@ -524,7 +524,7 @@ private slots:
         seedGeography();
         exec("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO, CODIGOAREA, CODPAIS) VALUES "
              "(57, '1000-001', 'Lisboa', 'LX', 2, 1), (12, '4000-001', 'Porto', 'PO', 1, 1)");
-        auto *s = open(createTFACF1007(nullptr));
+        auto *s = open(createPostalCodesScreen(nullptr));
         QCOMPARE(s->dataset()->value(s->dataset()->rowCount() - 1, "CODIGO").toInt(), 12);   // last in the grid
         // The district comes from the lookup: area and country with it.
         refLookupAnswer = [](const QString &) {
@@ -654,16 +654,16 @@ private slots:
     void parentTableButtonsNeedTheirGrant()
     {
         db::exec(db::general(), "DELETE FROM APLICACAODET WHERE PROGRAMA = 'Paises'");
-        auto *a = open(createTFACF1005(nullptr));
+        auto *a = open(createGeographicAreasScreen(nullptr));
         QVERIFY(a->findChild<QToolButton *>("BotPaises")->isHidden());
-        auto *d = open(createTFACF1006(nullptr));
+        auto *d = open(createDistrictsScreen(nullptr));
         QVERIFY(!d->findChild<QToolButton *>("BotZonGeo")->isHidden());
     }
 
     void situationListingIsPortugueseWhateverTheLanguage()
     {
         exec("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO, ACTIVO) VALUES (1, 'SC', 'Sócio', 'X')");
-        auto *s = open(createTFACF1003(nullptr));
+        auto *s = open(createSituationsScreen(nullptr));
         rz::i18n::setLanguage(1);
         const auto doc = refTableReport(*s, 0)->layout();
         rz::i18n::setLanguage(0);
@@ -686,7 +686,7 @@ private slots:
     void currentAccountTypesRangeAndWriteOnClose()
     {
         exec("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (1, 'Factura', 'FT', 'D', 'S', 'N')");
-        auto *s = open(createTFACF1014(nullptr));
+        auto *s = open(createDocumentTypesScreen(nullptr));
         for (const char *bad : {"0", "1000"}) {
             QTest::mouseClick(s->botInserir(), Qt::LeftButton);
             settle();

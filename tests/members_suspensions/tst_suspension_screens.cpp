@@ -59,7 +59,7 @@ private slots:
         grantAll(QStringLiteral("Relatorios"), QStringLiteral("Socios Suspensos"));
         rights::clearGrants();
         ui::Desktop::setRecorder(&desktop);
-        TFACFPR1050S::previewAnswer = [this](report::Report &r) { letter = r.layout(); };
+        SuspensionLetters::previewAnswer = [this](report::Report &r) { letter = r.layout(); };
     }
     void cleanupTestCase()
     {
@@ -81,7 +81,7 @@ private slots:
         run("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180) VALUES (7, 12.5, 0, 0, 0, 0, 0, 0)");
         test::ScriptedMessages msgs;
         msgs.script.answers = {false};   // no notice letter
-        TFACF1050S s(nullptr, 7);
+        SuspensionsScreen s(nullptr, 7);
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QCOMPARE(s.balance(), Money4::fromDouble(12.5));
@@ -112,7 +112,7 @@ private slots:
             "DIFERE_DETAIL, JUSTIF1, VENCIDO, IMP_CARTA) VALUES (7, 1, '2026-02-01', '2026-01-01', '2027-12-31', '2026', '2027', 'I', 0, 'X', 'N', 'N')");
         run("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_VENCQUOTA, VALOR_QUOTA, PROCESSADA) VALUES ('2026', 7, 1, '2026-03-31', 40, 'N')");
         test::ScriptedMessages msgs;
-        TFACF1050S s(nullptr, 7);
+        SuspensionsScreen s(nullptr, 7);
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QVERIFY(s.button("BotSuspensao")->isEnabled());
@@ -152,7 +152,7 @@ private slots:
         run("INSERT INTO CLB_SOCIOS_SUSP (SOCIONRO, DETAIL, DATA_PEDIDO, DATA_DEFER, DATA_INICIO, DATA_FIM, ANO_INICIO, ANO_FIM, DIFERE_TIPO, "
             "DIFERE_DETAIL, JUSTIF1, VENCIDO, IMP_CARTA) VALUES (7, 1, '2026-02-01', '2026-02-03', '2026-01-01', '2028-12-31', '2026', '2028', 'D', 0, 'X', 'N', 'N')");
         test::ScriptedMessages msgs;
-        TFACF1050S s(nullptr, 7);
+        SuspensionsScreen s(nullptr, 7);
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         desktop.opened.clear();
@@ -186,7 +186,7 @@ private slots:
         const auto m = [](double v) { return Money4::fromDouble(v); };
         d.docs = {{"Quota 2026 - 1/4", QDate(2026, 1, 1), QDate(2026, 3, 5), m(40), m(40), 0, m(40)},
                   {"Quota 2026 - 2/4", QDate(2026, 2, 1), QDate(2026, 3, 15), m(40), m(15), -10, m(55)}};
-        auto refusal = TFACFPR1050S::build(d, QDate(2026, 3, 5));
+        auto refusal = SuspensionLetters::build(d, QDate(2026, 3, 5));
         const report::Document doc = refusal->layout();
         QCOMPARE(doc.pageCount(), 1);
         QVERIFY(doc.hasText(0, QStringLiteral("Exma. Senhora,")));
@@ -198,7 +198,7 @@ private slots:
         d.tipo = "D";
         d.anoFim = 2028;
         d.percentage = 50;
-        const report::Document grant = TFACFPR1050S::build(d, QDate(2026, 3, 5))->layout();
+        const report::Document grant = SuspensionLetters::build(d, QDate(2026, 3, 5))->layout();
         QVERIFY(grant.hasText(0, QStringLiteral("para o(s) ano(s) de 2026, 2027 e 2028."), true));
         QVERIFY(grant.hasText(0, QStringLiteral("reduzida em 50%, ou seja, pagará apenas 50%"), true));
         // The letters' bold words stay bold inside their paragraphs.
@@ -211,7 +211,7 @@ private slots:
         const QString dir = qEnvironmentVariable("RZ_PDF_DIR");
         if (!dir.isEmpty()) {
             QVERIFY(refusal->exportPdf(QDir(dir).filePath("carta_indeferimento.pdf")));
-            QVERIFY(TFACFPR1050S::build(d, QDate(2026, 3, 5))->exportPdf(QDir(dir).filePath("carta_deferimento.pdf")));
+            QVERIFY(SuspensionLetters::build(d, QDate(2026, 3, 5))->exportPdf(QDir(dir).filePath("carta_deferimento.pdf")));
         }
     }
 
@@ -222,7 +222,7 @@ private slots:
             "VALUES (8, 'S', 1, 1, 'RUI', 'SP', '2026-01-01', '2026-12-31', 'S')");
         run("UPDATE CLB_SOCIOSDET SET SITUACAO = 'SP', DATASIT = '2025-01-01', SIT_DTLIMITE = '2027-12-31' WHERE CODIGO = 7");
         test::ScriptedMessages msgs;
-        TFACF1053 s;
+        SuspendedReportScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         s.list()->fetchAll();

@@ -529,7 +529,7 @@ private slots:
         }
         // The mandates of a family row open from the member file only.
         faults << checkModals(QStringLiteral("TFACF1050G-") + QString::number(language), [] {
-            members::TFACF1050G s(2, QStringLiteral("S"), 1);
+            members::MandatesScreen s(2, QStringLiteral("S"), 1);
             s.exec();
         });
         session::SocioConsulta = 0;

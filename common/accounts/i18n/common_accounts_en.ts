@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>OrderChoice</name>
+    <message>
+        <source>Numerica</source>
+        <translation>Numerical</translation>
+    </message>
+    <message>
+        <source>Alfabética</source>
+        <translation>Alphabetical</translation>
+    </message>
+</context>
+<context>
     <name>ReceiptScreen</name>
     <message>
         <source>Recebimentos</source>

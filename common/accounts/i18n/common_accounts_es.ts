@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>OrderChoice</name>
+    <message>
+        <source>Numerica</source>
+        <translation>Numérica</translation>
+    </message>
+    <message>
+        <source>Alfabética</source>
+        <translation>Alfabética</translation>
+    </message>
+</context>
+<context>
     <name>ReceiptScreen</name>
     <message>
         <source>Recebimentos</source>

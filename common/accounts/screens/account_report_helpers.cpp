@@ -5,6 +5,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/money.h"
 #include "platform/report/report.h"
+#include "platform/ui/screen.h"
 
 namespace rz::accounts {
 
@@ -146,6 +148,46 @@ void setMoneyAxis(QChart *chart, QValueAxis *amounts, double lo, double hi)
 QString moneyText(double v)
 {
     return formatValor(v);
+}
+
+PrintRow addPrintRow(QDialog *screen, QVBoxLayout *lay, const QString &printText, const QString &closeText,
+                     std::function<void()> print)
+{
+    PrintRow row{new QPushButton(printText, screen), new QPushButton(closeText, screen), new QHBoxLayout};
+    row.print->setObjectName(QStringLiteral("BotPrint"));
+    row.close->setObjectName(QStringLiteral("BotTerminar"));
+    row.row->addStretch();
+    row.row->addWidget(row.print);
+    row.row->addWidget(row.close);
+    lay->addLayout(row.row);
+    QObject::connect(row.close, &QPushButton::clicked, screen, &QDialog::accept);
+    QObject::connect(row.print, &QPushButton::clicked, screen, std::move(print));
+    return row;
+}
+
+QPushButton *addExportButton(const PrintRow &row, const QString &text, const QString &tip, std::function<void()> exportSheet)
+{
+    auto *excel = new QPushButton(text, row.print->parentWidget());
+    excel->setObjectName(QStringLiteral("BotExcel"));
+    excel->setToolTip(tip);
+    row.row->insertWidget(row.row->indexOf(row.print), excel);
+    QWidget::setTabOrder(excel, row.print);
+    QWidget::setTabOrder(row.print, row.close);
+    QObject::connect(excel, &QPushButton::clicked, row.print->parentWidget(), std::move(exportSheet));
+    return excel;
+}
+
+DeleteButtons addDeleteButtons(QWidget *screen, QHBoxLayout *row, const QString &deleteText, const QString &closeText)
+{
+    DeleteButtons b{new QPushButton(deleteText, screen), new QPushButton(closeText, screen)};
+    b.remove->setObjectName(QStringLiteral("BotDelete"));
+    b.close->setObjectName(QStringLiteral("BotTerminar"));
+    for (QPushButton *button : {b.remove, b.close}) {
+        button->setAutoDefault(false);
+        ui::Screen::skipChecksOnFocus(button);
+        row->addWidget(button);
+    }
+    return b;
 }
 
 } // namespace rz::accounts

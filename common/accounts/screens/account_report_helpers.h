@@ -8,6 +8,9 @@
 #include <QVector>
 #include <functional>
 
+class QDialog;
+class QPushButton;
+class QVBoxLayout;
 class QWidget;
 class QChartView;
 class QHBoxLayout;
@@ -50,5 +53,25 @@ const QList<QColor> &memberAgeingColours();
 
 // Amount as the screens' labels show it ("1.234,50").
 QString moneyText(double v);
+
+// The last row of `lay`: the print button (BotPrint) and the one that closes the screen
+// (BotTerminar) at the right, with their captions; `print` runs on the first.
+struct PrintRow {
+    QPushButton *print, *close;
+    QHBoxLayout *row;
+};
+PrintRow addPrintRow(QDialog *screen, QVBoxLayout *lay, const QString &printText, const QString &closeText,
+                     std::function<void()> print);
+// The export button (BotExcel) before the print button of such a row, with its caption and tip;
+// `exportSheet` runs on it. The keyboard goes export, print, close.
+QPushButton *addExportButton(const PrintRow &row, const QString &text, const QString &tip, std::function<void()> exportSheet);
+
+// The delete button (BotDelete) and the one that closes the screen (BotTerminar) of a deletion
+// list, added to `row` with their captions: neither is a default button nor checks the field the
+// focus leaves for it.
+struct DeleteButtons {
+    QPushButton *remove, *close;
+};
+DeleteButtons addDeleteButtons(QWidget *screen, QHBoxLayout *row, const QString &deleteText, const QString &closeText);
 
 } // namespace rz::accounts

@@ -111,7 +111,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1063</name>
+    <name>rz::members::accounts::MemberReceiptPrintScreen</name>
     <message>
         <source>Do Recibo Nº : </source>
         <translation>From Receipt No. : </translation>
@@ -142,7 +142,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1064</name>
+    <name>rz::members::accounts::MemberReceiptsJournalScreen</name>
     <message>
         <source>Recibo Nº</source>
         <translation>Receipt No.</translation>
@@ -213,7 +213,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1067</name>
+    <name>rz::members::accounts::BillingJournalScreen</name>
     <message>
         <source>Tipo Documento</source>
         <translation>Document Type</translation>
@@ -248,7 +248,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1081</name>
+    <name>rz::members::accounts::CreditNotePrintScreen</name>
     <message>
         <source>Da N/ Crédito nº : </source>
         <translation>From Credit Note no. : </translation>

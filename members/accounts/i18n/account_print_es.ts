@@ -111,7 +111,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1063</name>
+    <name>rz::members::accounts::MemberReceiptPrintScreen</name>
     <message>
         <source>Do Recibo Nº : </source>
         <translation>Del Recibo Nº : </translation>
@@ -142,7 +142,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1064</name>
+    <name>rz::members::accounts::MemberReceiptsJournalScreen</name>
     <message>
         <source>Recibo Nº</source>
         <translation>Recibo Nº</translation>
@@ -213,7 +213,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1067</name>
+    <name>rz::members::accounts::BillingJournalScreen</name>
     <message>
         <source>Tipo Documento</source>
         <translation>Tipo Documento</translation>
@@ -248,7 +248,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1081</name>
+    <name>rz::members::accounts::CreditNotePrintScreen</name>
     <message>
         <source>Da N/ Crédito nº : </source>
         <translation>De la N/ Crédito nº : </translation>

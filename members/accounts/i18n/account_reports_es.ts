@@ -112,7 +112,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1070</name>
+    <name>rz::members::accounts::MemberAccountConsultationScreen</name>
     <message>
         <source>Histórico ? </source>
         <translation>¿Histórico ? </translation>
@@ -175,7 +175,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1071</name>
+    <name>rz::members::accounts::MemberStatementsScreen</name>
     <message>
         <source>do Sócio Nº : </source>
         <translation>del Socio Nº : </translation>
@@ -246,7 +246,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1074</name>
+    <name>rz::members::accounts::MemberAccountTotalsScreen</name>
     <message>
         <source>A calcular os totais por sócio ...</source>
         <translation>Calculando los totales por socio ...</translation>
@@ -365,7 +365,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1079</name>
+    <name>rz::members::accounts::MemberAgeingRebuildScreen</name>
     <message>
         <source>Actualização de Saldos por Idades</source>
         <translation>Actualización de Saldos por Antigüedad</translation>

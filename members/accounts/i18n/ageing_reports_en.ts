@@ -265,7 +265,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1072</name>
+    <name>rz::members::accounts::MemberAgeingAnalysisScreen</name>
     <message>
         <source>No Prazo</source>
         <translation>Not Due</translation>
@@ -448,7 +448,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1073</name>
+    <name>rz::members::accounts::MemberAgeingMapScreen</name>
     <message>
         <source>Mapa de Saldos por Idades </source>
         <translation>Ageing Balances Map </translation>
@@ -515,7 +515,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1082</name>
+    <name>rz::members::accounts::ValueMovementsScreen</name>
     <message>
         <source>A calcular os movimentos de valores ...</source>
         <translation>Computing the value movements ...</translation>

@@ -13,7 +13,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1060</name>
+    <name>rz::members::accounts::AccountMaintenanceScreen</name>
     <message>
         <source>Sócio Nrº : </source>
         <translation>Member No. : </translation>
@@ -148,7 +148,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1062PEN</name>
+    <name>rz::members::accounts::PenaltiesScreen</name>
     <message>
         <source>Documento</source>
         <translation>Document</translation>
@@ -227,7 +227,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1065</name>
+    <name>rz::members::accounts::DuesLaunchScreen</name>
     <message>
         <source>Data Processamento :</source>
         <translation>Processing Date :</translation>

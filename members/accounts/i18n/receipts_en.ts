@@ -41,7 +41,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1062</name>
+    <name>rz::members::accounts::MemberReceiptsScreen</name>
     <message>
         <source>Sócio Nrº : </source>
         <translation>Member No. : </translation>
@@ -196,7 +196,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::accounts::TFACF1066</name>
+    <name>rz::members::accounts::MemberReceiptDeletionScreen</name>
     <message>
         <source>Do Sócio Nº : </source>
         <translation>From Member No. : </translation>

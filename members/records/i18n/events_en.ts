@@ -82,7 +82,7 @@
     </message>
 </context>
 <context>
-    <name>TFACF1050H</name>
+    <name>MemberCardsScreen</name>
     <message>
         <source>Emissão de cartões de Sócios</source>
         <translation>Member cards</translation>
@@ -240,7 +240,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1050E</name>
+    <name>rz::members::JoiningFeeScreen</name>
     <message>
         <source>Sócio Nº : </source>
         <translation>Member No. : </translation>
@@ -319,7 +319,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1050F</name>
+    <name>rz::members::SituationChangesScreen</name>
     <message>
         <source>Sócio Nº</source>
         <translation>Member No.</translation>
@@ -450,7 +450,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1050G</name>
+    <name>rz::members::MandatesScreen</name>
     <message>
         <source>Órgãos Sociais - Registo de Mandatos</source>
         <translation>Governing Bodies - Mandates</translation>
@@ -557,7 +557,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1050H</name>
+    <name>rz::members::MemberCardsScreen</name>
     <message>
         <source>TP</source>
         <translation>TP</translation>

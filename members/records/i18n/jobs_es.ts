@@ -109,7 +109,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1050T</name>
+    <name>rz::members::ResignationScreen</name>
     <message>
         <source>Não tem autorização para alterar fichas de sócios: a demissão não foi gravada ...</source>
         <translation>No tiene autorización para modificar fichas de socios: la baja no se ha grabado ...</translation>
@@ -196,7 +196,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1069</name>
+    <name>rz::members::ArrearsDeactivationScreen</name>
     <message>
         <source>Desactivação de Sócios </source>
         <translation>Desactivación de Socios </translation>
@@ -227,7 +227,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1076</name>
+    <name>rz::members::ChildrenAgeLimitScreen</name>
     <message>
         <source>Desactivação de filhos de sócios em idade limite</source>
         <translation>Desactivación de hijos de socios en edad límite</translation>
@@ -282,7 +282,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1077</name>
+    <name>rz::members::OccasionalLimitScreen</name>
     <message>
         <source>Desactivação de Sócios  Eventuais</source>
         <translation>Desactivación de Socios  Eventuales</translation>
@@ -321,7 +321,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1078</name>
+    <name>rz::members::ReactivationScreen</name>
     <message>
         <source>Reactivação de Sócios Suspensos</source>
         <translation>Reactivación de Socios Suspendidos</translation>

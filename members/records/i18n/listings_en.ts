@@ -19,7 +19,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1051</name>
+    <name>rz::members::MemberListingScreen</name>
     <message>
         <source>Situação</source>
         <translation>Situation</translation>
@@ -314,7 +314,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1052</name>
+    <name>rz::members::AccessCodesScreen</name>
     <message>
         <source>As palavras-passe são mostradas só na carta em que são atribuídas: cada impressão atribui novas palavras-passe aos sócios com email e as anteriores deixam de valer.</source>
         <translation>Passwords are shown only on the letter that issues them: every printing issues new passwords to the members with an email and the former ones stop working.</translation>

@@ -19,7 +19,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1051</name>
+    <name>rz::members::MemberListingScreen</name>
     <message>
         <source>Situação</source>
         <translation>Situación</translation>
@@ -314,7 +314,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1052</name>
+    <name>rz::members::AccessCodesScreen</name>
     <message>
         <source>As palavras-passe são mostradas só na carta em que são atribuídas: cada impressão atribui novas palavras-passe aos sócios com email e as anteriores deixam de valer.</source>
         <translation>Las contraseñas se muestran solo en la carta en que se asignan: cada impresión asigna contraseñas nuevas a los socios con email y las anteriores dejan de valer.</translation>

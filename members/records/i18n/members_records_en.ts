@@ -141,7 +141,7 @@
     </message>
 </context>
 <context>
-    <name>TFACFPR1050_FICHA</name>
+    <name>MemberSheet</name>
     <message>
         <source>Ficha de Sócio</source>
         <translation>Partner File</translation>
@@ -291,7 +291,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1050</name>
+    <name>rz::members::MemberFileScreen</name>
     <message>
         <source>Escreva a sigla da categoria (a tecla &lt;Insert&gt; lista as categorias).</source>
         <translation>Type the category's code (the &lt;Insert&gt; key lists the categories).</translation>
@@ -910,7 +910,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1050C</name>
+    <name>rz::members::MemberConsultationScreen</name>
     <message>
         <source>Do Sócio : </source>
         <translation>From Partner : </translation>

@@ -66,7 +66,7 @@
     </message>
 </context>
 <context>
-    <name>TFACFPR1050S</name>
+    <name>SuspensionLetters</name>
     <message>
         <source>Pedido de Suspensão -  Carta Aviso Indeferimento</source>
         <translation>Solicitud de Suspensión -  Carta Aviso Denegación</translation>
@@ -77,7 +77,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1050S</name>
+    <name>rz::members::SuspensionsScreen</name>
     <message>
         <source>Identificação de Sócio</source>
         <translation>Identificación del Socio</translation>
@@ -316,7 +316,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1053</name>
+    <name>rz::members::SuspendedReportScreen</name>
     <message>
         <source>Selecção de Ano  de Suspensão</source>
         <translation>Selección de Año de Suspensión</translation>

@@ -8,14 +8,11 @@ namespace rz::members {
 
 void registerMemberRecordsCommands()
 {
-    rz::shell::registerScreen(QStringLiteral("TFACF1050"), [](QWidget *parent) {
-        TFACF1050 screen(parent);
-        screen.exec();
-    });
+    rz::shell::registerDialog<MemberFileScreen>(MemberFileScreen::formCode);
     rz::shell::registerScreen(QStringLiteral("TFACFSOCIOS"), [](QWidget *parent) {
         if (session::SocioConsulta == 0)
             return;
-        TFACF1050 screen(parent, true);
+        MemberFileScreen screen(parent, true);
         screen.exec();
     });
     registerMemberEventCommands();

@@ -543,7 +543,7 @@
     </message>
 </context>
 <context>
-    <name>rz::members::TFACF1000</name>
+    <name>rz::members::MemberParametersScreen</name>
     <message>
         <source>Terminar</source>
         <translation>Acabar</translation>

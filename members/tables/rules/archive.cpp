@@ -33,6 +33,23 @@ bool isJpeg(const QString &path)
     const QByteArray head = f.read(3);
     return head.size() == 3 && uchar(head[0]) == 0xFF && uchar(head[1]) == 0xD8 && uchar(head[2]) == 0xFF;
 }
+
+// One write of a subject row in its own transaction; a subject the member has already is refused.
+MemberArchive::Result writeSubject(const QSqlDatabase &db, const QString &sql, const db::Params &params)
+{
+    MemberArchive::Result r;
+    try {
+        db::Transaction tx(db);
+        db::exec(db, sql, params);
+        tx.commit();
+    } catch (const db::DbError &e) {
+        if (e.kind != db::DbError::UniqueViolation)
+            throw;
+        r.ok = false;
+        r.message = MemberArchive::tr("Registo já existe ... <Enter>");
+    }
+    return r;
+}
 } // namespace
 
 MemberArchive::Result MemberArchive::addSubject(const QSqlDatabase &db, int codigo, const QString &assunto)
@@ -44,18 +61,8 @@ MemberArchive::Result MemberArchive::addSubject(const QSqlDatabase &db, int codi
         r.message = tr("FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ....");
         return r;
     }
-    try {
-        db::Transaction tx(db);
-        db::exec(db, QStringLiteral("INSERT INTO CLB_SOCIOSDOCS (CODIGO, ASSUNTO) VALUES (:WCODIGO, :WASSUNTO)"),
-                 {{QStringLiteral(":WCODIGO"), codigo}, {QStringLiteral(":WASSUNTO"), s}});
-        tx.commit();
-    } catch (const db::DbError &e) {
-        if (e.kind != db::DbError::UniqueViolation)
-            throw;
-        r.ok = false;
-        r.message = tr("Registo já existe ... <Enter>");
-    }
-    return r;
+    return writeSubject(db, QStringLiteral("INSERT INTO CLB_SOCIOSDOCS (CODIGO, ASSUNTO) VALUES (:WCODIGO, :WASSUNTO)"),
+                        {{QStringLiteral(":WCODIGO"), codigo}, {QStringLiteral(":WASSUNTO"), s}});
 }
 
 MemberArchive::Result MemberArchive::renameSubject(const QSqlDatabase &db, int codigo, const QString &from,
@@ -70,18 +77,8 @@ MemberArchive::Result MemberArchive::renameSubject(const QSqlDatabase &db, int c
     }
     if (s == from)
         return r;
-    try {
-        db::Transaction tx(db);
-        db::exec(db, QStringLiteral("UPDATE CLB_SOCIOSDOCS SET ASSUNTO = :WNOVO WHERE CODIGO = :WCODIGO AND ASSUNTO = :WASSUNTO"),
-                 {{QStringLiteral(":WNOVO"), s}, {QStringLiteral(":WCODIGO"), codigo}, {QStringLiteral(":WASSUNTO"), from}});
-        tx.commit();
-    } catch (const db::DbError &e) {
-        if (e.kind != db::DbError::UniqueViolation)
-            throw;
-        r.ok = false;
-        r.message = tr("Registo já existe ... <Enter>");
-    }
-    return r;
+    return writeSubject(db, QStringLiteral("UPDATE CLB_SOCIOSDOCS SET ASSUNTO = :WNOVO WHERE CODIGO = :WCODIGO AND ASSUNTO = :WASSUNTO"),
+                        {{QStringLiteral(":WNOVO"), s}, {QStringLiteral(":WCODIGO"), codigo}, {QStringLiteral(":WASSUNTO"), from}});
 }
 
 MemberArchive::Result MemberArchive::deleteSubject(const QSqlDatabase &db, int codigo, const QString &assunto)

@@ -17,10 +17,10 @@ bool percent(const QString &text, double *v)
 }
 } // namespace
 
-RefTableScreen *createTFACF1002(QWidget *parent)
+RefTableScreen *createAdmissionModesScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QStringLiteral("TFACF1002");
+    c.formName = QString::fromLatin1(tableforms::admissionModes);
     c.context = "TFACF1002";
     c.caption = QT_TRANSLATE_NOOP("TFACF1002", "Tabela de Modos de Admissão");
     c.program = QStringLiteral("Modos de Admissao");

@@ -6,10 +6,10 @@
 
 namespace rz::members {
 
-RefTableScreen *createTFACF1001(QWidget *parent)
+RefTableScreen *createCategoriesScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QStringLiteral("TFACF1001");
+    c.formName = QString::fromLatin1(tableforms::categories);
     c.context = "TFACF1001";
     c.caption = QT_TRANSLATE_NOOP("TFACF1001", "Tabela de Categorias");
     c.program = QStringLiteral("Categorias");

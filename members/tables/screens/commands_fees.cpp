@@ -13,9 +13,9 @@ namespace rz::members {
 void registerFeeCommands()
 {
     // Member parameters: afterwards the photo folder is read back into the session.
-    rz::shell::registerScreen(QStringLiteral("TFACF1000"), [](QWidget *parent) {
+    rz::shell::registerScreen(QString::fromLatin1(MemberParametersScreen::formCode), [](QWidget *parent) {
         {
-            TFACF1000 screen(parent);
+            MemberParametersScreen screen(parent);
             screen.exec();
         }
         try {
@@ -26,12 +26,12 @@ void registerFeeCommands()
             ui::Messages::error(parent, e.message);
         }
     });
-    rz::shell::registerScreen(QStringLiteral("TFACF1009"), [](QWidget *parent) {
-        std::unique_ptr<FeesScreen> screen(createTFACF1009(parent));
+    rz::shell::registerScreen(QString::fromLatin1(joiningFeesFormCode), [](QWidget *parent) {
+        std::unique_ptr<FeesScreen> screen(createJoiningFeesScreen(parent));
         screen->exec();
     });
-    rz::shell::registerScreen(QStringLiteral("TFACF1010"), [](QWidget *parent) {
-        std::unique_ptr<FeesScreen> screen(createTFACF1010(parent));
+    rz::shell::registerScreen(QString::fromLatin1(duesFormCode), [](QWidget *parent) {
+        std::unique_ptr<FeesScreen> screen(createDuesScreen(parent));
         screen->exec();
     });
 }

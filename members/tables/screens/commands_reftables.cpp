@@ -20,15 +20,15 @@ void reg(const char *form, Factory make)
 
 void registerRefTableCommands()
 {
-    reg("TFACF1001", createTFACF1001);
-    reg("TFACF1002", createTFACF1002);
-    reg("TFACF1003", createTFACF1003);
-    reg("TFACF1004", createTFACF1004);
-    reg("TFACF1005", createTFACF1005);
-    reg("TFACF1006", createTFACF1006);
-    reg("TFACF1007", createTFACF1007);
-    reg("TFACF1008", createTFACF1008);
-    reg("TFACF1014", createTFACF1014);
+    reg(tableforms::categories, createCategoriesScreen);
+    reg(tableforms::admissionModes, createAdmissionModesScreen);
+    reg(tableforms::situations, createSituationsScreen);
+    reg(tableforms::countries, createCountriesScreen);
+    reg(tableforms::geographicAreas, createGeographicAreasScreen);
+    reg(tableforms::districts, createDistrictsScreen);
+    reg(tableforms::postalCodes, createPostalCodesScreen);
+    reg(tableforms::governingBodies, createGoverningBodiesScreen);
+    reg(tableforms::documentTypes, createDocumentTypesScreen);
 }
 
 } // namespace rz::members

@@ -3,10 +3,10 @@
 
 namespace rz::members {
 
-RefTableScreen *createTFACF1004(QWidget *parent)
+RefTableScreen *createCountriesScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QStringLiteral("TFACF1004");
+    c.formName = QString::fromLatin1(tableforms::countries);
     c.context = "TFACF1004";
     c.caption = QT_TRANSLATE_NOOP("TFACF1004", "Tabela de Países");
     c.program = QStringLiteral("Paises");

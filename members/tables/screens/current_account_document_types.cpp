@@ -4,10 +4,10 @@
 
 namespace rz::members {
 
-RefTableScreen *createTFACF1014(QWidget *parent)
+RefTableScreen *createDocumentTypesScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QStringLiteral("TFACF1014");
+    c.formName = QString::fromLatin1(tableforms::documentTypes);
     c.caption = "Documentos C/Corrente, Clientes";
     c.translated = false;
     c.messagesTranslated = false;

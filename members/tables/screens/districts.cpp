@@ -14,13 +14,13 @@
 
 namespace rz::members {
 
-RefTableScreen *createTFACF1006(QWidget *parent)
+RefTableScreen *createDistrictsScreen(QWidget *parent)
 {
     // The area chosen for the row: its country sigla scopes the sigla check.
     auto areaCountry = std::make_shared<QString>();
 
     RefTableConfig c;
-    c.formName = QStringLiteral("TFACF1006");
+    c.formName = QString::fromLatin1(tableforms::districts);
     c.context = "TFACF1006";
     c.caption = QT_TRANSLATE_NOOP("TFACF1006", "Tabela de Distritos/Províncias/Estados");
     c.program = QStringLiteral("Distritos-Provinc-Estado");
@@ -113,7 +113,7 @@ RefTableScreen *createTFACF1006(QWidget *parent)
     bot->setVisible(false);
     s->buttonRow()->insertWidget(s->buttonRow()->count() - 1, bot);
     QObject::connect(bot, &QToolButton::clicked, s, [s] {
-        rz::shell::openScreen(QStringLiteral("TFACF1005"), s);
+        rz::shell::openScreen(QString::fromLatin1(tableforms::geographicAreas), s);
         s->reload();
     });
     s->onOpen = [bot](RefTableScreen &) { bot->setVisible(refMayOpen(QStringLiteral("Areas - Zonas Geograficas"))); };

@@ -1,6 +1,7 @@
 #include "fees_screen.h"
 
 #include "history_page.h"
+#include "write_or_show.h"
 #include "fees_screen_parts.h"
 #include "members/tables/rules/dues_schedule.h"
 #include "platform/core/dates.h"
@@ -40,7 +41,7 @@ using namespace feeparts;
 
 FeesScreen::FeesScreen(FeeKind kind, QWidget *parent) : Screen(parent), table_(kind)
 {
-    setObjectName(kind == FeeKind::Joias ? QStringLiteral("TFACF1009") : QStringLiteral("TFACF1010"));
+    setObjectName(QString::fromLatin1(kind == FeeKind::Joias ? joiningFeesFormCode : duesFormCode));
     inst_ = new Dataset(db::Club, this);
     inst_->setSql(table_.instalmentsSql());
     categorias_ = new Dataset(db::Club, this);
@@ -278,19 +279,19 @@ bool FeesScreen::save()
     if (!ui::Messages::ask(this, i18n::pick(l, QStringLiteral("Gravação !!! Confirma ?"), QStringLiteral("Record !!! Ok ?"),
                                             QStringLiteral("Grava !!! Confirma ?"))))
         return false;
-    try {
-        table_.save(db::club(), rowValues(), session::UtilActual, session::DataTrabalho, QDateTime::currentDateTime());
-        loadRow();
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
+    if (!writeOrShow(this, [this] {
+            saveTable();
+            loadRow();
+        }))
         return false;
-    } catch (const std::invalid_argument &e) {
-        ui::Messages::error(this, QString::fromStdString(e.what()));
-        return false;
-    }
     if (nbMaster_->currentIndex() == 1)
         history_->reopen();
     return true;
+}
+
+void FeesScreen::saveTable()
+{
+    table_.save(db::club(), rowValues(), session::UtilActual, session::DataTrabalho, QDateTime::currentDateTime());
 }
 
 bool FeesScreen::canClose()
@@ -325,16 +326,9 @@ bool FeesScreen::canClose()
     if (changed
         && ui::Messages::ask(this, i18n::pick(l, QStringLiteral("Gravação !!! Confirma ?"), QStringLiteral("Record !!! Ok ?"),
                                               QStringLiteral("Grava !!! Confirma ?")))) {
-        try {
-            table_.save(db::club(), rowValues(), session::UtilActual, session::DataTrabalho, QDateTime::currentDateTime());
-        } catch (const db::DbError &e) {
-            // Nothing typed is lost: the screen stays open.
-            ui::Messages::error(this, e.message);
+        // Nothing typed is lost: the screen stays open.
+        if (!writeOrShow(this, [this] { saveTable(); }))
             return false;
-        } catch (const std::invalid_argument &e) {
-            ui::Messages::error(this, QString::fromStdString(e.what()));
-            return false;
-        }
     }
     closeApproved_ = true;
     return true;
@@ -482,12 +476,12 @@ void FeesScreen::printTable()
     }
 }
 
-FeesScreen *createTFACF1009(QWidget *parent)
+FeesScreen *createJoiningFeesScreen(QWidget *parent)
 {
     return new FeesScreen(FeeKind::Joias, parent);
 }
 
-FeesScreen *createTFACF1010(QWidget *parent)
+FeesScreen *createDuesScreen(QWidget *parent)
 {
     return new FeesScreen(FeeKind::Quotas, parent);
 }

@@ -64,6 +64,8 @@ private:
     void buildPenaltiesPage();
     void buildReductionsPage();
     void loadRow();
+    // Writes the table row as typed, with its history row.
+    void saveTable();
     QVariantMap rowValues() const;
     void reopenInstalments(int positionOn = 0);
     void recomputeTotal();
@@ -98,7 +100,11 @@ private:
     HistoryPage *history_ = nullptr;
 };
 
-FeesScreen *createTFACF1009(QWidget *parent);
-FeesScreen *createTFACF1010(QWidget *parent);
+// The keys in the menu and the rights of the joining fees and of the dues.
+inline constexpr const char *joiningFeesFormCode = "TFACF1009";
+inline constexpr const char *duesFormCode = "TFACF1010";
+
+FeesScreen *createJoiningFeesScreen(QWidget *parent);
+FeesScreen *createDuesScreen(QWidget *parent);
 
 } // namespace rz::members

@@ -4,6 +4,7 @@
 #include "history_page.h"
 #include "fees_screen_parts.h"
 #include "members/tables/rules/dues_schedule.h"
+#include "members/tables/screens/table_forms.h"
 #include "platform/core/dates.h"
 #include "platform/core/i18n.h"
 #include "platform/core/money.h"
@@ -353,7 +354,7 @@ void FeesScreen::buildReductionsPage()
         botModos_ = new QPushButton(tr("Modos de Admissão"));
         botModos_->setObjectName(QStringLiteral("BotModosAdmissao"));
         botModos_->setToolTip(tr("Abertura de Modos de Admissão"));
-        connect(botModos_, &QPushButton::clicked, this, [this] { openTableScreen(QStringLiteral("TFACF1002"), modos_); });
+        connect(botModos_, &QPushButton::clicked, this, [this] { openTableScreen(QString::fromLatin1(tableforms::admissionModes), modos_); });
         redLay->addWidget(botModos_, 0, 1, Qt::AlignTop);
         redLay->addWidget(ui::makeReadOnlyGrid(nullptr, QStringLiteral("DBGrid11"), categorias_,
                                                {{QStringLiteral("CODIGO"), tr("Código"), Qt::AlignRight | Qt::AlignVCenter},
@@ -384,7 +385,7 @@ void FeesScreen::buildReductionsPage()
     botCategorias_->setObjectName(QStringLiteral("BotCategorias"));
     botCategorias_->setToolTip(tr("Abertura de Modos de Categorias"));
     connect(botCategorias_, &QPushButton::clicked, this,
-            [this] { openTableScreen(QStringLiteral("TFACF1001"), categorias_); });
+            [this] { openTableScreen(QString::fromLatin1(tableforms::categories), categorias_); });
     redLay->addWidget(botCategorias_, 1, 1, Qt::AlignTop);
     nb_->addTab(red, tr("Reduções/Isenções"));
 }

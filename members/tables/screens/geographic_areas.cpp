@@ -11,10 +11,10 @@
 
 namespace rz::members {
 
-RefTableScreen *createTFACF1005(QWidget *parent)
+RefTableScreen *createGeographicAreasScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QStringLiteral("TFACF1005");
+    c.formName = QString::fromLatin1(tableforms::geographicAreas);
     c.context = "TFACF1005";
     c.caption = QT_TRANSLATE_NOOP("TFACF1005", "Tabela de Áreas/Zonas Geográficas");
     c.program = QStringLiteral("Areas - Zonas Geograficas");
@@ -80,7 +80,7 @@ RefTableScreen *createTFACF1005(QWidget *parent)
     bot->setFocusPolicy(Qt::NoFocus);
     bot->setVisible(false);
     s->buttonRow()->insertWidget(s->buttonRow()->count() - 1, bot);
-    QObject::connect(bot, &QToolButton::clicked, s, [s] { rz::shell::openScreen(QStringLiteral("TFACF1004"), s); });
+    QObject::connect(bot, &QToolButton::clicked, s, [s] { rz::shell::openScreen(QString::fromLatin1(tableforms::countries), s); });
     s->onOpen = [bot](RefTableScreen &) { bot->setVisible(refMayOpen(QStringLiteral("Paises"))); };
     return s;
 }

@@ -3,10 +3,10 @@
 
 namespace rz::members {
 
-RefTableScreen *createTFACF1008(QWidget *parent)
+RefTableScreen *createGoverningBodiesScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QStringLiteral("TFACF1008");
+    c.formName = QString::fromLatin1(tableforms::governingBodies);
     c.context = "TFACF1008";
     c.caption = QT_TRANSLATE_NOOP("TFACF1008", "Orgãos Sociais");
     c.program = QStringLiteral("Orgaos Sociais");

@@ -1,4 +1,5 @@
 #include "member_parameters.h"
+#include "write_or_show.h"
 
 #include "members/tables/rules/params.h"
 #include "members/tables/rules/table_rules.h"
@@ -51,19 +52,19 @@ QString textOf(const QVariant &v)
 }
 } // namespace
 
-TFACF1000::TFACF1000(QWidget *parent) : Screen(parent)
+MemberParametersScreen::MemberParametersScreen(QWidget *parent) : Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACF1000"));
+    setObjectName(QString::fromLatin1(formCode));
     buildUi();
 }
 
-QWidget *TFACF1000::control(const QString &column) const
+QWidget *MemberParametersScreen::control(const QString &column) const
 {
     const QString c = column.toUpper();
     return controls_.contains(c) ? controls_.value(c) : letterControls_.value(c);
 }
 
-void TFACF1000::buildUi()
+void MemberParametersScreen::buildUi()
 {
     auto *lay = new QVBoxLayout(this);
     nb_ = new QTabWidget;
@@ -77,246 +78,259 @@ void TFACF1000::buildUi()
     connect(terminar, &QPushButton::clicked, this, &QDialog::accept);
     bottom->addWidget(terminar);
     lay->addLayout(bottom);
-
-    auto check = [this](const QString &column, const QString &caption) {
-        auto *c = new QCheckBox(caption);
-        c->setObjectName(QStringLiteral("Chk_") + column);
-        c->setLayoutDirection(Qt::RightToLeft);
-        controls_.insert(column, c);
-        return c;
-    };
-    auto numberEdit = [this](const QString &column, const QString &name = QString()) {
-        auto *e = new QLineEdit;
-        e->setObjectName(name.isEmpty() ? QStringLiteral("Edit_") + column : name);
-        e->setMaximumWidth(70);
-        e->setAlignment(Qt::AlignRight);
-        controls_.insert(column, e);
-        return e;
-    };
-    auto textEdit = [this](const QString &column, const QString &name, int maxLen) {
-        auto *e = new QLineEdit;
-        e->setObjectName(name);
-        e->setMaxLength(maxLen);
-        controls_.insert(column, e);
-        return e;
-    };
-
-    // ---- "Tabela de Sócios": mandatory fields and children ----
-    {
-        auto *page = new QWidget;
-        auto *g = new QGridLayout(page);
-        auto *head = new QLabel(tr("Coloque um visto nos campos de preenchimento obrigatório"));
-        head->setStyleSheet(QStringLiteral("font-weight: bold"));
-        g->addWidget(head, 0, 0, 1, 2);
-        auto *soc = new QGroupBox(tr("Sócios"));
-        auto *socLay = new QVBoxLayout(soc);
-        const QList<QPair<QString, QString>> socFields{
-            {"SOC_NOMESOCIO", tr("Nome do Sócio : ")},   {"SOC_APELIDOFAMILIAR", tr("Apelido Familiar : ")},
-            {"SOC_MORADA", tr("Morada : ")},             {"SOC_MORADA1", tr("Morada 1 : ")},
-            {"SOC_CODPOSTAL", tr("Código Postal : ")},   {"SOC_TELEFONE", tr("Telefone : ")},
-            {"SOC_TELEMOVEL", tr("Telemóvel : ")},       {"SOC_FAX", tr("Fax : ")},
-            {"SOC_EMAIL", tr("EMail : ")},               {"SOC_CATEGORIA", tr("Categoria : ")},
-            {"SOC_MODOADMISSAO", tr("Modo Admissão : ")}, {"SOC_DATAADMISSAO", tr("Data Admissão : ")},
-            {"SOC_ADMITIDOPOR", tr("Admitido por : ")}};
-        for (const auto &f : socFields)
-            socLay->addWidget(check(f.first, f.second));
-        g->addWidget(soc, 1, 0);
-        auto *fam = new QGroupBox(tr("Agregado Familiar"));
-        auto *famLay = new QVBoxLayout(fam);
-        const QList<QPair<QString, QString>> famFields{
-            {"SOCD_SITUACAO", tr("Situação : ")},       {"SOCD_DATASIT", tr("Data Situação : ")},
-            {"SOCD_NOME", tr("Nome : ")},               {"SOCD_DATANASC", tr("Data Nascimimento : ")},
-            {"SOCD_PROFISSAO", tr("# Profissão : ")},   {"SOCD_TELEMOVEL", tr("# Telemóvel : ")},
-            {"SOCD_EMAIL", tr("# EMail : ")},           {"SOCD_SEXO", tr("Sexo : ")},
-            {"SOCD_NATURALDE", tr("Natural de  : ")},   {"SOCD_PAIS", tr("Nacionalidade : ")},
-            {"SOCD_BINRO", tr("# BI Nº : ")},           {"SOCD_NIF", tr("# N.I.F. : ")}};
-        for (const auto &f : famFields)
-            famLay->addWidget(check(f.first, f.second));
-        famLay->addStretch();
-        g->addWidget(fam, 1, 1);
-        auto *kids = new QGroupBox(tr("Filhos de Sócios"));
-        auto *k = new QGridLayout(kids);
-        k->addWidget(new QLabel(tr("Idade Máx. que usufrui : ")), 0, 0);
-        k->addWidget(numberEdit(QStringLiteral("FILHOS_FIMSOCIO_ANOS"), QStringLiteral("Edit_FimSocio")), 0, 1);
-        k->addWidget(new QLabel(tr("Anos")), 0, 2);
-        k->addWidget(new QLabel(tr("Categoria (quando passa a sócio) : ")), 1, 0);
-        editFilhosCat_ = textEdit(QStringLiteral("FILHOS_CATEGORIA"), QStringLiteral("Edit_Filhos_Cat"), 2);
-        editFilhosCat_->setMaximumWidth(50);
-        editFilhosCat_->setToolTip(tr("Tecla Insert: Localizar Categoria"));
-        connect(editFilhosCat_, &QLineEdit::textEdited, editFilhosCat_, [this](const QString &t) {
-            const int pos = editFilhosCat_->cursorPosition();
-            editFilhosCat_->setText(t.toUpper());
-            editFilhosCat_->setCursorPosition(pos);
-        });
-        editFilhosCat_->installEventFilter(new InsertKeyFilter(this, [this] { lookupCategoria(); }));
-        k->addWidget(editFilhosCat_, 1, 1);
-        k->addWidget(new QLabel(tr("Preencher Campos marcados C/ #, a partir dos  : ")), 2, 0);
-        k->addWidget(numberEdit(QStringLiteral("FILHOS_BINIF_ANOS"), QStringLiteral("Edit_BINIF_Anos")), 2, 1);
-        k->addWidget(new QLabel(tr("Anos")), 2, 2);
-        k->setColumnStretch(3, 1);
-        g->addWidget(kids, 2, 0, 1, 2);
-        nb_->addTab(page, tr("Tabela de Sócios"));
-    }
-
-    // ---- "Informação Geral" ----
-    {
-        auto *page = new QWidget;
-        auto *g = new QGridLayout(page);
-        int r = 0;
-        auto upperEdit = [&](const QString &column, const QString &name) {
-            QLineEdit *e = textEdit(column, name, 1);
-            e->setMaximumWidth(30);
-            connect(e, &QLineEdit::textEdited, e, [e](const QString &t) { e->setText(t.toUpper()); });
-            return e;
-        };
-        g->addWidget(new QLabel(tr("Numeração por Agregado ou Membro")), r, 0);
-        g->addWidget(upperEdit(QStringLiteral("NUMERAGREGMEMBRO"), QStringLiteral("Edit_Numer_AgregMembro")), r, 1);
-        g->addWidget(new QLabel(tr("(A..M)")), r++, 2);
-        g->addWidget(new QLabel(tr("Passagem do conjugue a Sócio p/ falecimento")), r, 0);
-        g->addWidget(upperEdit(QStringLiteral("ALTERASOCIO"), QStringLiteral("Edit_AlteracaoSocio")), r, 1);
-        g->addWidget(new QLabel(tr("(S..N)")), r++, 2);
-
-        auto situationEdit = [&](const QString &column, const QString &name, QLabel **label) {
-            QLineEdit *e = numberEdit(column, name);
-            e->setToolTip(tr("Tecla Insert: Localizar Situação"));
-            e->installEventFilter(new InsertKeyFilter(this, [this, e] { lookupSituacao(e); }));
-            *label = new QLabel;
-            (*label)->setObjectName(QStringLiteral("Label_") + name.mid(5));
-            (*label)->setMinimumWidth(200);
-            return e;
-        };
-        auto *arrears = new QGroupBox(tr("Inactividade por atraso no pagamento de quotas"));
-        auto *a = new QGridLayout(arrears);
-        a->addWidget(new QLabel(tr("Máx. Dias Atraso : ")), 0, 0);
-        a->addWidget(numberEdit(QStringLiteral("MAXDIASATRASO")), 0, 1);
-        a->addWidget(new QLabel(tr("Dias")), 0, 2);
-        a->addWidget(new QLabel(tr("Cód. Situação : ")), 1, 0);
-        editSitInactivo_ = situationEdit(QStringLiteral("SIT_INACTIVO"), QStringLiteral("Edit_SitInactivo"), &labelSitInactivo_);
-        a->addWidget(editSitInactivo_, 1, 1);
-        a->addWidget(labelSitInactivo_, 1, 2, 1, 2);
-        a->setColumnStretch(3, 1);
-        g->addWidget(arrears, r++, 0, 1, 4);
-
-        auto *fee = new QGroupBox(tr("Demissão por incumprimento do pagamento da :"));
-        auto *f = new QGridLayout(fee);
-        f->addWidget(new QLabel(tr("Jóia : ")), 0, 0);
-        f->addWidget(numberEdit(QStringLiteral("JOIAMESES"), QStringLiteral("Edit_JoiaMeses")), 0, 1);
-        f->addWidget(new QLabel(tr("Meses")), 0, 2);
-        f->setColumnStretch(3, 1);
-        g->addWidget(fee, r++, 0, 1, 4);
-
-        auto *occ = new QGroupBox(tr("Inactividade por atingir a data limite de sócio Eventual"));
-        auto *o = new QGridLayout(occ);
-        o->addWidget(new QLabel(tr("Cód. Situação : ")), 0, 0);
-        editSitEventuais_ = situationEdit(QStringLiteral("SIT_EVENTUAIS"), QStringLiteral("Edit_SitEventuais"), &labelSitEventuais_);
-        o->addWidget(editSitEventuais_, 0, 1);
-        o->addWidget(labelSitEventuais_, 0, 2);
-        o->setColumnStretch(3, 1);
-        g->addWidget(occ, r++, 0, 1, 4);
-
-        g->addWidget(new QLabel(tr("Observações a incluir em  \"Notas\" na ficha de sócio")), r++, 0, 1, 4);
-        g->addWidget(textEdit(QStringLiteral("EXC_OBSERV1"), QStringLiteral("Edit_ExcObserv1"), 120), r++, 0, 1, 4);
-        g->addWidget(textEdit(QStringLiteral("EXC_OBSERV2"), QStringLiteral("Edit_ExcObserv2"), 120), r++, 0, 1, 4);
-        g->addWidget(new QLabel(tr("Pasta para Arquivo de Fotos e Documentos")), r++, 0, 1, 4);
-        g->addWidget(textEdit(QStringLiteral("PATHFOTOS"), QStringLiteral("Edit_PathFotos"), 100), r++, 0, 1, 4);
-        g->setRowStretch(r, 1);
-        g->setColumnStretch(3, 1);
-        nb_->addTab(page, tr("Informação Geral"));
-    }
-
-    // ---- "Recebimentos" ----
-    {
-        auto *page = new QWidget;
-        auto *g = new QVBoxLayout(page);
-        auto *vias = new QGroupBox(tr("Vias para emissão de Recibos"));
-        auto *v = new QGridLayout(vias);
-        for (int i = 1; i <= 4; ++i) {
-            v->addWidget(new QLabel(tr("Via Nº %1 : ").arg(i)), i - 1, 0);
-            QLineEdit *e = textEdit(QStringLiteral("RECIBO_VIA%1").arg(i), QStringLiteral("Edit_Via%1").arg(i), 15);
-            e->setMaximumWidth(160);
-            v->addWidget(e, i - 1, 1);
-        }
-        v->setColumnStretch(2, 1);
-        g->addWidget(vias);
-        auto *logo = new QGroupBox(tr("Parâmetros Localização Logotipo e Informação da Empresa"));
-        auto *l = new QGridLayout(logo);
-        l->addWidget(new QLabel(tr("Margem Esq. Logotipo : ")), 0, 0);
-        l->addWidget(numberEdit(QStringLiteral("LEFT_LOGO"), QStringLiteral("Edit_LeftLogo")), 0, 1);
-        l->addWidget(new QLabel(tr("Margem Esq. Inf.Empresa : ")), 1, 0);
-        l->addWidget(numberEdit(QStringLiteral("LEFT_DESCRIEMPR"), QStringLiteral("Edit_LeftDescriEmpr")), 1, 1);
-        l->setColumnStretch(2, 1);
-        g->addWidget(logo);
-        auto *dates = new QGroupBox(tr("Parâmetros de Datas  Defeito para Consultas"));
-        auto *d = new QGridLayout(dates);
-        d->addWidget(new QLabel(tr("Data Início : ")), 0, 0);
-        d->addWidget(numberEdit(QStringLiteral("CC_ANOSINI"), QStringLiteral("Edit_CCAnosIni")), 0, 1);
-        d->addWidget(new QLabel(tr("(nº de  anos anteriores)")), 0, 2);
-        d->addWidget(new QLabel(tr("Data Final : ")), 1, 0);
-        d->addWidget(numberEdit(QStringLiteral("CC_ANOSFIM"), QStringLiteral("Edit_CCAnosFim")), 1, 1);
-        d->addWidget(new QLabel(tr("(nº de  anos posteriores)")), 1, 2);
-        d->setColumnStretch(3, 1);
-        g->addWidget(dates);
-        g->addStretch();
-        nb_->addTab(page, tr("Recebimentos"));
-    }
-
-    // ---- "Identificação Empresa": the eight letterhead lines ----
-    {
-        auto *page = new QWidget;
-        auto *g = new QGridLayout(page);
-        auto *head = new QLabel(tr("Cabeçalho Identificação da Empresa"));
-        head->setStyleSheet(QStringLiteral("font-weight: bold"));
-        g->addWidget(head, 0, 0, 1, 6);
-        g->addWidget(new QLabel(tr("Identificação da Empresa")), 1, 1);
-        g->addWidget(new QLabel(tr("Fonts")), 1, 2);
-        g->addWidget(new QLabel(tr("Negrito?")), 1, 5);
-        for (int i = 1; i <= 8; ++i) {
-            const int r = i + 1;
-            g->addWidget(new QLabel(QStringLiteral("%1.").arg(i)), r, 0);
-            auto *text = new QLineEdit;
-            text->setObjectName(QStringLiteral("Edit_LogoDes%1").arg(i));
-            text->setMaxLength(60);
-            letterControls_.insert(QStringLiteral("LOGODES%1").arg(i), text);
-            g->addWidget(text, r, 1);
-            auto *font = new QComboBox;
-            font->setObjectName(QStringLiteral("Edit_LogoFont%1").arg(i));
-            font->setEditable(true);
-            font->addItems(rz::report::letterheadFontNames());
-            font->lineEdit()->setMaxLength(15);
-            letterControls_.insert(QStringLiteral("LOGOFONT%1").arg(i), font);
-            g->addWidget(font, r, 2);
-            auto *size = new QLineEdit;
-            size->setObjectName(QStringLiteral("Edit_LogoTam%1").arg(i));
-            size->setMaximumWidth(40);
-            size->setAlignment(Qt::AlignRight);
-            letterControls_.insert(QStringLiteral("LOGOTAM%1").arg(i), size);
-            g->addWidget(size, r, 3);
-            auto *colour = new QComboBox;
-            colour->setObjectName(QStringLiteral("Edit_LogoCor%1").arg(i));
-            colour->setEditable(true);
-            colour->addItems(rz::report::letterheadColourNames());
-            colour->lineEdit()->setMaxLength(15);
-            letterControls_.insert(QStringLiteral("LOGOCOR%1").arg(i), colour);
-            g->addWidget(colour, r, 4);
-            auto *bold = new QCheckBox;
-            bold->setObjectName(QStringLiteral("Chk_LogoB0%1").arg(i));
-            letterControls_.insert(QStringLiteral("LOGOB0%1").arg(i), bold);
-            g->addWidget(bold, r, 5, Qt::AlignHCenter);
-        }
-        g->setColumnStretch(1, 1);
-        g->setRowStretch(10, 1);
-        nb_->addTab(page, tr("Identificação Empresa"));
-    }
+    nb_->addTab(buildMembersPage(), tr("Tabela de Sócios"));
+    nb_->addTab(buildGeneralPage(), tr("Informação Geral"));
+    nb_->addTab(buildReceiptsPage(), tr("Recebimentos"));
+    nb_->addTab(buildLetterheadPage(), tr("Identificação Empresa"));
     resize(780, 600);
 }
 
-void TFACF1000::setLanguage()
+QCheckBox *MemberParametersScreen::check(const QString &column, const QString &caption)
+{
+    auto *c = new QCheckBox(caption);
+    c->setObjectName(QStringLiteral("Chk_") + column);
+    c->setLayoutDirection(Qt::RightToLeft);
+    controls_.insert(column, c);
+    return c;
+}
+
+QLineEdit *MemberParametersScreen::numberEdit(const QString &column, const QString &name)
+{
+    auto *e = new QLineEdit;
+    e->setObjectName(name.isEmpty() ? QStringLiteral("Edit_") + column : name);
+    e->setMaximumWidth(70);
+    e->setAlignment(Qt::AlignRight);
+    controls_.insert(column, e);
+    return e;
+}
+
+QLineEdit *MemberParametersScreen::textEdit(const QString &column, const QString &name, int maxLen)
+{
+    auto *e = new QLineEdit;
+    e->setObjectName(name);
+    e->setMaxLength(maxLen);
+    controls_.insert(column, e);
+    return e;
+}
+
+// The page "Tabela de Sócios": mandatory fields and children.
+QWidget *MemberParametersScreen::buildMembersPage()
+{
+    auto *page = new QWidget;
+    auto *g = new QGridLayout(page);
+    auto *head = new QLabel(tr("Coloque um visto nos campos de preenchimento obrigatório"));
+    head->setStyleSheet(QStringLiteral("font-weight: bold"));
+    g->addWidget(head, 0, 0, 1, 2);
+    auto *soc = new QGroupBox(tr("Sócios"));
+    auto *socLay = new QVBoxLayout(soc);
+    const QList<QPair<QString, QString>> socFields{
+        {"SOC_NOMESOCIO", tr("Nome do Sócio : ")},   {"SOC_APELIDOFAMILIAR", tr("Apelido Familiar : ")},
+        {"SOC_MORADA", tr("Morada : ")},             {"SOC_MORADA1", tr("Morada 1 : ")},
+        {"SOC_CODPOSTAL", tr("Código Postal : ")},   {"SOC_TELEFONE", tr("Telefone : ")},
+        {"SOC_TELEMOVEL", tr("Telemóvel : ")},       {"SOC_FAX", tr("Fax : ")},
+        {"SOC_EMAIL", tr("EMail : ")},               {"SOC_CATEGORIA", tr("Categoria : ")},
+        {"SOC_MODOADMISSAO", tr("Modo Admissão : ")}, {"SOC_DATAADMISSAO", tr("Data Admissão : ")},
+        {"SOC_ADMITIDOPOR", tr("Admitido por : ")}};
+    for (const auto &f : socFields)
+        socLay->addWidget(check(f.first, f.second));
+    g->addWidget(soc, 1, 0);
+    auto *fam = new QGroupBox(tr("Agregado Familiar"));
+    auto *famLay = new QVBoxLayout(fam);
+    const QList<QPair<QString, QString>> famFields{
+        {"SOCD_SITUACAO", tr("Situação : ")},       {"SOCD_DATASIT", tr("Data Situação : ")},
+        {"SOCD_NOME", tr("Nome : ")},               {"SOCD_DATANASC", tr("Data Nascimimento : ")},
+        {"SOCD_PROFISSAO", tr("# Profissão : ")},   {"SOCD_TELEMOVEL", tr("# Telemóvel : ")},
+        {"SOCD_EMAIL", tr("# EMail : ")},           {"SOCD_SEXO", tr("Sexo : ")},
+        {"SOCD_NATURALDE", tr("Natural de  : ")},   {"SOCD_PAIS", tr("Nacionalidade : ")},
+        {"SOCD_BINRO", tr("# BI Nº : ")},           {"SOCD_NIF", tr("# N.I.F. : ")}};
+    for (const auto &f : famFields)
+        famLay->addWidget(check(f.first, f.second));
+    famLay->addStretch();
+    g->addWidget(fam, 1, 1);
+    auto *kids = new QGroupBox(tr("Filhos de Sócios"));
+    auto *k = new QGridLayout(kids);
+    k->addWidget(new QLabel(tr("Idade Máx. que usufrui : ")), 0, 0);
+    k->addWidget(numberEdit(QStringLiteral("FILHOS_FIMSOCIO_ANOS"), QStringLiteral("Edit_FimSocio")), 0, 1);
+    k->addWidget(new QLabel(tr("Anos")), 0, 2);
+    k->addWidget(new QLabel(tr("Categoria (quando passa a sócio) : ")), 1, 0);
+    editFilhosCat_ = textEdit(QStringLiteral("FILHOS_CATEGORIA"), QStringLiteral("Edit_Filhos_Cat"), 2);
+    editFilhosCat_->setMaximumWidth(50);
+    editFilhosCat_->setToolTip(tr("Tecla Insert: Localizar Categoria"));
+    connect(editFilhosCat_, &QLineEdit::textEdited, editFilhosCat_, [this](const QString &t) {
+        const int pos = editFilhosCat_->cursorPosition();
+        editFilhosCat_->setText(t.toUpper());
+        editFilhosCat_->setCursorPosition(pos);
+    });
+    editFilhosCat_->installEventFilter(new InsertKeyFilter(this, [this] { lookupCategoria(); }));
+    k->addWidget(editFilhosCat_, 1, 1);
+    k->addWidget(new QLabel(tr("Preencher Campos marcados C/ #, a partir dos  : ")), 2, 0);
+    k->addWidget(numberEdit(QStringLiteral("FILHOS_BINIF_ANOS"), QStringLiteral("Edit_BINIF_Anos")), 2, 1);
+    k->addWidget(new QLabel(tr("Anos")), 2, 2);
+    k->setColumnStretch(3, 1);
+    g->addWidget(kids, 2, 0, 1, 2);
+    return page;
+}
+
+// The page "Informação Geral".
+QWidget *MemberParametersScreen::buildGeneralPage()
+{
+    auto *page = new QWidget;
+    auto *g = new QGridLayout(page);
+    int r = 0;
+    auto upperEdit = [&](const QString &column, const QString &name) {
+        QLineEdit *e = textEdit(column, name, 1);
+        e->setMaximumWidth(30);
+        connect(e, &QLineEdit::textEdited, e, [e](const QString &t) { e->setText(t.toUpper()); });
+        return e;
+    };
+    g->addWidget(new QLabel(tr("Numeração por Agregado ou Membro")), r, 0);
+    g->addWidget(upperEdit(QStringLiteral("NUMERAGREGMEMBRO"), QStringLiteral("Edit_Numer_AgregMembro")), r, 1);
+    g->addWidget(new QLabel(tr("(A..M)")), r++, 2);
+    g->addWidget(new QLabel(tr("Passagem do conjugue a Sócio p/ falecimento")), r, 0);
+    g->addWidget(upperEdit(QStringLiteral("ALTERASOCIO"), QStringLiteral("Edit_AlteracaoSocio")), r, 1);
+    g->addWidget(new QLabel(tr("(S..N)")), r++, 2);
+
+    auto situationEdit = [&](const QString &column, const QString &name, QLabel **label) {
+        QLineEdit *e = numberEdit(column, name);
+        e->setToolTip(tr("Tecla Insert: Localizar Situação"));
+        e->installEventFilter(new InsertKeyFilter(this, [this, e] { lookupSituacao(e); }));
+        *label = new QLabel;
+        (*label)->setObjectName(QStringLiteral("Label_") + name.mid(5));
+        (*label)->setMinimumWidth(200);
+        return e;
+    };
+    auto *arrears = new QGroupBox(tr("Inactividade por atraso no pagamento de quotas"));
+    auto *a = new QGridLayout(arrears);
+    a->addWidget(new QLabel(tr("Máx. Dias Atraso : ")), 0, 0);
+    a->addWidget(numberEdit(QStringLiteral("MAXDIASATRASO")), 0, 1);
+    a->addWidget(new QLabel(tr("Dias")), 0, 2);
+    a->addWidget(new QLabel(tr("Cód. Situação : ")), 1, 0);
+    editSitInactivo_ = situationEdit(QStringLiteral("SIT_INACTIVO"), QStringLiteral("Edit_SitInactivo"), &labelSitInactivo_);
+    a->addWidget(editSitInactivo_, 1, 1);
+    a->addWidget(labelSitInactivo_, 1, 2, 1, 2);
+    a->setColumnStretch(3, 1);
+    g->addWidget(arrears, r++, 0, 1, 4);
+
+    auto *fee = new QGroupBox(tr("Demissão por incumprimento do pagamento da :"));
+    auto *f = new QGridLayout(fee);
+    f->addWidget(new QLabel(tr("Jóia : ")), 0, 0);
+    f->addWidget(numberEdit(QStringLiteral("JOIAMESES"), QStringLiteral("Edit_JoiaMeses")), 0, 1);
+    f->addWidget(new QLabel(tr("Meses")), 0, 2);
+    f->setColumnStretch(3, 1);
+    g->addWidget(fee, r++, 0, 1, 4);
+
+    auto *occ = new QGroupBox(tr("Inactividade por atingir a data limite de sócio Eventual"));
+    auto *o = new QGridLayout(occ);
+    o->addWidget(new QLabel(tr("Cód. Situação : ")), 0, 0);
+    editSitEventuais_ = situationEdit(QStringLiteral("SIT_EVENTUAIS"), QStringLiteral("Edit_SitEventuais"), &labelSitEventuais_);
+    o->addWidget(editSitEventuais_, 0, 1);
+    o->addWidget(labelSitEventuais_, 0, 2);
+    o->setColumnStretch(3, 1);
+    g->addWidget(occ, r++, 0, 1, 4);
+
+    g->addWidget(new QLabel(tr("Observações a incluir em  \"Notas\" na ficha de sócio")), r++, 0, 1, 4);
+    g->addWidget(textEdit(QStringLiteral("EXC_OBSERV1"), QStringLiteral("Edit_ExcObserv1"), 120), r++, 0, 1, 4);
+    g->addWidget(textEdit(QStringLiteral("EXC_OBSERV2"), QStringLiteral("Edit_ExcObserv2"), 120), r++, 0, 1, 4);
+    g->addWidget(new QLabel(tr("Pasta para Arquivo de Fotos e Documentos")), r++, 0, 1, 4);
+    g->addWidget(textEdit(QStringLiteral("PATHFOTOS"), QStringLiteral("Edit_PathFotos"), 100), r++, 0, 1, 4);
+    g->setRowStretch(r, 1);
+    g->setColumnStretch(3, 1);
+    return page;
+}
+
+// The page "Recebimentos".
+QWidget *MemberParametersScreen::buildReceiptsPage()
+{
+    auto *page = new QWidget;
+    auto *g = new QVBoxLayout(page);
+    auto *vias = new QGroupBox(tr("Vias para emissão de Recibos"));
+    auto *v = new QGridLayout(vias);
+    for (int i = 1; i <= 4; ++i) {
+        v->addWidget(new QLabel(tr("Via Nº %1 : ").arg(i)), i - 1, 0);
+        QLineEdit *e = textEdit(QStringLiteral("RECIBO_VIA%1").arg(i), QStringLiteral("Edit_Via%1").arg(i), 15);
+        e->setMaximumWidth(160);
+        v->addWidget(e, i - 1, 1);
+    }
+    v->setColumnStretch(2, 1);
+    g->addWidget(vias);
+    auto *logo = new QGroupBox(tr("Parâmetros Localização Logotipo e Informação da Empresa"));
+    auto *l = new QGridLayout(logo);
+    l->addWidget(new QLabel(tr("Margem Esq. Logotipo : ")), 0, 0);
+    l->addWidget(numberEdit(QStringLiteral("LEFT_LOGO"), QStringLiteral("Edit_LeftLogo")), 0, 1);
+    l->addWidget(new QLabel(tr("Margem Esq. Inf.Empresa : ")), 1, 0);
+    l->addWidget(numberEdit(QStringLiteral("LEFT_DESCRIEMPR"), QStringLiteral("Edit_LeftDescriEmpr")), 1, 1);
+    l->setColumnStretch(2, 1);
+    g->addWidget(logo);
+    auto *dates = new QGroupBox(tr("Parâmetros de Datas  Defeito para Consultas"));
+    auto *d = new QGridLayout(dates);
+    d->addWidget(new QLabel(tr("Data Início : ")), 0, 0);
+    d->addWidget(numberEdit(QStringLiteral("CC_ANOSINI"), QStringLiteral("Edit_CCAnosIni")), 0, 1);
+    d->addWidget(new QLabel(tr("(nº de  anos anteriores)")), 0, 2);
+    d->addWidget(new QLabel(tr("Data Final : ")), 1, 0);
+    d->addWidget(numberEdit(QStringLiteral("CC_ANOSFIM"), QStringLiteral("Edit_CCAnosFim")), 1, 1);
+    d->addWidget(new QLabel(tr("(nº de  anos posteriores)")), 1, 2);
+    d->setColumnStretch(3, 1);
+    g->addWidget(dates);
+    g->addStretch();
+    return page;
+}
+
+// The page "Identificação Empresa": the eight letterhead lines.
+QWidget *MemberParametersScreen::buildLetterheadPage()
+{
+    auto *page = new QWidget;
+    auto *g = new QGridLayout(page);
+    auto *head = new QLabel(tr("Cabeçalho Identificação da Empresa"));
+    head->setStyleSheet(QStringLiteral("font-weight: bold"));
+    g->addWidget(head, 0, 0, 1, 6);
+    g->addWidget(new QLabel(tr("Identificação da Empresa")), 1, 1);
+    g->addWidget(new QLabel(tr("Fonts")), 1, 2);
+    g->addWidget(new QLabel(tr("Negrito?")), 1, 5);
+    for (int i = 1; i <= 8; ++i) {
+        const int r = i + 1;
+        g->addWidget(new QLabel(QStringLiteral("%1.").arg(i)), r, 0);
+        auto *text = new QLineEdit;
+        text->setObjectName(QStringLiteral("Edit_LogoDes%1").arg(i));
+        text->setMaxLength(60);
+        letterControls_.insert(QStringLiteral("LOGODES%1").arg(i), text);
+        g->addWidget(text, r, 1);
+        auto *font = new QComboBox;
+        font->setObjectName(QStringLiteral("Edit_LogoFont%1").arg(i));
+        font->setEditable(true);
+        font->addItems(report::letterheadFontNames());
+        font->lineEdit()->setMaxLength(15);
+        letterControls_.insert(QStringLiteral("LOGOFONT%1").arg(i), font);
+        g->addWidget(font, r, 2);
+        auto *size = new QLineEdit;
+        size->setObjectName(QStringLiteral("Edit_LogoTam%1").arg(i));
+        size->setMaximumWidth(40);
+        size->setAlignment(Qt::AlignRight);
+        letterControls_.insert(QStringLiteral("LOGOTAM%1").arg(i), size);
+        g->addWidget(size, r, 3);
+        auto *colour = new QComboBox;
+        colour->setObjectName(QStringLiteral("Edit_LogoCor%1").arg(i));
+        colour->setEditable(true);
+        colour->addItems(report::letterheadColourNames());
+        colour->lineEdit()->setMaxLength(15);
+        letterControls_.insert(QStringLiteral("LOGOCOR%1").arg(i), colour);
+        g->addWidget(colour, r, 4);
+        auto *bold = new QCheckBox;
+        bold->setObjectName(QStringLiteral("Chk_LogoB0%1").arg(i));
+        letterControls_.insert(QStringLiteral("LOGOB0%1").arg(i), bold);
+        g->addWidget(bold, r, 5, Qt::AlignHCenter);
+    }
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(10, 1);
+    return page;
+}
+
+void MemberParametersScreen::setLanguage()
 {
     setWindowTitle(tr("Parâmetros Gerais"));
     nb_->setCurrentIndex(0);
 }
 
-void TFACF1000::load(const QVariantMap &params, const QVariantMap &letterhead)
+void MemberParametersScreen::load(const QVariantMap &params, const QVariantMap &letterhead)
 {
     auto put = [](QWidget *w, const QVariant &v) {
         const QSignalBlocker b(w);
@@ -333,7 +347,7 @@ void TFACF1000::load(const QVariantMap &params, const QVariantMap &letterhead)
         put(it.value(), letterhead.value(it.key()));
 }
 
-QVariantMap TFACF1000::collect(bool letterhead) const
+QVariantMap MemberParametersScreen::collect(bool letterhead) const
 {
     QVariantMap m;
     const auto &src = letterhead ? letterControls_ : controls_;
@@ -349,7 +363,7 @@ QVariantMap TFACF1000::collect(bool letterhead) const
     return m;
 }
 
-void TFACF1000::openDatasets()
+void MemberParametersScreen::openDatasets()
 {
     closeApproved_ = false;
     try {
@@ -362,7 +376,7 @@ void TFACF1000::openDatasets()
     }
 }
 
-void TFACF1000::enableEvents()
+void MemberParametersScreen::enableEvents()
 {
     Screen::enableEvents();
     addFieldCheck(editFilhosCat_, [this] { return MemberParams::checkCategory(db::club(), editFilhosCat_->text()); });
@@ -398,7 +412,7 @@ void TFACF1000::enableEvents()
     checkField(editSitEventuais_);
 }
 
-bool TFACF1000::canClose()
+bool MemberParametersScreen::canClose()
 {
     if (closeApproved_)
         return true;
@@ -417,20 +431,13 @@ bool TFACF1000::canClose()
             return false;
     }
     nb_->setCurrentIndex(page);
-    try {
-        MemberParams::save(db::club(), collect(false), collect(true));
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
+    if (!writeOrShow(this, [this] { MemberParams::save(db::club(), collect(false), collect(true)); }))
         return false;
-    } catch (const std::invalid_argument &e) {
-        ui::Messages::error(this, QString::fromStdString(e.what()));
-        return false;
-    }
     closeApproved_ = true;
     return true;
 }
 
-QVariant TFACF1000::chooseFrom(const QString &title, const QString &sql, const QStringList &fields,
+QVariant MemberParametersScreen::chooseFrom(const QString &title, const QString &sql, const QStringList &fields,
                                const QStringList &captions, const QString &returnField)
 {
     QDialog dlg(this);
@@ -468,7 +475,7 @@ QVariant TFACF1000::chooseFrom(const QString &title, const QString &sql, const Q
     return ds.value(grid->currentIndex().row(), returnField);
 }
 
-void TFACF1000::lookupCategoria()
+void MemberParametersScreen::lookupCategoria()
 {
     const QVariant v = lookupAnswer
                            ? lookupAnswer(QStringLiteral("CLB_CATEGORIAS"))
@@ -483,7 +490,7 @@ void TFACF1000::lookupCategoria()
     editFilhosCat_->setFocus();
 }
 
-void TFACF1000::lookupSituacao(QLineEdit *target)
+void MemberParametersScreen::lookupSituacao(QLineEdit *target)
 {
     const QVariant v = lookupAnswer
                            ? lookupAnswer(QStringLiteral("CLB_SITUACAO"))

@@ -1,5 +1,5 @@
 #pragma once
-// TFACF1000 "Parâmetros Gerais": the member parameters row (CLB_PARAMTABLES) and the letterhead
+// MemberParametersScreen "Parâmetros Gerais": the member parameters row (CLB_PARAMTABLES) and the letterhead
 // lines (FACTURAOBS) on four tabs; both rows are written together when the screen closes.
 #include <QHash>
 #include <QVariantMap>
@@ -15,10 +15,12 @@ class QTabWidget;
 
 namespace rz::members {
 
-class TFACF1000 : public rz::ui::Screen {
+class MemberParametersScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF1000(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1000";
+    explicit MemberParametersScreen(QWidget *parent = nullptr);
 
     // The control bound to a column of either row (tests, lookups).
     QWidget *control(const QString &column) const;
@@ -40,6 +42,14 @@ protected:
 
 private:
     void buildUi();
+    QWidget *buildMembersPage();
+    QWidget *buildGeneralPage();
+    QWidget *buildReceiptsPage();
+    QWidget *buildLetterheadPage();
+    // A control bound to a column of the parameters row, made and registered.
+    QCheckBox *check(const QString &column, const QString &caption);
+    QLineEdit *numberEdit(const QString &column, const QString &name = QString());
+    QLineEdit *textEdit(const QString &column, const QString &name, int maxLen);
     void load(const QVariantMap &params, const QVariantMap &letterhead);
     QVariantMap collect(bool letterhead) const;
     QVariant chooseFrom(const QString &title, const QString &sql, const QStringList &fields, const QStringList &captions,

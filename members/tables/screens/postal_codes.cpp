@@ -36,10 +36,10 @@ void lookupDistrict(RefTableScreen &s)
 }
 } // namespace
 
-RefTableScreen *createTFACF1007(QWidget *parent)
+RefTableScreen *createPostalCodesScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QStringLiteral("TFACF1007");
+    c.formName = QString::fromLatin1(tableforms::postalCodes);
     c.context = "TFACF1007";
     c.caption = QT_TRANSLATE_NOOP("TFACF1007", "Tabela de Códigos Postais");
     c.program = QStringLiteral("Codigos Postais");

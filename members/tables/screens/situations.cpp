@@ -56,10 +56,10 @@ void exclusive(RefTableScreen &s, const QString &self, const QString &other, con
 }
 } // namespace
 
-RefTableScreen *createTFACF1003(QWidget *parent)
+RefTableScreen *createSituationsScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QStringLiteral("TFACF1003");
+    c.formName = QString::fromLatin1(tableforms::situations);
     c.context = "TFACF1003";
     c.caption = QT_TRANSLATE_NOOP("TFACF1003", "Tabela de Situação");
     c.program = QStringLiteral("Situacao");

@@ -9,14 +9,27 @@ namespace rz::members {
 
 using namespace rz::tables;
 
-RefTableScreen *createTFACF1001(QWidget *parent);   // categories
-RefTableScreen *createTFACF1002(QWidget *parent);   // admission modes
-RefTableScreen *createTFACF1003(QWidget *parent);   // situations
-RefTableScreen *createTFACF1004(QWidget *parent);   // countries
-RefTableScreen *createTFACF1005(QWidget *parent);   // areas / zones
-RefTableScreen *createTFACF1006(QWidget *parent);   // districts / provinces / states
-RefTableScreen *createTFACF1007(QWidget *parent);   // postal codes
-RefTableScreen *createTFACF1008(QWidget *parent);   // governing bodies
-RefTableScreen *createTFACF1014(QWidget *parent);   // current-account document types
+// The tables' keys in the menu and the rights.
+namespace tableforms {
+inline constexpr const char *categories = "TFACF1001";
+inline constexpr const char *admissionModes = "TFACF1002";
+inline constexpr const char *situations = "TFACF1003";
+inline constexpr const char *countries = "TFACF1004";
+inline constexpr const char *geographicAreas = "TFACF1005";
+inline constexpr const char *districts = "TFACF1006";
+inline constexpr const char *postalCodes = "TFACF1007";
+inline constexpr const char *governingBodies = "TFACF1008";
+inline constexpr const char *documentTypes = "TFACF1014";
+} // namespace tableforms
+
+RefTableScreen *createCategoriesScreen(QWidget *parent);
+RefTableScreen *createAdmissionModesScreen(QWidget *parent);
+RefTableScreen *createSituationsScreen(QWidget *parent);
+RefTableScreen *createCountriesScreen(QWidget *parent);
+RefTableScreen *createGeographicAreasScreen(QWidget *parent);
+RefTableScreen *createDistrictsScreen(QWidget *parent);
+RefTableScreen *createPostalCodesScreen(QWidget *parent);
+RefTableScreen *createGoverningBodiesScreen(QWidget *parent);
+RefTableScreen *createDocumentTypesScreen(QWidget *parent);
 
 } // namespace rz::members

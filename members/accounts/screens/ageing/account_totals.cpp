@@ -33,9 +33,9 @@ const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 } // namespace
 
-TFACF1074::TFACF1074(QWidget *parent) : ui::Screen(parent)
+MemberAccountTotalsScreen::MemberAccountTotalsScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACF1074"));
+    setObjectName(QString::fromLatin1(formCode));
     resize(1280, 720);
     list_ = new Dataset(db::Club, this);
     list_->setRowKey({QStringLiteral("UTIL"), QStringLiteral("SOCIONRO")});
@@ -102,9 +102,9 @@ TFACF1074::TFACF1074(QWidget *parent) : ui::Screen(parent)
     b->addWidget(close);
     right->addLayout(b);
 
-    connect(history_, &QCheckBox::clicked, this, &TFACF1074::showCurrentMember);
-    connect(more, &QPushButton::clicked, this, &TFACF1074::moreInformation);
-    connect(excel, &QPushButton::clicked, this, &TFACF1074::exportDocuments);
+    connect(history_, &QCheckBox::clicked, this, &MemberAccountTotalsScreen::showCurrentMember);
+    connect(more, &QPushButton::clicked, this, &MemberAccountTotalsScreen::moreInformation);
+    connect(excel, &QPushButton::clicked, this, &MemberAccountTotalsScreen::exportDocuments);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(list_, &Dataset::currentChanged, this, [this] {
         if (!reordering_)
@@ -112,17 +112,17 @@ TFACF1074::TFACF1074(QWidget *parent) : ui::Screen(parent)
     });
 }
 
-void TFACF1074::setLanguage()
+void MemberAccountTotalsScreen::setLanguage()
 {
     setWindowTitle(tr("Consulta de C/ Correntes , com totais por Sócio"));
 }
 
-void TFACF1074::readGrants()
+void MemberAccountTotalsScreen::readGrants()
 {
     aceder_ = rights::ReadAcessosUtil(QStringLiteral("C/Correntes"), QStringLiteral("Consulta C/Correntes, todos os Socios")).aceder;
 }
 
-void TFACF1074::openDatasets()
+void MemberAccountTotalsScreen::openDatasets()
 {
     if (!aceder_)
         return;
@@ -142,13 +142,13 @@ void TFACF1074::openDatasets()
     grid_->setFocus();
 }
 
-void TFACF1074::closeDatasets()
+void MemberAccountTotalsScreen::closeDatasets()
 {
     list_->close();
     view_->clear();
 }
 
-void TFACF1074::reorder()
+void MemberAccountTotalsScreen::reorder()
 {
     TotalsOrder o = TotalsOrder::Overdue;
     for (int i = 0; i < 6; ++i)
@@ -173,7 +173,7 @@ void TFACF1074::reorder()
     showCurrentMember();
 }
 
-void TFACF1074::showCurrentMember()
+void MemberAccountTotalsScreen::showCurrentMember()
 {
     if (!list_->isOpen() || list_->current() < 0) {
         view_->clear();
@@ -195,14 +195,14 @@ void TFACF1074::showCurrentMember()
     }
 }
 
-void TFACF1074::moreInformation()
+void MemberAccountTotalsScreen::moreInformation()
 {
     session::SocioConsulta = view_->socio();
     if (session::SocioConsulta != 0)
         shell::openScreen(QStringLiteral("TFACFSOCIOS"), this);
 }
 
-QString TFACF1074::exportDocuments()
+QString MemberAccountTotalsScreen::exportDocuments()
 {
     if (!view_->documents()->isOpen())
         return {};

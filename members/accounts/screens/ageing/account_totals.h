@@ -1,5 +1,5 @@
 #pragma once
-// TFACF1074 "Consulta de C/ Correntes , com totais por Sócio": every member with an open balance,
+// MemberAccountTotalsScreen "Consulta de C/ Correntes , com totais por Sócio": every member with an open balance,
 // its overdue part, an arrears mark and the mean payment delays, in one of six orders; the
 // member under the cursor shown with his account as in the account consultation.
 #include "members/accounts/rules/ageing/totals.h"
@@ -18,10 +18,12 @@ namespace rz::members::accounts {
 
 class AccountView;
 
-class TFACF1074 : public rz::ui::Screen {
+class MemberAccountTotalsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF1074(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1074";
+    explicit MemberAccountTotalsScreen(QWidget *parent = nullptr);
 
     void reorder();            // the order radio buttons
     void showCurrentMember();  // the list's current row changed

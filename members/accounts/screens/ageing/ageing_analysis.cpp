@@ -1,4 +1,4 @@
-// TFACF1072 "Analise de Saldos por Idades": for one member or all, how many members have an
+// MemberAgeingAnalysisScreen "Analise de Saldos por Idades": for one member or all, how many members have an
 // amount in each ageing bucket and the bucket totals, with a chart; the members of a bucket,
 // largest responsibility first; the chosen member's account with its running balance, days
 // overdue, payments, photo and ageing panel.
@@ -36,14 +36,14 @@ using ui::Messages;
 
 namespace {
 
-const char *const kButtonCaptions[kAnalysisBuckets] = {QT_TRANSLATE_NOOP("rz::members::accounts::TFACF1072", "No Prazo"),
-                                                       QT_TRANSLATE_NOOP("rz::members::accounts::TFACF1072", "0 a 30 "),
-                                                       QT_TRANSLATE_NOOP("rz::members::accounts::TFACF1072", "30 a 60"),
-                                                       QT_TRANSLATE_NOOP("rz::members::accounts::TFACF1072", "60 a 90"),
-                                                       QT_TRANSLATE_NOOP("rz::members::accounts::TFACF1072", "90 a 120"),
-                                                       QT_TRANSLATE_NOOP("rz::members::accounts::TFACF1072", "120 a 180"),
-                                                       QT_TRANSLATE_NOOP("rz::members::accounts::TFACF1072", "(+) 180"),
-                                                       QT_TRANSLATE_NOOP("rz::members::accounts::TFACF1072", "Chq.Pré-Dat.")};
+const char *const kButtonCaptions[kAnalysisBuckets] = {QT_TRANSLATE_NOOP("rz::members::accounts::MemberAgeingAnalysisScreen", "No Prazo"),
+                                                       QT_TRANSLATE_NOOP("rz::members::accounts::MemberAgeingAnalysisScreen", "0 a 30 "),
+                                                       QT_TRANSLATE_NOOP("rz::members::accounts::MemberAgeingAnalysisScreen", "30 a 60"),
+                                                       QT_TRANSLATE_NOOP("rz::members::accounts::MemberAgeingAnalysisScreen", "60 a 90"),
+                                                       QT_TRANSLATE_NOOP("rz::members::accounts::MemberAgeingAnalysisScreen", "90 a 120"),
+                                                       QT_TRANSLATE_NOOP("rz::members::accounts::MemberAgeingAnalysisScreen", "120 a 180"),
+                                                       QT_TRANSLATE_NOOP("rz::members::accounts::MemberAgeingAnalysisScreen", "(+) 180"),
+                                                       QT_TRANSLATE_NOOP("rz::members::accounts::MemberAgeingAnalysisScreen", "Chq.Pré-Dat.")};
 
 QTableView *plainGrid(QWidget *parent, const QString &name, QStandardItemModel *model)
 {
@@ -65,9 +65,9 @@ QStandardItem *item(const QVariant &v, int decimals = -1)
 
 } // namespace
 
-TFACF1072::TFACF1072(QWidget *parent) : ui::Screen(parent)
+MemberAgeingAnalysisScreen::MemberAgeingAnalysisScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACF1072"));
+    setObjectName(QString::fromLatin1(formCode));
     setWindowTitle(tr("Analise de Saldos por Idades"));
     list_ = new Dataset(db::Club, this);
     list_->setRowKey({QStringLiteral("CODIGO")});
@@ -94,12 +94,44 @@ TFACF1072::TFACF1072(QWidget *parent) : ui::Screen(parent)
     auto *left = new QVBoxLayout;
     nb1_ = new QTabWidget(this);
     nb1_->setObjectName(QStringLiteral("NB1"));
+    nb1_->addTab(buildBucketsPage(), tr(" Idade do Saldos "));
+    nb1_->addTab(buildSelectionPage(), tr(" Selecção dos Sócios "));
+    left->addWidget(nb1_, 1);
+    chart1_ = new QChartView(this);
+    chart1_->setObjectName(QStringLiteral("Chart1"));
+    chart1_->setMinimumSize(340, 220);
+    chart1_->setRenderHint(QPainter::Antialiasing);
+    left->addWidget(chart1_, 1);
+    body->addLayout(left, 2);
+
+    auto *nb = new QTabWidget(this);
+    nb->setObjectName(QStringLiteral("NB"));
+    nb_ = nb;
+    nb->addTab(buildAccountPage(), tr("C/Corrente"));
+    body->addWidget(nb_, 3);
+    lay->addLayout(body, 1);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    auto *fim = new QPushButton(tr("Terminar"), this);
+    fim->setObjectName(QStringLiteral("BotTerminar"));
+    bottom->addWidget(fim);
+    lay->addLayout(bottom);
+
+    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
+    connectControls();
+    resize(1180, 700);
+}
+
+// The left book's first page: the members and the amounts of each ageing bucket.
+QWidget *MemberAgeingAnalysisScreen::buildBucketsPage()
+{
     auto *page0 = new QWidget;
     auto *g0 = new QGridLayout(page0);
     auto *caption = new QLabel(tr("Idade dos Saldos"), page0);
-    QFont bf = caption->font();
-    bf.setBold(true);
-    caption->setFont(bf);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
     g0->addWidget(caption, 0, 0, 1, 3);
     for (int i = 0; i < kAnalysisBuckets; ++i) {
         buckets_[i] = new QPushButton(tr(kButtonCaptions[i]), page0);
@@ -123,8 +155,12 @@ TFACF1072::TFACF1072(QWidget *parent) : ui::Screen(parent)
     g0->addWidget(new QLabel(tr("Resp. Total"), page0), kAnalysisBuckets + 2, 0);
     g0->addWidget(resp_, kAnalysisBuckets + 2, 2);
     g0->setRowStretch(kAnalysisBuckets + 3, 1);
-    nb1_->addTab(page0, tr(" Idade do Saldos "));
+    return page0;
+}
 
+// The left book's second page: the members of the bucket chosen.
+QWidget *MemberAgeingAnalysisScreen::buildSelectionPage()
+{
     auto *page1 = new QWidget;
     auto *g1 = new QVBoxLayout(page1);
     listGrid_ = ui::makeReadOnlyGrid(page1, QStringLiteral("DBGrid7"), list_,
@@ -139,22 +175,18 @@ TFACF1072::TFACF1072(QWidget *parent) : ui::Screen(parent)
     lc->addWidget(listCount_);
     lc->addWidget(listSum_, 1);
     g1->addLayout(lc);
-    nb1_->addTab(page1, tr(" Selecção dos Sócios "));
-    left->addWidget(nb1_, 1);
-    chart1_ = new QChartView(this);
-    chart1_->setObjectName(QStringLiteral("Chart1"));
-    chart1_->setMinimumSize(340, 220);
-    chart1_->setRenderHint(QPainter::Antialiasing);
-    left->addWidget(chart1_, 1);
-    body->addLayout(left, 2);
+    return page1;
+}
 
-    auto *nb = new QTabWidget(this);
-    nb->setObjectName(QStringLiteral("NB"));
-    nb_ = nb;
+// The chosen member's account: documents, payments, ageing panel and chart, photo.
+QWidget *MemberAgeingAnalysisScreen::buildAccountPage()
+{
     auto *cc = new QWidget;
     auto *ccl = new QVBoxLayout(cc);
     title_ = new QLabel(cc);
-    title_->setFont(bf);
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
     ccl->addWidget(title_);
     docs_ = new QStandardItemModel(this);
     docs_->setHorizontalHeaderLabels({tr("Documento"), tr("Doc.Nº"), tr("Dat.Emi."), tr("Dat.Venc."), tr("Dias"), tr("Valor"),
@@ -197,18 +229,12 @@ TFACF1072::TFACF1072(QWidget *parent) : ui::Screen(parent)
     photoCol->addWidget(procurar_);
     panel->addLayout(photoCol);
     ccl->addLayout(panel, 1);
-    nb->addTab(cc, tr("C/Corrente"));
-    body->addWidget(nb_, 3);
-    lay->addLayout(body, 1);
+    photo_ = photo;
+    return cc;
+}
 
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    auto *fim = new QPushButton(tr("Terminar"), this);
-    fim->setObjectName(QStringLiteral("BotTerminar"));
-    bottom->addWidget(fim);
-    lay->addLayout(bottom);
-
-    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
+void MemberAgeingAnalysisScreen::connectControls()
+{
     connect(consultar_, &QPushButton::clicked, this, [this] { consult(); });
     connect(socio_, &QLineEdit::editingFinished, this, [this] {
         if (isVisible() && !leaveMember())
@@ -240,17 +266,15 @@ TFACF1072::TFACF1072(QWidget *parent) : ui::Screen(parent)
         if (socio != 0)
             rz::shell::openScreen(QStringLiteral("TFACFSOCIOS"), this);
     });
-    photo_ = photo;
-    resize(1180, 700);
 }
 
-void TFACF1072::readGrants()
+void MemberAgeingAnalysisScreen::readGrants()
 {
     const auto g = rights::ReadAcessosUtil(QStringLiteral("C/Correntes"), QStringLiteral("Analise de Saldos por Idades"));
     consultar_->setVisible(g.aceder);
 }
 
-void TFACF1072::openDatasets()
+void MemberAgeingAnalysisScreen::openDatasets()
 {
     nb_->hide();
     for (auto *b : buckets_)
@@ -264,12 +288,12 @@ void TFACF1072::openDatasets()
     socio_->setFocus();
 }
 
-void TFACF1072::closeDatasets()
+void MemberAgeingAnalysisScreen::closeDatasets()
 {
     list_->close();
 }
 
-bool TFACF1072::leaveMember()
+bool MemberAgeingAnalysisScreen::leaveMember()
 {
     const QString t = socio_->text().trimmed();
     if (t.isEmpty()) {
@@ -295,7 +319,7 @@ bool TFACF1072::leaveMember()
     return false;
 }
 
-void TFACF1072::enterMember()
+void MemberAgeingAnalysisScreen::enterMember()
 {
     listing_ = false;
     nb1_->setCurrentIndex(0);
@@ -311,7 +335,7 @@ void TFACF1072::enterMember()
     pays_->removeRows(0, pays_->rowCount());
 }
 
-void TFACF1072::consult()
+void MemberAgeingAnalysisScreen::consult()
 {
     leaveMember();
     listing_ = false;
@@ -321,7 +345,7 @@ void TFACF1072::consult()
     chart1_->show();
 }
 
-void TFACF1072::computeTotals()
+void MemberAgeingAnalysisScreen::computeTotals()
 {
     AgeingTotals t;
     try {
@@ -345,14 +369,14 @@ void TFACF1072::computeTotals()
     fillAgeingChart(chart1_, ageingChartCaptions(), values);
 }
 
-void TFACF1072::chooseBucket(int index)
+void MemberAgeingAnalysisScreen::chooseBucket(int index)
 {
     bucket_ = index;
     nb1_->setCurrentIndex(1);
     openList();
 }
 
-void TFACF1072::openList()
+void MemberAgeingAnalysisScreen::openList()
 {
     if (nb1_->currentIndex() == 0) {
         listing_ = false;
@@ -385,7 +409,7 @@ void TFACF1072::openList()
     }
 }
 
-void TFACF1072::showMember(int socio)
+void MemberAgeingAnalysisScreen::showMember(int socio)
 {
     shown_ = socio;
     QVector<AccountLine> lines;
@@ -421,7 +445,7 @@ void TFACF1072::showMember(int socio)
     showPanel(socio);
 }
 
-void TFACF1072::showPayments(int row)
+void MemberAgeingAnalysisScreen::showPayments(int row)
 {
     pays_->removeRows(0, pays_->rowCount());
     if (row < 0 || row >= docs_->rowCount())
@@ -438,7 +462,7 @@ void TFACF1072::showPayments(int row)
     }
 }
 
-void TFACF1072::showPanel(int socio)
+void MemberAgeingAnalysisScreen::showPanel(int socio)
 {
     QVariantList row;
     try {

@@ -5,24 +5,13 @@
 
 namespace rz::members::accounts {
 
-namespace {
-
-template <typename S>
-void open(QWidget *parent)
-{
-    S screen(parent);
-    screen.exec();
-}
-
-} // namespace
-
 void registerAgeingReportCommands()
 {
-    rz::shell::registerScreen(QStringLiteral("TFACF1072"), &open<TFACF1072>);
-    rz::shell::registerScreen(QStringLiteral("TFACF1073"), &open<TFACF1073>);
-    rz::shell::registerScreen(QStringLiteral("TFACF1068"), &open<TFACF1068>);
-    rz::shell::registerScreen(QStringLiteral("TFACF1080"), &open<TFACF1080>);
-    rz::shell::registerScreen(QStringLiteral("TFACF1082"), &open<TFACF1082>);
+    rz::shell::registerDialog<MemberAgeingAnalysisScreen>(MemberAgeingAnalysisScreen::formCode);
+    rz::shell::registerDialog<MemberAgeingMapScreen>(MemberAgeingMapScreen::formCode);
+    rz::shell::registerDialog<DuesNotificationScreen>(DuesNotificationScreen::formCode);
+    rz::shell::registerDialog<MemberCollectionLettersScreen>(MemberCollectionLettersScreen::formCode);
+    rz::shell::registerDialog<ValueMovementsScreen>(ValueMovementsScreen::formCode);
 }
 
 } // namespace rz::members::accounts

@@ -1,4 +1,4 @@
-// TFACF1073 "Mapa de Saldos por Idades ": chooses the member range and the order, shows the
+// MemberAgeingMapScreen "Mapa de Saldos por Idades ": chooses the member range and the order, shows the
 // members that have open documents and previews the map.
 #include "ageing_reports_common.h"
 #include "ageing_reports_print.h"
@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/accounts/screens/order_choice.h"
 #include "members/accounts/rules/ageing/ageing_map.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/core/session.h"
@@ -22,7 +23,7 @@ namespace rz::members::accounts {
 
 using ui::Messages;
 
-TFACF1073::TFACF1073(QWidget *parent) : MemberRangeScreen(QStringLiteral("TFACF1073"), 999999999, parent)
+MemberAgeingMapScreen::MemberAgeingMapScreen(QWidget *parent) : MemberRangeScreen(QString::fromLatin1(formCode), 999999999, parent)
 {
     setWindowTitle(tr("Mapa de Saldos por Idades "));
 
@@ -31,16 +32,10 @@ TFACF1073::TFACF1073(QWidget *parent) : MemberRangeScreen(QStringLiteral("TFACF1
     const MemberRange members = addMemberRange(this, range, tr("do Sócio Nº : "), tr("ao Nº : "));
     socio1_ = members.first;
     socio2_ = members.last;
-    auto *order = new QGroupBox(tr("Ordenação"), this);
-    auto *ol = new QHBoxLayout(order);
-    num_ = new QRadioButton(tr("Numerica"), order);
-    num_->setObjectName(QStringLiteral("RadNumerica"));
-    alfa_ = new QRadioButton(tr("Alfabética"), order);
-    alfa_->setObjectName(QStringLiteral("RadAlfabetica"));
-    num_->setChecked(true);
-    ol->addWidget(num_);
-    ol->addWidget(alfa_);
-    range->addWidget(order, 0, 4);
+    const rz::accounts::OrderChoice order = rz::accounts::makeOrderChoice(this, tr("Ordenação"));
+    num_ = order.numeric;
+    alfa_ = order.alphabetic;
+    range->addWidget(order.box, 0, 4);
     lay->addLayout(range);
 
     lay->addWidget(membersBox(tr("Sócios seleccionados"), {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
@@ -71,7 +66,7 @@ TFACF1073::TFACF1073(QWidget *parent) : MemberRangeScreen(QStringLiteral("TFACF1
     resize(620, 520);
 }
 
-QString TFACF1073::check1()
+QString MemberAgeingMapScreen::check1()
 {
     const QString t = socio1_->text().trimmed();
     if (t.isEmpty() || t.toLongLong() == 0)
@@ -81,7 +76,7 @@ QString TFACF1073::check1()
     return QString();
 }
 
-QString TFACF1073::check2()
+QString MemberAgeingMapScreen::check2()
 {
     const QString t = socio2_->text().trimmed();
     if (t.isEmpty() || t.toLongLong() == 0)
@@ -96,13 +91,13 @@ QString TFACF1073::check2()
     return QString();
 }
 
-void TFACF1073::readGrants()
+void MemberAgeingMapScreen::readGrants()
 {
     const auto g = rights::ReadAcessosUtil(QStringLiteral("C/Correntes"), QStringLiteral("Mapa de Saldos por Idades"));
     print_->setVisible(g.imprimir);
 }
 
-void TFACF1073::openDatasets()
+void MemberAgeingMapScreen::openDatasets()
 {
     first_ = 1;
     last_ = 999999999;
@@ -110,7 +105,7 @@ void TFACF1073::openDatasets()
     reactivated();
 }
 
-void TFACF1073::reactivated()
+void MemberAgeingMapScreen::reactivated()
 {
     readGrants();
     socio1_->setText(QString::number(first_));
@@ -119,7 +114,7 @@ void TFACF1073::reactivated()
     socio1_->setFocus();
 }
 
-void TFACF1073::rebuild()
+void MemberAgeingMapScreen::rebuild()
 {
     const AgeingMap map(first_, last_, session::DataTrabalho.year(), alfa_->isChecked());
     // The busy cursor alone: the list is read again from the range fields' checks, where a
@@ -133,7 +128,7 @@ void TFACF1073::rebuild()
     });
 }
 
-void TFACF1073::print()
+void MemberAgeingMapScreen::print()
 {
     const AgeingMap map(first_, last_, session::DataTrabalho.year(), alfa_->isChecked());
     try {

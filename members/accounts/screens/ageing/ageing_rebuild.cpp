@@ -5,24 +5,24 @@
 
 namespace rz::members::accounts {
 
-TFACF1079::TFACF1079(QWidget *parent)
-    : AgeingUpdateScreen({QStringLiteral("TFACF1079"), tr("Actualização de Saldos por Idades"), tr("Iniciar Consulta"),
+MemberAgeingRebuildScreen::MemberAgeingRebuildScreen(QWidget *parent)
+    : AgeingUpdateScreen({QString::fromLatin1(formCode), tr("Actualização de Saldos por Idades"), tr("Iniciar Consulta"),
                           QStringLiteral("C/Correntes"), QStringLiteral("Actualizacao Saldos por Idades"), true},
                          parent)
 {
 }
 
-void TFACF1079::setLanguage()
+void MemberAgeingRebuildScreen::setLanguage()
 {
     setWindowTitle(tr("Actualização de  Saldos Idades"));
 }
 
-void TFACF1079::rebuild(const QDate &date)
+void MemberAgeingRebuildScreen::rebuild(const QDate &date)
 {
     rebuildAllAgeing(db::club(), date);
 }
 
-void TFACF1079::rebuildWatched(const QDate &date, const Progress &progress, const StopAsked &stop)
+void MemberAgeingRebuildScreen::rebuildWatched(const QDate &date, const Progress &progress, const StopAsked &stop)
 {
     rebuildAllAgeing(db::club(), date, progress, stop);
 }

@@ -1,14 +1,16 @@
 #pragma once
-// TFACF1079 "Actualização de  Saldos Idades": rebuilds every member's ageing balances and his
+// MemberAgeingRebuildScreen "Actualização de  Saldos Idades": rebuilds every member's ageing balances and his
 // documents' open amounts, paid flags and days as of the working date, on request.
 #include "common/accounts/screens/ageing_update_screen.h"
 
 namespace rz::members::accounts {
 
-class TFACF1079 : public rz::accounts::AgeingUpdateScreen {
+class MemberAgeingRebuildScreen : public rz::accounts::AgeingUpdateScreen {
     Q_OBJECT
 public:
-    explicit TFACF1079(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1079";
+    explicit MemberAgeingRebuildScreen(QWidget *parent = nullptr);
 
 protected:
     void setLanguage() override;

@@ -35,22 +35,6 @@ MemberRange addMemberRange(QWidget *parent, QGridLayout *range, const QString &f
     return r;
 }
 
-PrintRow addPrintRow(QDialog *screen, QVBoxLayout *lay, const QString &printText, const QString &closeText,
-                     std::function<void()> print)
-{
-    PrintRow row{new QPushButton(printText, screen), new QPushButton(closeText, screen)};
-    row.print->setObjectName(QStringLiteral("BotPrint"));
-    row.close->setObjectName(QStringLiteral("BotTerminar"));
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(row.print);
-    bottom->addWidget(row.close);
-    lay->addLayout(bottom);
-    QObject::connect(row.close, &QPushButton::clicked, screen, &QDialog::accept);
-    QObject::connect(row.print, &QPushButton::clicked, screen, std::move(print));
-    return row;
-}
-
 MemberRangeScreen::MemberRangeScreen(const QString &form, int last, QWidget *parent) : ui::Screen(parent), last_(last)
 {
     setObjectName(form);

@@ -36,12 +36,7 @@ struct MemberRange {
 };
 MemberRange addMemberRange(QWidget *parent, QGridLayout *range, const QString &from, const QString &to);
 
-// The last row of `lay`: the print button (BotPrint) and the one that closes the screen
-// (BotTerminar) at the right, with their captions; `print` runs on the first.
-struct PrintRow {
-    QPushButton *print, *close;
-};
-PrintRow addPrintRow(QDialog *screen, QVBoxLayout *lay, const QString &printText, const QString &closeText,
-                     std::function<void()> print);
+using rz::accounts::addPrintRow;
+using rz::accounts::PrintRow;
 
 } // namespace rz::members::accounts

@@ -47,10 +47,12 @@ protected:
 };
 
 // "Mapa de Saldos por Idades ": the range and the order, the members selected, the map's preview.
-class TFACF1073 : public MemberRangeScreen {
+class MemberAgeingMapScreen : public MemberRangeScreen {
     Q_OBJECT
 public:
-    explicit TFACF1073(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1073";
+    explicit MemberAgeingMapScreen(QWidget *parent = nullptr);
     QRadioButton *alfabetica() const { return alfa_; }
     void print();
 
@@ -67,10 +69,12 @@ private:
 };
 
 // "Movimentação de Valores com Sócios": the year, then the map's preview.
-class TFACF1082 : public ui::Screen {
+class ValueMovementsScreen : public ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF1082(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1082";
+    explicit ValueMovementsScreen(QWidget *parent = nullptr);
     QLineEdit *ano() const { return ano_; }
     QPushButton *printButton() const { return print_; }
     void print();
@@ -91,7 +95,7 @@ class LetterScreen : public MemberRangeScreen {
     Q_OBJECT
 public:
     enum Kind { Dues, Collection };
-    LetterScreen(Kind kind, QWidget *parent = nullptr);
+    LetterScreen(Kind kind, const char *form, QWidget *parent = nullptr);
     void print();
 
 protected:
@@ -107,24 +111,30 @@ private:
 };
 
 // "Notificação do Lançamento de Quotas".
-class TFACF1068 : public LetterScreen {
+class DuesNotificationScreen : public LetterScreen {
     Q_OBJECT
 public:
-    explicit TFACF1068(QWidget *parent = nullptr) : LetterScreen(Dues, parent) {}
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1068";
+    explicit DuesNotificationScreen(QWidget *parent = nullptr) : LetterScreen(Dues, formCode, parent) {}
 };
 
 // "Emissão de Cartas de Cobrança".
-class TFACF1080 : public LetterScreen {
+class MemberCollectionLettersScreen : public LetterScreen {
     Q_OBJECT
 public:
-    explicit TFACF1080(QWidget *parent = nullptr) : LetterScreen(Collection, parent) {}
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1080";
+    explicit MemberCollectionLettersScreen(QWidget *parent = nullptr) : LetterScreen(Collection, formCode, parent) {}
 };
 
 // "Analise de Saldos por Idades".
-class TFACF1072 : public ui::Screen {
+class MemberAgeingAnalysisScreen : public ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF1072(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1072";
+    explicit MemberAgeingAnalysisScreen(QWidget *parent = nullptr);
     QLineEdit *socio() const { return socio_; }
     QLabel *nome() const { return nome_; }
     QPushButton *consultar() const { return consultar_; }
@@ -154,6 +164,10 @@ protected:
     void closeDatasets() override;
 
 private:
+    QWidget *buildBucketsPage();
+    QWidget *buildSelectionPage();
+    QWidget *buildAccountPage();
+    void connectControls();
     bool leaveMember();
     void enterMember();
     void computeTotals();

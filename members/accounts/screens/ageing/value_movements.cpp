@@ -1,4 +1,4 @@
-// TFACF1082 "Movimentação de Valores com Sócios": asks for the year and previews the member value
+// ValueMovementsScreen "Movimentação de Valores com Sócios": asks for the year and previews the member value
 // movements map of that year.
 #include "ageing_reports_common.h"
 #include "ageing_reports_print.h"
@@ -20,9 +20,9 @@ namespace rz::members::accounts {
 
 using ui::Messages;
 
-TFACF1082::TFACF1082(QWidget *parent) : ui::Screen(parent)
+ValueMovementsScreen::ValueMovementsScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACF1082"));
+    setObjectName(QString::fromLatin1(formCode));
     setWindowTitle(tr("Movimentação de Valores com Sócios"));
     auto *lay = new QVBoxLayout(this);
     auto *heading = new QLabel(tr("Movimentação de Valores com Sócios"), this);
@@ -44,27 +44,27 @@ TFACF1082::TFACF1082(QWidget *parent) : ui::Screen(parent)
     resize(420, 150);
 }
 
-void TFACF1082::readGrants()
+void ValueMovementsScreen::readGrants()
 {
     const auto g = rights::ReadAcessosUtil(QStringLiteral("Relatorios"), QStringLiteral("Movimentos com Socios"));
     print_->setVisible(g.imprimir);
 }
 
-void TFACF1082::openDatasets()
+void ValueMovementsScreen::openDatasets()
 {
     year_ = session::AnoTrabalho;
     ano_->setText(year_);
     ano_->setFocus();
 }
 
-void TFACF1082::reactivated()
+void ValueMovementsScreen::reactivated()
 {
     readGrants();
     ano_->setText(year_);
     ano_->setFocus();
 }
 
-void TFACF1082::print()
+void ValueMovementsScreen::print()
 {
     const QString text = ano_->text().trimmed();
     if (text.isEmpty()) {

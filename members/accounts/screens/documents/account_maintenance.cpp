@@ -37,9 +37,9 @@ const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 
 } // namespace
 
-TFACF1060::TFACF1060(QWidget *parent) : ui::Screen(parent)
+AccountMaintenanceScreen::AccountMaintenanceScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACF1060"));
+    setObjectName(QString::fromLatin1(formCode));
     auto *v = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
@@ -144,11 +144,11 @@ TFACF1060::TFACF1060(QWidget *parent) : ui::Screen(parent)
         skipChecksOnFocus(x);
     b->addStretch();
     v->addLayout(b);
-    connect(inserir_, &QPushButton::clicked, this, &TFACF1060::insertDocument);
-    connect(alterar_, &QPushButton::clicked, this, &TFACF1060::alterDocument);
-    connect(eliminar_, &QPushButton::clicked, this, &TFACF1060::deleteDocument);
-    connect(cancelar_, &QPushButton::clicked, this, &TFACF1060::cancelEntry);
-    connect(novo_, &QPushButton::clicked, this, &TFACF1060::newMember);
+    connect(inserir_, &QPushButton::clicked, this, &AccountMaintenanceScreen::insertDocument);
+    connect(alterar_, &QPushButton::clicked, this, &AccountMaintenanceScreen::alterDocument);
+    connect(eliminar_, &QPushButton::clicked, this, &AccountMaintenanceScreen::deleteDocument);
+    connect(cancelar_, &QPushButton::clicked, this, &AccountMaintenanceScreen::cancelEntry);
+    connect(novo_, &QPushButton::clicked, this, &AccountMaintenanceScreen::newMember);
     connect(terminar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(list_, &QTableWidget::currentCellChanged, this, [this] {
         const Row *r = current();
@@ -168,12 +168,12 @@ TFACF1060::TFACF1060(QWidget *parent) : ui::Screen(parent)
     resize(900, 560);
 }
 
-void TFACF1060::setLanguage()
+void AccountMaintenanceScreen::setLanguage()
 {
     setWindowTitle(tr("Alteração de C/Correntes"));
 }
 
-void TFACF1060::readGrants()
+void AccountMaintenanceScreen::readGrants()
 {
     const rights::Grant g = rights::ReadAcessosUtil(QStringLiteral("C/Correntes"), QStringLiteral("Manutencao de C/Correntes"));
     mayInsert_ = g.inserir;
@@ -185,7 +185,7 @@ void TFACF1060::readGrants()
     setMayAlter(g.alterar);
 }
 
-void TFACF1060::enableEvents()
+void AccountMaintenanceScreen::enableEvents()
 {
     addFieldCheck(socio_, [this] { return leaveMember(); });
     addFieldCheck(tipDoc_, [this] { return leaveKind(); });
@@ -203,38 +203,38 @@ void TFACF1060::enableEvents()
     socio_->setFocus();
 }
 
-bool TFACF1060::eventFilter(QObject *o, QEvent *e)
+bool AccountMaintenanceScreen::eventFilter(QObject *o, QEvent *e)
 {
     if (o == list_ && e->type() == QEvent::FocusIn && member_)
         enterList();
     return ui::Screen::eventFilter(o, e);
 }
 
-bool TFACF1060::checking() const
+bool AccountMaintenanceScreen::checking() const
 {
     return !cancelling_ && mode_ != Mode::None;
 }
 
 // A beep, and the focus stays in the field.
-void TFACF1060::stay(QWidget *f)
+void AccountMaintenanceScreen::stay(QWidget *f)
 {
     Messages::beep();
     QTimer::singleShot(0, f, [f] { f->setFocus(); });
 }
 
-void TFACF1060::setEntryEnabled(bool on)
+void AccountMaintenanceScreen::setEntryEnabled(bool on)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{tipDoc_, datEmi_, datVenc_, valDoc_, prest1_, prest2_, confirma_})
         w->setEnabled(on);
 }
 
-const TFACF1060::Row *TFACF1060::current() const
+const AccountMaintenanceScreen::Row *AccountMaintenanceScreen::current() const
 {
     const int r = list_->currentRow();
     return r >= 0 && r < rows_.size() ? &rows_.at(r) : nullptr;
 }
 
-void TFACF1060::loadList()
+void AccountMaintenanceScreen::loadList()
 {
     rows_.clear();
     for (const UnpaidDocument &d : unpaidDocuments(db::club(), member_)) {
@@ -266,7 +266,7 @@ void TFACF1060::loadList()
 }
 
 // Entering the list: browsing; the entry fields and the member field are closed.
-void TFACF1060::enterList()
+void AccountMaintenanceScreen::enterList()
 {
     mode_ = Mode::None;
     cancelling_ = false;
@@ -279,7 +279,7 @@ void TFACF1060::enterList()
     cancelar_->setEnabled(false);
 }
 
-QString TFACF1060::leaveMember()
+QString AccountMaintenanceScreen::leaveMember()
 {
     if (!socio_->isEnabled())
         return {};
@@ -314,7 +314,7 @@ QString TFACF1060::leaveMember()
     return {};
 }
 
-void TFACF1060::newMember()
+void AccountMaintenanceScreen::newMember()
 {
     member_ = 0;
     mode_ = Mode::None;
@@ -331,7 +331,7 @@ void TFACF1060::newMember()
     socio_->setFocus();
 }
 
-void TFACF1060::insertDocument()
+void AccountMaintenanceScreen::insertDocument()
 {
     if (!member_ || !mayInsert_)
         return;
@@ -355,7 +355,7 @@ void TFACF1060::insertDocument()
     tipDoc_->setFocus();
 }
 
-void TFACF1060::alterDocument()
+void AccountMaintenanceScreen::alterDocument()
 {
     const Row *r = current();
     if (!r || !mayAlterRows_) {
@@ -383,7 +383,7 @@ void TFACF1060::alterDocument()
     datEmi_->setFocus();
 }
 
-void TFACF1060::deleteDocument()
+void AccountMaintenanceScreen::deleteDocument()
 {
     const Row *r = current();
     if (!r || !mayDelete_) {
@@ -407,7 +407,7 @@ void TFACF1060::deleteDocument()
     list_->setFocus();
 }
 
-void TFACF1060::cancelEntry()
+void AccountMaintenanceScreen::cancelEntry()
 {
     cancelling_ = true;
     mode_ = Mode::None;
@@ -415,7 +415,7 @@ void TFACF1060::cancelEntry()
     enterList();
 }
 
-bool TFACF1060::canClose()
+bool AccountMaintenanceScreen::canClose()
 {
     // An unconfirmed entry is never written.
     if (mode_ == Mode::Alter || (mode_ == Mode::Insert && value_.isZero())) {
@@ -425,7 +425,7 @@ bool TFACF1060::canClose()
     return true;
 }
 
-QString TFACF1060::leaveKind()
+QString AccountMaintenanceScreen::leaveKind()
 {
     if (!checking() || mode_ != Mode::Insert)
         return {};
@@ -439,7 +439,7 @@ QString TFACF1060::leaveKind()
     return {};
 }
 
-QString TFACF1060::leaveEmission()
+QString AccountMaintenanceScreen::leaveEmission()
 {
     if (!checking())
         return {};
@@ -473,7 +473,7 @@ QString TFACF1060::leaveEmission()
     return {};
 }
 
-QString TFACF1060::leaveDue()
+QString AccountMaintenanceScreen::leaveDue()
 {
     if (!checking())
         return {};
@@ -490,7 +490,7 @@ QString TFACF1060::leaveDue()
     return {};
 }
 
-QString TFACF1060::leaveValue()
+QString AccountMaintenanceScreen::leaveValue()
 {
     if (!checking())
         return {};
@@ -508,7 +508,7 @@ QString TFACF1060::leaveValue()
     return {};
 }
 
-QString TFACF1060::leavePrest2()
+QString AccountMaintenanceScreen::leavePrest2()
 {
     if (!checking() || !prest2_->isEnabled())
         return {};
@@ -540,7 +540,7 @@ QString TFACF1060::leavePrest2()
     return {};
 }
 
-QString TFACF1060::leaveConfirm()
+QString AccountMaintenanceScreen::leaveConfirm()
 {
     if (!checking())
         return {};
@@ -558,7 +558,7 @@ QString TFACF1060::leaveConfirm()
 }
 
 // GravaCC: the document written and the member's ageing row rebuilt, in one transaction.
-void TFACF1060::save()
+void AccountMaintenanceScreen::save()
 {
     ManualDocument d;
     d.socio = member_;

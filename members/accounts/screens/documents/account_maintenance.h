@@ -1,5 +1,5 @@
 #pragma once
-// TFACF1060 "Alteração de C/Correntes": a member's account documents with no payment, kept by
+// AccountMaintenanceScreen "Alteração de C/Correntes": a member's account documents with no payment, kept by
 // hand. Choose a member (active only), then insert a document, alter the current one's dates,
 // value and instalment, or delete it; each save rebuilds the member's ageing row, shown in the
 // ageing panel. Entry runs field by field with Enter, ending with "Confirma ?" (S/N).
@@ -19,10 +19,12 @@ namespace rz::members::accounts {
 
 class PainelIdades;
 
-class TFACF1060 : public rz::ui::Screen {
+class AccountMaintenanceScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF1060(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1060";
+    explicit AccountMaintenanceScreen(QWidget *parent = nullptr);
 
     void insertDocument();   // "Inserir"
     void alterDocument();    // "Alterar"

@@ -13,14 +13,8 @@ namespace rz::members::accounts {
 
 void registerDuesCommands()
 {
-    rz::shell::registerScreen(QStringLiteral("TFACF1065"), [](QWidget *parent) {
-        TFACF1065 screen(parent);
-        screen.exec();
-    });
-    rz::shell::registerScreen(QStringLiteral("TFACF1060"), [](QWidget *parent) {
-        TFACF1060 screen(parent);
-        screen.exec();
-    });
+    rz::shell::registerDialog<DuesLaunchScreen>(DuesLaunchScreen::formCode);
+    rz::shell::registerDialog<AccountMaintenanceScreen>(AccountMaintenanceScreen::formCode);
     // The receipts screen's penalty step, at the date typed on its receipt.
     setPenaltyCheck([](QWidget *parent, int socio) {
         QDate receipt;

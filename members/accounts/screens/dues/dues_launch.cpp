@@ -20,9 +20,9 @@ namespace rz::members::accounts {
 
 using ui::Messages;
 
-TFACF1065::TFACF1065(QWidget *parent) : ui::Screen(parent)
+DuesLaunchScreen::DuesLaunchScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACF1065"));
+    setObjectName(QString::fromLatin1(formCode));
     auto *v = new QVBoxLayout(this);
     auto *h = new QHBoxLayout;
     h->addWidget(new QLabel(tr("Data Processamento :"), this));
@@ -53,12 +53,12 @@ TFACF1065::TFACF1065(QWidget *parent) : ui::Screen(parent)
     resize(620, 420);
 }
 
-void TFACF1065::setLanguage()
+void DuesLaunchScreen::setLanguage()
 {
     setWindowTitle(tr("Lançamento Automático de Quotas"));
 }
 
-void TFACF1065::openDatasets()
+void DuesLaunchScreen::openDatasets()
 {
     try {
         d_ = DuesLaunch(db::club(), session::DataTrabalho).processingDate();
@@ -84,7 +84,7 @@ void TFACF1065::openDatasets()
     date_->setText(d_.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
-void TFACF1065::enableEvents()
+void DuesLaunchScreen::enableEvents()
 {
     addFieldCheck(date_, [this] { return leaveDate(); });
     ui::Screen::enableEvents();
@@ -92,7 +92,7 @@ void TFACF1065::enableEvents()
         date_->setFocus();
 }
 
-void TFACF1065::fillGrid()
+void DuesLaunchScreen::fillGrid()
 {
     rows_ = DuesLaunch(db::club(), session::DataTrabalho).rowsToLaunch(d_);
     const QList<LaunchRow> &rows = rows_;
@@ -110,7 +110,7 @@ void TFACF1065::fillGrid()
 }
 
 // Leaving the date: list the rows, confirm, launch. The launch always uses the date found on opening.
-QString TFACF1065::leaveDate()
+QString DuesLaunchScreen::leaveDate()
 {
     QString digits = date_->text();
     digits.remove(QLatin1Char('/')).remove(QLatin1Char(' ')).remove(QLatin1Char('_'));

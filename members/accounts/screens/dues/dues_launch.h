@@ -1,5 +1,5 @@
 #pragma once
-// TFACF1065 "Lançamento Automático de Quotas": the members' dues instalments fallen due become
+// DuesLaunchScreen "Lançamento Automático de Quotas": the members' dues instalments fallen due become
 // dues documents of their accounts. The processing date is found when the screen opens (nothing
 // pending: a beep and the screen closes); leaving the date field lists the members to charge, asks
 // for confirmation and launches.
@@ -16,10 +16,12 @@ class QTableWidget;
 
 namespace rz::members::accounts {
 
-class TFACF1065 : public rz::ui::Screen {
+class DuesLaunchScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF1065(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1065";
+    explicit DuesLaunchScreen(QWidget *parent = nullptr);
     QDate processingDate() const { return d_; }
 
 protected:

@@ -1,4 +1,4 @@
-// TFACF1068 "Notificação do Lançamento de Quotas" and TFACF1080 "Emissão de Cartas de Cobrança":
+// DuesNotificationScreen "Notificação do Lançamento de Quotas" and MemberCollectionLettersScreen "Emissão de Cartas de Cobrança":
 // a member range, the members the letters go to, and the two print forms of each, previewed one
 // after the other. The list and the print forms take the same members.
 #include "members/accounts/screens/ageing/ageing_reports_common.h"
@@ -30,8 +30,8 @@ void paintYellowOnFocus(QLineEdit *e)
 
 } // namespace
 
-LetterScreen::LetterScreen(Kind kind, QWidget *parent)
-    : MemberRangeScreen(kind == Dues ? QStringLiteral("TFACF1068") : QStringLiteral("TFACF1080"), 999999, parent), kind_(kind)
+LetterScreen::LetterScreen(Kind kind, const char *form, QWidget *parent)
+    : MemberRangeScreen(QString::fromLatin1(form), 999999, parent), kind_(kind)
 {
     setWindowTitle(kind == Dues ? tr("Notificação do Lançamento de Quotas") : tr("Emissão de Cartas de Cobrança"));
 

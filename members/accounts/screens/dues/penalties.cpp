@@ -36,9 +36,9 @@ QString money(Money8 v)
 
 } // namespace
 
-TFACF1062PEN::TFACF1062PEN(int socio, QWidget *parent) : ui::Screen(parent), socio_(socio)
+PenaltiesScreen::PenaltiesScreen(int socio, QWidget *parent) : ui::Screen(parent), socio_(socio)
 {
-    setObjectName(QStringLiteral("TFACF1062PEN"));
+    setObjectName(QString::fromLatin1(formCode));
     auto *v = new QVBoxLayout(this);
     header_ = new QLabel(this);
     header_->setObjectName(QStringLiteral("Label_Socio"));
@@ -69,12 +69,12 @@ TFACF1062PEN::TFACF1062PEN(int socio, QWidget *parent) : ui::Screen(parent), soc
     resize(820, 360);
 }
 
-void TFACF1062PEN::setLanguage()
+void PenaltiesScreen::setLanguage()
 {
     setWindowTitle(tr("Penalidades"));
 }
 
-void TFACF1062PEN::openDatasets()
+void PenaltiesScreen::openDatasets()
 {
     try {
         // Both parameter rows must exist; the message is shown to Portuguese sessions only.
@@ -122,7 +122,7 @@ void TFACF1062PEN::openDatasets()
     grid_->setFocus();
 }
 
-bool TFACF1062PEN::confirm()
+bool PenaltiesScreen::confirm()
 {
     QList<PenaltyRow> rows = rows_;
     for (int i = 0; i < rows.size(); ++i) {
@@ -163,9 +163,9 @@ void checkPenalties(QWidget *parent, int socio, const QDate &receipt)
     }
     if (total.isZero())
         return;
-    Messages::info(parent, QCoreApplication::translate("rz::members::accounts::TFACF1062PEN",
+    Messages::info(parent, QCoreApplication::translate("rz::members::accounts::PenaltiesScreen",
                                                        "EXISTEM PENALIDADES A APLICAR POR ATRASO NOS PAGAMENTOS !!!"));
-    TFACF1062PEN screen(socio, parent);
+    PenaltiesScreen screen(socio, parent);
     screen.exec();
 }
 

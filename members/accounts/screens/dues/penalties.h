@@ -1,5 +1,5 @@
 #pragma once
-// TFACF1062PEN "Penalidades": the late-payment penalties proposed for the member of the receipt in
+// PenaltiesScreen "Penalidades": the late-payment penalties proposed for the member of the receipt in
 // entry; the user ticks the ones to charge ("S/N") and may change their amount ("A Debitar").
 // "&Confirmar" charges them and marks their documents; "&Cancelar" charges and marks nothing.
 #include <QList>
@@ -13,10 +13,12 @@ class QTableWidget;
 
 namespace rz::members::accounts {
 
-class TFACF1062PEN : public rz::ui::Screen {
+class PenaltiesScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    TFACF1062PEN(int socio, QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1062PEN";
+    PenaltiesScreen(int socio, QWidget *parent = nullptr);
     bool confirm();   // "&Confirmar"; false when refused (the message is shown)
 
 protected:
@@ -31,7 +33,7 @@ private:
 };
 
 // The receipts screen's penalty step for a member entered on a receipt dated `receipt`: works the
-// penalties out and, when any is due, says so and opens TFACF1062PEN.
+// penalties out and, when any is due, says so and opens PenaltiesScreen.
 void checkPenalties(QWidget *parent, int socio, const QDate &receipt);
 
 } // namespace rz::members::accounts

@@ -10,8 +10,8 @@ bool printCreditNotes(QWidget *parent, const QList<NoteKey> &notes, const QStrin
     QList<int> numbers;
     for (const NoteKey &k : notes)
         numbers << k.docnro;
-    const QueuedCopies run{QStringLiteral("TFACF1081"),
-                           QCoreApplication::translate("rz::members::accounts::TFACF1081", "Emissão de Notas de Crédito"),
+    const QueuedCopies run{QString::fromLatin1(CreditNotePrintScreen::formCode),
+                           QCoreApplication::translate("rz::members::accounts::CreditNotePrintScreen", "Emissão de Notas de Crédito"),
                            CopyKind::CreditNote,
                            [notes](const QSqlDatabase &db, const QList<QueuedCopy> &queue) { return CreditNotePrint::copies(db, queue, notes); },
                            [notes](const QSqlDatabase &db, const QList<QueuedCopy> &queue) {
@@ -21,8 +21,8 @@ bool printCreditNotes(QWidget *parent, const QList<NoteKey> &notes, const QStrin
     return printQueuedCopies(parent, run, numbers, vias);
 }
 
-TFACF1081::TFACF1081(QWidget *parent)
-    : DocumentPrintScreen({QStringLiteral("TFACF1081"), QStringLiteral("Emissao de N/Credito"), tr("Da N/ Crédito nº : "),
+CreditNotePrintScreen::CreditNotePrintScreen(QWidget *parent)
+    : DocumentPrintScreen({QString::fromLatin1(formCode), QStringLiteral("Emissao de N/Credito"), tr("Da N/ Crédito nº : "),
                            {{QStringLiteral("DOCNRO"), tr("N/Crédito Nº")},
                             {QStringLiteral("DATEMI"), tr("Data Emis.")},
                             {QStringLiteral("SOCIONRO"), tr("Sócio")},
@@ -34,12 +34,12 @@ TFACF1081::TFACF1081(QWidget *parent)
 {
 }
 
-void TFACF1081::setLanguage()
+void CreditNotePrintScreen::setLanguage()
 {
     setWindowTitle(tr("Emissão de Notas de Crédito"));
 }
 
-void TFACF1081::printSelected(const QStringList &vias)
+void CreditNotePrintScreen::printSelected(const QStringList &vias)
 {
     printCreditNotes(this, CreditNotePrint::select(db::club(), sel_), vias);
 }

@@ -14,10 +14,12 @@ namespace rz::members::accounts {
 bool printCreditNotes(QWidget *parent, const QList<NoteKey> &notes, const QStringList &vias);
 
 // "Emissão de Notas de Crédito".
-class TFACF1081 : public DocumentPrintScreen {
+class CreditNotePrintScreen : public DocumentPrintScreen {
     Q_OBJECT
 public:
-    explicit TFACF1081(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1081";
+    explicit CreditNotePrintScreen(QWidget *parent = nullptr);
 
 protected:
     void setLanguage() override;

@@ -48,12 +48,12 @@ void showAccountAfter(PainelIdades *panel, const Receipt &receipt, const QList<O
 
 } // namespace
 
-TFACF1062::TFACF1062(QWidget *parent) : ReceiptScreen(parent, "TFACF1062", Captions::Bold, {9, 100, 14})
+MemberReceiptsScreen::MemberReceiptsScreen(QWidget *parent) : ReceiptScreen(parent, MemberReceiptsScreen::formCode, Captions::Bold, {9, 100, 14})
 {
     build();
 }
 
-QString TFACF1062::text(Text t) const
+QString MemberReceiptsScreen::text(Text t) const
 {
     // In the order of Text, as this screen's translations word them.
     const QString texts[] = {tr("Digite a data do Recibo ..."), tr("Se desejar Adicionar a um talão de Depósito, Digite um Nº "),
@@ -62,7 +62,7 @@ QString TFACF1062::text(Text t) const
     return texts[int(t)];
 }
 
-void TFACF1062::build()
+void MemberReceiptsScreen::build()
 {
     auto *top = new QVBoxLayout(this);
     auto *g = new QGridLayout;
@@ -105,7 +105,7 @@ void TFACF1062::build()
     drop_->setObjectName(QStringLiteral("BotDelete"));
     placeButtons(top, {maisInfo_, terminar_, cancelar_, drop_});
 
-    connect(drop_, &QPushButton::clicked, this, &TFACF1062::dropReceipt);
+    connect(drop_, &QPushButton::clicked, this, &MemberReceiptsScreen::dropReceipt);
     connect(maisInfo_, &QPushButton::clicked, this, [this] {
         session::SocioConsulta = receipt_.socio ? receipt_.socio : socio_->text().toInt();
         if (session::SocioConsulta != 0)
@@ -117,12 +117,12 @@ void TFACF1062::build()
     resize(900, 640);
 }
 
-void TFACF1062::readGrants()
+void MemberReceiptsScreen::readGrants()
 {
     rights::ReadAcessosUtil(QStringLiteral("C/Correntes"), QStringLiteral("Recebimentos"));
 }
 
-void TFACF1062::openDatasets()
+void MemberReceiptsScreen::openDatasets()
 {
     const std::optional<bool> banks = receiptParameters(this, tr("PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!"));
     if (!banks) {
@@ -132,7 +132,7 @@ void TFACF1062::openDatasets()
     banks_ = *banks;
 }
 
-void TFACF1062::addChecks()
+void MemberReceiptsScreen::addChecks()
 {
     addFieldCheck(datRec_, [this] { return checkDate(); });
     addFieldCheck(socio_, [this] { return checkMember(); });
@@ -148,7 +148,7 @@ void TFACF1062::addChecks()
     addFieldCheck(valDoc_, [this] { return checkAmount(); });
 }
 
-void TFACF1062::clearPartyFields()
+void MemberReceiptsScreen::clearPartyFields()
 {
     socio_->clear();
     nomeSocio_->clear();
@@ -156,7 +156,7 @@ void TFACF1062::clearPartyFields()
     panel_->clear();
 }
 
-void TFACF1062::readyNext()
+void MemberReceiptsScreen::readyNext()
 {
     stage_ = Stage::Idle;
     paying_ = -1;
@@ -173,12 +173,12 @@ void TFACF1062::readyNext()
     ui::focusLater(datRec_);
 }
 
-int TFACF1062::nextNumber() const
+int MemberReceiptsScreen::nextNumber() const
 {
     return nextReceiptNumber(db::club(), session::DataTrabalho.year());
 }
 
-void TFACF1062::focusEntered(QObject *o)
+void MemberReceiptsScreen::focusEntered(QObject *o)
 {
     if (o == socio_ && stage_ == Stage::Idle) {
         nomeSocio_->clear();
@@ -189,12 +189,12 @@ void TFACF1062::focusEntered(QObject *o)
     }
 }
 
-QString TFACF1062::checkDate()
+QString MemberReceiptsScreen::checkDate()
 {
     return readDate(&receipt_.datemi);
 }
 
-QString TFACF1062::checkMember()
+QString MemberReceiptsScreen::checkMember()
 {
     const QString text = socio_->text().trimmed();
     if (text.isEmpty()) {
@@ -229,7 +229,7 @@ QString TFACF1062::checkMember()
     return {};
 }
 
-QString TFACF1062::checkNumber()
+QString MemberReceiptsScreen::checkNumber()
 {
     if (receipt_.socio == 0)
         return {};
@@ -278,7 +278,7 @@ QString TFACF1062::checkNumber()
     return {};
 }
 
-QString TFACF1062::checkType()
+QString MemberReceiptsScreen::checkType()
 {
     bool ok = false;
     const int code = tipDoc_->text().trimmed().toInt(&ok);
@@ -297,7 +297,7 @@ QString TFACF1062::checkType()
     return {};
 }
 
-QString TFACF1062::checkDocLiq()
+QString MemberReceiptsScreen::checkDocLiq()
 {
     if (docLiq_->text().size() > 10)
         return tr("Insira até 10 Caracteres ...");
@@ -305,7 +305,7 @@ QString TFACF1062::checkDocLiq()
     return {};
 }
 
-QString TFACF1062::checkDatDocLiq()
+QString MemberReceiptsScreen::checkDatDocLiq()
 {
     const QDate d = parseData(datDocLiq_->text());
     if (!d.isValid())
@@ -315,7 +315,7 @@ QString TFACF1062::checkDatDocLiq()
     return {};
 }
 
-QString TFACF1062::checkDatVencLiq()
+QString MemberReceiptsScreen::checkDatVencLiq()
 {
     const QDate d = parseData(datVencLiq_->text());
     if (!d.isValid())
@@ -324,7 +324,7 @@ QString TFACF1062::checkDatVencLiq()
     return {};
 }
 
-QString TFACF1062::checkTotal()
+QString MemberReceiptsScreen::checkTotal()
 {
     const std::optional<Money8> typed = ui::moneyOf(valLiq_->text());
     if (typed && !valorInRange(*typed))
@@ -342,7 +342,7 @@ QString TFACF1062::checkTotal()
     return {};
 }
 
-QString TFACF1062::checkBank()
+QString MemberReceiptsScreen::checkBank()
 {
     const QString text = banco_->text().trimmed();
     if (text.isEmpty())
@@ -364,7 +364,7 @@ QString TFACF1062::checkBank()
     return {};
 }
 
-QString TFACF1062::checkDatDeposito()
+QString MemberReceiptsScreen::checkDatDeposito()
 {
     const QDate d = parseData(datDep_->text());
     if (!d.isValid())
@@ -374,13 +374,13 @@ QString TFACF1062::checkDatDeposito()
     return {};
 }
 
-void TFACF1062::loadDocuments()
+void MemberReceiptsScreen::loadDocuments()
 {
     docs_ = openDocuments(db::club(), receipt_.socio);
     showDocuments();
 }
 
-void TFACF1062::showDocuments()
+void MemberReceiptsScreen::showDocuments()
 {
     // Each document less what this receipt has spread on it; a document paid in full leaves.
     fillGrid(
@@ -397,7 +397,7 @@ void TFACF1062::showDocuments()
         3, 5, false);
 }
 
-void TFACF1062::payCurrent()
+void MemberReceiptsScreen::payCurrent()
 {
     if (stage_ != Stage::Open)
         return;
@@ -424,7 +424,7 @@ void TFACF1062::payCurrent()
     valDoc_->selectAll();
 }
 
-QString TFACF1062::checkAmount()
+QString MemberReceiptsScreen::checkAmount()
 {
     if (cancelling_ || stage_ != Stage::Paying || paying_ < 0)
         return {};
@@ -440,7 +440,7 @@ QString TFACF1062::checkAmount()
     return {};
 }
 
-void TFACF1062::acceptPayment(Money4 valpag)
+void MemberReceiptsScreen::acceptPayment(Money4 valpag)
 {
     receipt_.payments << ReceiptPayment{docs_[paying_].key, valpag};
     paying_ = -1;
@@ -456,7 +456,7 @@ void TFACF1062::acceptPayment(Money4 valpag)
     QTimer::singleShot(0, this, [this] { endOfPayment(); });
 }
 
-void TFACF1062::closeReceipt(bool)
+void MemberReceiptsScreen::closeReceipt(bool)
 {
     const QSqlDatabase db = db::club();
     receipt_.datdocliq = parseData(datDocLiq_->text());
@@ -493,7 +493,7 @@ void TFACF1062::closeReceipt(bool)
     readyNext();
 }
 
-void TFACF1062::cancelLevel()
+void MemberReceiptsScreen::cancelLevel()
 {
     cancelling_ = true;
     switch (stage_) {
@@ -520,7 +520,7 @@ void TFACF1062::cancelLevel()
     cancelling_ = false;
 }
 
-void TFACF1062::dropReceipt()
+void MemberReceiptsScreen::dropReceipt()
 {
     if (stage_ == Stage::Idle)
         return;
@@ -534,7 +534,7 @@ void TFACF1062::dropReceipt()
     cancelling_ = false;
 }
 
-bool TFACF1062::canClose()
+bool MemberReceiptsScreen::canClose()
 {
     if (closeNow_)
         return true;
@@ -560,7 +560,7 @@ bool TFACF1062::canClose()
     return true;
 }
 
-QWidget *TFACF1062::partyField() const
+QWidget *MemberReceiptsScreen::partyField() const
 {
     return socio_;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// "Recebimentos" (TFACF1062): a member's payment taken at the office. The date, the member (his
+// "Recebimentos" (MemberReceiptsScreen): a member's payment taken at the office. The date, the member (his
 // penalties first), the receipt number, how he paid, the total and the bank or deposit slip;
 // then the total spread over his open documents one by one. The number is reserved as soon as
 // it is accepted; the payments are written, with the receipt and its bank side, when the whole
@@ -17,10 +17,12 @@ namespace rz::members::accounts {
 
 class PainelIdades;
 
-class TFACF1062 : public rz::accounts::ReceiptScreen {
+class MemberReceiptsScreen : public rz::accounts::ReceiptScreen {
     Q_OBJECT
 public:
-    explicit TFACF1062(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1062";
+    explicit MemberReceiptsScreen(QWidget *parent = nullptr);
 
     enum class Mode { None, Started, Paying };
     Mode mode() const { return Mode(int(stage_)); }

@@ -10,14 +10,8 @@ namespace rz::members::accounts {
 
 void registerReceiptCommands()
 {
-    shell::registerScreen(QStringLiteral("TFACF1062"), [](QWidget *parent) {
-        TFACF1062 s(parent);
-        s.exec();
-    });
-    shell::registerScreen(QStringLiteral("TFACF1066"), [](QWidget *parent) {
-        TFACF1066 s(parent);
-        s.exec();
-    });
+    shell::registerDialog<MemberReceiptsScreen>(MemberReceiptsScreen::formCode);
+    shell::registerDialog<MemberReceiptDeletionScreen>(MemberReceiptDeletionScreen::formCode);
     // A receipt that has just closed prints in the copies of the member parameters.
     if (!receiptPrint())
         setReceiptPrint([](QWidget *parent, int recibo) { printReceipt(parent, recibo); });

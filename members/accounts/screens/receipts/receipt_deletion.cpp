@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/accounts/screens/account_report_helpers.h"
 #include "members/accounts/screens/reports/account_print_common.h"
 #include "members/accounts/rules/receipts/receipts.h"
 #include "members/tables/screens/member_photo.h"
@@ -25,9 +26,9 @@ namespace rz::members::accounts {
 
 using ui::Messages;
 
-TFACF1066::TFACF1066(QWidget *parent) : ui::Screen(parent)
+MemberReceiptDeletionScreen::MemberReceiptDeletionScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACF1066"));
+    setObjectName(QString::fromLatin1(formCode));
     auto *top = new QVBoxLayout(this);
     auto *g = new QGridLayout;
     top->addLayout(g);
@@ -73,21 +74,15 @@ TFACF1066::TFACF1066(QWidget *parent) : ui::Screen(parent)
                             {QStringLiteral("SIGLA"), tr("Banco")},
                             {QStringLiteral("TESDOCNRO"), tr("Doc.Nº (Tesour)"), right}});
     top->addWidget(grid_, 1);
-    connect(list_, &Dataset::currentChanged, this, &TFACF1066::showPhoto);
+    connect(list_, &Dataset::currentChanged, this, &MemberReceiptDeletionScreen::showPhoto);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    delete_ = new QPushButton(tr("Eliminar"), this);
-    delete_->setObjectName(QStringLiteral("BotDelete"));
-    terminar_ = new QPushButton(tr("Terminar"), this);
-    terminar_->setObjectName(QStringLiteral("BotTerminar"));
-    for (QPushButton *b : {delete_, terminar_}) {
-        b->setAutoDefault(false);
-        skipChecksOnFocus(b);
-        buttons->addWidget(b);
-    }
+    const rz::accounts::DeleteButtons foot = rz::accounts::addDeleteButtons(this, buttons, tr("Eliminar"), tr("Terminar"));
+    delete_ = foot.remove;
+    terminar_ = foot.close;
     top->addLayout(buttons);
-    connect(delete_, &QPushButton::clicked, this, &TFACF1066::deleteCurrent);
+    connect(delete_, &QPushButton::clicked, this, &MemberReceiptDeletionScreen::deleteCurrent);
     connect(terminar_, &QPushButton::clicked, this, [this] { done(Accepted); });
     setTabOrder(edSocio1_, edSocio2_);
     setTabOrder(edSocio2_, edDate1_);
@@ -96,18 +91,18 @@ TFACF1066::TFACF1066(QWidget *parent) : ui::Screen(parent)
     resize(900, 560);
 }
 
-void TFACF1066::setLanguage()
+void MemberReceiptDeletionScreen::setLanguage()
 {
     setWindowTitle(tr("Eliminação de Recibos"));
 }
 
-void TFACF1066::readGrants()
+void MemberReceiptDeletionScreen::readGrants()
 {
     const rights::Grant g = rights::ReadAcessosUtil(QStringLiteral("C/Correntes"), QStringLiteral("Eliminacao de Recibos"));
     rights::DisableAcessosBotoes(g, nullptr, nullptr, delete_, nullptr);
 }
 
-void TFACF1066::openDatasets()
+void MemberReceiptDeletionScreen::openDatasets()
 {
     date1_ = date2_ = session::DataTrabalho;
     edSocio1_->setText(QString::number(socio1_));
@@ -124,7 +119,7 @@ void TFACF1066::openDatasets()
     grid_->setFocus();
 }
 
-void TFACF1066::enableEvents()
+void MemberReceiptDeletionScreen::enableEvents()
 {
     if (closeNow_) {
         QTimer::singleShot(0, this, [this] { done(Rejected); });
@@ -137,7 +132,7 @@ void TFACF1066::enableEvents()
     ui::Screen::enableEvents();
 }
 
-void TFACF1066::openReceipts()
+void MemberReceiptDeletionScreen::openReceipts()
 {
     list_->close();
     list_->setParam(QStringLiteral(":WSOCIO1"), socio1_);
@@ -154,7 +149,7 @@ void TFACF1066::openReceipts()
 
 // The lower number may be anything from 0 but must be a number; the upper one is above 0 and
 // not below the lower.
-QString TFACF1066::checkSocio1()
+QString MemberReceiptDeletionScreen::checkSocio1()
 {
     bool ok = false;
     const int n = edSocio1_->text().trimmed().toInt(&ok);
@@ -167,7 +162,7 @@ QString TFACF1066::checkSocio1()
     return {};
 }
 
-QString TFACF1066::checkSocio2()
+QString MemberReceiptDeletionScreen::checkSocio2()
 {
     bool ok = false;
     const int n = edSocio2_->text().trimmed().toInt(&ok);
@@ -188,7 +183,7 @@ QString TFACF1066::checkSocio2()
     return {};
 }
 
-QString TFACF1066::checkDate1()
+QString MemberReceiptDeletionScreen::checkDate1()
 {
     const QDate d = parseData(edDate1_->text());
     if (!d.isValid())
@@ -200,7 +195,7 @@ QString TFACF1066::checkDate1()
     return {};
 }
 
-QString TFACF1066::checkDate2()
+QString MemberReceiptDeletionScreen::checkDate2()
 {
     const QDate d = parseData(edDate2_->text());
     if (!d.isValid() || d < date1_) {
@@ -215,12 +210,12 @@ QString TFACF1066::checkDate2()
     return {};
 }
 
-void TFACF1066::showPhoto()
+void MemberReceiptDeletionScreen::showPhoto()
 {
     showMemberPhoto(photo_, list_->current() >= 0 ? list_->value(QStringLiteral("SOCIONRO")).toInt() : 0);
 }
 
-void TFACF1066::deleteCurrent()
+void MemberReceiptDeletionScreen::deleteCurrent()
 {
     if (list_->current() < 0 || list_->rowCount() == 0) {
         Messages::beep();

@@ -1,5 +1,5 @@
 #pragma once
-// "Eliminação de Recibos" (TFACF1066): the member receipts between two member numbers and two
+// "Eliminação de Recibos" (MemberReceiptDeletionScreen): the member receipts between two member numbers and two
 // dates; the selected one is deleted, undoing what its closing did (the documents it paid open
 // again, its deposit-slip line or treasury movement undone, the member's ageing rebuilt).
 #include <QDate>
@@ -17,10 +17,12 @@ class Dataset;
 
 namespace rz::members::accounts {
 
-class TFACF1066 : public rz::ui::Screen {
+class MemberReceiptDeletionScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF1066(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1066";
+    explicit MemberReceiptDeletionScreen(QWidget *parent = nullptr);
 
     Dataset *receipts() const { return list_; }
     void openReceipts();        // OpenRecibos

@@ -2,6 +2,7 @@
 // user's queue, and the selection screen "Emissão de Recibos".
 #include "receipt_print.h"
 
+#include "common/accounts/screens/account_report_helpers.h"
 #include "common/accounts/screens/issue_limits.h"
 #include "members/accounts/rules/receipts/print_settings.h"
 #include "members/accounts/rules/receipts/receipts.h"
@@ -198,8 +199,8 @@ bool printQueuedCopies(QWidget *parent, const QueuedCopies &run, const QList<int
 
 bool printReceipts(QWidget *parent, const QList<int> &recibos, const QStringList &vias)
 {
-    const QueuedCopies run{QStringLiteral("TFACF1063"),
-                           QCoreApplication::translate("rz::members::accounts::TFACF1063", "Emissão de Recibos"), CopyKind::Receipt,
+    const QueuedCopies run{QString::fromLatin1(MemberReceiptPrintScreen::formCode),
+                           QCoreApplication::translate("rz::members::accounts::MemberReceiptPrintScreen", "Emissão de Recibos"), CopyKind::Receipt,
                            &ReceiptPrint::copies,
                            [](const QSqlDatabase &db, const QList<QueuedCopy> &queue) {
                                ReceiptPrint::markPrinted(db, PrintCopies::numbers(queue));
@@ -283,18 +284,9 @@ DocumentPrintScreen::DocumentPrintScreen(const Texts &t, QWidget *parent) : ui::
         openList();
     });
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    print_ = new QPushButton(tr("Imprimir"), this);
-    print_->setObjectName(QStringLiteral("BotPrint"));
-    auto *fim = new QPushButton(tr("Terminar"), this);
-    fim->setObjectName(QStringLiteral("BotTerminar"));
-    ui::Screen::skipChecksOnFocus(fim);
-    buttons->addWidget(print_);
-    buttons->addWidget(fim);
-    lay->addLayout(buttons);
-    connect(print_, &QPushButton::clicked, this, &DocumentPrintScreen::print);
-    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
+    const rz::accounts::PrintRow buttons = rz::accounts::addPrintRow(this, lay, tr("Imprimir"), tr("Terminar"), [this] { print(); });
+    print_ = buttons.print;
+    ui::Screen::skipChecksOnFocus(buttons.close);
 }
 
 void DocumentPrintScreen::readGrants()
@@ -453,8 +445,8 @@ void DocumentPrintScreen::print()
 
 // ---- "Emissão de Recibos" -------------------------------------------------------------------
 
-TFACF1063::TFACF1063(QWidget *parent)
-    : DocumentPrintScreen({QStringLiteral("TFACF1063"), QStringLiteral("Emissao de Recibos"), tr("Do Recibo Nº : "),
+MemberReceiptPrintScreen::MemberReceiptPrintScreen(QWidget *parent)
+    : DocumentPrintScreen({QString::fromLatin1(formCode), QStringLiteral("Emissao de Recibos"), tr("Do Recibo Nº : "),
                            {{QStringLiteral("RECIBO"), tr("Recibo Nº")},
                             {QStringLiteral("DATEMI"), tr("Data Emis.")},
                             {QStringLiteral("SOCIONRO"), tr("Sócio")},
@@ -466,12 +458,12 @@ TFACF1063::TFACF1063(QWidget *parent)
 {
 }
 
-void TFACF1063::setLanguage()
+void MemberReceiptPrintScreen::setLanguage()
 {
     setWindowTitle(tr("Emissão de Recibos"));
 }
 
-void TFACF1063::printSelected(const QStringList &vias)
+void MemberReceiptPrintScreen::printSelected(const QStringList &vias)
 {
     printReceipts(this, ReceiptPrint::select(db::club(), sel_), vias);
 }

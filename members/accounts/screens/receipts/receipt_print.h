@@ -107,10 +107,12 @@ private:
 };
 
 // "Emissão de Recibos".
-class TFACF1063 : public DocumentPrintScreen {
+class MemberReceiptPrintScreen : public DocumentPrintScreen {
     Q_OBJECT
 public:
-    explicit TFACF1063(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1063";
+    explicit MemberReceiptPrintScreen(QWidget *parent = nullptr);
 
 protected:
     void setLanguage() override;

@@ -24,9 +24,9 @@
 
 namespace rz::members::accounts {
 
-TFACF1070::TFACF1070(QWidget *parent) : ui::Screen(parent)
+MemberAccountConsultationScreen::MemberAccountConsultationScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACF1070"));
+    setObjectName(QString::fromLatin1(formCode));
     resize(1000, 680);
     auto *v = new QVBoxLayout(this);
     auto *top = new QGridLayout;
@@ -64,10 +64,10 @@ TFACF1070::TFACF1070(QWidget *parent) : ui::Screen(parent)
     b->addWidget(close);
     v->addLayout(b);
 
-    connect(begin_, &QPushButton::clicked, this, &TFACF1070::consult);
-    connect(history_, &QCheckBox::clicked, this, &TFACF1070::consult);
-    connect(more, &QPushButton::clicked, this, &TFACF1070::moreInformation);
-    connect(excel, &QPushButton::clicked, this, &TFACF1070::exportDocuments);
+    connect(begin_, &QPushButton::clicked, this, &MemberAccountConsultationScreen::consult);
+    connect(history_, &QCheckBox::clicked, this, &MemberAccountConsultationScreen::consult);
+    connect(more, &QPushButton::clicked, this, &MemberAccountConsultationScreen::moreInformation);
+    connect(excel, &QPushButton::clicked, this, &MemberAccountConsultationScreen::exportDocuments);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     addFieldCheck(socioEdit_, [this] { return checkMember(); });
     addMemberSearches(socioEdit_, [this](MemberSearch how, int socio) {
@@ -77,18 +77,18 @@ TFACF1070::TFACF1070(QWidget *parent) : ui::Screen(parent)
     });
 }
 
-void TFACF1070::setLanguage()
+void MemberAccountConsultationScreen::setLanguage()
 {
     setWindowTitle(tr("Consulta de C/ Correntes, Sócios"));
 }
 
-void TFACF1070::readGrants()
+void MemberAccountConsultationScreen::readGrants()
 {
     rights::DisableAcessosBegin(rights::ReadAcessosUtil(QStringLiteral("C/Correntes"), QStringLiteral("Consulta C/Corrente de Socios")),
                                 begin_);
 }
 
-void TFACF1070::openDatasets()
+void MemberAccountConsultationScreen::openDatasets()
 {
     // The window is set at the first activation only: returning from the member file keeps it.
     try {
@@ -101,17 +101,17 @@ void TFACF1070::openDatasets()
     socioEdit_->setFocus();
 }
 
-void TFACF1070::enableEvents()
+void MemberAccountConsultationScreen::enableEvents()
 {
     ui::Screen::enableEvents();
 }
 
-void TFACF1070::closeDatasets()
+void MemberAccountConsultationScreen::closeDatasets()
 {
     view_->clear();
 }
 
-QString TFACF1070::checkMember()
+QString MemberAccountConsultationScreen::checkMember()
 {
     const QString text = socioEdit_->text().trimmed();
     if (text.isEmpty()) {
@@ -132,7 +132,7 @@ QString TFACF1070::checkMember()
     return {};
 }
 
-void TFACF1070::consult()
+void MemberAccountConsultationScreen::consult()
 {
     if (!checkField(socioEdit_))
         return;
@@ -163,7 +163,7 @@ void TFACF1070::consult()
         ui::Messages::info(this, tr("Não tem C/Corrente ..."));
 }
 
-void TFACF1070::reset()
+void MemberAccountConsultationScreen::reset()
 {
     socio_ = 0;
     view_->clear();
@@ -172,14 +172,14 @@ void TFACF1070::reset()
     socioEdit_->setFocus();
 }
 
-void TFACF1070::moreInformation()
+void MemberAccountConsultationScreen::moreInformation()
 {
     session::SocioConsulta = socio_;
     if (socio_ != 0)
         shell::openScreen(QStringLiteral("TFACFSOCIOS"), this);
 }
 
-QString TFACF1070::exportDocuments()
+QString MemberAccountConsultationScreen::exportDocuments()
 {
     if (!view_->documents()->isOpen())
         return {};
@@ -187,7 +187,7 @@ QString TFACF1070::exportDocuments()
                                           tr("Extracto de C/ Corrente Sócio Nº : ") + QString::number(socio_));
 }
 
-bool TFACF1070::eventFilter(QObject *o, QEvent *e)
+bool MemberAccountConsultationScreen::eventFilter(QObject *o, QEvent *e)
 {
     // A click in the member number starts again with no member.
     if (o == socioEdit_ && e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton

@@ -1,5 +1,5 @@
 #pragma once
-// TFACF1070 "Consulta de C/ Correntes, Sócios": one member's documents due in a window of dates,
+// MemberAccountConsultationScreen "Consulta de C/ Correntes, Sócios": one member's documents due in a window of dates,
 // the open ones or the whole history, with days overdue and the running balance, the payment
 // lines, contacts, photo and ageing balances; the member file opens from it and the documents
 // export to a spreadsheet.
@@ -14,10 +14,12 @@ namespace rz::members::accounts {
 
 class AccountView;
 
-class TFACF1070 : public rz::ui::Screen {
+class MemberAccountConsultationScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF1070(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1070";
+    explicit MemberAccountConsultationScreen(QWidget *parent = nullptr);
 
     void consult();          // "&Consultar" (and ticking "Histórico ? ")
     void reset();            // a click in the member number

@@ -10,22 +10,10 @@ namespace rz::members::accounts {
 
 void registerAccountPrintCommands()
 {
-    rz::shell::registerScreen(QStringLiteral("TFACF1063"), [](QWidget *parent) {
-        TFACF1063 screen(parent);
-        screen.exec();
-    });
-    rz::shell::registerScreen(QStringLiteral("TFACF1081"), [](QWidget *parent) {
-        TFACF1081 screen(parent);
-        screen.exec();
-    });
-    rz::shell::registerScreen(QStringLiteral("TFACF1064"), [](QWidget *parent) {
-        TFACF1064 screen(parent);
-        screen.exec();
-    });
-    rz::shell::registerScreen(QStringLiteral("TFACF1067"), [](QWidget *parent) {
-        TFACF1067 screen(parent);
-        screen.exec();
-    });
+    rz::shell::registerDialog<MemberReceiptPrintScreen>(MemberReceiptPrintScreen::formCode);
+    rz::shell::registerDialog<CreditNotePrintScreen>(CreditNotePrintScreen::formCode);
+    rz::shell::registerDialog<MemberReceiptsJournalScreen>(MemberReceiptsJournalScreen::formCode);
+    rz::shell::registerDialog<BillingJournalScreen>(BillingJournalScreen::formCode);
 }
 
 } // namespace rz::members::accounts

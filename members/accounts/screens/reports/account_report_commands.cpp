@@ -10,22 +10,10 @@ namespace rz::members::accounts {
 
 void registerAccountReportCommands()
 {
-    rz::shell::registerScreen(QStringLiteral("TFACF1070"), [](QWidget *parent) {
-        TFACF1070 screen(parent);
-        screen.exec();
-    });
-    rz::shell::registerScreen(QStringLiteral("TFACF1071"), [](QWidget *parent) {
-        TFACF1071 screen(parent);
-        screen.exec();
-    });
-    rz::shell::registerScreen(QStringLiteral("TFACF1074"), [](QWidget *parent) {
-        TFACF1074 screen(parent);
-        screen.exec();
-    });
-    rz::shell::registerScreen(QStringLiteral("TFACF1079"), [](QWidget *parent) {
-        TFACF1079 screen(parent);
-        screen.exec();
-    });
+    rz::shell::registerDialog<MemberAccountConsultationScreen>(MemberAccountConsultationScreen::formCode);
+    rz::shell::registerDialog<MemberStatementsScreen>(MemberStatementsScreen::formCode);
+    rz::shell::registerDialog<MemberAccountTotalsScreen>(MemberAccountTotalsScreen::formCode);
+    rz::shell::registerDialog<MemberAgeingRebuildScreen>(MemberAgeingRebuildScreen::formCode);
 }
 
 } // namespace rz::members::accounts

@@ -13,7 +13,7 @@ namespace rz::members::accounts {
 
 using namespace rz::report;
 
-TFACF1067::TFACF1067(QWidget *parent) : JournalScreen(QStringLiteral("TFACF1067"), QStringLiteral("Diario de Facturacao"), parent)
+BillingJournalScreen::BillingJournalScreen(QWidget *parent) : JournalScreen(formCode, QStringLiteral("Diario de Facturacao"), parent)
 {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     journal_ = new Dataset(db::Club, this);
@@ -42,17 +42,17 @@ TFACF1067::TFACF1067(QWidget *parent) : JournalScreen(QStringLiteral("TFACF1067"
     body()->addLayout(h, 1);
 }
 
-void TFACF1067::setLanguage()
+void BillingJournalScreen::setLanguage()
 {
     setWindowTitle(tr("Diário de Facturação"));
 }
 
-QString TFACF1067::exportTitle() const
+QString BillingJournalScreen::exportTitle() const
 {
     return tr("Diário de Facturação de Sócios");
 }
 
-std::unique_ptr<Report> TFACF1067::makeReport()
+std::unique_ptr<Report> BillingJournalScreen::makeReport()
 {
     auto r = journalReport(QStringLiteral("Diário de Facturação de Sócios"), journal_, 8);
     const double W = r->contentWidth();

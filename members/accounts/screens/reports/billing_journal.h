@@ -4,27 +4,19 @@
 // (summary of gross, discounts and net) and spreadsheet export.
 #include "journal_screen.h"
 
-namespace rz {
-class Dataset;
-}
-
 namespace rz::members::accounts {
 
-class TFACF1067 : public JournalScreen {
+class BillingJournalScreen : public JournalScreen {
     Q_OBJECT
 public:
-    explicit TFACF1067(QWidget *parent = nullptr);
-    Dataset *journal() const { return journal_; }
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1067";
+    explicit BillingJournalScreen(QWidget *parent = nullptr);
     std::unique_ptr<report::Report> makeReport() override;
 
 protected:
     void setLanguage() override;
-    QTableView *exportGrid() const override { return grid2_; }
     QString exportTitle() const override;
-
-private:
-    Dataset *journal_;
-    QTableView *grid1_, *grid2_;
 };
 
 } // namespace rz::members::accounts

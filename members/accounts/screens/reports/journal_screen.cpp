@@ -1,6 +1,7 @@
 #include "journal_screen.h"
 
 #include "account_print_common.h"
+#include "common/accounts/screens/account_report_helpers.h"
 #include "members/tables/screens/member_photo.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
@@ -50,24 +51,12 @@ JournalScreen::JournalScreen(const QString &form, const QString &program, QWidge
     body_ = new QVBoxLayout;
     lay->addLayout(body_, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    excel_ = new QPushButton(tr("Excel"), this);
-    excel_->setObjectName(QStringLiteral("BotExcel"));
-    excel_->setToolTip(tr("Exportar para Excel"));
-    print_ = new QPushButton(tr("Imprimir"), this);
-    print_->setObjectName(QStringLiteral("BotPrint"));
+    const rz::accounts::PrintRow buttons = rz::accounts::addPrintRow(this, lay, tr("Imprimir"), tr("Terminar"), [this] { print(); });
+    print_ = buttons.print;
     print_->setToolTip(tr("Imprimir"));
-    auto *fim = new QPushButton(tr("Terminar"), this);
-    fim->setObjectName(QStringLiteral("BotTerminar"));
+    excel_ = rz::accounts::addExportButton(buttons, tr("Excel"), tr("Exportar para Excel"), [this] { exportJournal(); });
     // Print and export take the limits as checked; leaving for Terminar checks nothing.
-    ui::Screen::skipChecksOnFocus(fim);
-    for (QPushButton *b : {excel_, print_, fim})
-        buttons->addWidget(b);
-    lay->addLayout(buttons);
-    connect(print_, &QPushButton::clicked, this, &JournalScreen::print);
-    connect(excel_, &QPushButton::clicked, this, &JournalScreen::exportJournal);
-    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
+    ui::Screen::skipChecksOnFocus(buttons.close);
 }
 
 void JournalScreen::readGrants()
@@ -237,7 +226,7 @@ void JournalScreen::exportJournal()
 {
     if (!mayPrint_)
         return;
-    shell::ExportGridToSpreadsheet(exportGrid(), session::NomeEmpresa, QString(), exportTitle());
+    shell::ExportGridToSpreadsheet(grid2_, session::NomeEmpresa, QString(), exportTitle());
 }
 
 } // namespace rz::members::accounts

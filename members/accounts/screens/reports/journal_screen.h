@@ -35,6 +35,8 @@ public:
     virtual std::unique_ptr<report::Report> makeReport() = 0;
     void print();
     void exportJournal();
+    // The journal's lines: the first grid shows them, the second one holds the export's columns.
+    Dataset *journal() const { return journal_; }
 
 protected:
     void readGrants() override;
@@ -42,8 +44,7 @@ protected:
     void enableEvents() override;
     void reactivated() override;
     void closeDatasets() override;
-    // The grid the export writes and the title line under the company's name.
-    virtual QTableView *exportGrid() const = 0;
+    // The title line of the export under the company's name.
     virtual QString exportTitle() const = 0;
 
     QVBoxLayout *body() const { return body_; }
@@ -58,6 +59,9 @@ protected:
     // The page header lines every journal prints: limits as "Do Sócio Nº : ..." and dates.
     QString memberLimitsText() const;
     QString dateLimitsText() const;
+
+    Dataset *journal_ = nullptr;
+    QTableView *grid1_ = nullptr, *grid2_ = nullptr;
 
 private:
     // Reads the lists again with the limits.

@@ -27,9 +27,9 @@
 
 namespace rz::members::accounts {
 
-TFACF1071::TFACF1071(QWidget *parent) : ui::Screen(parent)
+MemberStatementsScreen::MemberStatementsScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACF1071"));
+    setObjectName(QString::fromLatin1(formCode));
     resize(720, 560);
     list_ = new Dataset(db::Club, this);
     list_->setRowKey({QStringLiteral("CODIGO")});
@@ -84,7 +84,7 @@ TFACF1071::TFACF1071(QWidget *parent) : ui::Screen(parent)
     b->addWidget(print_);
     b->addWidget(close);
     v->addLayout(b);
-    connect(print_, &QPushButton::clicked, this, &TFACF1071::print);
+    connect(print_, &QPushButton::clicked, this, &MemberStatementsScreen::print);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(history_, &QCheckBox::clicked, this, [this] { openMembers(); });
 
@@ -100,18 +100,18 @@ TFACF1071::TFACF1071(QWidget *parent) : ui::Screen(parent)
     addMemberSearches(socio2_, [this](MemberSearch, int) {});
 }
 
-void TFACF1071::setLanguage()
+void MemberStatementsScreen::setLanguage()
 {
     setWindowTitle(tr("Extractos C/Corrente de Sócios"));
 }
 
-void TFACF1071::readGrants()
+void MemberStatementsScreen::readGrants()
 {
     const rights::Grant g = rights::ReadAcessosUtil(QStringLiteral("C/Correntes"), QStringLiteral("Extracto de C/Corrente de Socios"));
     rights::DisableAcessosBotoes(g, nullptr, nullptr, nullptr, print_);
 }
 
-void TFACF1071::openDatasets()
+void MemberStatementsScreen::openDatasets()
 {
     // Defaults at the first activation only.
     try {
@@ -129,18 +129,18 @@ void TFACF1071::openDatasets()
     socio1_->setFocus();
 }
 
-void TFACF1071::reactivated()
+void MemberStatementsScreen::reactivated()
 {
     openMembers();
     socio1_->setFocus();
 }
 
-void TFACF1071::closeDatasets()
+void MemberStatementsScreen::closeDatasets()
 {
     list_->close();
 }
 
-QString TFACF1071::checkMember(QLineEdit *e, bool last)
+QString MemberStatementsScreen::checkMember(QLineEdit *e, bool last)
 {
     bool ok = false;
     const int n = e->text().trimmed().toInt(&ok);
@@ -161,7 +161,7 @@ QString TFACF1071::checkMember(QLineEdit *e, bool last)
     return {};
 }
 
-bool TFACF1071::readDates()
+bool MemberStatementsScreen::readDates()
 {
     const QDate d[4] = {parseData(emi1_->text()), parseData(emi2_->text()), parseData(venc1_->text()), parseData(venc2_->text())};
     for (const QDate &x : d)
@@ -174,7 +174,7 @@ bool TFACF1071::readDates()
     return true;
 }
 
-void TFACF1071::openMembers()
+void MemberStatementsScreen::openMembers()
 {
     sel_.history = history_->isChecked();
     const Statement s = statementMembers(sel_, !sel_.history);
@@ -189,7 +189,7 @@ void TFACF1071::openMembers()
     }
 }
 
-std::unique_ptr<report::Report> TFACF1071::buildForm()
+std::unique_ptr<report::Report> MemberStatementsScreen::buildForm()
 {
     // Every field is read again: a search may have filled a member number without its check.
     bool ok1 = false, ok2 = false;
@@ -233,7 +233,7 @@ std::unique_ptr<report::Report> TFACF1071::buildForm()
     return form;
 }
 
-void TFACF1071::print()
+void MemberStatementsScreen::print()
 {
     auto form = buildForm();
     if (form)

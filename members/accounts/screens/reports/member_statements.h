@@ -1,5 +1,5 @@
 #pragma once
-// TFACF1071 "Extractos C/Corrente de Sócios": prints the statements of a range of members, the
+// MemberStatementsScreen "Extractos C/Corrente de Sócios": prints the statements of a range of members, the
 // document statement ("Normal", open documents or the whole history) or the accounting one
 // ("Contabilidade"), for documents issued and due inside two windows of dates. The grid lists
 // the members the document statement will print.
@@ -23,10 +23,12 @@ class Report;
 
 namespace rz::members::accounts {
 
-class TFACF1071 : public rz::ui::Screen {
+class MemberStatementsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF1071(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1071";
+    explicit MemberStatementsScreen(QWidget *parent = nullptr);
 
     StatementSelection selection() const { return sel_; }
     // The print form of the current selection, or nothing (the windows are inverted; the beep

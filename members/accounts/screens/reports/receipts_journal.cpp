@@ -15,7 +15,7 @@ namespace rz::members::accounts {
 
 using namespace rz::report;
 
-TFACF1064::TFACF1064(QWidget *parent) : JournalScreen(QStringLiteral("TFACF1064"), QStringLiteral("Diario de Recebimentos"), parent)
+MemberReceiptsJournalScreen::MemberReceiptsJournalScreen(QWidget *parent) : JournalScreen(formCode, QStringLiteral("Diario de Recebimentos"), parent)
 {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     list_ = new Dataset(db::Club, this);
@@ -52,17 +52,17 @@ TFACF1064::TFACF1064(QWidget *parent) : JournalScreen(QStringLiteral("TFACF1064"
     body()->addWidget(grid2_, 1);
 }
 
-void TFACF1064::setLanguage()
+void MemberReceiptsJournalScreen::setLanguage()
 {
     setWindowTitle(tr("Diário de Recebimentos"));
 }
 
-QString TFACF1064::exportTitle() const
+QString MemberReceiptsJournalScreen::exportTitle() const
 {
     return tr("Diário de Recebimentos de Sócios");
 }
 
-std::unique_ptr<Report> TFACF1064::makeReport()
+std::unique_ptr<Report> MemberReceiptsJournalScreen::makeReport()
 {
     auto r = journalReport(QStringLiteral("Diário de Recebimentos"), journal_, 10);
     r->setPrintIfEmpty(false);

@@ -13,15 +13,9 @@ namespace rz::members {
 
 AccountPage::Period AccountPage::proposedPeriod(const QSqlDatabase &db, const QDate &workingDate)
 {
-    int back = 1, ahead = 1;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CC_ANOSINI, CC_ANOSFIM FROM CLB_PARAMTABLES WHERE CODIGO = 1"));
-    if (q.next()) {
-        if (!q.value(0).isNull())
-            back = q.value(0).toInt();
-        if (!q.value(1).isNull())
-            ahead = q.value(1).toInt();
-    }
-    return {workingDate.addYears(-back), workingDate.addYears(ahead)};
+    // The window of the member account consultation.
+    const accounts::AccountWindow w = accounts::accountWindow(db, workingDate);
+    return {w.first, w.last};
 }
 
 QList<AccountPage::Line> AccountPage::documents(const QSqlDatabase &db, int socio, const Period &p, bool history,

@@ -17,33 +17,33 @@ void registerMemberEventCommands()
 {
     // Each dialog works on the member the member file stands on (SocioConsulta); the mandates
     // also on the family row it stands on.
-    rz::shell::registerScreen(QStringLiteral("TFACF1050E"), [](QWidget *parent) {
+    rz::shell::registerScreen(QString::fromLatin1(JoiningFeeScreen::formCode), [](QWidget *parent) {
         if (session::SocioConsulta == 0)
             return;
-        TFACF1050E screen(session::SocioConsulta, parent);
+        JoiningFeeScreen screen(session::SocioConsulta, parent);
         screen.exec();
     });
-    rz::shell::registerScreen(QStringLiteral("TFACF1050F"), [](QWidget *parent) {
+    rz::shell::registerScreen(QString::fromLatin1(SituationChangesScreen::formCode), [](QWidget *parent) {
         if (session::SocioConsulta == 0)
             return;
-        TFACF1050F screen(session::SocioConsulta, parent);
+        SituationChangesScreen screen(session::SocioConsulta, parent);
         screen.exec();
     });
-    rz::shell::registerScreen(QStringLiteral("TFACF1050G"), [](QWidget *parent) {
+    rz::shell::registerScreen(QString::fromLatin1(MandatesScreen::formCode), [](QWidget *parent) {
         if (session::SocioConsulta == 0)
             return;
         // The family row on which the member file's family grid stands.
-        auto *file = qobject_cast<TFACF1050 *>(parent);
+        auto *file = qobject_cast<MemberFileScreen *>(parent);
         if (!file || !file->family() || file->family()->current() < 0)
             return;
-        TFACF1050G screen(session::SocioConsulta, file->family()->value(QStringLiteral("TIPO")).toString().trimmed(),
+        MandatesScreen screen(session::SocioConsulta, file->family()->value(QStringLiteral("TIPO")).toString().trimmed(),
                           file->family()->value(QStringLiteral("DETAIL")).toInt(), parent);
         screen.exec();
     });
-    rz::shell::registerScreen(QStringLiteral("TFACF1050H"), [](QWidget *parent) {
+    rz::shell::registerScreen(QString::fromLatin1(MemberCardsScreen::formCode), [](QWidget *parent) {
         if (session::SocioConsulta == 0)
             return;
-        TFACF1050H screen(session::SocioConsulta, parent);
+        MemberCardsScreen screen(session::SocioConsulta, parent);
         screen.exec();
     });
 }

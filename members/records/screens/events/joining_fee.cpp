@@ -28,9 +28,9 @@ QString percent(double v)
 }
 } // namespace
 
-TFACF1050E::TFACF1050E(int codigo, QWidget *parent) : rz::ui::Screen(parent), codigo_(codigo)
+JoiningFeeScreen::JoiningFeeScreen(int codigo, QWidget *parent) : rz::ui::Screen(parent), codigo_(codigo)
 {
-    setObjectName(QStringLiteral("TFACF1050E"));
+    setObjectName(QString::fromLatin1(formCode));
     docs_ = new Dataset(db::Club, this);
     docs_->setSql(JoiningFee::openDocumentsSql());
     docs_->setRowKey({QStringLiteral("SOCIONRO"), QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO")});
@@ -87,24 +87,24 @@ TFACF1050E::TFACF1050E(int codigo, QWidget *parent) : rz::ui::Screen(parent), co
     buttons->addWidget(cancel_);
     top->addLayout(buttons);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel_, &QPushButton::clicked, this, &TFACF1050E::cancelFee);
+    connect(cancel_, &QPushButton::clicked, this, &JoiningFeeScreen::cancelFee);
     resize(620, 360);
 }
 
-TFACF1050E::~TFACF1050E() = default;
+JoiningFeeScreen::~JoiningFeeScreen() = default;
 
-void TFACF1050E::setLanguage()
+void JoiningFeeScreen::setLanguage()
 {
     setWindowTitle(tr("Processamento de Joia"));
 }
 
-void TFACF1050E::closeLater()
+void JoiningFeeScreen::closeLater()
 {
     closing_ = true;
     QTimer::singleShot(0, this, &QDialog::reject);
 }
 
-void TFACF1050E::openDatasets()
+void JoiningFeeScreen::openDatasets()
 {
     cancelling_ = false;
     try {
@@ -138,19 +138,19 @@ void TFACF1050E::openDatasets()
     datEmi_->setFocus();
 }
 
-void TFACF1050E::closeDatasets()
+void JoiningFeeScreen::closeDatasets()
 {
     docs_->close();
 }
 
-void TFACF1050E::reopen()
+void JoiningFeeScreen::reopen()
 {
     docs_->close();
     docs_->setParam(QStringLiteral(":WCODIGO"), codigo_);
     docs_->open();
 }
 
-void TFACF1050E::confirmDate()
+void JoiningFeeScreen::confirmDate()
 {
     if (cancelling_ || closing_ || !terms_)
         return;
@@ -177,7 +177,7 @@ void TFACF1050E::confirmDate()
     ok_->setFocus();
 }
 
-void TFACF1050E::cancelFee()
+void JoiningFeeScreen::cancelFee()
 {
     cancelling_ = true;
     if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?"))) {
@@ -193,7 +193,7 @@ void TFACF1050E::cancelFee()
     reject();
 }
 
-bool TFACF1050E::eventFilter(QObject *o, QEvent *e)
+bool JoiningFeeScreen::eventFilter(QObject *o, QEvent *e)
 {
     if (o == datEmi_ && e->type() == QEvent::FocusOut && isVisible()) {
         QWidget *next = QApplication::focusWidget();

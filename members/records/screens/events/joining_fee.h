@@ -1,5 +1,5 @@
 #pragma once
-// Joining-fee processing (TFACF1050E "Processamento de Joia"): after a member's admission, the
+// Joining-fee processing (JoiningFeeScreen "Processamento de Joia"): after a member's admission, the
 // joining fee of his category becomes 'Joia' documents of his account, one per instalment,
 // written when the emission date is confirmed.
 #include <optional>
@@ -18,11 +18,13 @@ class Dataset;
 
 namespace rz::members {
 
-class TFACF1050E : public rz::ui::Screen {
+class JoiningFeeScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF1050E(int codigo, QWidget *parent = nullptr);
-    ~TFACF1050E() override;
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1050E";
+    explicit JoiningFeeScreen(int codigo, QWidget *parent = nullptr);
+    ~JoiningFeeScreen() override;
 
     void confirmDate();   // leaving Edit_DatEmi
     void cancelFee();     // BotCancelar

@@ -24,10 +24,10 @@
 
 namespace rz::members {
 
-TFACF1050G::TFACF1050G(int codigo, const QString &tipo, int detail, QWidget *parent)
+MandatesScreen::MandatesScreen(int codigo, const QString &tipo, int detail, QWidget *parent)
     : rz::ui::Screen(parent), codigo_(codigo), tipo_(tipo), detail_(detail)
 {
-    setObjectName(QStringLiteral("TFACF1050G"));
+    setObjectName(QString::fromLatin1(formCode));
     row_ = new Dataset(db::Club, this);
     row_->setSql(Mandates::familyRowSql());
     row_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")});
@@ -109,30 +109,30 @@ TFACF1050G::TFACF1050G(int codigo, const QString &tipo, int detail, QWidget *par
     for (QPushButton *b : {cancel_, close_})
         Screen::skipChecksOnFocus(b);
     top->addLayout(buttons);
-    connect(insert_, &QPushButton::clicked, this, &TFACF1050G::insertMandate);
-    connect(delete_, &QPushButton::clicked, this, &TFACF1050G::deleteMandate);
-    connect(cancel_, &QPushButton::clicked, this, &TFACF1050G::cancelEntry);
+    connect(insert_, &QPushButton::clicked, this, &MandatesScreen::insertMandate);
+    connect(delete_, &QPushButton::clicked, this, &MandatesScreen::deleteMandate);
+    connect(cancel_, &QPushButton::clicked, this, &MandatesScreen::cancelEntry);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     connect(tables_, &QPushButton::clicked, this, [this] {
-        shell::openScreen(QStringLiteral("TFACF1008"), this);
+        shell::openScreen(QString::fromLatin1(tableforms::governingBodies), this);
     });
     connect(os_, &Dataset::currentChanged, this, [this] { if (!entering_) showDates(); });
     resize(720, 480);
 }
 
-TFACF1050G::~TFACF1050G() = default;
+MandatesScreen::~MandatesScreen() = default;
 
-void TFACF1050G::setLanguage()
+void MandatesScreen::setLanguage()
 {
     setWindowTitle(tr("Órgãos Sociais - Registo de Mandatos"));
 }
 
-void TFACF1050G::readGrants()
+void MandatesScreen::readGrants()
 {
     tables_->setVisible(refMayOpen(QStringLiteral("Orgaos Sociais")));
 }
 
-void TFACF1050G::openDatasets()
+void MandatesScreen::openDatasets()
 {
     try {
         row_->close();
@@ -148,13 +148,13 @@ void TFACF1050G::openDatasets()
     grid1_->setFocus();
 }
 
-void TFACF1050G::closeDatasets()
+void MandatesScreen::closeDatasets()
 {
     os_->close();
     row_->close();
 }
 
-void TFACF1050G::openMandates(int detail)
+void MandatesScreen::openMandates(int detail)
 {
     try {
         os_->close();
@@ -169,7 +169,7 @@ void TFACF1050G::openMandates(int detail)
     }
 }
 
-void TFACF1050G::browse()
+void MandatesScreen::browse()
 {
     entering_ = inserting_ = false;
     for (QLineEdit *e : {body_, start_, end_})
@@ -179,7 +179,7 @@ void TFACF1050G::browse()
     showDates();
 }
 
-void TFACF1050G::showDates()
+void MandatesScreen::showDates()
 {
     const bool has = os_->current() >= 0;
     auto text = [this, has](const char *col) {
@@ -192,7 +192,7 @@ void TFACF1050G::showDates()
     end_->setText(text("OS_FIMMANDATO"));
 }
 
-void TFACF1050G::insertMandate()
+void MandatesScreen::insertMandate()
 {
     entering_ = inserting_ = true;
     start = end = QDate();
@@ -207,7 +207,7 @@ void TFACF1050G::insertMandate()
     body_->setFocus();
 }
 
-void TFACF1050G::editCurrent()
+void MandatesScreen::editCurrent()
 {
     if (entering_ || os_->current() < 0)
         return;
@@ -224,13 +224,13 @@ void TFACF1050G::editCurrent()
     start_->setFocus();
 }
 
-void TFACF1050G::cancelEntry()
+void MandatesScreen::cancelEntry()
 {
     browse();
     grid1_->setFocus();
 }
 
-void TFACF1050G::leaveField(QLineEdit *field)
+void MandatesScreen::leaveField(QLineEdit *field)
 {
     if (!entering_ || !field->isEnabled())
         return;
@@ -279,7 +279,7 @@ void TFACF1050G::leaveField(QLineEdit *field)
     }
 }
 
-void TFACF1050G::save()
+void MandatesScreen::save()
 {
     // The body and the start date are checked again: the user may have come round another way.
     QDate s;
@@ -312,7 +312,7 @@ void TFACF1050G::save()
     grid1_->setFocus();
 }
 
-void TFACF1050G::deleteMandate()
+void MandatesScreen::deleteMandate()
 {
     if (entering_ || os_->current() < 0)
         return;
@@ -328,7 +328,7 @@ void TFACF1050G::deleteMandate()
     grid1_->setFocus();
 }
 
-void TFACF1050G::lookupBody()
+void MandatesScreen::lookupBody()
 {
     if (!entering_ || !inserting_)
         return;
@@ -342,7 +342,7 @@ void TFACF1050G::lookupBody()
     body_->setFocus();
 }
 
-bool TFACF1050G::eventFilter(QObject *o, QEvent *e)
+bool MandatesScreen::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FocusOut && isVisible()) {
         QWidget *next = QApplication::focusWidget();

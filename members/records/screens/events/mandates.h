@@ -1,5 +1,5 @@
 #pragma once
-// Governing-body mandates (TFACF1050G "Órgãos Sociais - Registo de Mandatos") of one person of a
+// Governing-body mandates (MandatesScreen "Órgãos Sociais - Registo de Mandatos") of one person of a
 // member's family: browsing the mandates, entering a new one, changing the dates of one.
 #include <QDate>
 #include <QVariant>
@@ -17,11 +17,13 @@ class Dataset;
 
 namespace rz::members {
 
-class TFACF1050G : public rz::ui::Screen {
+class MandatesScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    TFACF1050G(int codigo, const QString &tipo, int detail, QWidget *parent = nullptr);
-    ~TFACF1050G() override;
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1050G";
+    MandatesScreen(int codigo, const QString &tipo, int detail, QWidget *parent = nullptr);
+    ~MandatesScreen() override;
 
     void insertMandate();    // BotSitInserir
     void editCurrent();      // leaving the mandate grid: the current mandate's dates

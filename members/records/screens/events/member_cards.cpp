@@ -19,9 +19,9 @@
 
 namespace rz::members {
 
-TFACF1050H::TFACF1050H(int codigo, QWidget *parent) : rz::ui::Screen(parent), codigo_(codigo)
+MemberCardsScreen::MemberCardsScreen(int codigo, QWidget *parent) : rz::ui::Screen(parent), codigo_(codigo)
 {
-    setObjectName(QStringLiteral("TFACF1050H"));
+    setObjectName(QString::fromLatin1(formCode));
     det_ = new Dataset(db::Club, this);
     det_->setSql(MemberCards::familySql());
     det_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")});
@@ -64,31 +64,31 @@ TFACF1050H::TFACF1050H(int codigo, QWidget *parent) : rz::ui::Screen(parent), co
     buttons->addWidget(print);
     buttons->addWidget(close);
     top->addLayout(buttons);
-    connect(print, &QPushButton::clicked, this, &TFACF1050H::printCards);
+    connect(print, &QPushButton::clicked, this, &MemberCardsScreen::printCards);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(det_, &Dataset::currentChanged, this, [this] { showPhoto(); });
     resize(900, 420);
 }
 
-TFACF1050H::~TFACF1050H() = default;
+MemberCardsScreen::~MemberCardsScreen() = default;
 
-void TFACF1050H::setLanguage()
+void MemberCardsScreen::setLanguage()
 {
     setWindowTitle(tr("Emissão de Cartões de Sócio"));
 }
 
-void TFACF1050H::openDatasets()
+void MemberCardsScreen::openDatasets()
 {
     reopen();
     grid_->setFocus();
 }
 
-void TFACF1050H::closeDatasets()
+void MemberCardsScreen::closeDatasets()
 {
     det_->close();
 }
 
-void TFACF1050H::reopen()
+void MemberCardsScreen::reopen()
 {
     const int row = det_->current();
     try {
@@ -103,14 +103,14 @@ void TFACF1050H::reopen()
     showPhoto();
 }
 
-void TFACF1050H::showPhoto()
+void MemberCardsScreen::showPhoto()
 {
     photo_->clear();
     if (det_->current() >= 0)
         showMemberPhoto(photo_, det_->value(QStringLiteral("FOTO")).toString());
 }
 
-void TFACF1050H::toggleCurrent()
+void MemberCardsScreen::toggleCurrent()
 {
     if (det_->current() < 0)
         return;
@@ -123,7 +123,7 @@ void TFACF1050H::toggleCurrent()
     reopen();
 }
 
-void TFACF1050H::printCards()
+void MemberCardsScreen::printCards()
 {
     try {
         if (MemberCards::tickedCount(db::club(), codigo_) == 0) {
@@ -143,7 +143,7 @@ void TFACF1050H::printCards()
     reopen();
 }
 
-bool TFACF1050H::eventFilter(QObject *o, QEvent *e)
+bool MemberCardsScreen::eventFilter(QObject *o, QEvent *e)
 {
     if (o == grid_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Space) {
         toggleCurrent();

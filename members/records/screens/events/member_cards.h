@@ -1,5 +1,5 @@
 #pragma once
-// Member cards (TFACF1050H "Emissão de Cartões de Sócio"): the member's family rows with a tick
+// Member cards (MemberCardsScreen "Emissão de Cartões de Sócio"): the member's family rows with a tick
 // for who gets a card, and their print (TFACFPR1050H, two cards across an A4 page).
 #include <QList>
 #include <functional>
@@ -23,11 +23,13 @@ namespace rz::members {
 // The print form of the cards: one card per entry, logo from `logoFile` when it exists.
 std::unique_ptr<report::Report> memberCardsReport(const QList<MemberCards::Card> &cards, const QString &logoFile);
 
-class TFACF1050H : public rz::ui::Screen {
+class MemberCardsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF1050H(int codigo, QWidget *parent = nullptr);
-    ~TFACF1050H() override;
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1050H";
+    explicit MemberCardsScreen(int codigo, QWidget *parent = nullptr);
+    ~MemberCardsScreen() override;
 
     // Tests take the print form here instead of the modal preview.
     static inline std::function<void(report::Report &)> previewAnswer;

@@ -10,7 +10,7 @@ namespace rz::members {
 std::unique_ptr<report::Report> memberCardsReport(const QList<MemberCards::Card> &cards, const QString &logoFile)
 {
     using namespace rz::report;
-    auto r = std::make_unique<Report>(QCoreApplication::translate("TFACF1050H", "Emissão de cartões de Sócios"));
+    auto r = std::make_unique<Report>(QCoreApplication::translate("MemberCardsScreen", "Emissão de cartões de Sócios"));
     r->setPaper(QPageSize::A4, QPageLayout::Portrait);
     r->setMargins(8.0, 20.0, 20.0, 0.0);
     r->setColumns(2, 0, ColumnOrder::Across, 84.931);

@@ -20,9 +20,9 @@
 
 namespace rz::members {
 
-TFACF1050T::TFACF1050T(QWidget *parent, int socio) : ui::Screen(parent), socio_(socio)
+ResignationScreen::ResignationScreen(QWidget *parent, int socio) : ui::Screen(parent), socio_(socio)
 {
-    setObjectName(QStringLiteral("TFACF1050T"));
+    setObjectName(QString::fromLatin1(formCode));
     setWindowTitle(tr("Demissão de Sócios"));
     auto *v = new QVBoxLayout(this);
 
@@ -92,22 +92,22 @@ TFACF1050T::TFACF1050T(QWidget *parent, int socio) : ui::Screen(parent), socio_(
     buttons->addWidget(gravar_);
     buttons->addWidget(end);
     v->addLayout(buttons);
-    connect(gravar_, &QPushButton::clicked, this, &TFACF1050T::save);
+    connect(gravar_, &QPushButton::clicked, this, &ResignationScreen::save);
     connect(end, &QPushButton::clicked, this, &QDialog::reject);
     resize(640, 520);
 }
 
-QLineEdit *TFACF1050T::field(const QString &name) const
+QLineEdit *ResignationScreen::field(const QString &name) const
 {
     return findChild<QLineEdit *>(name);
 }
 
-QLabel *TFACF1050T::panelLabel(const QString &name) const
+QLabel *ResignationScreen::panelLabel(const QString &name) const
 {
     return findChild<QLabel *>(name);
 }
 
-void TFACF1050T::readGrants()
+void ResignationScreen::readGrants()
 {
     grant_ = rights::ReadAcessosUtil(QStringLiteral("Fichas de Socios"), QStringLiteral("Ficha de Socio"));
     setMayAlter(grant_.alterar);
@@ -116,7 +116,7 @@ void TFACF1050T::readGrants()
         e->setReadOnly(!grant_.alterar);
 }
 
-void TFACF1050T::openDatasets()
+void ResignationScreen::openDatasets()
 {
     try {
         load();
@@ -126,7 +126,7 @@ void TFACF1050T::openDatasets()
     dataPedido_->setFocus();
 }
 
-void TFACF1050T::load()
+void ResignationScreen::load()
 {
     const QSqlDatabase db = db::club();
     const EventMember m = EventMember::read(db, socio_);
@@ -153,7 +153,7 @@ void TFACF1050T::load()
     }
 }
 
-QString TFACF1050T::checkDate()
+QString ResignationScreen::checkDate()
 {
     QString text = dataPedido_->text();
     if (text.remove(QLatin1Char('/')).trimmed().isEmpty()) {
@@ -170,7 +170,7 @@ QString TFACF1050T::checkDate()
     return {};
 }
 
-void TFACF1050T::enableEvents()
+void ResignationScreen::enableEvents()
 {
     // Someone who may only look is not asked for a date.
     if (grant_.alterar)
@@ -178,7 +178,7 @@ void TFACF1050T::enableEvents()
     ui::Screen::enableEvents();
 }
 
-void TFACF1050T::save()
+void ResignationScreen::save()
 {
     if (!mayAlter()) {
         ui::Messages::beep();

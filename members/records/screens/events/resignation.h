@@ -19,10 +19,12 @@ class PainelIdades;
 
 namespace rz::members {
 
-class TFACF1050T : public ui::Screen {
+class ResignationScreen : public ui::Screen {
     Q_OBJECT
 public:
-    TFACF1050T(QWidget *parent, int socio);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1050T";
+    ResignationScreen(QWidget *parent, int socio);
 
     QLineEdit *field(const QString &name) const;
     QLabel *panelLabel(const QString &name) const;

@@ -20,9 +20,9 @@
 
 namespace rz::members {
 
-TFACF1050F::TFACF1050F(int codigo, QWidget *parent) : rz::ui::Screen(parent), codigo_(codigo)
+SituationChangesScreen::SituationChangesScreen(int codigo, QWidget *parent) : rz::ui::Screen(parent), codigo_(codigo)
 {
-    setObjectName(QStringLiteral("TFACF1050F"));
+    setObjectName(QString::fromLatin1(formCode));
     socio_ = new Dataset(db::Club, this);
     socio_->setSql(SituationChanges::memberSql());
     socio_->setRowKey({QStringLiteral("CODIGO")});
@@ -97,23 +97,23 @@ TFACF1050F::TFACF1050F(int codigo, QWidget *parent) : rz::ui::Screen(parent), co
     close->setToolTip(tr("Écran Inicial"));
     Screen::skipChecksOnFocus(close);
     top->addLayout(buttons);
-    connect(botDeath, &QPushButton::clicked, this, &TFACF1050F::death);
-    connect(botChild, &QPushButton::clicked, this, &TFACF1050F::childToMember);
-    connect(botJustif_, &QPushButton::clicked, this, &TFACF1050F::childToMember);
-    connect(botReadmit, &QPushButton::clicked, this, &TFACF1050F::readmission);
+    connect(botDeath, &QPushButton::clicked, this, &SituationChangesScreen::death);
+    connect(botChild, &QPushButton::clicked, this, &SituationChangesScreen::childToMember);
+    connect(botJustif_, &QPushButton::clicked, this, &SituationChangesScreen::childToMember);
+    connect(botReadmit, &QPushButton::clicked, this, &SituationChangesScreen::readmission);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(det_, &Dataset::currentChanged, this, [this] { showRow(); });
     resize(900, 560);
 }
 
-TFACF1050F::~TFACF1050F() = default;
+SituationChangesScreen::~SituationChangesScreen() = default;
 
-void TFACF1050F::setLanguage()
+void SituationChangesScreen::setLanguage()
 {
     setWindowTitle(tr("Alteração de Situação"));
 }
 
-void TFACF1050F::openDatasets()
+void SituationChangesScreen::openDatasets()
 {
     botJustif_->setEnabled(false);
     pending_ = false;
@@ -124,13 +124,13 @@ void TFACF1050F::openDatasets()
     datSit_->setFocus();
 }
 
-void TFACF1050F::closeDatasets()
+void SituationChangesScreen::closeDatasets()
 {
     det_->close();
     socio_->close();
 }
 
-void TFACF1050F::openSocios(const QString &tipo, int detail)
+void SituationChangesScreen::openSocios(const QString &tipo, int detail)
 {
     try {
         socio_->close();
@@ -147,7 +147,7 @@ void TFACF1050F::openSocios(const QString &tipo, int detail)
     showRow();
 }
 
-void TFACF1050F::showRow()
+void SituationChangesScreen::showRow()
 {
     photo_->clear();
     const bool has = det_->current() >= 0;
@@ -164,7 +164,7 @@ void TFACF1050F::showRow()
     }
 }
 
-void TFACF1050F::clearJustification()
+void SituationChangesScreen::clearJustification()
 {
     for (QLineEdit *e : justif_) {
         e->clear();
@@ -173,7 +173,7 @@ void TFACF1050F::clearJustification()
     }
 }
 
-bool TFACF1050F::readDate(QDate *date)
+bool SituationChangesScreen::readDate(QDate *date)
 {
     const QString message = SituationChanges::checkDate(datSit_->text(), date);
     if (message.isEmpty())
@@ -185,7 +185,7 @@ bool TFACF1050F::readDate(QDate *date)
     return false;
 }
 
-void TFACF1050F::death()
+void SituationChangesScreen::death()
 {
     botJustif_->setEnabled(false);
     pending_ = false;
@@ -214,7 +214,7 @@ void TFACF1050F::death()
     grid2_->setFocus();
 }
 
-void TFACF1050F::childToMember()
+void SituationChangesScreen::childToMember()
 {
     botJustif_->setEnabled(false);
     if (det_->current() < 0)
@@ -267,7 +267,7 @@ void TFACF1050F::childToMember()
     grid2_->setFocus();
 }
 
-void TFACF1050F::readmission()
+void SituationChangesScreen::readmission()
 {
     botJustif_->setEnabled(false);
     pending_ = false;

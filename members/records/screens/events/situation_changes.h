@@ -1,5 +1,5 @@
 #pragma once
-// Situation changes (TFACF1050F "Alteração de Situação"): the death of the base member, a child
+// Situation changes (SituationChangesScreen "Alteração de Situação"): the death of the base member, a child
 // becoming a member, the readmission of a suspended member, for the family row the grid stands on.
 #include "platform/ui/screen.h"
 
@@ -14,11 +14,13 @@ class Dataset;
 
 namespace rz::members {
 
-class TFACF1050F : public rz::ui::Screen {
+class SituationChangesScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF1050F(int codigo, QWidget *parent = nullptr);
-    ~TFACF1050F() override;
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1050F";
+    explicit SituationChangesScreen(int codigo, QWidget *parent = nullptr);
+    ~SituationChangesScreen() override;
 
     void death();          // BotFalecimento
     void childToMember();  // BotFilhos and BotJustif ("Gravar")

@@ -10,16 +10,13 @@ namespace rz::members {
 void registerSuspensionCommands()
 {
     // Opened by the member file's "Suspensão" button on the member it shows.
-    rz::shell::registerScreen(QStringLiteral("TFACF1050S"), [](QWidget *parent) {
+    rz::shell::registerScreen(QString::fromLatin1(SuspensionsScreen::formCode), [](QWidget *parent) {
         if (session::SocioConsulta == 0)
             return;
-        TFACF1050S screen(parent, session::SocioConsulta);
+        SuspensionsScreen screen(parent, session::SocioConsulta);
         screen.exec();
     });
-    rz::shell::registerScreen(QStringLiteral("TFACF1053"), [](QWidget *parent) {
-        TFACF1053 screen(parent);
-        screen.exec();
-    });
+    rz::shell::registerDialog<SuspendedReportScreen>(SuspendedReportScreen::formCode);
 }
 
 } // namespace rz::members

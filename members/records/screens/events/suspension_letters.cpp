@@ -6,7 +6,7 @@
 
 namespace rz::members {
 
-std::unique_ptr<report::Report> TFACFPR1050S::build(const SuspensionNoticeData &d, const QDate &workingDate)
+std::unique_ptr<report::Report> SuspensionLetters::build(const SuspensionNoticeData &d, const QDate &workingDate)
 {
     using namespace rz::report;
     const bool refusal = d.tipo == QLatin1String("I");
@@ -137,7 +137,7 @@ std::unique_ptr<report::Report> TFACFPR1050S::build(const SuspensionNoticeData &
     return r;
 }
 
-void TFACFPR1050S::preview(QWidget *parent, const SuspensionNoticeData &d, const QDate &workingDate)
+void SuspensionLetters::preview(QWidget *parent, const SuspensionNoticeData &d, const QDate &workingDate)
 {
     auto r = build(d, workingDate);
     if (previewAnswer)

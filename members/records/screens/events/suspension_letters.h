@@ -14,8 +14,8 @@ class QWidget;
 
 namespace rz::members {
 
-class TFACFPR1050S {
-    Q_DECLARE_TR_FUNCTIONS(TFACFPR1050S)
+class SuspensionLetters {
+    Q_DECLARE_TR_FUNCTIONS(SuspensionLetters)
 public:
     // The letter for the decision in `d` (refusal when d.tipo is "I", grant otherwise), dated
     // from the working date.

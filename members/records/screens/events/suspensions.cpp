@@ -52,9 +52,9 @@ QString dateText(const QVariant &v)
 }
 } // namespace
 
-TFACF1050S::TFACF1050S(QWidget *parent, int socio) : ui::Screen(parent), socio_(socio ? socio : session::SocioConsulta)
+SuspensionsScreen::SuspensionsScreen(QWidget *parent, int socio) : ui::Screen(parent), socio_(socio ? socio : session::SocioConsulta)
 {
-    setObjectName(QStringLiteral("TFACF1050S"));
+    setObjectName(QString::fromLatin1(formCode));
     resize(1000, 700);
     requests_ = new Dataset(db::Club, this);
     requests_->setSql(Suspensions::openRequestsSql());
@@ -151,13 +151,13 @@ TFACF1050S::TFACF1050S(QWidget *parent, int socio) : ui::Screen(parent), socio_(
     botTerminar_ = btn(QStringLiteral("BitTerminar"), tr("Terminar"), tr("Écran Inicial"));
     v->addLayout(b);
     skipChecksOnFocus(botCancelar_);
-    connect(botInserir_, &QPushButton::clicked, this, &TFACF1050S::insertRequest);
-    connect(botAlterar_, &QPushButton::clicked, this, &TFACF1050S::alterRequest);
-    connect(botDelete_, &QPushButton::clicked, this, &TFACF1050S::deleteRequest);
-    connect(botCancelar_, &QPushButton::clicked, this, &TFACF1050S::cancelRequest);
-    connect(botGravar_, &QPushButton::clicked, this, &TFACF1050S::saveRequest);
-    connect(botSuspensao_, &QPushButton::clicked, this, &TFACF1050S::grantRequest);
-    connect(botPrint_, &QPushButton::clicked, this, &TFACF1050S::issueNotice);
+    connect(botInserir_, &QPushButton::clicked, this, &SuspensionsScreen::insertRequest);
+    connect(botAlterar_, &QPushButton::clicked, this, &SuspensionsScreen::alterRequest);
+    connect(botDelete_, &QPushButton::clicked, this, &SuspensionsScreen::deleteRequest);
+    connect(botCancelar_, &QPushButton::clicked, this, &SuspensionsScreen::cancelRequest);
+    connect(botGravar_, &QPushButton::clicked, this, &SuspensionsScreen::saveRequest);
+    connect(botSuspensao_, &QPushButton::clicked, this, &SuspensionsScreen::grantRequest);
+    connect(botPrint_, &QPushButton::clicked, this, &SuspensionsScreen::issueNotice);
     connect(botTerminar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(requests_, &Dataset::currentChanged, this, [this] {
         if (flow_.state() == SuspensionFlow::State::Browsing)
@@ -184,7 +184,7 @@ TFACF1050S::TFACF1050S(QWidget *parent, int socio) : ui::Screen(parent), socio_(
             return QString();
         }
         if (msg.isEmpty() && !balance_.isZero() && !refusing_)
-            QTimer::singleShot(0, this, &TFACF1050S::refuseAutomatically);
+            QTimer::singleShot(0, this, &SuspensionsScreen::refuseAutomatically);
         return msg;
     });
     addFieldCheck(tipo_, [this] { return checkKind(); });
@@ -197,10 +197,10 @@ TFACF1050S::TFACF1050S(QWidget *parent, int socio) : ui::Screen(parent), socio_(
     });
 }
 
-TFACF1050S::~TFACF1050S() = default;
+SuspensionsScreen::~SuspensionsScreen() = default;
 
 // Moves the focus after a message without checking the field it leaves (one message at a time).
-void TFACF1050S::focusQuietly(QWidget *w)
+void SuspensionsScreen::focusQuietly(QWidget *w)
 {
     const bool on = fieldChecksEnabled();
     setFieldChecksEnabled(false);
@@ -208,39 +208,39 @@ void TFACF1050S::focusQuietly(QWidget *w)
     setFieldChecksEnabled(on);
 }
 
-QLineEdit *TFACF1050S::field(const QString &name) const
+QLineEdit *SuspensionsScreen::field(const QString &name) const
 {
     return findChild<QLineEdit *>(name);
 }
 
-QPushButton *TFACF1050S::button(const QString &name) const
+QPushButton *SuspensionsScreen::button(const QString &name) const
 {
     return findChild<QPushButton *>(name);
 }
 
-void TFACF1050S::setLanguage()
+void SuspensionsScreen::setLanguage()
 {
     setWindowTitle(tr("Pedidos de Suspensão de Sócios"));
 }
 
-void TFACF1050S::readGrants()
+void SuspensionsScreen::readGrants()
 {
     grant_ = rights::ReadAcessosUtil(QStringLiteral("Fichas de Socios"), QStringLiteral("Ficha de Socio"));
 }
 
-void TFACF1050S::openDatasets()
+void SuspensionsScreen::openDatasets()
 {
     showMember();
     openRequests();
     grid_->setFocus();
 }
 
-void TFACF1050S::closeDatasets()
+void SuspensionsScreen::closeDatasets()
 {
     requests_->close();
 }
 
-void TFACF1050S::showMember()
+void SuspensionsScreen::showMember()
 {
     const QSqlDatabase club = db::club();
     for (QLabel *l : member_)
@@ -269,7 +269,7 @@ void TFACF1050S::showMember()
     }
 }
 
-void TFACF1050S::openRequests(int detail)
+void SuspensionsScreen::openRequests(int detail)
 {
     requests_->close();
     requests_->setParam(QStringLiteral(":WSOCIONRO"), socio_);
@@ -284,7 +284,7 @@ void TFACF1050S::openRequests(int detail)
     applyState();
 }
 
-void TFACF1050S::applyState()
+void SuspensionsScreen::applyState()
 {
     const SuspensionFlow::State s = flow_.state();
     const SuspensionFlow::Controls c = SuspensionFlow::controls(s);
@@ -310,7 +310,7 @@ void TFACF1050S::applyState()
     }
 }
 
-void TFACF1050S::showRow()
+void SuspensionsScreen::showRow()
 {
     botSuspensao_->setEnabled(false);
     botPrint_->setEnabled(false);
@@ -341,7 +341,7 @@ void TFACF1050S::showRow()
                               && SuspensionFlow::mayGrant(tipo, requests_->value(QStringLiteral("DIFERE_DETAIL")).toInt(), balance_));
 }
 
-QString TFACF1050S::checkRequestDate()
+QString SuspensionsScreen::checkRequestDate()
 {
     if (blankMaskedDate(dataPedido_->text()))
         return tr("Indique a data do Pedido de Suspensão ...");
@@ -352,7 +352,7 @@ QString TFACF1050S::checkRequestDate()
     return {};
 }
 
-QString TFACF1050S::checkKind()
+QString SuspensionsScreen::checkKind()
 {
     const QString t = tipo_->text().trimmed().toUpper();
     if (t != QLatin1String("D") && t != QLatin1String("I"))
@@ -363,7 +363,7 @@ QString TFACF1050S::checkKind()
     return {};
 }
 
-QString TFACF1050S::checkDecisionDate()
+QString SuspensionsScreen::checkDecisionDate()
 {
     if (blankMaskedDate(dataDefer_->text())) {
         dataDefer_->clear();
@@ -382,7 +382,7 @@ QString TFACF1050S::checkDecisionDate()
     return {};
 }
 
-void TFACF1050S::insertRequest()
+void SuspensionsScreen::insertRequest()
 {
     if (!flow_.apply(SuspensionFlow::Event::Insert))
         return;
@@ -395,7 +395,7 @@ void TFACF1050S::insertRequest()
     dataPedido_->setFocus();
 }
 
-void TFACF1050S::alterRequest()
+void SuspensionsScreen::alterRequest()
 {
     if (requests_->current() < 0)
         return;
@@ -407,7 +407,7 @@ void TFACF1050S::alterRequest()
     dataPedido_->setFocus();
 }
 
-void TFACF1050S::grantRequest()
+void SuspensionsScreen::grantRequest()
 {
     if (requests_->current() < 0
         || !SuspensionFlow::mayGrant(requests_->value(QStringLiteral("DIFERE_TIPO")).toString(),
@@ -427,7 +427,7 @@ void TFACF1050S::grantRequest()
     dataDefer_->setFocus();
 }
 
-bool TFACF1050S::readRequestFields(SuspensionRequest *r)
+bool SuspensionsScreen::readRequestFields(SuspensionRequest *r)
 {
     // Every field is checked again: a button clicked with the mouse leaves no field.
     const auto fail = [this](QLineEdit *e, const QString &msg) {
@@ -466,7 +466,7 @@ bool TFACF1050S::readRequestFields(SuspensionRequest *r)
     return true;
 }
 
-void TFACF1050S::saveRequest()
+void SuspensionsScreen::saveRequest()
 {
     if (flow_.state() == SuspensionFlow::State::Browsing)
         return;
@@ -507,7 +507,7 @@ void TFACF1050S::saveRequest()
         notice(r.tipo, r.anoInicio, r.anoFim);
 }
 
-void TFACF1050S::refuseAutomatically()
+void SuspensionsScreen::refuseAutomatically()
 {
     const SuspensionFlow::State s = flow_.state();
     if (s != SuspensionFlow::State::New && s != SuspensionFlow::State::Change)
@@ -543,7 +543,7 @@ void TFACF1050S::refuseAutomatically()
         notice(r.tipo, r.anoInicio, r.anoFim);
 }
 
-void TFACF1050S::cancelRequest()
+void SuspensionsScreen::cancelRequest()
 {
     if (!flow_.apply(SuspensionFlow::Event::Cancel))
         return;
@@ -552,7 +552,7 @@ void TFACF1050S::cancelRequest()
     grid_->setFocus();
 }
 
-void TFACF1050S::deleteRequest()
+void SuspensionsScreen::deleteRequest()
 {
     if (requests_->current() < 0 || flow_.state() != SuspensionFlow::State::Browsing)
         return;
@@ -583,7 +583,7 @@ void TFACF1050S::deleteRequest()
     openRequests();
 }
 
-void TFACF1050S::issueNotice()
+void SuspensionsScreen::issueNotice()
 {
     if (requests_->current() < 0 || !grant_.imprimir)
         return;
@@ -594,7 +594,7 @@ void TFACF1050S::issueNotice()
            requests_->value(QStringLiteral("ANO_FIM")).toString().trimmed().toInt());
 }
 
-void TFACF1050S::notice(const QString &tipo, int anoInicio, int anoFim)
+void SuspensionsScreen::notice(const QString &tipo, int anoInicio, int anoFim)
 {
     lastMail_.clear();
     SuspensionNoticeData d;
@@ -605,7 +605,7 @@ void TFACF1050S::notice(const QString &tipo, int anoInicio, int anoFim)
         return;
     }
     if (d.email.isEmpty()) {
-        TFACFPR1050S::preview(this, d, session::DataTrabalho);
+        SuspensionLetters::preview(this, d, session::DataTrabalho);
         grid_->setFocus();
         return;
     }

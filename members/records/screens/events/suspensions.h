@@ -1,5 +1,5 @@
 #pragma once
-// Suspension requests of one member (TFACF1050S "Pedidos de Suspensão de Sócios"), opened from
+// Suspension requests of one member (SuspensionsScreen "Pedidos de Suspensão de Sócios"), opened from
 // the member file's "Suspensão" button on the member it shows (session::SocioConsulta): the
 // member's account by age, the requests, and entering, changing, granting, deleting them, with
 // the notice of each decision (an e-mail prepared for the desktop's mail program, or a letter).
@@ -20,11 +20,13 @@ class Dataset;
 
 namespace rz::members {
 
-class TFACF1050S : public rz::ui::Screen {
+class SuspensionsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF1050S(QWidget *parent = nullptr, int socio = 0);
-    ~TFACF1050S() override;
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1050S";
+    explicit SuspensionsScreen(QWidget *parent = nullptr, int socio = 0);
+    ~SuspensionsScreen() override;
 
     SuspensionFlow::State state() const { return flow_.state(); }
     Dataset *requests() const { return requests_; }

@@ -13,7 +13,7 @@ namespace rz::members {
 
 using namespace rz::report;
 
-TFACF1052::TFACF1052(QWidget *parent) : TFACF1051(parent, true)
+AccessCodesScreen::AccessCodesScreen(QWidget *parent) : MemberListingScreen(parent, true)
 {
     auto *note = new QLabel(tr("As palavras-passe são mostradas só na carta em que são atribuídas: cada impressão atribui "
                                "novas palavras-passe aos sócios com email e as anteriores deixam de valer."),
@@ -24,7 +24,7 @@ TFACF1052::TFACF1052(QWidget *parent) : TFACF1051(parent, true)
     QWidget::layout()->addWidget(note);
 }
 
-std::unique_ptr<Report> TFACF1052::letters(std::shared_ptr<RowsSource> rows, const QHash<int, QString> &codes)
+std::unique_ptr<Report> AccessCodesScreen::letters(std::shared_ptr<RowsSource> rows, const QHash<int, QString> &codes)
 {
     auto r = std::make_unique<Report>(QStringLiteral("Atribuição de Palavra-passe"));
     r->setPaper(QPageSize::A4, QPageLayout::Portrait);
@@ -72,12 +72,12 @@ std::unique_ptr<Report> TFACF1052::letters(std::shared_ptr<RowsSource> rows, con
     return r;
 }
 
-std::unique_ptr<Report> TFACF1052::issueAndBuild()
+std::unique_ptr<Report> AccessCodesScreen::issueAndBuild()
 {
     openList();
     std::shared_ptr<RowsSource> rows;
     try {
-        rows = TFACFPR1051::rows(selection());
+        rows = MemberListingPrint::rows(selection());
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
         return {};
@@ -97,12 +97,12 @@ std::unique_ptr<Report> TFACF1052::issueAndBuild()
     return letters(rows, codes);
 }
 
-std::unique_ptr<Report> TFACF1052::buildReport()
+std::unique_ptr<Report> AccessCodesScreen::buildReport()
 {
     return issueAndBuild();
 }
 
-void TFACF1052::print()
+void AccessCodesScreen::print()
 {
     if (!grant_.imprimir)
         return;

@@ -1,5 +1,5 @@
 #pragma once
-// Member access codes (TFACF1052 "Atribuição de Palavra-Passe"): the member selection of the
+// Member access codes (AccessCodesScreen "Atribuição de Palavra-Passe"): the member selection of the
 // listing restricted to active members' own rows, and "Imprimir" issuing a new code to every
 // selected member with an e-mail address and showing the letters (TFACFPR1052) with the codes.
 // Codes are stored as digests only: each printing issues new codes.
@@ -10,10 +10,12 @@
 
 namespace rz::members {
 
-class TFACF1052 : public TFACF1051 {
+class AccessCodesScreen : public MemberListingScreen {
     Q_OBJECT
 public:
-    explicit TFACF1052(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1052";
+    explicit AccessCodesScreen(QWidget *parent = nullptr);
 
     // Issues the codes and builds the letters; empty when the issue failed (message shown).
     std::unique_ptr<report::Report> issueAndBuild();

@@ -27,9 +27,9 @@
 
 namespace rz::members {
 
-TFACF1050C::TFACF1050C(QWidget *parent) : ui::Screen(parent)
+MemberConsultationScreen::MemberConsultationScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACF1050C"));
+    setObjectName(QString::fromLatin1(formCode));
     resize(1150, 680);
     list_ = new Dataset(db::Club, this);
     list_->setRowKey({QStringLiteral("CODIGO")});
@@ -126,26 +126,26 @@ TFACF1050C::TFACF1050C(QWidget *parent) : ui::Screen(parent)
     const auto btn = [this, b](const QString &name, const QString &text, const QString &hint) {
         return selection::rowButton(this, b, name, text, hint);
     };
-    connect(btn(QStringLiteral("BotImprimir"), tr("Imprimir"), tr("Imprimir")), &QPushButton::clicked, this, &TFACF1050C::print);
+    connect(btn(QStringLiteral("BotImprimir"), tr("Imprimir"), tr("Imprimir")), &QPushButton::clicked, this, &MemberConsultationScreen::print);
     connect(btn(QStringLiteral("BotExcel2"), tr("Exportar Sócios"), tr("Exportar para Excel")), &QPushButton::clicked, this,
-            &TFACF1050C::exportMembers);
+            &MemberConsultationScreen::exportMembers);
     connect(btn(QStringLiteral("BotExcel1"), tr("Exportar Agregado"), tr("Exportar para Excel")), &QPushButton::clicked, this,
-            &TFACF1050C::exportFamily);
+            &MemberConsultationScreen::exportFamily);
     connect(btn(QStringLiteral("BitTerminar"), tr("&Terminar"), tr("Écran Anterior")), &QPushButton::clicked, this,
             &QDialog::reject);
     v->addLayout(b);
-    connect(list_, &Dataset::currentChanged, this, &TFACF1050C::showFamily);
-    connect(det_, &Dataset::currentChanged, this, &TFACF1050C::showPhoto);
+    connect(list_, &Dataset::currentChanged, this, &MemberConsultationScreen::showFamily);
+    connect(det_, &Dataset::currentChanged, this, &MemberConsultationScreen::showPhoto);
 }
 
-TFACF1050C::~TFACF1050C() = default;
+MemberConsultationScreen::~MemberConsultationScreen() = default;
 
-void TFACF1050C::setLanguage()
+void MemberConsultationScreen::setLanguage()
 {
     setWindowTitle(tr("Consulta de Sócios"));
 }
 
-void TFACF1050C::openDatasets()
+void MemberConsultationScreen::openDatasets()
 {
     QSignalBlocker a(sit_[0]), o(ord_[0]);
     sit_[0]->setChecked(true);
@@ -154,7 +154,7 @@ void TFACF1050C::openDatasets()
     grid1_->setFocus();
 }
 
-void TFACF1050C::openList()
+void MemberConsultationScreen::openList()
 {
     filter_.situation = sit_[1]->isChecked()   ? ConsultationFilter::Situation::Inactive
                         : sit_[2]->isChecked() ? ConsultationFilter::Situation::All
@@ -170,7 +170,7 @@ void TFACF1050C::openList()
     showFamily();
 }
 
-void TFACF1050C::fieldLeft(QLineEdit *e)
+void MemberConsultationScreen::fieldLeft(QLineEdit *e)
 {
     if (e == from_ || e == to_) {
         const QString t = e->text().trimmed();
@@ -192,7 +192,7 @@ void TFACF1050C::fieldLeft(QLineEdit *e)
     openList();
 }
 
-bool TFACF1050C::eventFilter(QObject *o, QEvent *e)
+bool MemberConsultationScreen::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FocusOut) {
         auto *edit = qobject_cast<QLineEdit *>(o);
@@ -205,7 +205,7 @@ bool TFACF1050C::eventFilter(QObject *o, QEvent *e)
     return ui::Screen::eventFilter(o, e);
 }
 
-void TFACF1050C::showFamily()
+void MemberConsultationScreen::showFamily()
 {
     det_->close();
     det_->setParam(QStringLiteral(":WCODIGO"), list_->current() >= 0 ? list_->value(QStringLiteral("CODIGO")).toInt() : 0);
@@ -217,14 +217,14 @@ void TFACF1050C::showFamily()
     showPhoto();
 }
 
-void TFACF1050C::showPhoto()
+void MemberConsultationScreen::showPhoto()
 {
     photo_->clear();
     if (det_->current() >= 0)
         showMemberPhoto(photo_, det_->value(QStringLiteral("FOTO")).toString());
 }
 
-std::unique_ptr<report::Report> TFACF1050C::buildReport()
+std::unique_ptr<report::Report> MemberConsultationScreen::buildReport()
 {
     using namespace rz::report;
     auto r = std::make_unique<Report>(tr("Tabela de Sócios"));
@@ -291,17 +291,17 @@ std::unique_ptr<report::Report> TFACF1050C::buildReport()
     return r;
 }
 
-void TFACF1050C::print()
+void MemberConsultationScreen::print()
 {
     buildReport()->preview(this);
 }
 
-QString TFACF1050C::exportMembers()
+QString MemberConsultationScreen::exportMembers()
 {
     return shell::ExportGridToSpreadsheet(grid1_, session::NomeEmpresa, QString(), tr("Sócios"));
 }
 
-QString TFACF1050C::exportFamily()
+QString MemberConsultationScreen::exportFamily()
 {
     const QString apelido = list_->current() >= 0 ? list_->value(QStringLiteral("APELIDOFAMILIAR")).toString().trimmed() : QString();
     return shell::ExportGridToSpreadsheet(grid2_, session::NomeEmpresa, tr("Sócio : ") + apelido, tr("Agregado Familiar"));

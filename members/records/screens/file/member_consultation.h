@@ -1,5 +1,5 @@
 #pragma once
-// The member consultation list (TFACF1050C "Consulta de Sócios"): members by number range,
+// The member consultation list (MemberConsultationScreen "Consulta de Sócios"): members by number range,
 // patterns and active state in one of four orders, the family rows and photo of the current
 // member, the print "Tabela de Sócios" (optionally with the family rows) and both exports.
 #include <memory>
@@ -20,11 +20,13 @@ class Dataset;
 
 namespace rz::members {
 
-class TFACF1050C : public rz::ui::Screen {
+class MemberConsultationScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF1050C(QWidget *parent = nullptr);
-    ~TFACF1050C() override;
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1050C";
+    explicit MemberConsultationScreen(QWidget *parent = nullptr);
+    ~MemberConsultationScreen() override;
 
     ConsultationFilter filter() const { return filter_; }
     void openList();                      // OpenSocios

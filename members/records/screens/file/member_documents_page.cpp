@@ -23,7 +23,7 @@ namespace rz::members {
 
 using namespace memberfile;
 
-void TFACF1050::buildDocuments(QWidget *page)
+void MemberFileScreen::buildDocuments(QWidget *page)
 {
     auto *h = new QHBoxLayout(page);
     auto *left = new QVBoxLayout;
@@ -46,7 +46,7 @@ void TFACF1050::buildDocuments(QWidget *page)
                        {QStringLiteral("PAGINA"), tr("Página"), Qt::AlignRight | Qt::AlignVCenter},
                        {QStringLiteral("PATH"), tr("Caminho de Arquivo")}});
     right->addWidget(grid5_);
-    connect(grid5_, &QTableView::doubleClicked, this, &TFACF1050::consultDocument);
+    connect(grid5_, &QTableView::doubleClicked, this, &MemberFileScreen::consultDocument);
     auto *pb = new QHBoxLayout;
     pb->addWidget(new QLabel(tr("Data : "), page));
     dataDoc_ = ui::makeDateField(page, "Edit_DataDoc");
@@ -60,33 +60,33 @@ void TFACF1050::buildDocuments(QWidget *page)
     if (readOnly_)
         for (QPushButton *b : {botAdd, botAlt, botDel, botAnexo, botDelAnexo})
             b->hide();
-    connect(botAdd, &QPushButton::clicked, this, &TFACF1050::addSubject);
-    connect(botAlt, &QPushButton::clicked, this, &TFACF1050::alterSubject);
-    connect(botDel, &QPushButton::clicked, this, &TFACF1050::deleteSubject);
-    connect(botAnexo, &QPushButton::clicked, this, &TFACF1050::attachDocument);
-    connect(botDelAnexo, &QPushButton::clicked, this, &TFACF1050::deleteDocument);
-    connect(botConsulta, &QPushButton::clicked, this, &TFACF1050::consultDocument);
+    connect(botAdd, &QPushButton::clicked, this, &MemberFileScreen::addSubject);
+    connect(botAlt, &QPushButton::clicked, this, &MemberFileScreen::alterSubject);
+    connect(botDel, &QPushButton::clicked, this, &MemberFileScreen::deleteSubject);
+    connect(botAnexo, &QPushButton::clicked, this, &MemberFileScreen::attachDocument);
+    connect(botDelAnexo, &QPushButton::clicked, this, &MemberFileScreen::deleteDocument);
+    connect(botConsulta, &QPushButton::clicked, this, &MemberFileScreen::consultDocument);
 }
 
 namespace {
 std::optional<QString> askSubject(QWidget *parent, const QStringList &offered, const QString &current)
 {
-    if (TFACF1050::subjectAnswer)
-        return TFACF1050::subjectAnswer(offered, current);
+    if (MemberFileScreen::subjectAnswer)
+        return MemberFileScreen::subjectAnswer(offered, current);
     bool ok = false;
     QStringList items = offered;
     if (!current.isEmpty() && !items.contains(current))
         items.prepend(current);
     const int at = current.isEmpty() ? qMax(0, int(items.size()) - 1) : int(items.indexOf(current));
-    const QString t = QInputDialog::getItem(parent, QCoreApplication::translate("rz::members::TFACF1050", "Arquivo de Documentos"),
-                                            QCoreApplication::translate("rz::members::TFACF1050", "Assunto : "), items, at, true, &ok);
+    const QString t = QInputDialog::getItem(parent, QCoreApplication::translate("rz::members::MemberFileScreen", "Arquivo de Documentos"),
+                                            QCoreApplication::translate("rz::members::MemberFileScreen", "Assunto : "), items, at, true, &ok);
     if (!ok)
         return std::nullopt;
     return t;
 }
 } // namespace
 
-void TFACF1050::addSubject()
+void MemberFileScreen::addSubject()
 {
     const int codigo = currentMember();
     if (readOnly_ || codigo == 0)
@@ -108,7 +108,7 @@ void TFACF1050::addSubject()
     }
 }
 
-void TFACF1050::alterSubject()
+void MemberFileScreen::alterSubject()
 {
     if (readOnly_ || docs_->current() < 0)
         return;
@@ -129,7 +129,7 @@ void TFACF1050::alterSubject()
     }
 }
 
-void TFACF1050::deleteSubject()
+void MemberFileScreen::deleteSubject()
 {
     if (readOnly_ || docs_->current() < 0)
         return;
@@ -151,7 +151,7 @@ void TFACF1050::deleteSubject()
     }
 }
 
-void TFACF1050::attachDocument()
+void MemberFileScreen::attachDocument()
 {
     if (readOnly_ || docs_->current() < 0)
         return;
@@ -178,7 +178,7 @@ void TFACF1050::attachDocument()
     }
 }
 
-void TFACF1050::deleteDocument()
+void MemberFileScreen::deleteDocument()
 {
     if (readOnly_ || pages_->current() < 0)
         return;
@@ -197,7 +197,7 @@ void TFACF1050::deleteDocument()
     }
 }
 
-void TFACF1050::consultDocument()
+void MemberFileScreen::consultDocument()
 {
     const QString path = pages_->current() >= 0 ? pages_->value(QStringLiteral("PATH")).toString().trimmed() : QString();
     if (path.isEmpty() || !QFileInfo(path).isFile()) {

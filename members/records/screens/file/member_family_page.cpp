@@ -4,8 +4,12 @@
 #include "member_file_parts.h"
 
 #include "members/records/rules/file/member_file_reads.h"
+#include "members/records/screens/events/mandates.h"
+#include "members/records/screens/events/member_cards.h"
+#include "members/records/screens/events/situation_changes.h"
 #include "members/tables/rules/archive.h"
 #include "members/tables/screens/member_photo.h"
+#include "members/tables/screens/table_forms.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/fields.h"
@@ -30,7 +34,7 @@ namespace rz::members {
 
 using namespace memberfile;
 
-void TFACF1050::buildFamily(QWidget *page)
+void MemberFileScreen::buildFamily(QWidget *page)
 {
     auto *v = new QVBoxLayout(page);
     grid2_ = ui::makeReadOnlyGrid(page, QStringLiteral("DBGrid2"), det_,
@@ -121,11 +125,11 @@ void TFACF1050::buildFamily(QWidget *page)
     const struct {
         const char *name, *form;
         QString text;
-    } rowButtons[] = {{"BotAltSit", "TFACF1050F", tr("&Alt. Situação")},
-                      {"Bot_OS", "TFACF1050G", tr("&Orgãos Sociais")},
-                      {"BotCartoes", "TFACF1050H", tr("&Cartões")},
-                      {"BotSituacao", "TFACF1003", tr("Abertura de Situações")},
-                      {"BotPaises", "TFACF1004", tr("Abertura de Países")}};
+    } rowButtons[] = {{"BotAltSit", SituationChangesScreen::formCode, tr("&Alt. Situação")},
+                      {"Bot_OS", MandatesScreen::formCode, tr("&Orgãos Sociais")},
+                      {"BotCartoes", MemberCardsScreen::formCode, tr("&Cartões")},
+                      {"BotSituacao", tableforms::situations, tr("Abertura de Situações")},
+                      {"BotPaises", tableforms::countries, tr("Abertura de Países")}};
     for (const auto &t : rowButtons) {
         auto *b = button(page, QString::fromLatin1(t.name), t.text);
         buttons->addWidget(b);
@@ -136,11 +140,11 @@ void TFACF1050::buildFamily(QWidget *page)
             const int codigo = currentMember();
             if (rowInserting_ || codigo == 0)
                 return;
-            if (form == QLatin1String("TFACF1050G") && det_->value(QStringLiteral("ACTIVO")).toString().trimmed() != QLatin1String("S")) {
+            if (form == QLatin1String(MandatesScreen::formCode) && det_->value(QStringLiteral("ACTIVO")).toString().trimmed() != QLatin1String("S")) {
                 ui::Messages::error(this, tr("Esta opção é válida apenas para sócios que estejam activos."));
                 return;
             }
-            if (form == QLatin1String("TFACF1050H") && filereads::memberInactive(db::club(), codigo)) {
+            if (form == QLatin1String(MemberCardsScreen::formCode) && filereads::memberInactive(db::club(), codigo)) {
                 ui::Messages::fieldError(this, tr("Só pode imprimir cartões para sócios activos ..."));
                 return;
             }
@@ -157,11 +161,11 @@ void TFACF1050::buildFamily(QWidget *page)
     if (readOnly_)
         for (QPushButton *b : {botSitInserir_, botSitCancelar_, botSitDelete_, botLocalizar, botDeleteFoto})
             b->hide();
-    connect(botSitInserir_, &QPushButton::clicked, this, &TFACF1050::insertFamilyRow);
-    connect(botSitCancelar_, &QPushButton::clicked, this, &TFACF1050::cancelFamilyRow);
-    connect(botSitDelete_, &QPushButton::clicked, this, &TFACF1050::deleteFamilyRow);
-    connect(botLocalizar, &QPushButton::clicked, this, &TFACF1050::locatePhoto);
-    connect(botDeleteFoto, &QPushButton::clicked, this, &TFACF1050::deletePhoto);
+    connect(botSitInserir_, &QPushButton::clicked, this, &MemberFileScreen::insertFamilyRow);
+    connect(botSitCancelar_, &QPushButton::clicked, this, &MemberFileScreen::cancelFamilyRow);
+    connect(botSitDelete_, &QPushButton::clicked, this, &MemberFileScreen::deleteFamilyRow);
+    connect(botLocalizar, &QPushButton::clicked, this, &MemberFileScreen::locatePhoto);
+    connect(botDeleteFoto, &QPushButton::clicked, this, &MemberFileScreen::deletePhoto);
     connect(botExcel1, &QPushButton::clicked, this, [this] {
         shell::ExportGridToSpreadsheet(grid2_, session::NomeEmpresa,
                                        tr("Sócio : ") + edits_.value(QStringLiteral("Edit_NomeSocio"))->text(),
@@ -169,7 +173,7 @@ void TFACF1050::buildFamily(QWidget *page)
     });
 }
 
-void TFACF1050::paintAgeFields()
+void MemberFileScreen::paintAgeFields()
 {
     // The "#" fields are asked only from FILHOS_BINIF_ANOS up to FilhosIdadeDados.
     WorkContext c;
@@ -186,19 +190,19 @@ void TFACF1050::paintAgeFields()
     }
 }
 
-QString TFACF1050::rowTipo() const
+QString MemberFileScreen::rowTipo() const
 {
     return rowInserting_ ? sitTipo_->currentText().trimmed().toUpper()
                          : (det_->current() >= 0 ? det_->value(QStringLiteral("TIPO")).toString().trimmed() : QString());
 }
 
-int TFACF1050::rowDetail() const
+int MemberFileScreen::rowDetail() const
 {
     return rowInserting_ ? edits_.value(QStringLiteral("Edit_SitTipo2"))->text().toInt()
                          : (det_->current() >= 0 ? det_->value(QStringLiteral("DETAIL")).toInt() : 0);
 }
 
-void TFACF1050::showRow()
+void MemberFileScreen::showRow()
 {
     const bool has = det_->current() >= 0;
     const auto v = [&](const char *c) { return has ? det_->value(QString::fromLatin1(c)) : QVariant(); };
@@ -237,21 +241,21 @@ void TFACF1050::showRow()
     showPhoto();
 }
 
-void TFACF1050::showPhoto()
+void MemberFileScreen::showPhoto()
 {
     photo_->clear();
     if (det_->current() >= 0 && !rowInserting_)
         showMemberPhoto(photo_, det_->value(QStringLiteral("FOTO")).toString());
 }
 
-void TFACF1050::setRowFieldsEnabled(bool on)
+void MemberFileScreen::setRowFieldsEnabled(bool on)
 {
     for (auto it = edits_.constBegin(); it != edits_.constEnd(); ++it)
         if (it.key().startsWith(QLatin1String("Edit_Sit")) || it.key() == QLatin1String("Edit_DtAdm"))
             it.value()->setReadOnly(readOnly_ || !on || it.key() == QLatin1String("Edit_SitTipo2"));
 }
 
-bool TFACF1050::testRowFields()
+bool MemberFileScreen::testRowFields()
 {
     for (const char *n : {"Edit_SitNome", "Edit_SitDataNasc", "Edit_SitProfissao", "Edit_SitTelemovel", "Edit_SitEMail",
                           "Edit_SitSexo", "Edit_SitNaturalDe", "Edit_SitPais", "Edit_SitBI", "Edit_SitNif",
@@ -263,7 +267,7 @@ bool TFACF1050::testRowFields()
     return true;
 }
 
-QVariantMap TFACF1050::rowValues() const
+QVariantMap MemberFileScreen::rowValues() const
 {
     QVariantMap v;
     const auto put = [&](const char *col, const char *name) {
@@ -289,7 +293,7 @@ QVariantMap TFACF1050::rowValues() const
     return v;
 }
 
-void TFACF1050::refreshFamily(const QString &tipo, int detail)
+void MemberFileScreen::refreshFamily(const QString &tipo, int detail)
 {
     filereads::openFamily(*det_, currentMember());
     if (!tipo.isEmpty())
@@ -297,7 +301,7 @@ void TFACF1050::refreshFamily(const QString &tipo, int detail)
     showRow();
 }
 
-void TFACF1050::insertFamilyRow()
+void MemberFileScreen::insertFamilyRow()
 {
     if (readOnly_ || currentMember() == 0)
         return;
@@ -343,7 +347,7 @@ void TFACF1050::insertFamilyRow()
         });
 }
 
-void TFACF1050::cancelFamilyRow()
+void MemberFileScreen::cancelFamilyRow()
 {
     rowInserting_ = false;
     state_ = Cancelled;
@@ -355,7 +359,7 @@ void TFACF1050::cancelFamilyRow()
     grid2_->setFocus();
 }
 
-void TFACF1050::startRowEdit()
+void MemberFileScreen::startRowEdit()
 {
     if (readOnly_ || rowInserting_ || state_ == Idle)
         return;
@@ -368,7 +372,7 @@ void TFACF1050::startRowEdit()
     setRowFieldsEnabled(true);
 }
 
-bool TFACF1050::saveRow()
+bool MemberFileScreen::saveRow()
 {
     if (readOnly_)
         return false;
@@ -412,7 +416,7 @@ bool TFACF1050::saveRow()
     return true;
 }
 
-void TFACF1050::deleteFamilyRow()
+void MemberFileScreen::deleteFamilyRow()
 {
     if (readOnly_ || rowInserting_ || det_->current() < 0)
         return;
@@ -426,7 +430,7 @@ void TFACF1050::deleteFamilyRow()
     }
 }
 
-void TFACF1050::locatePhoto()
+void MemberFileScreen::locatePhoto()
 {
     if (readOnly_ || rowInserting_ || det_->current() < 0)
         return;
@@ -467,7 +471,7 @@ void TFACF1050::locatePhoto()
     }
 }
 
-void TFACF1050::deletePhoto()
+void MemberFileScreen::deletePhoto()
 {
     if (readOnly_ || det_->current() < 0)
         return;

@@ -60,9 +60,9 @@ QDate asDate(const QVariant &v)
 
 using namespace memberfile;
 
-TFACF1050::TFACF1050(QWidget *parent, bool readOnly) : ui::Screen(parent), readOnly_(readOnly)
+MemberFileScreen::MemberFileScreen(QWidget *parent, bool readOnly) : ui::Screen(parent), readOnly_(readOnly)
 {
-    setObjectName(readOnly ? QStringLiteral("TFACFSOCIOS") : QStringLiteral("TFACF1050"));
+    setObjectName(readOnly ? QStringLiteral("TFACFSOCIOS") : QString::fromLatin1(MemberFileScreen::formCode));
     resize(1100, 680);
     socios_ = filereads::membersDataset(this);
     det_ = filereads::familyDataset(this);
@@ -157,7 +157,7 @@ TFACF1050::TFACF1050(QWidget *parent, bool readOnly) : ui::Screen(parent), readO
     bottom->addStretch();
     auto *botHistorico = button(this, QStringLiteral("BotHistorico"), tr("Histórico de Alterações"));
     bottom->addWidget(botHistorico);
-    connect(botHistorico, &QPushButton::clicked, this, &TFACF1050::fieldHistory);
+    connect(botHistorico, &QPushButton::clicked, this, &MemberFileScreen::fieldHistory);
     auto *botProcurar = button(this, QStringLiteral("BotProcurar"), tr("Consultar Sócios"));
     auto *botTerminar = button(this, QStringLiteral("BitTerminar"), tr("Terminar"));
     botTerminar->setToolTip(tr("Écran Inicial"));
@@ -167,9 +167,9 @@ TFACF1050::TFACF1050(QWidget *parent, bool readOnly) : ui::Screen(parent), readO
         botProcurar->hide();
     bottom->addWidget(botTerminar);
     top->addLayout(bottom);
-    connect(botProcurar, &QPushButton::clicked, this, &TFACF1050::openConsultation);
+    connect(botProcurar, &QPushButton::clicked, this, &MemberFileScreen::openConsultation);
     connect(botTerminar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(nb_, &QTabWidget::currentChanged, this, &TFACF1050::pageChanged);
+    connect(nb_, &QTabWidget::currentChanged, this, &MemberFileScreen::pageChanged);
     connect(socios_, &Dataset::currentChanged, this, [this] { if (!inserting_) showMember(); });
     connect(det_, &Dataset::currentChanged, this, [this] { if (!rowInserting_) showRow(); });
     connect(docs_, &Dataset::currentChanged, this, [this] {
@@ -199,9 +199,9 @@ TFACF1050::TFACF1050(QWidget *parent, bool readOnly) : ui::Screen(parent), readO
         edits_.value(QString::fromLatin1(n.first))->setProperty("rzHistField", n.second);
 }
 
-TFACF1050::~TFACF1050() = default;
+MemberFileScreen::~MemberFileScreen() = default;
 
-QLineEdit *TFACF1050::edit(const QString &name, int maxLength)
+QLineEdit *MemberFileScreen::edit(const QString &name, int maxLength)
 {
     auto *e = new QLineEdit(this);
     e->setObjectName(name);
@@ -214,17 +214,17 @@ QLineEdit *TFACF1050::edit(const QString &name, int maxLength)
     return e;
 }
 
-QLineEdit *TFACF1050::field(const QString &name) const
+QLineEdit *MemberFileScreen::field(const QString &name) const
 {
     return edits_.value(name);
 }
 
-void TFACF1050::setLanguage()
+void MemberFileScreen::setLanguage()
 {
     setWindowTitle(readOnly_ ? tr("Consulta Ficha de Sócios") : tr("Abertura de Fichas de Sócios"));
 }
 
-void TFACF1050::readGrants()
+void MemberFileScreen::readGrants()
 {
     if (readOnly_)
         return;
@@ -243,7 +243,7 @@ void TFACF1050::readGrants()
     botPrint_->setVisible(grant_.imprimir);
 }
 
-void TFACF1050::openDatasets()
+void MemberFileScreen::openDatasets()
 {
     try {
         const QVariantMap params = MemberParams::params().load(db::club());
@@ -267,19 +267,19 @@ void TFACF1050::openDatasets()
     grid1_->setFocus();
 }
 
-void TFACF1050::enableEvents()
+void MemberFileScreen::enableEvents()
 {
     // The screen's own field checks run from eventFilter; the base's stay off.
     setFieldChecksEnabled(false);
 }
 
-void TFACF1050::closeDatasets()
+void MemberFileScreen::closeDatasets()
 {
     for (Dataset *d : {hist_, pages_, docs_, det_, socios_})
         d->close();
 }
 
-bool TFACF1050::canClose()
+bool MemberFileScreen::canClose()
 {
     // An edit under way is saved as returning to the list would; a refused save keeps the screen.
     if (readOnly_ || state_ != Editing)
@@ -291,7 +291,7 @@ bool TFACF1050::canClose()
     return true;
 }
 
-void TFACF1050::showIdentification()
+void MemberFileScreen::showIdentification()
 {
     if (nb_->currentIndex() != 0) {
         QSignalBlocker b(nb_);
@@ -300,13 +300,13 @@ void TFACF1050::showIdentification()
     setHeaderEnabled(true);
 }
 
-void TFACF1050::setHeaderEnabled(bool on)
+void MemberFileScreen::setHeaderEnabled(bool on)
 {
     for (const char *n : {"Edit_Codigo", "Edit_NomeSocio", "Edit_ApelidoFamiliar"})
         edits_.value(QString::fromLatin1(n))->setEnabled(on);
 }
 
-void TFACF1050::pageChanged(int index)
+void MemberFileScreen::pageChanged(int index)
 {
     hist_->close();
     if (!readOnly_ && inserting_ && index != 0) {
@@ -378,7 +378,7 @@ void TFACF1050::pageChanged(int index)
     }
 }
 
-bool TFACF1050::eventFilter(QObject *o, QEvent *e)
+bool MemberFileScreen::eventFilter(QObject *o, QEvent *e)
 {
     static bool busy = false;
     if (!busy && !readOnly_ && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
@@ -441,13 +441,13 @@ bool TFACF1050::eventFilter(QObject *o, QEvent *e)
     return ui::Screen::eventFilter(o, e);
 }
 
-void TFACF1050::keyPressEvent(QKeyEvent *e)
+void MemberFileScreen::keyPressEvent(QKeyEvent *e)
 {
     ui::Screen::keyPressEvent(e);
 }
 
 // Field checks: beep, the message where there is one, the focus back, the error flag set.
-bool TFACF1050::runCheck(QWidget *w)
+bool MemberFileScreen::runCheck(QWidget *w)
 {
     const QString msg = checks_.value(w)();
     if (msg.isEmpty()) {
@@ -473,13 +473,13 @@ bool TFACF1050::runCheck(QWidget *w)
     return false;
 }
 
-void TFACF1050::addCheck(const QString &name, std::function<QString()> fn)
+void MemberFileScreen::addCheck(const QString &name, std::function<QString()> fn)
 {
     checks_.insert(edits_.contains(name) ? static_cast<QWidget *>(edits_.value(name)) : static_cast<QWidget *>(sitTipo_),
                    std::move(fn));
 }
 
-QString TFACF1050::textOf(const QString &name) const
+QString MemberFileScreen::textOf(const QString &name) const
 {
     QLineEdit *e = edits_.value(name);
     if (!e)
@@ -489,12 +489,12 @@ QString TFACF1050::textOf(const QString &name) const
     return t == QLatin1String("//") ? QString() : t;
 }
 
-bool TFACF1050::isRequired(QWidget *w) const
+bool MemberFileScreen::isRequired(QWidget *w) const
 {
     return w->property("rzRequired").toBool();
 }
 
-void TFACF1050::paintRequired()
+void MemberFileScreen::paintRequired()
 {
     static const QList<QPair<const char *, const char *>> flags{
         {"SOC_NOMESOCIO", "Edit_NomeSocio"}, {"SOC_APELIDOFAMILIAR", "Edit_ApelidoFamiliar"},

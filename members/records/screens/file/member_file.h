@@ -1,5 +1,5 @@
 #pragma once
-// The member file screen (TFACF1050 "Abertura de Fichas de Sócios"): the member list and record,
+// The member file screen (MemberFileScreen "Abertura de Fichas de Sócios"): the member list and record,
 // the family rows, the document archive, the change history and the account page. Leaving a
 // grid starts editing its current record, returning to it saves (the rules write each save in
 // one transaction with its history rows). One class over several files beside this one, by what
@@ -33,12 +33,14 @@ class Dataset;
 
 namespace rz::members {
 
-class TFACF1050 : public rz::ui::Screen {
+class MemberFileScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1050";
     enum EditState { Editing = 0, Cancelled = 1, Idle = 9 };
-    explicit TFACF1050(QWidget *parent = nullptr, bool readOnly = false);
-    ~TFACF1050() override;
+    explicit MemberFileScreen(QWidget *parent = nullptr, bool readOnly = false);
+    ~MemberFileScreen() override;
 
     // Tests choose files and answer the subject dialog without showing a dialog.
     static inline std::function<QString(const QString &filter)> chooseFile;

@@ -16,7 +16,7 @@ namespace rz::members {
 
 using namespace memberfile;
 
-void TFACF1050::addMemberChecks()
+void MemberFileScreen::addMemberChecks()
 {
     const auto requiredEmpty = [this](const QString &name, const QString &msg) {
         addCheck(name, [this, name, msg] {
@@ -100,7 +100,7 @@ void TFACF1050::addMemberChecks()
     });
 }
 
-void TFACF1050::addFamilyChecks()
+void MemberFileScreen::addFamilyChecks()
 {
     addCheck(QStringLiteral("Edit_SitNome"), [this] {
         return isRequired(edits_.value(QStringLiteral("Edit_SitNome"))) && textOf(QStringLiteral("Edit_SitNome")).isEmpty()

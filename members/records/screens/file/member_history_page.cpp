@@ -27,7 +27,7 @@ namespace rz::members {
 
 using namespace memberfile;
 
-void TFACF1050::buildHistory(QWidget *page)
+void MemberFileScreen::buildHistory(QWidget *page)
 {
     auto *v = new QVBoxLayout(page);
     auto *top = new QHBoxLayout;
@@ -76,10 +76,10 @@ void TFACF1050::buildHistory(QWidget *page)
         botJust->hide();
         botAnular->hide();
     }
-    connect(botJust, &QPushButton::clicked, this, &TFACF1050::justifyChange);
-    connect(botAnular, &QPushButton::clicked, this, &TFACF1050::cancelJustification);
-    connect(botExcel2, &QPushButton::clicked, this, &TFACF1050::exportHistory);
-    connect(chkErros_, &QCheckBox::toggled, this, &TFACF1050::reopenHistory);
+    connect(botJust, &QPushButton::clicked, this, &MemberFileScreen::justifyChange);
+    connect(botAnular, &QPushButton::clicked, this, &MemberFileScreen::cancelJustification);
+    connect(botExcel2, &QPushButton::clicked, this, &MemberFileScreen::exportHistory);
+    connect(chkErros_, &QCheckBox::toggled, this, &MemberFileScreen::reopenHistory);
     // The history follows the date as it is typed; a field left without a date is refused.
     connect(dataHist_, &ui::DateField::dateChanged, this, [this](const QDate &d) {
         if (d.isValid())
@@ -88,7 +88,7 @@ void TFACF1050::buildHistory(QWidget *page)
     ui::refuseBlankWhenLeft(dataHist_);
 }
 
-void TFACF1050::reopenHistory()
+void MemberFileScreen::reopenHistory()
 {
     try {
         filereads::openHistory(*hist_, readOnly_ && session::SocioConsulta ? session::SocioConsulta : currentMember(),
@@ -106,7 +106,7 @@ HistoryRow historyRow(Dataset *h)
 }
 } // namespace
 
-void TFACF1050::justifyChange()
+void MemberFileScreen::justifyChange()
 {
     if (readOnly_ || hist_->current() < 0)
         return;
@@ -134,7 +134,7 @@ void TFACF1050::justifyChange()
     }
 }
 
-void TFACF1050::cancelJustification()
+void MemberFileScreen::cancelJustification()
 {
     if (readOnly_ || hist_->current() < 0)
         return;
@@ -147,7 +147,7 @@ void TFACF1050::cancelJustification()
     }
 }
 
-void TFACF1050::markError()
+void MemberFileScreen::markError()
 {
     if (readOnly_ || hist_->current() < 0)
         return;
@@ -160,7 +160,7 @@ void TFACF1050::markError()
     }
 }
 
-void TFACF1050::clearError()
+void MemberFileScreen::clearError()
 {
     if (readOnly_ || hist_->current() < 0)
         return;
@@ -173,7 +173,7 @@ void TFACF1050::clearError()
     }
 }
 
-void TFACF1050::exportHistory()
+void MemberFileScreen::exportHistory()
 {
     shell::ExportGridToSpreadsheet(grid3_, session::NomeEmpresa,
                                    tr("Sócio : ") + edits_.value(QStringLiteral("Edit_NomeSocio"))->text(),
@@ -182,7 +182,7 @@ void TFACF1050::exportHistory()
 
 // The history of one field (TFACF1050A): the last numbered field that had the focus, from a
 // date typed, in a dialog of its own.
-void TFACF1050::fieldHistory()
+void MemberFileScreen::fieldHistory()
 {
     const int page = nb_->currentIndex();
     if ((page != 0 && page != 1) || histField_ < 1 || histField_ > 33 || currentMember() == 0)

@@ -6,6 +6,9 @@
 #include "member_sheet.h"
 
 #include "members/accounts/rules/receipts/receipts.h"
+#include "members/records/screens/events/joining_fee.h"
+#include "members/records/screens/events/resignation.h"
+#include "members/records/screens/events/suspensions.h"
 #include "members/records/rules/file/member_file_reads.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/dataset.h"
@@ -32,7 +35,7 @@ namespace rz::members {
 
 using namespace memberfile;
 
-void TFACF1050::buildIdentification(QWidget *page)
+void MemberFileScreen::buildIdentification(QWidget *page)
 {
     auto *h = new QHBoxLayout(page);
     grid1_ = ui::makeReadOnlyGrid(page, QStringLiteral("DBGrid1"), socios_,
@@ -109,16 +112,16 @@ void TFACF1050::buildIdentification(QWidget *page)
     const struct {
         const char *name, *form;
         QString text;
-    } tableButtons[] = {{"BotCodPostal", "TFACF1007", tr("Abertura Códigos Postais")},
-                        {"BotCategorias", "TFACF1001", tr("Abertura de Categorias")},
-                        {"BotModosAdmissao", "TFACF1002", tr("Abertura de Modos de Admissão")},
-                        {"BotSuspensao", "TFACF1050S", tr("Suspensão")},
-                        {"BotDemissao", "TFACF1050T", tr("Demissão")}};
+    } tableButtons[] = {{"BotCodPostal", tableforms::postalCodes, tr("Abertura Códigos Postais")},
+                        {"BotCategorias", tableforms::categories, tr("Abertura de Categorias")},
+                        {"BotModosAdmissao", tableforms::admissionModes, tr("Abertura de Modos de Admissão")},
+                        {"BotSuspensao", SuspensionsScreen::formCode, tr("Suspensão")},
+                        {"BotDemissao", ResignationScreen::formCode, tr("Demissão")}};
     for (const auto &t : tableButtons) {
         auto *b = button(page, QString::fromLatin1(t.name), t.text);
         tables->addWidget(b);
         const QString form = QString::fromLatin1(t.form);
-        const bool status = form.startsWith(QLatin1String("TFACF1050"));
+        const bool status = form == QLatin1String(SuspensionsScreen::formCode) || form == QLatin1String(ResignationScreen::formCode);
         connect(b, &QPushButton::clicked, this, [this, form, status] {
             if (inserting_ || currentMember() == 0)
                 return;
@@ -141,21 +144,21 @@ void TFACF1050::buildIdentification(QWidget *page)
             b->hide();
     form->addLayout(buttons, r++, 0, 1, 4);
     form->setRowStretch(r, 1);
-    connect(botInserir_, &QPushButton::clicked, this, &TFACF1050::insertMember);
-    connect(botCancelar_, &QPushButton::clicked, this, &TFACF1050::cancelMember);
-    connect(botDelete_, &QPushButton::clicked, this, &TFACF1050::deleteMember);
-    connect(botExcel, &QPushButton::clicked, this, &TFACF1050::exportMembers);
-    connect(botPrint_, &QPushButton::clicked, this, &TFACF1050::printSheet);
+    connect(botInserir_, &QPushButton::clicked, this, &MemberFileScreen::insertMember);
+    connect(botCancelar_, &QPushButton::clicked, this, &MemberFileScreen::cancelMember);
+    connect(botDelete_, &QPushButton::clicked, this, &MemberFileScreen::deleteMember);
+    connect(botExcel, &QPushButton::clicked, this, &MemberFileScreen::exportMembers);
+    connect(botPrint_, &QPushButton::clicked, this, &MemberFileScreen::printSheet);
 }
 
-int TFACF1050::currentMember() const
+int MemberFileScreen::currentMember() const
 {
     if (inserting_)
         return working_;
     return socios_->current() >= 0 ? socios_->value(QStringLiteral("CODIGO")).toInt() : 0;
 }
 
-TFACF1050::ShownCodes TFACF1050::showLookups()
+MemberFileScreen::ShownCodes MemberFileScreen::showLookups()
 {
     ShownCodes shown;
     const auto place = MemberFile::postalPlace(db::club(), edits_.value(QStringLiteral("Edit_CodPostal"))->text());
@@ -177,7 +180,7 @@ TFACF1050::ShownCodes TFACF1050::showLookups()
     return shown;
 }
 
-void TFACF1050::showMember()
+void MemberFileScreen::showMember()
 {
     const int codigo = socios_->current() >= 0 ? socios_->value(QStringLiteral("CODIGO")).toInt() : 0;
     const QVariantMap m = codigo ? MemberFile::load(db::club(), codigo) : QVariantMap();
@@ -216,7 +219,7 @@ void TFACF1050::showMember()
     labelSuspenso_->setText(tr("Suspenso até ") + (ate && ate->isValid() ? formatData(*ate) : QString()));
 }
 
-void TFACF1050::setMemberFieldsEnabled(bool on)
+void MemberFileScreen::setMemberFieldsEnabled(bool on)
 {
     for (const char *n : {"Edit_Morada", "Edit_Morada1", "Edit_CodPostal", "Edit_Telefone", "Edit_Telemovel",
                           "Edit_Fax", "Edit_EMail", "Edit_DataAdmissao", "Edit_ModoAdmissao", "Edit_AdmitidoPor",
@@ -226,7 +229,7 @@ void TFACF1050::setMemberFieldsEnabled(bool on)
     edits_.value(QStringLiteral("Edit_Codigo"))->setReadOnly(true);
 }
 
-bool TFACF1050::testFields()
+bool MemberFileScreen::testFields()
 {
     for (const char *n : {"Edit_NomeSocio", "Edit_ApelidoFamiliar", "Edit_Morada", "Edit_Morada1", "Edit_CodPostal",
                           "Edit_Telefone", "Edit_Telemovel", "Edit_Fax", "Edit_EMail", "Edit_Categoria",
@@ -238,7 +241,7 @@ bool TFACF1050::testFields()
     return true;
 }
 
-QVariantMap TFACF1050::memberValues() const
+QVariantMap MemberFileScreen::memberValues() const
 {
     QVariantMap v;
     const auto put = [&](const char *col, const char *name) {
@@ -263,7 +266,7 @@ QVariantMap TFACF1050::memberValues() const
     return v;
 }
 
-void TFACF1050::refreshMembers(int codigo)
+void MemberFileScreen::refreshMembers(int codigo)
 {
     socios_->close();
     socios_->open();
@@ -272,14 +275,14 @@ void TFACF1050::refreshMembers(int codigo)
     showMember();
 }
 
-bool TFACF1050::goToMember(int codigo)
+bool MemberFileScreen::goToMember(int codigo)
 {
     const bool found = socios_->locate({QStringLiteral("CODIGO")}, {codigo});
     showMember();
     return found;
 }
 
-void TFACF1050::startEdit()
+void MemberFileScreen::startEdit()
 {
     if (readOnly_ || inserting_)
         return;
@@ -294,7 +297,7 @@ void TFACF1050::startEdit()
         edits_.value(QStringLiteral("Edit_NomeSocio"))->setFocus();
 }
 
-bool TFACF1050::save()
+bool MemberFileScreen::save()
 {
     if (readOnly_)
         return false;
@@ -370,7 +373,7 @@ bool TFACF1050::save()
     return true;
 }
 
-void TFACF1050::joiningFee(int codigo)
+void MemberFileScreen::joiningFee(int codigo)
 {
     // The joining-fee processing dialog opens here for a category that pays one, when the member
     // has no joining-fee document yet.
@@ -382,10 +385,10 @@ void TFACF1050::joiningFee(int codigo)
         return;
     }
     session::SocioConsulta = codigo;
-    shell::openScreen(QStringLiteral("TFACF1050E"), this);
+    shell::openScreen(QString::fromLatin1(JoiningFeeScreen::formCode), this);
 }
 
-void TFACF1050::insertMember()
+void MemberFileScreen::insertMember()
 {
     if (readOnly_)
         return;
@@ -440,7 +443,7 @@ void TFACF1050::insertMember()
         });
 }
 
-void TFACF1050::cancelMember()
+void MemberFileScreen::cancelMember()
 {
     inserting_ = false;
     state_ = Cancelled;
@@ -455,7 +458,7 @@ void TFACF1050::cancelMember()
     grid1_->setFocus();
 }
 
-void TFACF1050::deleteMember()
+void MemberFileScreen::deleteMember()
 {
     const int codigo = currentMember();
     if (readOnly_ || inserting_ || codigo == 0)
@@ -476,7 +479,7 @@ void TFACF1050::deleteMember()
     }
 }
 
-void TFACF1050::exportMembers()
+void MemberFileScreen::exportMembers()
 {
     // Every column of the member file, not only the list's four.
     std::unique_ptr<Dataset> all;
@@ -492,22 +495,22 @@ void TFACF1050::exportMembers()
     shell::ExportGridToSpreadsheet(*all, cols, session::NomeEmpresa, QString(), tr("Sócios"), this);
 }
 
-void TFACF1050::printSheet()
+void MemberFileScreen::printSheet()
 {
     const int codigo = currentMember();
     if (codigo == 0 || inserting_)
         return;
-    TFACFPR1050_FICHA sheet;
+    MemberSheet sheet;
     sheet.preview(this, codigo);
 }
 
-void TFACF1050::openConsultation()
+void MemberFileScreen::openConsultation()
 {
-    TFACF1050C c(this);
+    MemberConsultationScreen c(this);
     c.exec();
 }
 
-void TFACF1050::findMember(bool byName)
+void MemberFileScreen::findMember(bool byName)
 {
     if (inserting_)
         return;
@@ -521,7 +524,7 @@ void TFACF1050::findMember(bool byName)
     goToMember(chosen->value(QStringLiteral("CODIGO")).toInt());
 }
 
-void TFACF1050::lookupField(QWidget *w, bool byName)
+void MemberFileScreen::lookupField(QWidget *w, bool byName)
 {
     auto *e = qobject_cast<QLineEdit *>(w);
     if (!e || e->isReadOnly())

@@ -10,11 +10,11 @@ namespace rz::members {
 using namespace rz::report;
 
 // The shared lines' captions are the member sheet's texts.
-#define SHEET_TEXT(text) QT_TRANSLATE_NOOP("TFACFPR1050_FICHA", text)
+#define SHEET_TEXT(text) QT_TRANSLATE_NOOP("MemberSheet", text)
 
 QString SheetLines::text(const char *caption) const
 {
-    return captions_ == Captions::Translated ? QCoreApplication::translate("TFACFPR1050_FICHA", caption) : QString::fromUtf8(caption);
+    return captions_ == Captions::Translated ? QCoreApplication::translate("MemberSheet", caption) : QString::fromUtf8(caption);
 }
 
 SheetLines &SheetLines::nameAndAddress(double valueWidth)

@@ -1,6 +1,6 @@
 #pragma once
 // Print pieces the member forms share. The member sheets (the sheet of one member,
-// TFACFPR1050_FICHA, and the sheets of the member listing, TFACFPR1051D): captions each followed
+// MemberSheet, and the sheets of the member listing, TFACFPR1051D): captions each followed
 // by the field or date they name, line under line, and the page footer with the page number.
 // The member lists (the listing's layouts, the suspended members report TFACFPR1053): the group
 // that breaks on the codes of the chosen grouping under the heading of its designation, and the

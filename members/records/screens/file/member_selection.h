@@ -1,7 +1,7 @@
 #pragma once
 // What the screens that list a selection of members share: their filtered line edits, the
 // buttons of their button rows, reading their list again, and for the member listing
-// (TFACF1051, TFACF1052) and the suspended members report (TFACF1053) the base
+// (MemberListingScreen, AccessCodesScreen) and the suspended members report (SuspendedReportScreen) the base
 // `MemberRangeScreen`: the bounds "Do Sócio Nº" / "Ao Sócio Nº" with the numeric and
 // alphabetical member lookups, the name pattern, the list with its grid and the print right
 // that printing and the spreadsheet export both need.

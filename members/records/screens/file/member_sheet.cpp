@@ -9,7 +9,7 @@
 
 namespace rz::members {
 
-std::unique_ptr<report::Report> TFACFPR1050_FICHA::build(int codigo)
+std::unique_ptr<report::Report> MemberSheet::build(int codigo)
 {
     using namespace rz::report;
     auto r = std::make_unique<Report>(tr("Ficha de Sócio"));
@@ -117,7 +117,7 @@ std::unique_ptr<report::Report> TFACFPR1050_FICHA::build(int codigo)
     return r;
 }
 
-void TFACFPR1050_FICHA::preview(QWidget *parent, int codigo)
+void MemberSheet::preview(QWidget *parent, int codigo)
 {
     build(codigo)->preview(parent);
 }

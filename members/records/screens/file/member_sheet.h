@@ -1,5 +1,5 @@
 #pragma once
-// The member sheet (TFACFPR1050_FICHA "Ficha de Sócio"): letterhead, the member's data, one
+// The member sheet (MemberSheet "Ficha de Sócio"): letterhead, the member's data, one
 // block per family row with its mandates; Letter paper, page count per member.
 #include <QCoreApplication>
 #include <memory>
@@ -10,8 +10,8 @@ class QWidget;
 
 namespace rz::members {
 
-class TFACFPR1050_FICHA {
-    Q_DECLARE_TR_FUNCTIONS(TFACFPR1050_FICHA)
+class MemberSheet {
+    Q_DECLARE_TR_FUNCTIONS(MemberSheet)
 public:
     // The print form of one member (empty report when the member has no own row "S" 1).
     std::unique_ptr<report::Report> build(int codigo);

@@ -9,22 +9,22 @@ namespace {
 YearEndJobScreen::Spec spec()
 {
     YearEndJobScreen::Spec s;
-    s.caption = TFACF1069::tr("Desactivação de Sócios ");
-    s.columns = {{QStringLiteral("SOCIONRO"), TFACF1069::tr("Sócio Nr."), Qt::AlignRight | Qt::AlignVCenter},
-                 {QStringLiteral("NOME"), TFACF1069::tr("Nome de Sócio")},
-                 {QStringLiteral("NRDIAS"), TFACF1069::tr("NºDias"), Qt::AlignRight | Qt::AlignVCenter},
-                 {QStringLiteral("VALOR_ATRASO"), TFACF1069::tr("Valor"), Qt::AlignRight | Qt::AlignVCenter, 2}};
-    s.question = TFACF1069::tr("Confirma a desactivação dos sócios seleccionados ?");
+    s.caption = ArrearsDeactivationScreen::tr("Desactivação de Sócios ");
+    s.columns = {{QStringLiteral("SOCIONRO"), ArrearsDeactivationScreen::tr("Sócio Nr."), Qt::AlignRight | Qt::AlignVCenter},
+                 {QStringLiteral("NOME"), ArrearsDeactivationScreen::tr("Nome de Sócio")},
+                 {QStringLiteral("NRDIAS"), ArrearsDeactivationScreen::tr("NºDias"), Qt::AlignRight | Qt::AlignVCenter},
+                 {QStringLiteral("VALOR_ATRASO"), ArrearsDeactivationScreen::tr("Valor"), Qt::AlignRight | Qt::AlignVCenter, 2}};
+    s.question = ArrearsDeactivationScreen::tr("Confirma a desactivação dos sócios seleccionados ?");
     return s;
 }
 } // namespace
 
-TFACF1069::TFACF1069(QWidget *parent)
-    : YearEndJobScreen(parent, QStringLiteral("TFACF1069"), std::make_unique<ArrearsJob>(db::club(), JobContext::fromSession()), spec())
+ArrearsDeactivationScreen::ArrearsDeactivationScreen(QWidget *parent)
+    : YearEndJobScreen(parent, QString::fromLatin1(formCode), std::make_unique<ArrearsJob>(db::club(), JobContext::fromSession()), spec())
 {
 }
 
-QString TFACF1069::observation() const
+QString ArrearsDeactivationScreen::observation() const
 {
     return tr("Desactivação de sócios com c/corrente em atraso há mais de %1 dias").arg(static_cast<ArrearsJob *>(job())->maxDays());
 }

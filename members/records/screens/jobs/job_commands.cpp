@@ -10,28 +10,16 @@ namespace rz::members {
 void registerMemberJobCommands()
 {
     // Opened by the member file for the member in SocioConsulta.
-    rz::shell::registerScreen(QStringLiteral("TFACF1050T"), [](QWidget *parent) {
+    rz::shell::registerScreen(QString::fromLatin1(ResignationScreen::formCode), [](QWidget *parent) {
         if (session::SocioConsulta == 0)
             return;
-        TFACF1050T screen(parent, session::SocioConsulta);
+        ResignationScreen screen(parent, session::SocioConsulta);
         screen.exec();
     });
-    rz::shell::registerScreen(QStringLiteral("TFACF1069"), [](QWidget *parent) {
-        TFACF1069 screen(parent);
-        screen.exec();
-    });
-    rz::shell::registerScreen(QStringLiteral("TFACF1076"), [](QWidget *parent) {
-        TFACF1076 screen(parent);
-        screen.exec();
-    });
-    rz::shell::registerScreen(QStringLiteral("TFACF1077"), [](QWidget *parent) {
-        TFACF1077 screen(parent);
-        screen.exec();
-    });
-    rz::shell::registerScreen(QStringLiteral("TFACF1078"), [](QWidget *parent) {
-        TFACF1078 screen(parent);
-        screen.exec();
-    });
+    rz::shell::registerDialog<ArrearsDeactivationScreen>(ArrearsDeactivationScreen::formCode);
+    rz::shell::registerDialog<ChildrenAgeLimitScreen>(ChildrenAgeLimitScreen::formCode);
+    rz::shell::registerDialog<OccasionalLimitScreen>(OccasionalLimitScreen::formCode);
+    rz::shell::registerDialog<ReactivationScreen>(ReactivationScreen::formCode);
 }
 
 } // namespace rz::members

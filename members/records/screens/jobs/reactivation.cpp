@@ -9,32 +9,32 @@ namespace {
 YearEndJobScreen::Spec spec()
 {
     YearEndJobScreen::Spec s;
-    s.caption = TFACF1078::tr("Reactivação de Sócios Suspensos");
-    s.columns = {{QStringLiteral("SOCIONRO"), TFACF1078::tr("Sócio Nr."), Qt::AlignRight | Qt::AlignVCenter},
-                 {QStringLiteral("NOME"), TFACF1078::tr("Nome de Sócio")},
-                 {QStringLiteral("DT_LIMITE"), TFACF1078::tr("Data Limite")},
-                 {QStringLiteral("VALOR_ATRASO"), TFACF1078::tr("Valor em Atraso"), Qt::AlignRight | Qt::AlignVCenter, 2}};
-    s.anomalyText = TFACF1078::tr("Datas de Situação ou Datas Limite não definidas correctamente no agregado familiar");
-    s.anomalyColumns = {{QStringLiteral("CODIGO"), TFACF1078::tr("Sócio Nr."), Qt::AlignRight | Qt::AlignVCenter},
-                        {QStringLiteral("NOME"), TFACF1078::tr("Nome")},
-                        {QStringLiteral("TIPO"), TFACF1078::tr("Tipo")},
-                        {QStringLiteral("DETAIL"), TFACF1078::tr("Nº"), Qt::AlignRight | Qt::AlignVCenter},
-                        {QStringLiteral("SITUACAO"), TFACF1078::tr("Situação")},
-                        {QStringLiteral("DATASIT"), TFACF1078::tr("Data Situação")},
-                        {QStringLiteral("SIT_DTLIMITE"), TFACF1078::tr("Data Limite")}};
-    s.excelTitle2 = TFACF1078::tr("Anomalias Sócios Suspensos");
-    s.excelTitle3 = TFACF1078::tr("Datas de situação/limite não definidas ou diferentes no agregado familiar");
-    s.question = TFACF1078::tr("Confirma o termo de suspensão para os sócios seleccionados ?");
+    s.caption = ReactivationScreen::tr("Reactivação de Sócios Suspensos");
+    s.columns = {{QStringLiteral("SOCIONRO"), ReactivationScreen::tr("Sócio Nr."), Qt::AlignRight | Qt::AlignVCenter},
+                 {QStringLiteral("NOME"), ReactivationScreen::tr("Nome de Sócio")},
+                 {QStringLiteral("DT_LIMITE"), ReactivationScreen::tr("Data Limite")},
+                 {QStringLiteral("VALOR_ATRASO"), ReactivationScreen::tr("Valor em Atraso"), Qt::AlignRight | Qt::AlignVCenter, 2}};
+    s.anomalyText = ReactivationScreen::tr("Datas de Situação ou Datas Limite não definidas correctamente no agregado familiar");
+    s.anomalyColumns = {{QStringLiteral("CODIGO"), ReactivationScreen::tr("Sócio Nr."), Qt::AlignRight | Qt::AlignVCenter},
+                        {QStringLiteral("NOME"), ReactivationScreen::tr("Nome")},
+                        {QStringLiteral("TIPO"), ReactivationScreen::tr("Tipo")},
+                        {QStringLiteral("DETAIL"), ReactivationScreen::tr("Nº"), Qt::AlignRight | Qt::AlignVCenter},
+                        {QStringLiteral("SITUACAO"), ReactivationScreen::tr("Situação")},
+                        {QStringLiteral("DATASIT"), ReactivationScreen::tr("Data Situação")},
+                        {QStringLiteral("SIT_DTLIMITE"), ReactivationScreen::tr("Data Limite")}};
+    s.excelTitle2 = ReactivationScreen::tr("Anomalias Sócios Suspensos");
+    s.excelTitle3 = ReactivationScreen::tr("Datas de situação/limite não definidas ou diferentes no agregado familiar");
+    s.question = ReactivationScreen::tr("Confirma o termo de suspensão para os sócios seleccionados ?");
     return s;
 }
 } // namespace
 
-TFACF1078::TFACF1078(QWidget *parent)
-    : YearEndJobScreen(parent, QStringLiteral("TFACF1078"), std::make_unique<ReactivationJob>(db::club(), JobContext::fromSession()), spec())
+ReactivationScreen::ReactivationScreen(QWidget *parent)
+    : YearEndJobScreen(parent, QString::fromLatin1(formCode), std::make_unique<ReactivationJob>(db::club(), JobContext::fromSession()), spec())
 {
 }
 
-QString TFACF1078::observation() const
+QString ReactivationScreen::observation() const
 {
     return tr("Reactivação de Sócios Suspensos");
 }

@@ -78,34 +78,42 @@ private:
 };
 
 // The four jobs' screens, by form name.
-class TFACF1069 : public YearEndJobScreen {
+class ArrearsDeactivationScreen : public YearEndJobScreen {
     Q_OBJECT
 public:
-    explicit TFACF1069(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1069";
+    explicit ArrearsDeactivationScreen(QWidget *parent = nullptr);
 protected:
     QString observation() const override;
 };
 
-class TFACF1076 : public YearEndJobScreen {
+class ChildrenAgeLimitScreen : public YearEndJobScreen {
     Q_OBJECT
 public:
-    explicit TFACF1076(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1076";
+    explicit ChildrenAgeLimitScreen(QWidget *parent = nullptr);
 protected:
     QString observation() const override;
 };
 
-class TFACF1077 : public YearEndJobScreen {
+class OccasionalLimitScreen : public YearEndJobScreen {
     Q_OBJECT
 public:
-    explicit TFACF1077(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1077";
+    explicit OccasionalLimitScreen(QWidget *parent = nullptr);
 protected:
     QString observation() const override;
 };
 
-class TFACF1078 : public YearEndJobScreen {
+class ReactivationScreen : public YearEndJobScreen {
     Q_OBJECT
 public:
-    explicit TFACF1078(QWidget *parent = nullptr);
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1078";
+    explicit ReactivationScreen(QWidget *parent = nullptr);
 protected:
     QString observation() const override;
 };

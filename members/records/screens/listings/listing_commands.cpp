@@ -8,14 +8,8 @@ namespace rz::members {
 
 void registerMemberListingCommands()
 {
-    rz::shell::registerScreen(QStringLiteral("TFACF1051"), [](QWidget *parent) {
-        TFACF1051 screen(parent);
-        screen.exec();
-    });
-    rz::shell::registerScreen(QStringLiteral("TFACF1052"), [](QWidget *parent) {
-        TFACF1052 screen(parent);
-        screen.exec();
-    });
+    rz::shell::registerDialog<MemberListingScreen>(MemberListingScreen::formCode);
+    rz::shell::registerDialog<AccessCodesScreen>(AccessCodesScreen::formCode);
 }
 
 } // namespace rz::members

@@ -1,6 +1,7 @@
 #include "member_listing.h"
 
 #include "member_listing_print.h"
+#include "members/records/screens/file/access_codes.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
@@ -33,8 +34,8 @@ QString dateText(const QDate &d)
 }
 } // namespace
 
-TFACF1051::TFACF1051(QWidget *parent, bool accessCodes)
-    : MemberRangeScreen(parent, accessCodes ? QStringLiteral("TFACF1052") : QStringLiteral("TFACF1051"),
+MemberListingScreen::MemberListingScreen(QWidget *parent, bool accessCodes)
+    : MemberRangeScreen(parent, accessCodes ? QString::fromLatin1(AccessCodesScreen::formCode) : QString::fromLatin1(formCode),
                         {QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")}),
       accessCodes_(accessCodes)
 {
@@ -77,12 +78,12 @@ TFACF1051::TFACF1051(QWidget *parent, bool accessCodes)
     auto *def = selection::rowButton(this, b, QStringLiteral("BotDefault"), tr("Repôr valores "), tr("Reposição de Valores Defeito"));
     auto *term = selection::rowButton(this, b, QStringLiteral("BitTerminar"), tr("Terminar"), tr("Terminar"));
     v->addLayout(b);
-    connect(def, &QPushButton::clicked, this, &TFACF1051::restoreDefaults);
+    connect(def, &QPushButton::clicked, this, &MemberListingScreen::restoreDefaults);
     connect(term, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 // Who is listed, between which years or dates, grouped and ordered how, in which layout.
-void TFACF1051::buildListChoices(QHBoxLayout *top, bool accessCodes)
+void MemberListingScreen::buildListChoices(QHBoxLayout *top, bool accessCodes)
 {
     auto *mid = new QVBoxLayout;
     top->addLayout(mid);
@@ -95,7 +96,7 @@ void TFACF1051::buildListChoices(QHBoxLayout *top, bool accessCodes)
             members_[i] = new QRadioButton(memTexts[i], memBox);
             members_[i]->setObjectName(QString::fromLatin1(memNames[i]));
             ml->addWidget(members_[i]);
-            connect(members_[i], &QRadioButton::clicked, this, &TFACF1051::openList);
+            connect(members_[i], &QRadioButton::clicked, this, &MemberListingScreen::openList);
         }
     } else {
         const char *mailNames[] = {"RadEmail_Todos", "RadEmail_Sim", "RadEmail_Nao"};
@@ -104,7 +105,7 @@ void TFACF1051::buildListChoices(QHBoxLayout *top, bool accessCodes)
             email_[i] = new QRadioButton(mailTexts[i], memBox);
             email_[i]->setObjectName(QString::fromLatin1(mailNames[i]));
             ml->addWidget(email_[i]);
-            connect(email_[i], &QRadioButton::clicked, this, &TFACF1051::openList);
+            connect(email_[i], &QRadioButton::clicked, this, &MemberListingScreen::openList);
         }
     }
     mid->addWidget(memBox);
@@ -117,7 +118,7 @@ void TFACF1051::buildListChoices(QHBoxLayout *top, bool accessCodes)
         mode_[i] = new QRadioButton(modeTexts[i], selBox);
         mode_[i]->setObjectName(QString::fromLatin1(modeNames[i]));
         sl->addWidget(mode_[i], 0, i);
-        connect(mode_[i], &QRadioButton::clicked, this, &TFACF1051::modeClicked);
+        connect(mode_[i], &QRadioButton::clicked, this, &MemberListingScreen::modeClicked);
     }
     sl->addWidget(new QLabel(tr("Selecção Entre Anos"), selBox), 1, 1, 1, 2);
     sl->addWidget(new QLabel(tr("Selecção Entre Datas"), selBox), 1, 3, 1, 2);
@@ -148,7 +149,7 @@ void TFACF1051::buildListChoices(QHBoxLayout *top, bool accessCodes)
         group_[i] = new QRadioButton(grpTexts[i], grpBox);
         group_[i]->setObjectName(QString::fromLatin1(grpNames[i]));
         gl->addWidget(group_[i]);
-        connect(group_[i], &QRadioButton::clicked, this, &TFACF1051::openList);
+        connect(group_[i], &QRadioButton::clicked, this, &MemberListingScreen::openList);
     }
     if (!accessCodes)
         right->addWidget(grpBox);
@@ -185,7 +186,7 @@ void TFACF1051::buildListChoices(QHBoxLayout *top, bool accessCodes)
 }
 
 // The situations and the categories the list takes.
-void TFACF1051::buildSituationBoxes(QVBoxLayout *left, bool accessCodes)
+void MemberListingScreen::buildSituationBoxes(QVBoxLayout *left, bool accessCodes)
 {
     // Situations.
     auto *sitBox = new QGroupBox(tr("Situação"), this);
@@ -255,23 +256,23 @@ void TFACF1051::buildSituationBoxes(QVBoxLayout *left, bool accessCodes)
     left->addWidget(catBox);
 }
 
-TFACF1051::~TFACF1051() = default;
+MemberListingScreen::~MemberListingScreen() = default;
 
-QCheckBox *TFACF1051::check(const QString &name) const { return findChild<QCheckBox *>(name); }
-int TFACF1051::firstLabel() const { return firstLabel_->value(); }
+QCheckBox *MemberListingScreen::check(const QString &name) const { return findChild<QCheckBox *>(name); }
+int MemberListingScreen::firstLabel() const { return firstLabel_->value(); }
 
-void TFACF1051::setLanguage()
+void MemberListingScreen::setLanguage()
 {
     setWindowTitle(accessCodes_ ? tr("Atribuição de Palavra-Passe") : tr("Listagem de Sócios"));
 }
 
-void TFACF1051::readGrants()
+void MemberListingScreen::readGrants()
 {
     readPrintGrant(QStringLiteral("Fichas de Socios"),
                    accessCodes_ ? QStringLiteral("Atribuicao de Palavra-Passe") : QStringLiteral("Listagem de Socios"));
 }
 
-void TFACF1051::openDatasets()
+void MemberListingScreen::openDatasets()
 {
     kind_[accessCodes_ ? 0 : 1]->setChecked(true);
     mode_[0]->setChecked(true);
@@ -285,7 +286,7 @@ void TFACF1051::openDatasets()
     from_->setFocus();
 }
 
-void TFACF1051::restoreDefaults()
+void MemberListingScreen::restoreDefaults()
 {
     busy_ = true;
     const ListingSelection::Mode mode = sel_.mode;
@@ -316,7 +317,7 @@ void TFACF1051::restoreDefaults()
     openList();
 }
 
-void TFACF1051::readControls()
+void MemberListingScreen::readControls()
 {
     sel_.kind = kind_[1]->isChecked() ? ListingSelection::Kind::Active
                 : kind_[2]->isChecked() ? ListingSelection::Kind::Inactive
@@ -346,7 +347,7 @@ void TFACF1051::readControls()
     sel_.name = name_->text().trimmed().isEmpty() ? QStringLiteral("%") : name_->text();
 }
 
-void TFACF1051::openList()
+void MemberListingScreen::openList()
 {
     if (busy_)
         return;
@@ -354,7 +355,7 @@ void TFACF1051::openList()
     selection::reopen(this, *list_, ListingQuery::sql(sel_), ListingQuery::params(sel_));
 }
 
-void TFACF1051::situationClicked(int box)
+void MemberListingScreen::situationClicked(int box)
 {
     if (!sits_[box]->isChecked()) {
         openList();
@@ -372,7 +373,7 @@ void TFACF1051::situationClicked(int box)
     openList();
 }
 
-void TFACF1051::layoutClicked(int index)
+void MemberListingScreen::layoutClicked(int index)
 {
     if (index >= Complete && !members_[0]->isChecked()) {
         ui::Messages::fieldError(this, tr("Tipo de listagem exclusiva para opção - Sócios"));
@@ -384,7 +385,7 @@ void TFACF1051::layoutClicked(int index)
     layout_ = index;
 }
 
-void TFACF1051::modeClicked()
+void MemberListingScreen::modeClicked()
 {
     busy_ = true;
     for (int i = 0; i < 4; ++i) {
@@ -419,7 +420,7 @@ void TFACF1051::modeClicked()
     }
 }
 
-void TFACF1051::otherFieldLeft(QLineEdit *e)
+void MemberListingScreen::otherFieldLeft(QLineEdit *e)
 {
     for (int i = 0; i < 4; ++i) {
         if (e == years_[i] && e->isEnabled()) {
@@ -456,13 +457,13 @@ void TFACF1051::otherFieldLeft(QLineEdit *e)
     }
 }
 
-std::unique_ptr<report::Report> TFACF1051::buildReport()
+std::unique_ptr<report::Report> MemberListingScreen::buildReport()
 {
     readControls();
     return listingReport(layout_, sel_, firstLabel_->value());
 }
 
-void TFACF1051::print()
+void MemberListingScreen::print()
 {
     if (!grant_.imprimir)
         return;

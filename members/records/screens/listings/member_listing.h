@@ -1,8 +1,8 @@
 #pragma once
-// The member listing (TFACF1051 "Listagem de Sócios"): the selection of members or family rows
+// The member listing (MemberListingScreen "Listagem de Sócios"): the selection of members or family rows
 // shown in a grid while it changes, printed in one of six layouts (labels, simple, complete,
 // complete with the family, member sheets, attendance list) and exported to a spreadsheet.
-// The access-code screen (TFACF1052) is the same selection with its own differences.
+// The access-code screen (AccessCodesScreen) is the same selection with its own differences.
 #include <memory>
 
 #include "members/records/screens/file/member_selection.h"
@@ -19,13 +19,15 @@ class QSpinBox;
 
 namespace rz::members {
 
-class TFACF1051 : public MemberRangeScreen {
+class MemberListingScreen : public MemberRangeScreen {
     Q_OBJECT
 public:
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1051";
     enum Layout { Labels = 0, Simple = 1, Complete = 2, CompleteFamily = 3, Sheet = 4, Attendance = 5 };
 
-    explicit TFACF1051(QWidget *parent = nullptr, bool accessCodes = false);
-    ~TFACF1051() override;
+    explicit MemberListingScreen(QWidget *parent = nullptr, bool accessCodes = false);
+    ~MemberListingScreen() override;
 
     const ListingSelection &selection() const { return sel_; }
     int layout() const { return layout_; }

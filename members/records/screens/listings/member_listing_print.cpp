@@ -12,7 +12,7 @@ namespace rz::members {
 
 using namespace rz::report;
 
-std::shared_ptr<RowsSource> TFACFPR1051::rows(const ListingSelection &s, ListingQuery::Use use, const QStringList &columns)
+std::shared_ptr<RowsSource> MemberListingPrint::rows(const ListingSelection &s, ListingQuery::Use use, const QStringList &columns)
 {
     ListingQuery::Rows read = ListingQuery::rows(db::club(), s, use, columns);
     auto src = std::make_shared<RowsSource>();
@@ -146,7 +146,7 @@ void addMandatesOrFamily(Report &r, const std::shared_ptr<Related> &rel, bool wi
 
 } // namespace
 
-std::unique_ptr<Report> TFACFPR1051::simple(const ListingSelection &s)
+std::unique_ptr<Report> MemberListingPrint::simple(const ListingSelection &s)
 {
     auto r = std::make_unique<Report>(QStringLiteral("Listagem de Sócios - Simples"));
     r->setPaper(QPageSize::Letter, QPageLayout::Landscape);
@@ -191,7 +191,7 @@ std::unique_ptr<Report> TFACFPR1051::simple(const ListingSelection &s)
     return r;
 }
 
-std::unique_ptr<Report> TFACFPR1051::complete(const ListingSelection &s, bool withFamily)
+std::unique_ptr<Report> MemberListingPrint::complete(const ListingSelection &s, bool withFamily)
 {
     auto r = std::make_unique<Report>(withFamily ? QStringLiteral("Listagem Completa de Sócios - C/Agregado Familiar")
                                                  : QStringLiteral("Listagem Completa de Sócios - Base"));
@@ -286,7 +286,7 @@ std::unique_ptr<Report> TFACFPR1051::complete(const ListingSelection &s, bool wi
     return r;
 }
 
-std::unique_ptr<Report> TFACFPR1051::attendance(const ListingSelection &s)
+std::unique_ptr<Report> MemberListingPrint::attendance(const ListingSelection &s)
 {
     auto r = std::make_unique<Report>(QStringLiteral("Listagem de Sócios - Lista de Presenças"));
     r->setPaper(QPageSize::A4, QPageLayout::Portrait);
@@ -320,7 +320,7 @@ std::unique_ptr<Report> TFACFPR1051::attendance(const ListingSelection &s)
     return r;
 }
 
-std::unique_ptr<Report> TFACFPR1051::labels(const ListingSelection &s, int firstLabel)
+std::unique_ptr<Report> MemberListingPrint::labels(const ListingSelection &s, int firstLabel)
 {
     auto r = std::make_unique<Report>(QStringLiteral("Listagem de etiquetas"));
     r->setPaper(QPageSize::A4, QPageLayout::Portrait);
@@ -347,7 +347,7 @@ std::unique_ptr<Report> TFACFPR1051::labels(const ListingSelection &s, int first
     return r;
 }
 
-std::unique_ptr<Report> TFACFPR1051::sheets(const ListingSelection &s)
+std::unique_ptr<Report> MemberListingPrint::sheets(const ListingSelection &s)
 {
     auto r = std::make_unique<Report>(QStringLiteral("Ficha de Sócio"));
     r->setPaper(QPageSize::Letter, QPageLayout::Portrait);
@@ -412,14 +412,14 @@ std::unique_ptr<Report> TFACFPR1051::sheets(const ListingSelection &s)
 std::unique_ptr<Report> listingReport(int layout, const ListingSelection &s, int firstLabel)
 {
     switch (layout) {
-    case 1: return TFACFPR1051::simple(s);
-    case 2: return TFACFPR1051::complete(s, false);
-    case 3: return TFACFPR1051::complete(s, true);
-    case 4: return TFACFPR1051::sheets(s);
-    case 5: return TFACFPR1051::attendance(s);
+    case 1: return MemberListingPrint::simple(s);
+    case 2: return MemberListingPrint::complete(s, false);
+    case 3: return MemberListingPrint::complete(s, true);
+    case 4: return MemberListingPrint::sheets(s);
+    case 5: return MemberListingPrint::attendance(s);
     default: break;
     }
-    return TFACFPR1051::labels(s, firstLabel);
+    return MemberListingPrint::labels(s, firstLabel);
 }
 
 } // namespace rz::members

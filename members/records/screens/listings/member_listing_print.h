@@ -11,8 +11,8 @@
 
 namespace rz::members {
 
-class TFACFPR1051 {
-    Q_DECLARE_TR_FUNCTIONS(TFACFPR1051)
+class MemberListingPrint {
+    Q_DECLARE_TR_FUNCTIONS(MemberListingPrint)
 public:
     static std::unique_ptr<report::Report> simple(const ListingSelection &s);
     static std::unique_ptr<report::Report> complete(const ListingSelection &s, bool withFamily);

@@ -19,7 +19,7 @@
 
 namespace rz::members {
 
-TFACF1053::TFACF1053(QWidget *parent) : MemberRangeScreen(parent, QStringLiteral("TFACF1053"), {QStringLiteral("CODIGO")})
+SuspendedReportScreen::SuspendedReportScreen(QWidget *parent) : MemberRangeScreen(parent, QString::fromLatin1(formCode), {QStringLiteral("CODIGO")})
 {
     resize(1150, 700);
 
@@ -36,7 +36,7 @@ TFACF1053::TFACF1053(QWidget *parent) : MemberRangeScreen(parent, QStringLiteral
         years_[i] = new QRadioButton(yTexts[i], yBox);
         years_[i]->setObjectName(QString::fromLatin1(yNames[i]));
         yl->addWidget(years_[i], i / 2, i % 2);
-        connect(years_[i], &QRadioButton::clicked, this, &TFACF1053::yearsClicked);
+        connect(years_[i], &QRadioButton::clicked, this, &SuspendedReportScreen::yearsClicked);
     }
     yl->addWidget(new QLabel(tr("Periodo de Suspensão"), yBox), 2, 0, 1, 2);
     labelAno_ = new QLabel(tr("Ano : "), yBox);
@@ -61,7 +61,7 @@ TFACF1053::TFACF1053(QWidget *parent) : MemberRangeScreen(parent, QStringLiteral
         group_[i] = new QRadioButton(gTexts[i], gBox);
         group_[i]->setObjectName(QString::fromLatin1(gNames[i]));
         gl->addWidget(group_[i]);
-        connect(group_[i], &QRadioButton::clicked, this, &TFACF1053::openList);
+        connect(group_[i], &QRadioButton::clicked, this, &SuspendedReportScreen::openList);
     }
     top->addWidget(gBox);
     auto *oBox = new QGroupBox(tr("Ordenação"), this);
@@ -95,19 +95,19 @@ TFACF1053::TFACF1053(QWidget *parent) : MemberRangeScreen(parent, QStringLiteral
     connect(term, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TFACF1053::~TFACF1053() = default;
+SuspendedReportScreen::~SuspendedReportScreen() = default;
 
-void TFACF1053::setLanguage()
+void SuspendedReportScreen::setLanguage()
 {
     setWindowTitle(tr("Relatório de Sócios Suspensos"));
 }
 
-void TFACF1053::readGrants()
+void SuspendedReportScreen::readGrants()
 {
     readPrintGrant(QStringLiteral("Relatorios"), QStringLiteral("Socios Suspensos"));
 }
 
-void TFACF1053::openDatasets()
+void SuspendedReportScreen::openDatasets()
 {
     busy_ = true;
     filter_ = SuspendedFilter();
@@ -125,7 +125,7 @@ void TFACF1053::openDatasets()
     from_->setFocus();
 }
 
-void TFACF1053::openList()
+void SuspendedReportScreen::openList()
 {
     for (int i = 0; i < 7; ++i)
         if (group_[i]->isChecked())
@@ -141,7 +141,7 @@ void TFACF1053::openList()
     selection::reopen(this, *list_, SuspendedReport::sql(filter_), SuspendedReport::params(filter_));
 }
 
-void TFACF1053::yearsClicked()
+void SuspendedReportScreen::yearsClicked()
 {
     order_[2]->setChecked(true);
     ano2_->hide();
@@ -165,7 +165,7 @@ void TFACF1053::yearsClicked()
     }
 }
 
-void TFACF1053::otherFieldLeft(QLineEdit *e)
+void SuspendedReportScreen::otherFieldLeft(QLineEdit *e)
 {
     if (e == ano1_ && ano1_->isEnabled()) {
         // A year that is not a number is refused here, before any query.
@@ -190,7 +190,7 @@ void TFACF1053::otherFieldLeft(QLineEdit *e)
     }
 }
 
-std::unique_ptr<report::Report> TFACF1053::buildReport()
+std::unique_ptr<report::Report> SuspendedReportScreen::buildReport()
 {
     using namespace rz::report;
     auto r = std::make_unique<Report>(tr("Relatório de Sócios Suspensos"));
@@ -239,7 +239,7 @@ std::unique_ptr<report::Report> TFACF1053::buildReport()
     return r;
 }
 
-void TFACF1053::print()
+void SuspendedReportScreen::print()
 {
     if (!grant_.imprimir)
         return;

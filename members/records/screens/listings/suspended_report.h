@@ -1,5 +1,5 @@
 #pragma once
-// The suspended members report (TFACF1053 "Relatório de Sócios Suspensos"): members whose own
+// The suspended members report (SuspendedReportScreen "Relatório de Sócios Suspensos"): members whose own
 // row is suspended, by number range, name pattern and years of the suspension, grouped and
 // ordered; shown in a grid, printed (TFACFPR1053) and exported.
 #include <memory>
@@ -14,11 +14,13 @@ class QRadioButton;
 
 namespace rz::members {
 
-class TFACF1053 : public MemberRangeScreen {
+class SuspendedReportScreen : public MemberRangeScreen {
     Q_OBJECT
 public:
-    explicit TFACF1053(QWidget *parent = nullptr);
-    ~TFACF1053() override;
+    // Its key in the menu and the rights.
+    static constexpr const char *formCode = "TFACF1053";
+    explicit SuspendedReportScreen(QWidget *parent = nullptr);
+    ~SuspendedReportScreen() override;
 
     SuspendedFilter filter() const { return filter_; }
 

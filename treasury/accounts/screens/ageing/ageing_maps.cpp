@@ -14,6 +14,7 @@
 
 #include "commercial/tables/rules/params.h"
 #include "common/accounts/screens/account_report_helpers.h"
+#include "common/accounts/screens/order_choice.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
@@ -41,16 +42,10 @@ AgeingMapScreen::AgeingMapScreen(Side side, QWidget *parent)
     top->addWidget(first_, 0, 1);
     top->addWidget(new QLabel(cust ? tr("ao : ") : tr("ao Fornecedor : "), this), 0, 2);
     top->addWidget(last_, 0, 3);
-    auto *order = new QGroupBox(cust ? tr("Ordenação ?") : QString(), this);
-    auto *ol = new QHBoxLayout(order);
-    num_ = new QRadioButton(tr("Numerica"), order);
-    num_->setObjectName(QStringLiteral("RadNumerica"));
-    alfa_ = new QRadioButton(tr("Alfabética"), order);
-    alfa_->setObjectName(QStringLiteral("RadAlfabetica"));
-    num_->setChecked(true);
-    ol->addWidget(num_);
-    ol->addWidget(alfa_);
-    top->addWidget(order, 0, 4);
+    const rz::accounts::OrderChoice order = rz::accounts::makeOrderChoice(this, cust ? tr("Ordenação ?") : QString());
+    num_ = order.numeric;
+    alfa_ = order.alphabetic;
+    top->addWidget(order.box, 0, 4);
     lay->addLayout(top);
 
     lay->addWidget(selectedPartiesBox(), 1);

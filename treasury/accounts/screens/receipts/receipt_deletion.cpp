@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/accounts/screens/account_report_helpers.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -65,16 +66,11 @@ TGTSF013::TGTSF013(QWidget *parent, bool advances) : ui::Screen(parent), advance
         buttons->addWidget(b);
     }
     buttons->addStretch(1);
-    delete_ = new QPushButton(advances ? tr("Eliminar Recibo") : tr("&Eliminar"), this);
-    delete_->setObjectName(QStringLiteral("BotDelete"));
+    const rz::accounts::DeleteButtons foot =
+        rz::accounts::addDeleteButtons(this, buttons, advances ? tr("Eliminar Recibo") : tr("&Eliminar"), tr("Terminar"));
+    delete_ = foot.remove;
     delete_->setToolTip(advances ? tr("Eliminar Recibo") : tr("Eliminar"));
-    terminar_ = new QPushButton(tr("Terminar"), this);
-    terminar_->setObjectName(QStringLiteral("BotTerminar"));
-    for (QPushButton *b : {delete_, terminar_}) {
-        b->setAutoDefault(false);
-        skipChecksOnFocus(b);
-        buttons->addWidget(b);
-    }
+    terminar_ = foot.close;
     top->addLayout(buttons);
     connect(delete_, &QPushButton::clicked, this, &TGTSF013::deleteCurrent);
     connect(terminar_, &QPushButton::clicked, this, [this] { done(Accepted); });

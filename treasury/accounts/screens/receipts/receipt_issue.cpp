@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "commercial/tables/rules/parties.h"
+#include "common/accounts/screens/account_report_helpers.h"
 #include "common/accounts/screens/issue_limits.h"
 #include "commercial/tables/screens/party_search.h"
 #include "platform/core/dataset.h"
@@ -106,19 +107,10 @@ IssueScreen::IssueScreen(IssueKind kind, const Texts &t, QWidget *parent) : ui::
     connect(reprint_, &QCheckBox::toggled, this, [this] { openList(); });
     addPartyLookups(entity_, kind == IssueKind::Advices, [this](int) { checkEntity(); });
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    print_ = new QPushButton(tr("Imprimir"), this);
-    print_->setObjectName(QStringLiteral("BotPrint"));
-    auto *fim = new QPushButton(tr("Terminar"), this);
-    fim->setObjectName(QStringLiteral("BotTerminar"));
-    ui::Screen::skipChecksOnFocus(fim);
+    const rz::accounts::PrintRow buttons = rz::accounts::addPrintRow(this, lay, tr("Imprimir"), tr("Terminar"), [this] { print(); });
+    print_ = buttons.print;
+    ui::Screen::skipChecksOnFocus(buttons.close);
     ui::Screen::skipChecksOnFocus(print_);   // Print checks every limit itself
-    buttons->addWidget(print_);
-    buttons->addWidget(fim);
-    lay->addLayout(buttons);
-    connect(print_, &QPushButton::clicked, this, [this] { print(); });
-    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 IssueScreen::Texts IssueScreen::kindTexts(IssueKind kind, const QString &form, const QString &chapter, const QString &program)

@@ -30,6 +30,7 @@
 #include "shell/screens/spreadsheet_export.h"
 #include "treasury/accounts/rules/reports/consultation.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
+#include "treasury/accounts/screens/reports/account_detail.h"
 #include "treasury/accounts/screens/account_party_fields.h"
 #include "platform/ui/fields.h"
 
@@ -420,15 +421,7 @@ void AccountConsultation::documentChanged()
 
 void AccountConsultation::showPicture()
 {
-    if (!picture_)
-        return;
-    picture_->clear();
-    if (!arts_->isOpen() || arts_->current() < 0)
-        return;
-    const QString path = articlePicturePath(arts_->value(QStringLiteral("ARTIGO")).toString().trimmed());
-    QPixmap pix;
-    if (!path.isEmpty() && pix.load(path))
-        picture_->setPixmap(pix.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    showArticlePicture(picture_, arts_);
 }
 
 QString AccountConsultation::exportDocuments()

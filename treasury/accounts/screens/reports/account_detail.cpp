@@ -147,17 +147,22 @@ void AccountDetail::setCurrentDocument(int row)
     documentChanged(row);
 }
 
-void AccountDetail::showPicture()
+void showArticlePicture(QLabel *picture, Dataset *arts)
 {
-    if (!picture_)
+    if (!picture)
         return;
-    picture_->clear();
-    if (!arts_->isOpen() || arts_->current() < 0)
+    picture->clear();
+    if (!arts->isOpen() || arts->current() < 0)
         return;
-    const QString path = articlePicturePath(arts_->value(QStringLiteral("ARTIGO")).toString().trimmed());
+    const QString path = articlePicturePath(arts->value(QStringLiteral("ARTIGO")).toString().trimmed());
     QPixmap pix;
     if (!path.isEmpty() && pix.load(path))
-        picture_->setPixmap(pix.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        picture->setPixmap(pix.scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void AccountDetail::showPicture()
+{
+    showArticlePicture(picture_, arts_);
 }
 
 void AccountDetail::documentChanged(int row)

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/accounts/screens/account_report_helpers.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
@@ -112,23 +113,11 @@ CurrentAccountJournal::CurrentAccountJournal(JournalKind kind, QWidget *parent) 
     ui::fitColumns(grid_);
     lay->addWidget(grid_, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    excel_ = new QPushButton(tr("Excel"), this);
-    excel_->setObjectName(QStringLiteral("BotExcel"));
-    excel_->setToolTip(tr("Exportar para Excel"));
-    print_ = new QPushButton(tr("Imprimir"), this);
-    print_->setObjectName(QStringLiteral("BotPrint"));
-    auto *fim = new QPushButton(tr("Terminar"), this);
-    fim->setObjectName(QStringLiteral("BotTerminar"));
-    for (QPushButton *b : {excel_, print_, fim}) {
+    const rz::accounts::PrintRow buttons = rz::accounts::addPrintRow(this, lay, tr("Imprimir"), tr("Terminar"), [this] { print(); });
+    print_ = buttons.print;
+    excel_ = rz::accounts::addExportButton(buttons, tr("Excel"), tr("Exportar para Excel"), [this] { exportSheet(); });
+    for (QPushButton *b : {excel_, print_, buttons.close})
         ui::Screen::skipChecksOnFocus(b);
-        buttons->addWidget(b);
-    }
-    lay->addLayout(buttons);
-    connect(print_, &QPushButton::clicked, this, [this] { print(); });
-    connect(excel_, &QPushButton::clicked, this, [this] { exportSheet(); });
-    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 JournalSelection CurrentAccountJournal::selection() const
