@@ -36,9 +36,9 @@ void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sq
 QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
 double stockA1() { return val("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = 'A1'").toDouble(); }
 
-std::unique_ptr<TFACF103> openScreen()
+std::unique_ptr<DeliveryNotesScreen> openScreen()
 {
-    auto s = std::make_unique<TFACF103>();
+    auto s = std::make_unique<DeliveryNotesScreen>();
     s->show();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -177,8 +177,8 @@ private slots:
     void alterationAuthorisedAndRecorded()
     {
         msgs->script.clear();
-        TFACF103::authorise = [](QWidget *) { return std::optional<QString>(QStringLiteral("CHEFE")); };
-        TFACF103::pick = [](TFACF103DOCUM &p) -> std::optional<NoteKey> {
+        DeliveryNotesScreen::authorise = [](QWidget *) { return std::optional<QString>(QStringLiteral("CHEFE")); };
+        DeliveryNotesScreen::pick = [](DeliveryNotePicker &p) -> std::optional<NoteKey> {
             if (!p.select(202600001))
                 return std::nullopt;
             p.alter();
@@ -207,8 +207,8 @@ private slots:
         QVERIFY(!s->alterNote());
         QVERIFY(msgs->script.last().startsWith(QStringLiteral("DOCUMENTO FACTURADO")));
         QTRY_VERIFY(!s->isVisible());
-        TFACF103::authorise = nullptr;
-        TFACF103::pick = nullptr;
+        DeliveryNotesScreen::authorise = nullptr;
+        DeliveryNotesScreen::pick = nullptr;
     }
 
     // Enter through the header: each step's own focus move is where Enter lands; the second
