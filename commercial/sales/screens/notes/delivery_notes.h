@@ -71,7 +71,6 @@ protected:
     void setLanguage() override;
     void readGrants() override;
     void openDatasets() override;
-    bool enterHandled(QWidget *from) override;
 
 private:
     // A date typed dd/mm/yyyy (invalid otherwise) and a typed number (0 when none).
@@ -94,6 +93,9 @@ private:
     void showLines();
     void showStock(const QString &artigo);
     void showPicture(const QString &artigo);
+    // Enter goes no further after a step placed the focus; on the second observation line it goes
+    // on to the delivery conditions, on the departure time to the lines.
+    bool enterHandled(QWidget *from) override;
     // Enter on the departure time: the header pages close and the lines grid takes the focus.
     void toLines();
     NoteHeader headerFromFields() const;
