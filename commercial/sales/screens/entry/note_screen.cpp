@@ -13,6 +13,7 @@
 #include "commercial/sales/rules/documents/documents.h"
 #include "commercial/tables/rules/articles.h"
 #include "entry_grants.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
@@ -147,6 +148,27 @@ void NoteScreen::readNoteGrants(const char *program, QPushButton *insertLine, QP
     const auto g = readEntryGrants(program, insertLine, cancelLine, delete_, deleteLine);
     mayInsert_ = g.inserir;
     mayDelete_ = g.eliminar;
+}
+
+void NoteScreen::showDocumentButtons(bool open)
+{
+    cancel_->setEnabled(open);
+    delete_->setEnabled(open && mayDelete_);
+    manut_->setVisible(!open);
+    if (!open)
+        manut_->setEnabled(true);
+}
+
+void NoteScreen::showAlteredHead(bool secondType, int docnro, const QDate &datemi)
+{
+    showType(secondType);
+    number_->setText(QString::number(docnro));
+    date_->setText(formatData(datemi));
+    type_->setEnabled(false);
+    date_->setEnabled(false);
+    cliNro_->setEnabled(false);
+    cliNom_->setEnabled(false);
+    showDocumentButtons(true);
 }
 
 QString NoteScreen::locality(const QString &codpostal) const

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include <QDate>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,12 @@ protected:
     // The grants of the kind's program: inserting shows the new-line and cancel-line buttons,
     // deleting the delete buttons.
     void readNoteGrants(const char *program, QPushButton *insertLine, QPushButton *cancelLine, QPushButton *deleteLine);
+    // The document buttons while a note is open ("&C", "&E" with its grant; "&A" hidden) or
+    // while none is ("&A" alone).
+    void showDocumentButtons(bool open);
+    // A note taken for alteration at the top: its type and date shown, neither of them nor the
+    // customer's number and name to be changed; the document buttons of an open note.
+    void showAlteredHead(bool secondType, int docnro, const QDate &datemi);
 
     // The customer block shown from, or written into, a kind's header.
     template <class Customer>

@@ -48,10 +48,7 @@ void DeliveryNotesScreen::setIdle()
     showStock({});
     showPicture({});
     lineFieldsEnabled(false);
-    cancel_->setEnabled(false);
-    delete_->setEnabled(false);
-    manut_->setVisible(true);
-    manut_->setEnabled(true);
+    showDocumentButtons(false);
     if (notes_)
         propose();
     focusTo(type_);
@@ -93,9 +90,7 @@ bool DeliveryNotesScreen::acceptDate()
     pages_->setCurrentIndex(0);
     tables_->setEnabled(true);
     lineFieldsEnabled(false);
-    cancel_->setEnabled(true);
-    delete_->setEnabled(mayDelete_);
-    manut_->setVisible(false);
+    showDocumentButtons(true);
     dataSaida_->setText(formatData(session::DataTrabalho));
     horaSaida_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     focusTo(cliNro_);
@@ -361,20 +356,11 @@ bool DeliveryNotesScreen::alterNote()
 void DeliveryNotesScreen::showNote()
 {
     tipdoc_ = key_->tipdoc;
-    showType(tipdoc_ == QLatin1String("2"));
-    number_->setText(QString::number(key_->docnro));
-    date_->setText(formatData(opened_->datemi));
+    showAlteredHead(tipdoc_ == QLatin1String("2"), key_->docnro, opened_->datemi);
     showHeader(*opened_);
     codprc_ = priceColumnOf(opened_->clinro);
-    type_->setEnabled(false);
-    date_->setEnabled(false);
     pages_->setEnabled(true);
     tables_->setEnabled(true);
-    cliNro_->setEnabled(false);
-    cliNom_->setEnabled(false);
-    cancel_->setEnabled(true);
-    delete_->setEnabled(mayDelete_);
-    manut_->setVisible(false);
     showLines();
     lineFieldsEnabled(false);
     focusTo(morada1_);

@@ -202,11 +202,8 @@ void NoticesScreen::setIdle()
         e->setEnabled(true);
     lines_->setEnabled(false);
     linePanel_->setEnabled(false);
-    cancel_->setEnabled(false);
-    delete_->setEnabled(false);
     fechar_->setEnabled(false);
-    manut_->setVisible(true);
-    manut_->setEnabled(true);
+    showDocumentButtons(false);
     for (QLineEdit *e : {cliNro_, cliNom_, morada1_, morada2_, codPostal_, sigla_, nif_, iseIva_, tipoFactura_, cndpgt_, artigo_, design_, valor_, iva_})
         e->clear();
     localidade_->clear();
@@ -298,9 +295,7 @@ QString NoticesScreen::takeDate()
     }
     date_->setEnabled(false);
     customerPanel_->setEnabled(true);
-    cancel_->setEnabled(true);
-    delete_->setEnabled(mayDelete_);
-    manut_->setVisible(false);
+    showDocumentButtons(true);
     cliNro_->setFocus();
     return {};
 }
@@ -633,20 +628,11 @@ void NoticesScreen::loadNotice()
         return;
     }
     tipdoc_ = key_->tipdoc;
-    showType(tipdoc_ == QLatin1String("5"));
-    number_->setText(QString::number(key_->docnro));
-    date_->setText(h->datemi.toString(QStringLiteral("dd/MM/yyyy")));
+    showAlteredHead(tipdoc_ == QLatin1String("5"), key_->docnro, h->datemi);
     showCustomer(h->customer);
-    type_->setEnabled(false);
     number_->setEnabled(false);
-    date_->setEnabled(false);
     customerPanel_->setEnabled(true);
-    cliNro_->setEnabled(false);
-    cliNom_->setEnabled(false);
     iseIva_->setEnabled(false);
-    cancel_->setEnabled(true);
-    delete_->setEnabled(mayDelete_);
-    manut_->setVisible(false);
     lines_->setEnabled(true);
     linePanel_->setEnabled(true);
     fechar_->setEnabled(true);
