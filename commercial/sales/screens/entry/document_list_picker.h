@@ -74,7 +74,14 @@ protected:
     // A button of the kind between "&Alteração" and "Sair".
     void addButton(QPushButton *button);
     std::optional<PickedKey> current() const;
-    std::optional<PickedKey> picked() const { return picked_; }
+    // The note taken, as the kind's key.
+    template <class Key>
+    std::optional<Key> pickedAs() const
+    {
+        if (picked_)
+            return Key{picked_->tipdoc, picked_->serie, picked_->docnro};
+        return std::nullopt;
+    }
 
     // The reads and the check may throw db::DbError (shown by the picker).
     virtual QList<PickerRow> readRows(const QString &tipdoc) = 0;

@@ -171,6 +171,16 @@ void NoteScreen::showAlteredHead(bool secondType, int docnro, const QDate &datem
     showDocumentButtons(true);
 }
 
+void NoteScreen::showNoNote()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{type_, date_, cliNro_, cliNom_})
+        w->setEnabled(true);
+    localidade_->clear();
+    cndpgtDesc_->clear();
+    lines_->setRowCount(0);
+    showDocumentButtons(false);
+}
+
 QString NoteScreen::locality(const QString &codpostal) const
 {
     return postalLocality(codpostal).value_or(QString());

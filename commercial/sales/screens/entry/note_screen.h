@@ -83,6 +83,10 @@ protected:
     // A note taken for alteration at the top: its type and date shown, neither of them nor the
     // customer's number and name to be changed; the document buttons of an open note.
     void showAlteredHead(bool secondType, int docnro, const QDate &datemi);
+    // No note open: the type and the date wait for a new one, the customer's number and name may
+    // be typed again, the lines and the customer's captions are empty, the document buttons those
+    // of no note.
+    void showNoNote();
 
     // The customer block shown from, or written into, a kind's header.
     template <class Customer>
@@ -170,6 +174,14 @@ protected:
     Alteration<Key> pickForAlteration(Rules &rules, int serie, const QString &tipdoc, const std::function<bool()> &signedInSupervisor)
     {
         return NoteScreen::pickForAlteration<Picker>(rules, serie, tipdoc, signedInSupervisor, pick);
+    }
+    // No note open (showNoNote); the kind clears its own fields.
+    void forgetNote()
+    {
+        key_.reset();
+        isNew_ = false;
+        authorisedBy_.clear();
+        showNoNote();
     }
 
     std::optional<Key> key_;

@@ -26,29 +26,21 @@ namespace rz::commercial::sales {
 
 void DeliveryNotesScreen::setIdle()
 {
-    key_.reset();
+    forgetNote();
     opened_.reset();
-    isNew_ = false;
     lineMode_ = LineMode::None;
-    authorisedBy_.clear();
     codprc_ = QStringLiteral("1");
-    type_->setEnabled(true);
-    date_->setEnabled(true);
     pages_->setEnabled(false);
     pages_->setCurrentIndex(0);
     tables_->setEnabled(false);
-    cliNro_->setEnabled(true);
-    cliNom_->setEnabled(true);
     for (QLineEdit *e : findChildren<QLineEdit *>())
         if (e != number_ && e != date_)
             e->clear();
-    for (QLabel *l : {localidade_, cndpgtDesc_, coddesDesc_, cargaDesc_, descargaDesc_, descLocalidade_})
+    for (QLabel *l : {coddesDesc_, cargaDesc_, descargaDesc_, descLocalidade_})
         l->clear();
-    lines_->setRowCount(0);
     showStock({});
     showPicture({});
     lineFieldsEnabled(false);
-    showDocumentButtons(false);
     if (notes_)
         propose();
     focusTo(type_);

@@ -35,9 +35,7 @@ DeliveryNotePicker::DeliveryNotePicker(DeliveryNotes &notes, int serie, bool may
 
 std::optional<NoteKey> DeliveryNotePicker::chosen() const
 {
-    if (const auto k = picked())
-        return NoteKey{k->tipdoc, k->serie, k->docnro};
-    return std::nullopt;
+    return pickedAs<NoteKey>();
 }
 
 QList<PickerRow> DeliveryNotePicker::readRows(const QString &tipdoc)

@@ -41,9 +41,7 @@ NoticePicker::NoticePicker(Notices &notices, int serie, bool mayAlter, QWidget *
 
 std::optional<NoticeKey> NoticePicker::chosen() const
 {
-    if (const auto k = picked())
-        return noticeKey(*k);
-    return std::nullopt;
+    return pickedAs<NoticeKey>();
 }
 
 QList<PickerRow> NoticePicker::readRows(const QString &tipdoc)

@@ -190,26 +190,17 @@ void NoticesScreen::openDatasets()
 
 void NoticesScreen::setIdle()
 {
-    key_.reset();
-    isNew_ = false;
+    forgetNote();
     lineOpen_ = false;
-    authorisedBy_.clear();
-    type_->setEnabled(true);
     number_->setEnabled(true);
-    date_->setEnabled(true);
+    iseIva_->setEnabled(true);
     customerPanel_->setEnabled(false);
-    for (QLineEdit *e : {cliNro_, cliNom_, iseIva_})
-        e->setEnabled(true);
     lines_->setEnabled(false);
     linePanel_->setEnabled(false);
     fechar_->setEnabled(false);
-    showDocumentButtons(false);
     for (QLineEdit *e : {cliNro_, cliNom_, morada1_, morada2_, codPostal_, sigla_, nif_, iseIva_, tipoFactura_, cndpgt_, artigo_, design_, valor_, iva_})
         e->clear();
-    localidade_->clear();
-    cndpgtDesc_->clear();
     rate_->clear();
-    lines_->setRowCount(0);
     if (notices_)
         propose();
     type_->setFocus();
