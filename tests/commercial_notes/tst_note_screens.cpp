@@ -5,10 +5,12 @@
 // and the picker's refusal of an invoiced note; a long customer name kept whole.
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -20,6 +22,7 @@
 #include "commercial/tables/rules/articles.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/report/pdf.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
@@ -36,9 +39,9 @@ void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sq
 QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
 double stockA1() { return val("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = 'A1'").toDouble(); }
 
-std::unique_ptr<TFACF103> openScreen()
+std::unique_ptr<DeliveryNotesScreen> openScreen()
 {
-    auto s = std::make_unique<TFACF103>();
+    auto s = std::make_unique<DeliveryNotesScreen>();
     s->show();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -52,6 +55,8 @@ class TstNoteScreens : public QObject {
     std::unique_ptr<test::TestDatabases> dbs;
     std::unique_ptr<test::ScriptedMessages> msgs;
     int pages = 0;
+    QStringList printedTexts;   // the texts of the pages last printed, and their PDF
+    const QString printedPdf = QStringLiteral(RZ_BUILD_DIR "/delivery_note_%1.pdf").arg(test::backendName());
 private slots:
     void initTestCase()
     {
@@ -80,6 +85,10 @@ private slots:
         msgs = std::make_unique<test::ScriptedMessages>();
         notePreviewAnswer = [this](const report::Document &d) {
             pages = int(d.pages.size());
+            printedTexts.clear();
+            for (int p = 0; p < pages; ++p)
+                printedTexts << d.texts(p);
+            report::writePdf(d, printedPdf);   // read back below
             return true;
         };
     }
@@ -147,6 +156,18 @@ private slots:
         pages = 0;
         QVERIFY(s->closeNote());
         QCOMPARE(pages, 2);   // ORIGINAL and DUPLICADO, a page each
+        // Each copy names itself, the customer, the delivery address and the line; the PDF's text
+        // is kept beside the build.
+        for (const char *text : {"ORIGINAL", "DUPLICADO", "CAFE CENTRAL", "RUA DIREITA 1", "A1", "CAFE"})
+            QVERIFY2(printedTexts.contains(QString::fromUtf8(text)), text);
+        QProcess pdfText;
+        pdfText.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printedPdf, QStringLiteral("-")});
+        QVERIFY(pdfText.waitForFinished(20000) && pdfText.exitCode() == 0);
+        const QByteArray text = pdfText.readAllStandardOutput();
+        QVERIFY(text.contains("CAFE CENTRAL"));
+        QFile kept(QString(printedPdf).replace(QStringLiteral(".pdf"), QStringLiteral(".txt")));
+        QVERIFY(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        kept.write(text);
         // Prices only on the copy the parameters name, unless the customer asks for them on all.
         DeliveryNotes notes(db::club(), "2026", "ANA");
         const NoteKey printed{"1", 1, 202600001};
@@ -177,8 +198,8 @@ private slots:
     void alterationAuthorisedAndRecorded()
     {
         msgs->script.clear();
-        TFACF103::authorise = [](QWidget *) { return std::optional<QString>(QStringLiteral("CHEFE")); };
-        TFACF103::pick = [](TFACF103DOCUM &p) -> std::optional<NoteKey> {
+        DeliveryNotesScreen::authorise = [](QWidget *) { return std::optional<QString>(QStringLiteral("CHEFE")); };
+        DeliveryNotesScreen::pick = [](DeliveryNotePicker &p) -> std::optional<NoteKey> {
             if (!p.select(202600001))
                 return std::nullopt;
             p.alter();
@@ -207,8 +228,8 @@ private slots:
         QVERIFY(!s->alterNote());
         QVERIFY(msgs->script.last().startsWith(QStringLiteral("DOCUMENTO FACTURADO")));
         QTRY_VERIFY(!s->isVisible());
-        TFACF103::authorise = nullptr;
-        TFACF103::pick = nullptr;
+        DeliveryNotesScreen::authorise = nullptr;
+        DeliveryNotesScreen::pick = nullptr;
     }
 
     // Enter through the header: each step's own focus move is where Enter lands; the second

@@ -90,12 +90,12 @@ private slots:
     void refusedWithoutParameters()
     {
         msgs->script.clear();
-        auto s = open<TFACF104>();
+        auto s = open<NoticesScreen>();
         QTRY_VERIFY(!s->isVisible());
         QCOMPARE(msgs->script.last(), QStringLiteral("<PARAMETROS GERAIS> INEXISTENTES"));
         run("INSERT INTO PARGER (ANO, TESOURARIA, DIASCOB, TIPOAVISLANC, PRC_DECIMAIS, AVVIA1, AVVIA2) VALUES ('2026', 'S', 10, '', 2, 'ORIGINAL', 'CÓPIA')");
         msgs->script.clear();
-        s = open<TFACF104>();
+        s = open<NoticesScreen>();
         QTRY_VERIFY(!s->isVisible());
         QCOMPARE(msgs->script.last(), QStringLiteral("AINDA NAO PARAMETRIZOU O TIPO DE IMPRESSAO !!!"));
         run("UPDATE PARGER SET TIPOAVISLANC = '1'");
@@ -105,7 +105,7 @@ private slots:
     {
         db::exec(db::general(), "UPDATE UTILIZADORES SET SERIEFAC = 0 WHERE NRO = 'ANA'");
         msgs->script.clear();
-        auto s = open<TFACF104>();
+        auto s = open<NoticesScreen>();
         QVERIFY(!s->acceptNumber());
         QCOMPARE(msgs->script.last(), QStringLiteral("Utilizador sem série de documentos definida !!!"));
         QTRY_VERIFY(!s->isVisible());
@@ -117,7 +117,7 @@ private slots:
     void noticeTypedClosedAndPrinted()
     {
         msgs->script.clear();
-        auto s = open<TFACF104>();
+        auto s = open<NoticesScreen>();
         QVERIFY(s->isVisible());
         QCOMPARE(s->numberBox()->text(), QStringLiteral("202600001"));
         QVERIFY(s->acceptNumber());
@@ -156,7 +156,7 @@ private slots:
     void headerAtTheKeyboard()
     {
         msgs->script.clear();
-        auto s = open<TFACF104>();
+        auto s = open<NoticesScreen>();
         QVERIFY(QTest::qWaitForWindowExposed(s.get()));
         s->activateWindow();
         s->typeBox()->setFocus();
@@ -187,15 +187,15 @@ private slots:
     void alterationAuthorisedAndRecorded()
     {
         run("UPDATE FACMOVIM SET DATEMI = :D WHERE DOCNRO = 202600001", {{":D", kToday.addDays(-3)}});
-        TFACF104::authorise = [](QWidget *) { return std::optional<QString>(QStringLiteral("CHEFE")); };
-        TFACF104::pick = [](TFACF104DOCUM &p) -> std::optional<NoticeKey> {
+        NoticesScreen::authorise = [](QWidget *) { return std::optional<QString>(QStringLiteral("CHEFE")); };
+        NoticesScreen::pick = [](NoticePicker &p) -> std::optional<NoticeKey> {
             if (!p.select(202600001))
                 return std::nullopt;
             p.alter();
             return p.chosen();
         };
         msgs->script.clear();
-        auto s = open<TFACF104>();
+        auto s = open<NoticesScreen>();
         QVERIFY(s->alterNotice());
         QVERIFY(s->openNotice());
         QVERIFY(!s->isNewNotice());
@@ -208,7 +208,7 @@ private slots:
         // back at a new notice, still open.
         run("UPDATE FACMOVIM SET DATEMI = :D WHERE DOCNRO = 202600001", {{":D", kToday.addDays(-11)}});
         msgs->script.clear();
-        s = open<TFACF104>();
+        s = open<NoticesScreen>();
         QVERIFY(!s->alterNotice());
         QCOMPARE(msgs->script.last(), QStringLiteral("NÃO PODE ALTERAR ESTE DOCUMENTO!!! ACTUALIZADO NA TESOURARIA"));
         test::settle();   // nothing it queued closes it
@@ -217,12 +217,12 @@ private slots:
         QVERIFY(s->typeBox()->isEnabled());
 
         // Without a supervisor's authorisation nothing opens.
-        TFACF104::authorise = [](QWidget *) { return std::optional<QString>(); };
-        s = open<TFACF104>();
+        NoticesScreen::authorise = [](QWidget *) { return std::optional<QString>(); };
+        s = open<NoticesScreen>();
         QVERIFY(!s->alterNotice());
         QVERIFY(s->isVisible());
-        TFACF104::authorise = nullptr;
-        TFACF104::pick = nullptr;
+        NoticesScreen::authorise = nullptr;
+        NoticesScreen::pick = nullptr;
     }
 
     void newYearScreen()
@@ -373,7 +373,7 @@ private slots:
     void linesAtTheKeyboard()
     {
         msgs->script.clear();
-        auto s = open<TFACF104>();
+        auto s = open<NoticesScreen>();
         QVERIFY(QTest::qWaitForWindowExposed(s.get()));
         s->activateWindow();
         QVERIFY(s->acceptNumber());
@@ -425,7 +425,7 @@ private slots:
     void valuesTypedAndPrintedInTheProgramFormat()
     {
         msgs->script.clear();
-        auto s = open<TFACF104>();
+        auto s = open<NoticesScreen>();
         QVERIFY(s->acceptNumber());
         const qlonglong number = s->numberBox()->text().toLongLong();
         QVERIFY(s->acceptDate());

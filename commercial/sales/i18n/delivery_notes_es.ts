@@ -147,7 +147,7 @@
     </message>
 </context>
 <context>
-    <name>TFACF103</name>
+    <name>DeliveryNotesScreen</name>
     <message>
         <source>O NOME DO CLIENTE DEVERÁ SER PREENCHIDO</source>
         <translation>EL NOMBRE DEL CLIENTE DEBE RELLENARSE</translation>
@@ -442,7 +442,7 @@
     </message>
 </context>
 <context>
-    <name>TFACF103DOCUM</name>
+    <name>DeliveryNotePicker</name>
     <message>
         <source>Guias de Remessa</source>
         <translation>Albaranes de Entrega</translation>

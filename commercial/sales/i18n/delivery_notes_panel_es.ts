@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>TFACF103</name>
+    <name>DeliveryNotesScreen</name>
     <message>
         <source>Foto</source>
         <translation>Foto</translation>

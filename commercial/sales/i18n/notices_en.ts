@@ -548,7 +548,7 @@ Fill them in and close the document again to post it.</translation>
     </message>
 </context>
 <context>
-    <name>TFACF104</name>
+    <name>NoticesScreen</name>
     <message>
         <source>Tipo : </source>
         <translation>Type : </translation>
@@ -683,7 +683,7 @@ Fill them in and close the document again to post it.</translation>
     </message>
 </context>
 <context>
-    <name>TFACF104DOCUM</name>
+    <name>NoticePicker</name>
     <message>
         <source>N/Débito</source>
         <translation>Debit</translation>

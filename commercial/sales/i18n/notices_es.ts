@@ -548,7 +548,7 @@ Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
     </message>
 </context>
 <context>
-    <name>TFACF104</name>
+    <name>NoticesScreen</name>
     <message>
         <source>Tipo : </source>
         <translation>Tipo : </translation>
@@ -683,7 +683,7 @@ Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
     </message>
 </context>
 <context>
-    <name>TFACF104DOCUM</name>
+    <name>NoticePicker</name>
     <message>
         <source>N/Débito</source>
         <translation>N/Débito</translation>

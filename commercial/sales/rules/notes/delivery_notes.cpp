@@ -1,6 +1,8 @@
 #include "commercial/sales/rules/entry/doc_key.h"
 #include "delivery_notes.h"
 
+#include "commercial/sales/rules/entry/customer_block.h"
+
 #include <QSqlQuery>
 #include <algorithm>
 
@@ -152,10 +154,11 @@ NoteKey DeliveryNotes::open(const QString &tipdoc, int serie, const QDate &datem
 std::optional<NoteHeader> DeliveryNotes::header(const NoteKey &key) const
 {
     QSqlQuery q = db::exec(db_,
-                           QStringLiteral("SELECT DATEMI, CLINRO, CLINOM, MORADA1, MORADA2, CODPOSTAL, SIGLA, NIF, METEXPEDICAO, VIATURA, "
-                                          "LOCALCARGA, LOCALDESCARGA, DESC_MORADA1, DESC_MORADA2, DESC_CODPOSTAL, DESC_LOCALIDADE, DATASAIDA, "
-                                          "HORASAIDA, OBSERV1, OBSERV2, CNDPGT, CODDES, DESFIX, UTILIZADOR, ACTFAC, IMPORTADO, DATAABERTURA, "
-                                          "HORAABERTURA, TTOTQTD, STKDOCNRO FROM GUIMOVIM WHERE ")
+                           QStringLiteral("SELECT DATEMI, ") + kCustomerColumns
+                               + QStringLiteral(", METEXPEDICAO, VIATURA, LOCALCARGA, LOCALDESCARGA, DESC_MORADA1, DESC_MORADA2, "
+                                                "DESC_CODPOSTAL, DESC_LOCALIDADE, DATASAIDA, HORASAIDA, OBSERV1, OBSERV2, CNDPGT, CODDES, "
+                                                "DESFIX, UTILIZADOR, ACTFAC, IMPORTADO, DATAABERTURA, HORAABERTURA, TTOTQTD, STKDOCNRO "
+                                                "FROM GUIMOVIM WHERE ")
                                + kDocKeyWhere,
                            docKeyParams(key));
     if (!q.next())
@@ -163,13 +166,7 @@ std::optional<NoteHeader> DeliveryNotes::header(const NoteKey &key) const
     NoteHeader h;
     h.key = key;
     h.datemi = q.value(0).toDate();
-    h.clinro = q.value(1).toInt();
-    h.clinom = q.value(2).toString();
-    h.morada1 = q.value(3).toString();
-    h.morada2 = q.value(4).toString();
-    h.codpostal = q.value(5).toString();
-    h.sigla = q.value(6).toString();
-    h.nif = q.value(7).toString();
+    readCustomerColumns(q, 1, h);
     h.metexpedicao = q.value(8).toString();
     h.viatura = q.value(9).toString();
     h.localcarga = q.value(10).toInt();
@@ -205,14 +202,8 @@ void DeliveryNotes::saveHeader(const NoteHeader &h)
                    {&h.viatura, 10}, {&h.descMorada1, 30}, {&h.descMorada2, 30}, {&h.descCodpostal, 8}, {&h.descLocalidade, 30},
                    {&h.observ1, 90}, {&h.observ2, 90}});
     P p = docKeyParams(h.key);
-    p.insert(p.end(), {{QStringLiteral(":CLINRO"), h.clinro},
-                       {QStringLiteral(":CLINOM"), h.clinom.left(60)},
-                       {QStringLiteral(":MORADA1"), h.morada1.left(30)},
-                       {QStringLiteral(":MORADA2"), h.morada2.left(30)},
-                       {QStringLiteral(":CODPOSTAL"), h.codpostal.left(8)},
-                       {QStringLiteral(":SIGLA"), h.sigla.left(3)},
-                       {QStringLiteral(":NIF"), h.nif.left(12)},
-                       {QStringLiteral(":METEXP"), h.metexpedicao.left(20)},
+    addCustomerParams(p, h);
+    p.insert(p.end(), {{QStringLiteral(":METEXP"), h.metexpedicao.left(20)},
                        {QStringLiteral(":VIATURA"), h.viatura.left(10)},
                        {QStringLiteral(":LCARGA"), h.localcarga},
                        {QStringLiteral(":LDESCARGA"), h.localdescarga},
@@ -228,11 +219,11 @@ void DeliveryNotes::saveHeader(const NoteHeader &h)
                        {QStringLiteral(":CODDES"), h.coddes},
                        {QStringLiteral(":DESFIX"), h.desfix}});
     db::exec(db_,
-             QStringLiteral("UPDATE GUIMOVIM SET CLINRO = :CLINRO, CLINOM = :CLINOM, MORADA1 = :MORADA1, MORADA2 = :MORADA2, "
-                            "CODPOSTAL = :CODPOSTAL, SIGLA = :SIGLA, NIF = :NIF, METEXPEDICAO = :METEXP, VIATURA = :VIATURA, "
-                            "LOCALCARGA = :LCARGA, LOCALDESCARGA = :LDESCARGA, DESC_MORADA1 = :DM1, DESC_MORADA2 = :DM2, "
-                            "DESC_CODPOSTAL = :DCP, DESC_LOCALIDADE = :DLOC, DATASAIDA = :DSAIDA, HORASAIDA = :HSAIDA, "
-                            "OBSERV1 = :OBS1, OBSERV2 = :OBS2, CNDPGT = :CNDPGT, CODDES = :CODDES, DESFIX = :DESFIX WHERE ")
+             QStringLiteral("UPDATE GUIMOVIM SET ") + kCustomerAssignments
+                 + QStringLiteral(", METEXPEDICAO = :METEXP, VIATURA = :VIATURA, LOCALCARGA = :LCARGA, LOCALDESCARGA = :LDESCARGA, "
+                                  "DESC_MORADA1 = :DM1, DESC_MORADA2 = :DM2, DESC_CODPOSTAL = :DCP, DESC_LOCALIDADE = :DLOC, "
+                                  "DATASAIDA = :DSAIDA, HORASAIDA = :HSAIDA, OBSERV1 = :OBS1, OBSERV2 = :OBS2, CNDPGT = :CNDPGT, "
+                                  "CODDES = :CODDES, DESFIX = :DESFIX WHERE ")
                  + kDocKeyWhere,
              p);
 }

@@ -8,6 +8,7 @@
 
 #include "commercial/sales/rules/documents/documents.h"
 #include "commercial/sales/rules/documents/lines.h"
+#include "commercial/sales/rules/entry/customer_block.h"
 #include "commercial/sales/rules/entry/numbering.h"
 #include "commercial/sales/rules/entry/yearly_numbers.h"
 #include "platform/core/dates.h"
@@ -185,10 +186,10 @@ NoticeOpenResult Notices::open(const QString &tipdoc, int serie, int typed, int 
 std::optional<NoticeHeader> Notices::header(const NoticeKey &key) const
 {
     QSqlQuery q = db::exec(db_,
-                           QStringLiteral("SELECT DATEMI, CLINRO, CLINOM, MORADA1, MORADA2, CODPOSTAL, SIGLA, NIF, ISEIVA, CNDPGT, TIPO_FACTURA, "
-                                          "CODPRC, METEXPEDICAO, VALMERC, VALDESC, VALINCID, VALISENTO, VALIVA, VALTOT, ACTCOB, CANC, TIPFAC, ANO "
-                                          "FROM FACMOVIM WHERE ") +
-                               kDocKeyWhere,
+                           QStringLiteral("SELECT DATEMI, ") + kCustomerColumns
+                               + QStringLiteral(", ISEIVA, CNDPGT, TIPO_FACTURA, CODPRC, METEXPEDICAO, VALMERC, VALDESC, VALINCID, VALISENTO, "
+                                                "VALIVA, VALTOT, ACTCOB, CANC, TIPFAC, ANO FROM FACMOVIM WHERE ")
+                               + kDocKeyWhere,
                            docKeyParams(key));
     if (!q.next())
         return std::nullopt;
@@ -196,13 +197,7 @@ std::optional<NoticeHeader> Notices::header(const NoticeKey &key) const
     h.key = key;
     h.datemi = q.value(0).toDate();
     NoticeCustomer &c = h.customer;
-    c.clinro = q.value(1).toInt();
-    c.clinom = q.value(2).toString();
-    c.morada1 = q.value(3).toString();
-    c.morada2 = q.value(4).toString();
-    c.codpostal = q.value(5).toString();
-    c.sigla = q.value(6).toString();
-    c.nif = q.value(7).toString();
+    readCustomerColumns(q, 1, c);
     c.iseiva = text(q.value(8));
     c.cndpgt = q.value(9).toInt();
     c.tipoFactura = text(q.value(10));
@@ -275,13 +270,7 @@ void Notices::setCustomer(const NoticeKey &key, const NoticeCustomer &c)
     if (c.clinro != 0 && !customerExists(db_, c.clinro))
         throw SalesError(unknownCustomerMessage());
     db::Params p = docKeyParams(key);
-    p.emplace_back(QStringLiteral(":WCLINRO"), c.clinro);
-    p.emplace_back(QStringLiteral(":WCLINOM"), c.clinom.left(60));
-    p.emplace_back(QStringLiteral(":WMORADA1"), c.morada1.left(30));
-    p.emplace_back(QStringLiteral(":WMORADA2"), c.morada2.left(30));
-    p.emplace_back(QStringLiteral(":WCODPOSTAL"), c.codpostal.left(8));
-    p.emplace_back(QStringLiteral(":WSIGLA"), c.sigla.left(3));
-    p.emplace_back(QStringLiteral(":WNIF"), c.nif.left(12));
+    addCustomerParams(p, c);
     p.emplace_back(QStringLiteral(":WISEIVA"), c.iseiva == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"));
     p.emplace_back(QStringLiteral(":WCNDPGT"), c.cndpgt);
     p.emplace_back(QStringLiteral(":WTIPOFACT"), c.tipoFactura == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"));
@@ -289,10 +278,10 @@ void Notices::setCustomer(const NoticeKey &key, const NoticeCustomer &c)
     p.emplace_back(QStringLiteral(":WMETEXP"), c.metexpedicao.left(20));
     db::Transaction tx(db_);
     db::exec(db_,
-             QStringLiteral("UPDATE FACMOVIM SET CLINRO = :WCLINRO, CLINOM = :WCLINOM, MORADA1 = :WMORADA1, MORADA2 = :WMORADA2, "
-                            "CODPOSTAL = :WCODPOSTAL, SIGLA = :WSIGLA, NIF = :WNIF, ISEIVA = :WISEIVA, CNDPGT = :WCNDPGT, "
-                            "TIPO_FACTURA = :WTIPOFACT, CODPRC = :WCODPRC, METEXPEDICAO = :WMETEXP WHERE ") +
-                 kDocKeyWhere,
+             QStringLiteral("UPDATE FACMOVIM SET ") + kCustomerAssignments
+                 + QStringLiteral(", ISEIVA = :WISEIVA, CNDPGT = :WCNDPGT, TIPO_FACTURA = :WTIPOFACT, CODPRC = :WCODPRC, "
+                                  "METEXPEDICAO = :WMETEXP WHERE ")
+                 + kDocKeyWhere,
              p);
     tx.commit();
 }

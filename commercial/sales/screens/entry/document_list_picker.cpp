@@ -66,6 +66,11 @@ DocumentListPicker::DocumentListPicker(const Form &form, bool mayAlter, QWidget 
     resize(760, 520);
 }
 
+void DocumentListPicker::setLanguage()
+{
+    setWindowTitle(form_.title);
+}
+
 void DocumentListPicker::addButton(QPushButton *button)
 {
     buttons_->insertWidget(buttons_->indexOf(leave_), button);
@@ -93,7 +98,7 @@ void DocumentListPicker::reload()
     }
     QSignalBlocker block(list_);
     list_->clear();
-    const QStringList captions = listCaptions();
+    const QStringList &captions = form_.listCaptions;
     list_->setColumnCount(int(captions.size()));
     list_->setHorizontalHeaderLabels(captions);
     list_->setRowCount(int(rows_.size()));

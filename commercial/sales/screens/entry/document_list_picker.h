@@ -39,6 +39,16 @@ struct PickerLine {
 class DocumentListPicker : public rz::ui::Screen {
     Q_OBJECT
 public:
+    // The form's name and title, its two types (their codes, button captions and button names)
+    // and the captions of the list's columns.
+    struct Form {
+        QString name;
+        QString title;
+        QString types[2];
+        QString captions[2];
+        QString buttons[2];
+        QStringList listCaptions;
+    };
     QString type() const { return type_; }
     void setType(const QString &tipdoc);
     // Moves to the row of a number; false when it is not listed.
@@ -50,13 +60,6 @@ public:
     QPushButton *alterButton() const { return alter_; }
 
 protected:
-    // The form's name and its two types: their codes, button captions and button names.
-    struct Form {
-        QString name;
-        QString types[2];
-        QString captions[2];
-        QString buttons[2];
-    };
     DocumentListPicker(const Form &form, bool mayAlter, QWidget *parent);
 
     // What a check of the row for alteration decided.
@@ -71,14 +74,22 @@ protected:
     // A button of the kind between "&Alteração" and "Sair".
     void addButton(QPushButton *button);
     std::optional<PickedKey> current() const;
-    std::optional<PickedKey> picked() const { return picked_; }
+    // The note taken, as the kind's key.
+    template <class Key>
+    std::optional<Key> pickedAs() const
+    {
+        if (picked_)
+            return Key{picked_->tipdoc, picked_->serie, picked_->docnro};
+        return std::nullopt;
+    }
 
-    virtual QStringList listCaptions() const = 0;
     // The reads and the check may throw db::DbError (shown by the picker).
     virtual QList<PickerRow> readRows(const QString &tipdoc) = 0;
     virtual QList<PickerLine> readLines(const PickedKey &key) = 0;
     // May change the key taken (another series) and ask the user.
     virtual Take checkAlteration(PickedKey &key, QString &refusal) = 0;
+
+    void setLanguage() override;
 
 private:
     void showLines();

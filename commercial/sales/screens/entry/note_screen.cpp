@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -12,6 +13,7 @@
 #include "commercial/sales/rules/documents/documents.h"
 #include "commercial/tables/rules/articles.h"
 #include "entry_grants.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
@@ -148,20 +150,50 @@ void NoteScreen::readNoteGrants(const char *program, QPushButton *insertLine, QP
     mayDelete_ = g.eliminar;
 }
 
+void NoteScreen::showDocumentButtons(bool open)
+{
+    cancel_->setEnabled(open);
+    delete_->setEnabled(open && mayDelete_);
+    manut_->setVisible(!open);
+    if (!open)
+        manut_->setEnabled(true);
+}
+
+void NoteScreen::showAlteredHead(bool secondType, int docnro, const QDate &datemi)
+{
+    showType(secondType);
+    number_->setText(QString::number(docnro));
+    date_->setText(formatData(datemi));
+    type_->setEnabled(false);
+    date_->setEnabled(false);
+    cliNro_->setEnabled(false);
+    cliNom_->setEnabled(false);
+    showDocumentButtons(true);
+}
+
+void NoteScreen::showNoNote()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{type_, date_, cliNro_, cliNom_})
+        w->setEnabled(true);
+    localidade_->clear();
+    cndpgtDesc_->clear();
+    lines_->setRowCount(0);
+    showDocumentButtons(false);
+}
+
 QString NoteScreen::locality(const QString &codpostal) const
 {
     return postalLocality(codpostal).value_or(QString());
 }
 
-std::optional<QString> NoteScreen::authoriseAlteration(const std::function<bool()> &signedInSupervisor,
-                                                       const std::function<std::optional<QString>(QWidget *)> &answer)
+std::optional<QString> NoteScreen::authoriseAlteration(const std::function<bool()> &signedInSupervisor)
 {
     // A supervisor signed in goes on; anyone else has a supervisor sign in with code and password.
     try {
         if (signedInSupervisor())
             return session::UtilActual;
-        if (answer)
-            return answer(this);
+        if (authorise)
+            return authorise(this);
         shell::supervisor::Throttle throttle({}, 1000, 16000);
         throttle.setStateFile(shell::supervisor::stateFile());
         shell::SupervisorSignIn dlg(&throttle, this);
@@ -174,7 +206,43 @@ std::optional<QString> NoteScreen::authoriseAlteration(const std::function<bool(
     }
 }
 
-bool NoteScreen::attempt(const std::function<void()> &work)
+void NoteScreen::watchEnter()
+{
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        e->installEventFilter(this);
+}
+
+void NoteScreen::focusTo(QWidget *w)
+{
+    focusPlaced_ = true;
+    w->setFocus();
+}
+
+bool NoteScreen::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(o)) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            enterFrom_ = static_cast<QWidget *>(o);
+            focusPlaced_ = false;
+        }
+    }
+    return ui::Screen::eventFilter(o, e);
+}
+
+void NoteScreen::keyPressEvent(QKeyEvent *e)
+{
+    const QPointer<QWidget> from = enterFrom_;
+    enterFrom_ = nullptr;
+    if (from && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && enterHandled(from)) {
+        focusPlaced_ = false;
+        e->accept();
+        return;
+    }
+    ui::Screen::keyPressEvent(e);
+}
+
+bool NoteScreen::attempt(const std::function<void()> &work, bool beepRefusal)
 {
     try {
         work();
@@ -182,6 +250,8 @@ bool NoteScreen::attempt(const std::function<void()> &work)
     } catch (const db::DbError &e) {
         failed(e.message);
     } catch (const SalesError &e) {
+        if (beepRefusal)
+            ui::Messages::beep();
         failed(e.message);
     }
     return false;

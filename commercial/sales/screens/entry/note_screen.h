@@ -1,6 +1,6 @@
 #pragma once
-// The design the delivery and transport notes (TFACF103) and the debit and credit notices
-// (TFACF104) share: the type, number and date at the top, the customer block, the lines grid, the
+// The design the delivery and transport notes (DeliveryNotesScreen) and the debit and credit notices
+// (NoticesScreen) share: the type, number and date at the top, the customer block, the lines grid, the
 // document buttons ("Fechar", "&A", "&E", "&C", "Terminar"), the alteration authorised by a
 // supervisor and taken through the kind's picker, and a screen that will not close while a document
 // is open. Each kind lays out its own fields and keeps its own steps; the pieces are built here in
@@ -8,9 +8,11 @@
 #include <functional>
 #include <optional>
 
+#include <QDate>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,10 @@ public:
     QLineEdit *numberBox() const { return number_; }
     QLineEdit *dateBox() const { return date_; }
     QTableWidget *linesGrid() const { return lines_; }
+
+    // Tests answer the supervisor's authorisation of an alteration (the supervisor's code, or
+    // nothing) instead of a user.
+    static inline std::function<std::optional<QString>(QWidget *)> authorise;
 
 protected:
     explicit NoteScreen(QWidget *parent);
@@ -71,6 +77,16 @@ protected:
     // The grants of the kind's program: inserting shows the new-line and cancel-line buttons,
     // deleting the delete buttons.
     void readNoteGrants(const char *program, QPushButton *insertLine, QPushButton *cancelLine, QPushButton *deleteLine);
+    // The document buttons while a note is open ("&C", "&E" with its grant; "&A" hidden) or
+    // while none is ("&A" alone).
+    void showDocumentButtons(bool open);
+    // A note taken for alteration at the top: its type and date shown, neither of them nor the
+    // customer's number and name to be changed; the document buttons of an open note.
+    void showAlteredHead(bool secondType, int docnro, const QDate &datemi);
+    // No note open: the type and the date wait for a new one, the customer's number and name may
+    // be typed again, the lines and the customer's captions are empty, the document buttons those
+    // of no note.
+    void showNoNote();
 
     // The customer block shown from, or written into, a kind's header.
     template <class Customer>
@@ -81,23 +97,50 @@ protected:
     QString locality(const QString &codpostal) const;
 
     // The supervisor who authorises an alteration: the signed-in user when a supervisor, else one
-    // who signs in with code and password (a test's `answer` in place of the dialog). Nothing when
-    // none did or the database failed (shown).
-    std::optional<QString> authoriseAlteration(const std::function<bool()> &signedInSupervisor,
-                                               const std::function<std::optional<QString>(QWidget *)> &answer);
-    // The note chosen in the kind's picker (a test's `answer` in place of the dialog); nothing on "Sair".
-    template <class Picker, class Key>
-    static std::optional<Key> pickNote(Picker &picker, const std::function<std::optional<Key>(Picker &)> &answer)
+    // who signs in with code and password (a test's `authorise` in place of the dialog). Nothing
+    // when none did or the database failed (shown).
+    std::optional<QString> authoriseAlteration(const std::function<bool()> &signedInSupervisor);
+    // A note taken for alteration: authorised by a supervisor, then chosen in the kind's picker
+    // (over `rules`, the user's series, opening on the type shown; a test's `answer` in place of
+    // the dialog). No key when no supervisor authorised it, or when the picker was left ("Sair").
+    template <class Key>
+    struct Alteration {
+        std::optional<Key> key;
+        QString authorisedBy;
+        bool pickerLeft = false;
+    };
+    template <class Picker, class Rules, class Key>
+    Alteration<Key> pickForAlteration(Rules &rules, int serie, const QString &tipdoc, const std::function<bool()> &signedInSupervisor,
+                                      const std::function<std::optional<Key>(Picker &)> &answer)
     {
+        Alteration<Key> a;
+        const auto by = authoriseAlteration(signedInSupervisor);
+        if (!by)
+            return a;
+        Picker picker(rules, serie, mayInsert_, this);
+        picker.setType(tipdoc);
         if (answer)
-            return answer(picker);
-        if (picker.exec() == QDialog::Accepted)
-            return picker.chosen();
-        return std::nullopt;
+            a.key = answer(picker);
+        else if (picker.exec() == QDialog::Accepted)
+            a.key = picker.chosen();
+        a.authorisedBy = *by;
+        a.pickerLeft = !a.key;
+        return a;
     }
 
-    // Runs a step's database work: a database or sales refusal is shown and gives false.
-    bool attempt(const std::function<void()> &work);
+    // Enter in a field: the field's step may have placed the focus itself (focusTo, or the kind's
+    // own test in enterHandled), and Enter then goes no further; otherwise it moves on as on every
+    // screen. watchEnter has the form's fields report their Enter (once the form is built).
+    void watchEnter();
+    void focusTo(QWidget *w);
+    virtual bool enterHandled(QWidget *from) = 0;
+    bool focusPlaced() const { return focusPlaced_; }
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+    // Runs a step's database work: a database or sales refusal is shown and gives false (a sales
+    // refusal beeps first with `beepRefusal`).
+    bool attempt(const std::function<void()> &work, bool beepRefusal = false);
     void failed(const QString &message);
     // The screen ends as soon as the current event is done (its opening refused).
     void closeSoon();
@@ -110,6 +153,40 @@ protected:
     QTableWidget *lines_ = nullptr;
     QPushButton *fechar_ = nullptr, *manut_ = nullptr, *delete_ = nullptr, *cancel_ = nullptr, *terminar_ = nullptr;
     bool mayInsert_ = false, mayDelete_ = false;
+
+private:
+    QPointer<QWidget> enterFrom_;   // the field Enter was pressed in
+    bool focusPlaced_ = false;      // a step placed the focus since
+};
+
+// A kind's screen over its note key and its picker: the note open (none while a new one is
+// proposed), whether it is new or taken for alteration and the supervisor who authorised that.
+template <class Key, class Picker>
+class KeyedNoteScreen : public NoteScreen {
+public:
+    // Tests answer the kind's picker (the note chosen, or nothing) instead of a user.
+    static inline std::function<std::optional<Key>(Picker &)> pick;
+
+protected:
+    using NoteScreen::NoteScreen;
+    bool noteOpen() const override { return key_.has_value(); }
+    template <class Rules>
+    Alteration<Key> pickForAlteration(Rules &rules, int serie, const QString &tipdoc, const std::function<bool()> &signedInSupervisor)
+    {
+        return NoteScreen::pickForAlteration<Picker>(rules, serie, tipdoc, signedInSupervisor, pick);
+    }
+    // No note open (showNoNote); the kind clears its own fields.
+    void forgetNote()
+    {
+        key_.reset();
+        isNew_ = false;
+        authorisedBy_.clear();
+        showNoNote();
+    }
+
+    std::optional<Key> key_;
+    bool isNew_ = false;
+    QString authorisedBy_;
 };
 
 template <class Customer>

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,17 +48,45 @@ QLabel *caption(QWidget *parent, const char *name)
     return l;
 }
 
-QDate typedDate(const QString &t) { return QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy")); }
-QString dateText(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-double number(const QLineEdit *e) { return parseValor(e->text(), nullptr); }
-
 } // namespace
 
-TFACF103::TFACF103(QWidget *parent) : NoteScreen(parent)
+QDate DeliveryNotesScreen::typedDate(const QString &t)
 {
-    setObjectName(QStringLiteral("TFACF103"));
-    auto *v = new QVBoxLayout(this);
+    return QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
 
+double DeliveryNotesScreen::number(const QLineEdit *e)
+{
+    return parseValor(e->text(), nullptr);
+}
+
+DeliveryNotesScreen::DeliveryNotesScreen(QWidget *parent) : KeyedNoteScreen(parent)
+{
+    setObjectName(QLatin1String(formCode));
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(createHeadRow());
+    // The buttons that open the maintenance screens of the tables a note names.
+    tables_ = new TableButtons({QStringLiteral("Cli"), QStringLiteral("Ent"), QStringLiteral("Cps"), QStringLiteral("Exp"), QStringLiteral("Via"),
+                                QStringLiteral("Art")},
+                               this);
+    tables_->afterScreen = [this](const QString &form) { tableScreenClosed(form); };
+    v->addWidget(tables_);
+    pages_ = new QTabWidget(this);
+    pages_->addTab(createIdentificationPage(), tr("Identificação"));
+    pages_->addTab(createDeliveryPage(), tr("Condições de Entrega"));
+    v->addWidget(pages_);
+    v->addLayout(createLinesArea(), 1);
+    createLinePanel();
+    v->addWidget(linePanel_);
+    v->addLayout(createButtons());
+    connectSteps();
+    addLookups();
+    ui::lightCaptions(this);
+    resize(980, 720);
+}
+
+QWidget *DeliveryNotesScreen::createHeadRow()
+{
     // Captions sit left of their fields in grids: the focused field's caption is lit.
     auto *headBox = new QWidget(this);
     auto *head = new QGridLayout(headBox);
@@ -74,16 +101,11 @@ TFACF103::TFACF103(QWidget *parent) : NoteScreen(parent)
     head->addWidget(new QLabel(tr("Data : "), headBox), 0, 4);
     head->addWidget(date_, 0, 5);
     head->setColumnStretch(6, 1);
-    v->addWidget(headBox);
+    return headBox;
+}
 
-    // The buttons that open the maintenance screens of the tables a note names.
-    tables_ = new TableButtons({QStringLiteral("Cli"), QStringLiteral("Ent"), QStringLiteral("Cps"), QStringLiteral("Exp"), QStringLiteral("Via"),
-                                QStringLiteral("Art")},
-                               this);
-    tables_->afterScreen = [this](const QString &form) { tableScreenClosed(form); };
-    v->addWidget(tables_);
-
-    pages_ = new QTabWidget(this);
+QWidget *DeliveryNotesScreen::createIdentificationPage()
+{
     auto *p1 = new QWidget(pages_);
     auto *g = new QGridLayout(p1);
     createCustomerFields(p1);
@@ -104,8 +126,11 @@ TFACF103::TFACF103(QWidget *parent) : NoteScreen(parent)
     g->addWidget(new QLabel(tr("Observações : "), p1), r, 0);
     g->addWidget(observ1_, r++, 1, 1, 4);
     g->addWidget(observ2_, r++, 1, 1, 4);
-    pages_->addTab(p1, tr("Identificação"));
+    return p1;
+}
 
+QWidget *DeliveryNotesScreen::createDeliveryPage()
+{
     auto *p2 = new QWidget(pages_);
     auto *g2 = new QGridLayout(p2);
     localCarga_ = box(p2, "Edit_LocalCarga", 6, 80);
@@ -123,7 +148,7 @@ TFACF103::TFACF103(QWidget *parent) : NoteScreen(parent)
     viatura_ = box(p2, "Edit_Viatura", 10, 120);
     dataSaida_ = box(p2, "Edit_DataSaida", 10, 110);
     horaSaida_ = box(p2, "Edit_HoraSaida", 8, 90);
-    r = 0;
+    int r = 0;
     g2->addWidget(new QLabel(tr("Local de Carga : "), p2), r, 0);
     g2->addWidget(localCarga_, r, 1);
     g2->addWidget(cargaDesc_, r++, 2, 1, 2);
@@ -140,9 +165,11 @@ TFACF103::TFACF103(QWidget *parent) : NoteScreen(parent)
     g2->addWidget(dataSaida_, r, 1);
     g2->addWidget(new QLabel(tr("Hora Saída : "), p2), r, 2);
     g2->addWidget(horaSaida_, r++, 3);
-    pages_->addTab(p2, tr("Condições de Entrega"));
-    v->addWidget(pages_);
+    return p2;
+}
 
+QLayout *DeliveryNotesScreen::createLinesArea()
+{
     auto *mid = new QHBoxLayout;
     createLinesGrid();
     mid->addWidget(lines_, 1);
@@ -170,8 +197,11 @@ TFACF103::TFACF103(QWidget *parent) : NoteScreen(parent)
     picture_->setAlignment(Qt::AlignCenter);
     picture_->setToolTip(tr("Foto"));
     mid->addWidget(picture_);
-    v->addLayout(mid, 1);
+    return mid;
+}
 
+void DeliveryNotesScreen::createLinePanel()
+{
     linePanel_ = new QWidget(this);
     auto *lp = new QGridLayout(linePanel_);
     lp->setContentsMargins(0, 0, 0, 0);
@@ -196,8 +226,10 @@ TFACF103::TFACF103(QWidget *parent) : NoteScreen(parent)
         lp->addWidget(new QLabel(f.caption, linePanel_), f.row, f.col);
         lp->addWidget(f.field, f.row, f.col + 1, 1, f.span);
     }
-    v->addWidget(linePanel_);
+}
 
+QLayout *DeliveryNotesScreen::createButtons()
+{
     auto *b = new QHBoxLayout;
     insLine_ = new QPushButton(tr("Ins"), this);
     insLine_->setObjectName(QStringLiteral("BotInserirLinha"));
@@ -213,13 +245,16 @@ TFACF103::TFACF103(QWidget *parent) : NoteScreen(parent)
     canLine_->setToolTip(tr("Cancelar Linha"));
     addDocumentButtons(b, tr("Fech"), {[this] { closeNote(); }, [this] { alterNote(); }, [this] { deleteNote(); }, [this] { cancelNote(); }},
                        {insLine_, altLine_, eliLine_, canLine_});
-    v->addLayout(b);
+    return b;
+}
 
-    connect(insLine_, &QPushButton::clicked, this, &TFACF103::newLine);
-    connect(altLine_, &QPushButton::clicked, this, &TFACF103::alterLine);
-    connect(eliLine_, &QPushButton::clicked, this, &TFACF103::deleteLine);
-    connect(canLine_, &QPushButton::clicked, this, &TFACF103::cancelLine);
-    connect(customerAddress_, &QPushButton::clicked, this, &TFACF103::useCustomerAddress);
+void DeliveryNotesScreen::connectSteps()
+{
+    connect(insLine_, &QPushButton::clicked, this, &DeliveryNotesScreen::newLine);
+    connect(altLine_, &QPushButton::clicked, this, &DeliveryNotesScreen::alterLine);
+    connect(eliLine_, &QPushButton::clicked, this, &DeliveryNotesScreen::deleteLine);
+    connect(canLine_, &QPushButton::clicked, this, &DeliveryNotesScreen::cancelLine);
+    connect(customerAddress_, &QPushButton::clicked, this, &DeliveryNotesScreen::useCustomerAddress);
     skipChecksOnFocus(canLine_);
     // The field steps run as the fields are left.
     connect(date_, &QLineEdit::editingFinished, this, [this] { if (!key_) acceptDate(); });
@@ -273,14 +308,10 @@ TFACF103::TFACF103(QWidget *parent) : NoteScreen(parent)
         }
     });
     // Enter in a field: its step may place the focus itself (or keep it on a refused field).
-    for (QLineEdit *e : findChildren<QLineEdit *>())
-        e->installEventFilter(this);
-    addLookups();
-    ui::lightCaptions(this);
-    resize(980, 720);
+    watchEnter();
 }
 
-void TFACF103::addLookups()
+void DeliveryNotesScreen::addLookups()
 {
     // A lookup puts the chosen code into its field; a cancelled one leaves the field as it was.
     auto lookup = [this](QLineEdit *field, const QString &sql, const QList<tables::RefLookupColumn> &cols, const QString &key,
@@ -329,7 +360,7 @@ void TFACF103::addLookups()
             menu.addAction(tr("Busca por Artigo"), this, [this, f] { searchArticle(0, f == artigo_); });
             menu.addAction(tr("Busca por Codigo Barras"), this, [this, f] { searchArticle(1, f == artigo_); });
             menu.addAction(tr("Busca por Designação"), this, [this, f] { searchArticle(2, f == artigo_); });
-            menu.addAction(tr("Cancelar"), this, &TFACF103::cancelLine);
+            menu.addAction(tr("Cancelar"), this, &DeliveryNotesScreen::cancelLine);
             menu.exec(f->mapToGlobal(at));
         });
         tables::refOnInsertKey(f, [this, f] { searchArticle(f == artigo_ ? 0 : 1, f == artigo_); });
@@ -349,56 +380,31 @@ void TFACF103::addLookups()
         f->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(f, &QWidget::customContextMenuRequested, this, [this, f](const QPoint &at) {
             QMenu menu(f);
-            menu.addAction(tr("Morada do Cliente"), this, &TFACF103::useCustomerAddress);
+            menu.addAction(tr("Morada do Cliente"), this, &DeliveryNotesScreen::useCustomerAddress);
             menu.exec(f->mapToGlobal(at));
         });
     }
 }
 
-void TFACF103::searchArticle(int order, bool fromArticleField)
-{
-    if (lineMode_ == LineMode::None)
-        return;
-    QList<tables::RefLookupColumn> cols = {{QStringLiteral("CODIGO"), tr("Código")},
-                                           {QStringLiteral("DESIGNACAO"), tr("Designação")},
-                                           {QStringLiteral("CODBARRAS"), tr("Cod.Barras")}};
-    if (order == 1)
-        cols = {cols[2], cols[1], cols[0]};
-    else if (order == 2)
-        cols = {cols[1], cols[2], cols[0]};
-    const auto row = tables::refLookup(this, tr("Localizar"),
-                                       lookups::articles(order == 1   ? lookups::ArticleOrder::BarCode
-                                                         : order == 2 ? lookups::ArticleOrder::Designation
-                                                                      : lookups::ArticleOrder::Code),
-                                       cols);
-    if (!row)
-        return;
-    artigo_->setText(row->value(QStringLiteral("CODIGO")).toString().trimmed());
-    const QString barcode = row->value(QStringLiteral("CODBARRAS")).toString().trimmed();
-    if (!barcode.isEmpty() || !fromArticleField)
-        codBarras_->setText(barcode);
-    focusTo(artigo_);
-}
+DeliveryNotesScreen::~DeliveryNotesScreen() = default;
 
-TFACF103::~TFACF103() = default;
-
-QLineEdit *TFACF103::field(const char *name) const
+QLineEdit *DeliveryNotesScreen::field(const char *name) const
 {
     return findChild<QLineEdit *>(QString::fromLatin1(name));
 }
 
-void TFACF103::setLanguage()
+void DeliveryNotesScreen::setLanguage()
 {
     setWindowTitle(tr("Guias de Remessa e Transporte"));
 }
 
-void TFACF103::readGrants()
+void DeliveryNotesScreen::readGrants()
 {
     tables_->readGrants();
     readNoteGrants("Guias de Remessa e Transp", insLine_, canLine_, eliLine_);
 }
 
-void TFACF103::openDatasets()
+void DeliveryNotesScreen::openDatasets()
 {
     try {
         user_ = readNoteUser(db::general(), session::UtilActual);
@@ -437,56 +443,29 @@ void TFACF103::openDatasets()
     setIdle();
 }
 
-QString TFACF103::priceColumnOf(int clinro) const
+QString DeliveryNotesScreen::priceColumnOf(int clinro) const
 {
     const std::optional<HeaderFields> c = customerDefaults(db::club(), clinro);
     return c ? c->codprc : QString();
 }
 
-void TFACF103::focusTo(QWidget *w)
+bool DeliveryNotesScreen::enterHandled(QWidget *from)
 {
-    focusSet_ = true;
-    w->setFocus();
-}
-
-bool TFACF103::eventFilter(QObject *o, QEvent *e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(e)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QLineEdit *>(o)) {
-            enterField_ = static_cast<QWidget *>(o);
-            focusSet_ = false;
-        }
+    if (focusPlaced())   // the field's step moved the focus, or kept it on a refused value
+        return true;
+    if (key_ && from == observ2_) {   // on to the delivery conditions
+        pages_->setCurrentIndex(1);
+        localCarga_->setFocus();
+        return true;
     }
-    return ui::Screen::eventFilter(o, e);
-}
-
-void TFACF103::keyPressEvent(QKeyEvent *e)
-{
-    QWidget *from = enterField_;
-    enterField_ = nullptr;
-    if (from && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
-        if (focusSet_) {   // the field's step moved the focus, or kept it on a refused value
-            focusSet_ = false;
-            e->accept();
-            return;
-        }
-        if (key_ && from == observ2_) {   // on to the delivery conditions
-            pages_->setCurrentIndex(1);
-            localCarga_->setFocus();
-            e->accept();
-            return;
-        }
-        if (key_ && from == horaSaida_) {
-            toLines();
-            e->accept();
-            return;
-        }
+    if (key_ && from == horaSaida_) {
+        toLines();
+        return true;
     }
-    ui::Screen::keyPressEvent(e);
+    return false;
 }
 
-void TFACF103::toLines()
+void DeliveryNotesScreen::toLines()
 {
     const QString t = horaSaida_->text().trimmed();
     if (!t.isEmpty() && !QTime::fromString(t, QStringLiteral("HH:mm:ss")).isValid()) {
@@ -504,7 +483,7 @@ void TFACF103::toLines()
         lines_->setCurrentCell(0, 0);
 }
 
-void TFACF103::tableScreenClosed(const QString &form)
+void DeliveryNotesScreen::tableScreenClosed(const QString &form)
 {
     if (form == QLatin1String("TFACF032") || form == QLatin1String("TFACF035")) {
         bool found = false;
@@ -528,725 +507,6 @@ void TFACF103::tableScreenClosed(const QString &form)
             artigo = lines_->item(lines_->currentRow(), 2)->text();
         showStock(artigo);
     }
-}
-
-void TFACF103::lineFieldsEnabled(bool on)
-{
-    linePanel_->setEnabled(on);
-    lines_->setEnabled(!on && key_.has_value());
-    insLine_->setEnabled(!on && key_.has_value());
-    altLine_->setEnabled(!on && key_.has_value());
-    eliLine_->setEnabled(!on && key_.has_value());
-    canLine_->setEnabled(on);
-    fechar_->setEnabled(!on && key_.has_value());
-}
-
-void TFACF103::setIdle()
-{
-    key_.reset();
-    opened_.reset();
-    isNew_ = false;
-    lineMode_ = LineMode::None;
-    authorisedBy_.clear();
-    codprc_ = QStringLiteral("1");
-    type_->setEnabled(true);
-    date_->setEnabled(true);
-    pages_->setEnabled(false);
-    pages_->setCurrentIndex(0);
-    tables_->setEnabled(false);
-    cliNro_->setEnabled(true);
-    cliNom_->setEnabled(true);
-    for (QLineEdit *e : findChildren<QLineEdit *>())
-        if (e != number_ && e != date_)
-            e->clear();
-    for (QLabel *l : {localidade_, cndpgtDesc_, coddesDesc_, cargaDesc_, descargaDesc_, descLocalidade_})
-        l->clear();
-    lines_->setRowCount(0);
-    showStock({});
-    showPicture({});
-    lineFieldsEnabled(false);
-    cancel_->setEnabled(false);
-    delete_->setEnabled(false);
-    manut_->setVisible(true);
-    manut_->setEnabled(true);
-    if (notes_)
-        propose();
-    focusTo(type_);
-}
-
-void TFACF103::chooseType(const QString &tipdoc)
-{
-    tipdoc_ = tipdoc == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1");
-    showType(tipdoc_ == QLatin1String("2"));
-    date_->setText(dateText(session::DataTrabalho));
-    if (notes_)
-        propose();
-}
-
-void TFACF103::propose()
-{
-    try {
-        number_->setText(QString::number(notes_->propose(tipdoc_, user_.serie)));
-    } catch (const db::DbError &e) {
-        failed(e.message);
-    }
-}
-
-bool TFACF103::acceptDate()
-{
-    if (!notes_ || key_)
-        return false;
-    const QDate issue = typedDate(date_->text());
-    if (!issue.isValid() || !dateInRange(issue)) {
-        ui::Messages::beep();
-        ui::Messages::error(this, issue.isValid() ? dateRangeMessage() : tr("Data Inválida ..."));
-        focusTo(date_);
-        return false;
-    }
-    if (!attempt([&] { key_ = notes_->open(tipdoc_, user_.serie, issue); }))
-        return false;
-    isNew_ = true;
-    number_->setText(QString::number(key_->docnro));
-    try {
-        notes_->logOpened(*key_);
-    } catch (const db::DbError &e) {
-        failed(e.message);
-    }
-    type_->setEnabled(false);
-    date_->setEnabled(false);
-    pages_->setEnabled(true);
-    pages_->setCurrentIndex(0);
-    tables_->setEnabled(true);
-    lineFieldsEnabled(false);
-    cancel_->setEnabled(true);
-    delete_->setEnabled(mayDelete_);
-    manut_->setVisible(false);
-    dataSaida_->setText(dateText(session::DataTrabalho));
-    horaSaida_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-    focusTo(cliNro_);
-    return true;
-}
-
-bool TFACF103::acceptCustomer()
-{
-    const QString t = cliNro_->text().trimmed();
-    if (t.isEmpty() || !isNew_) {
-        focusTo(cliNom_);
-        return true;
-    }
-    const auto n = notes_->withCustomer(headerFromFields(), t.toInt());
-    if (!n) {
-        ui::Messages::error(this, tr("CLIENTE INEXISTENTE"));
-        focusTo(cliNro_);
-        return false;
-    }
-    codprc_ = priceColumnOf(n->clinro);
-    showHeader(*n);
-    focusTo(cliNom_);
-    return true;
-}
-
-bool TFACF103::acceptPostalCode()
-{
-    const QString cp = codPostal_->text().trimmed();
-    if (cp.isEmpty()) {
-        localidade_->clear();
-        return true;
-    }
-    const QString loc = locality(cp);
-    if (loc.isNull()) {
-        ui::Messages::beep();
-        codPostal_->clear();
-        focusTo(codPostal_);
-        return false;
-    }
-    localidade_->setText(loc);
-    return true;
-}
-
-bool TFACF103::acceptCondition()
-{
-    const QString typed = cndpgt_->text().trimmed();
-    const std::optional<QString> text = typed.isEmpty() ? std::nullopt : conditionText(db::club(), typed.toInt());
-    if (!text) {
-        ui::Messages::beep();
-        cndpgt_->clear();
-        cndpgtDesc_->clear();
-        focusTo(cndpgt_);
-        return false;
-    }
-    cndpgtDesc_->setText(*text);
-    return true;
-}
-
-bool TFACF103::acceptDiscount()
-{
-    const int code = coddes_->text().trimmed().toInt();
-    if (code == 0) {
-        coddes_->clear();
-        coddesDesc_->clear();
-        return true;
-    }
-    const std::optional<DiscountCode> d = readDiscountCode(db::club(), code);
-    if (!d) {
-        ui::Messages::beep();
-        coddes_->clear();
-        coddesDesc_->clear();
-        focusTo(coddes_);
-        return false;
-    }
-    coddesDesc_->setText(d->descri);
-    // The code's combined percentage becomes the fixed discount (none when its first is not above 0).
-    if (d->percent > 0)
-        desfix_->setText(shortNumber(d->percent));
-    return true;
-}
-
-bool TFACF103::acceptLoadingPlace()
-{
-    const QString t = localCarga_->text().trimmed();
-    if (t.isEmpty()) {
-        cargaDesc_->clear();
-        return true;
-    }
-    const std::optional<QString> name = loadingPlaceName(db::club(), t.toInt());
-    if (!name) {
-        ui::Messages::beep();
-        ui::Messages::error(this, tr("LOCAL DE CARGA INVÁLIDO"));
-        focusTo(localCarga_);
-        return false;
-    }
-    cargaDesc_->setText(*name);
-    return true;
-}
-
-bool TFACF103::acceptDeliveryPlace()
-{
-    const QString t = localDescarga_->text().trimmed();
-    if (t.isEmpty() || t == QLatin1String("0")) {
-        localDescarga_->clear();
-        descargaDesc_->clear();
-        return true;
-    }
-    const std::optional<DeliveryPlace> place = deliveryPlace(db::club(), cliNro_->text().trimmed().toInt(), t.toInt());
-    if (!place) {
-        ui::Messages::beep();
-        ui::Messages::error(this, tr("LOCAL DE DESCARGA INVÁLIDO"));
-        focusTo(localDescarga_);
-        return false;
-    }
-    descargaDesc_->setText(place->identificacao);
-    descMorada1_->setText(place->morada1);
-    descMorada2_->setText(place->morada2);
-    descCodPostal_->setText(place->codpostal.trimmed());
-    descLocalidade_->setText(locality(descCodPostal_->text()));
-    focusTo(metExp_);
-    return true;
-}
-
-void TFACF103::useCustomerAddress()
-{
-    if (!key_)
-        return;
-    const NoteHeader h = DeliveryNotes::withCustomerAddress(headerFromFields(), locality(codPostal_->text().trimmed()));
-    showHeader(h);
-    focusTo(metExp_);
-}
-
-NoteHeader TFACF103::headerFromFields() const
-{
-    NoteHeader h;
-    if (key_) {
-        if (const auto stored = notes_->header(*key_))
-            h = *stored;
-        h.key = *key_;
-    }
-    readCustomerFields(h);
-    h.coddes = coddes_->text().trimmed().toInt();
-    h.desfix = number(desfix_);
-    h.observ1 = observ1_->text();
-    h.observ2 = observ2_->text();
-    h.localcarga = localCarga_->text().trimmed().toInt();
-    h.localdescarga = localDescarga_->text().trimmed().toInt();
-    h.descMorada1 = descMorada1_->text();
-    h.descMorada2 = descMorada2_->text();
-    h.descCodpostal = descCodPostal_->text().trimmed();
-    h.descLocalidade = descLocalidade_->text();
-    h.metexpedicao = metExp_->text();
-    h.viatura = viatura_->text();
-    h.datasaida = typedDate(dataSaida_->text());
-    const QTime t = QTime::fromString(horaSaida_->text().trimmed(), QStringLiteral("HH:mm:ss"));
-    h.horasaida = t.isValid() ? QDateTime(h.datasaida.isValid() ? h.datasaida : h.datemi, t) : QDateTime();
-    return h;
-}
-
-void TFACF103::showHeader(const NoteHeader &h)
-{
-    showCustomerFields(h);
-    coddes_->setText(h.coddes ? QString::number(h.coddes) : QString());
-    desfix_->setText(h.desfix != 0 ? shortNumber(h.desfix) : QString());
-    observ1_->setText(h.observ1);
-    observ2_->setText(h.observ2);
-    localCarga_->setText(h.localcarga ? QString::number(h.localcarga) : QString());
-    localDescarga_->setText(h.localdescarga ? QString::number(h.localdescarga) : QString());
-    descMorada1_->setText(h.descMorada1);
-    descMorada2_->setText(h.descMorada2);
-    descCodPostal_->setText(h.descCodpostal.trimmed());
-    descLocalidade_->setText(h.descLocalidade);
-    metExp_->setText(h.metexpedicao);
-    viatura_->setText(h.viatura);
-    if (h.datasaida.isValid())
-        dataSaida_->setText(dateText(h.datasaida));
-    if (h.horasaida.isValid())
-        horaSaida_->setText(h.horasaida.time().toString(QStringLiteral("HH:mm:ss")));
-}
-
-bool TFACF103::writeHeader()
-{
-    return attempt([&] { notes_->saveHeader(headerFromFields()); });
-}
-
-void TFACF103::showLines()
-{
-    QList<NoteLine> ls;
-    if (key_) {
-        try {
-            ls = lineRules_->lines(*key_);
-        } catch (const db::DbError &e) {
-            failed(e.message);
-        }
-    }
-    lines_->clear();
-    lines_->setColumnCount(8);
-    lines_->setHorizontalHeaderLabels({tr("LIn"), tr("Arm"), tr("Artigo"), tr("Designação"), tr("Quantid."), tr("Und."), tr("Preço"), tr("Descto.")});
-    lines_->setRowCount(int(ls.size()));
-    for (int r = 0; r < ls.size(); ++r) {
-        const NoteLine &l = ls[r];
-        const bool text = l.tiporeg == QLatin1String("O");
-        const QStringList cells = {QString::number(l.detail),
-                                   text ? QString() : QString::number(l.armazem),
-                                   l.artigo,
-                                   l.designacao,
-                                   text ? QString() : shortNumber(l.quantid),
-                                   l.unvend,
-                                   text ? QString() : report::formatValue(l.precovenda.toDouble(), report::Format::Money),
-                                   l.prcdescri};
-        for (int c = 0; c < cells.size(); ++c)
-            lines_->setItem(r, c, new QTableWidgetItem(cells[c]));
-    }
-    ui::fitColumns(lines_);
-}
-
-void TFACF103::showStock(const QString &artigo)
-{
-    stock_->clear();
-    stockTotal_->clear();
-    stockBox_->setVisible(false);
-    if (!lineRules_ || artigo.isEmpty())
-        return;
-    try {
-        // Shown only for an article whose lines move stock.
-        const auto a = lineRules_->article(artigo);
-        if (!a || !lineRules_->postsStock(a->tipoartigo))
-            return;
-        const PanelStock stock = articleStock(db::club(), artigo, session::AnoTrabalho);
-        for (const auto &s : stock.byWarehouse)
-            stock_->addItem(tr("Armz. %1 : %2").arg(s.first).arg(shortNumber(s.second)));
-        const double total = stock.total;
-        stockTotal_->setText(tr("Total") + QStringLiteral(" : ") + shortNumber(total));
-        QPalette pal = stockTotal_->palette();
-        pal.setColor(QPalette::Window, total < 0 ? Qt::red : palette().color(QPalette::Window));
-        pal.setColor(QPalette::WindowText, total < 0 ? Qt::white : palette().color(QPalette::WindowText));
-        stockTotal_->setPalette(pal);
-        stockBox_->setVisible(true);
-    } catch (const db::DbError &e) {
-        failed(e.message);
-    }
-}
-
-void TFACF103::showPicture(const QString &artigo)
-{
-    picture_->clear();
-    // The path comes from the article's code through the pictures folder: no code leads outside it.
-    const QString path = artigo.isEmpty() ? QString() : commercial::picturePath(artigo);
-    QPixmap pix;
-    if (!path.isEmpty() && QFileInfo::exists(path) && pix.load(path))
-        picture_->setPixmap(pix.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-void TFACF103::newLine()
-{
-    if (!key_ || lineMode_ != LineMode::None || !mayInsert_)
-        return;
-    lineMode_ = LineMode::New;
-    lineDetail_ = 0;
-    tipoArtigo_.clear();
-    for (QLineEdit *e : {codBarras_, artigo_, armazem_, design_, quantid_, unvend_, preco_, lineCoddes_, prcdesc_})
-        e->clear();
-    // The warehouse of the line last shown, else the user's.
-    armazem_->setText(QString::number(lastWarehouse_ > 0 ? lastWarehouse_ : user_.armazem));
-    const double desfix = number(desfix_);
-    if (desfix > 0)
-        prcdesc_->setText(shortNumber(desfix));
-    lineFieldsEnabled(true);
-    focusTo(codBarras_);
-}
-
-bool TFACF103::acceptBarcode()
-{
-    const QString code = codBarras_->text().trimmed();
-    if (code.isEmpty()) {
-        focusTo(artigo_);
-        return true;
-    }
-    QList<NoteArticle> hits;
-    try {
-        hits = lineRules_->byBarcode(code);
-    } catch (const db::DbError &e) {
-        failed(e.message);
-        return false;
-    }
-    if (hits.isEmpty()) {
-        ui::Messages::error(this, NoteLines::unknownBarcodeMessage());
-        focusTo(codBarras_);
-        return false;
-    }
-    QString chosen = hits.first().codigo;
-    if (hits.size() > 1) {
-        if (chooseArticle) {
-            chosen = chooseArticle(hits);
-        } else {
-            QStringList items;
-            for (const NoteArticle &a : hits)
-                items << a.codigo + QStringLiteral(" - ") + a.designacao;
-            bool ok = false;
-            const QString item = QInputDialog::getItem(this, tr("Localizar"), tr("Designação"), items, 0, false, &ok);
-            if (!ok)
-                return false;
-            chosen = hits.at(int(items.indexOf(item))).codigo;
-        }
-    }
-    artigo_->setText(chosen);
-    return acceptArticle();
-}
-
-bool TFACF103::acceptArticle()
-{
-    const QString code = artigo_->text().trimmed();
-    if (code.isEmpty()) {
-        tipoArtigo_.clear();
-        focusTo(design_);
-        return true;
-    }
-    std::optional<NoteArticle> a;
-    try {
-        a = lineRules_->article(code, codprc_);
-    } catch (const db::DbError &e) {
-        failed(e.message);
-        return false;
-    }
-    if (!a) {
-        ui::Messages::beep();
-        ui::Messages::error(this, NoteLines::unknownArticleMessage());
-        focusTo(artigo_);
-        return false;
-    }
-    tipoArtigo_ = a->tipoartigo;
-    if (lineMode_ == LineMode::New) {
-        design_->setText(a->designacao);
-        unvend_->setText(a->unvend.trimmed());
-        preco_->setText(shortNumber(a->preco));
-        if (codBarras_->text().trimmed().isEmpty())
-            codBarras_->setText(a->codbarras);
-    }
-    showStock(a->codigo);
-    showPicture(a->codigo);
-    const bool stock = lineRules_->postsStock(a->tipoartigo);
-    armazem_->setEnabled(stock);
-    if (stock)
-        focusTo(armazem_);
-    else
-        focusTo(design_);
-    return true;
-}
-
-bool TFACF103::acceptWarehouse()
-{
-    if (!lineRules_->postsStock(tipoArtigo_) || artigo_->text().trimmed().isEmpty())
-        return true;
-    const int arm = armazem_->text().trimmed().toInt();
-    WarehouseCheck c = WarehouseCheck::Ok;
-    try {
-        c = lineRules_->checkWarehouse(arm);
-    } catch (const db::DbError &e) {
-        failed(e.message);
-        return false;
-    }
-    if (c == WarehouseCheck::Ok) {
-        focusTo(design_);
-        return true;
-    }
-    ui::Messages::beep();
-    ui::Messages::error(this, NoteLines::warehouseMessage(c, arm));
-    if (c == WarehouseCheck::Blocked) {
-        cancelLine();
-        return false;
-    }
-    focusTo(armazem_);
-    return false;
-}
-
-bool TFACF103::saveLine()
-{
-    if (!key_ || lineMode_ == LineMode::None)
-        return false;
-    const bool article = !artigo_->text().trimmed().isEmpty();
-    if (article && quantid_->text().trimmed().isEmpty()) {
-        ui::Messages::beep();
-        ui::Messages::error(this, NoteLines::quantityMessage());
-        focusTo(quantid_);
-        return false;
-    }
-    if (article && !ui::Messages::ask(this, tr("GRAVAÇÃO !!! Confirma ?"), true))
-        return false;
-    NoteLine l;
-    l.detail = lineDetail_;
-    l.artigo = artigo_->text().trimmed();
-    l.designacao = design_->text();
-    l.armazem = armazem_->text().trimmed().toInt();
-    l.quantid = article ? number(quantid_) : 0;
-    l.unvend = unvend_->text();
-    l.precovenda = article ? ui::moneyOf(preco_->text()).value_or(Money8()) : Money8();
-    l.coddes = lineCoddes_->text().trimmed().toInt();
-    l.prcdesc = number(prcdesc_);
-    if (!valorInRange(l.precovenda) || !valorInRange(l.quantid)) {
-        ui::Messages::error(this, valorRangeMessage());
-        return false;
-    }
-    const bool altered = lineMode_ == LineMode::Alter;
-    NoteLineResult r;
-    try {
-        if (!writeHeader())
-            return false;
-        r = lineRules_->save(*key_, l);
-        if (r.movementMissing) {
-            ui::Messages::beep();
-            ui::Messages::warning(this, StockEngine::missingMessage());
-        }
-        if (altered && !isNew_ && alterPrice_ != l.precovenda)
-            notes_->log(*key_, cliNro_->text().toInt(), QStringLiteral("Preço Venda"),
-                        QStringLiteral("No Artigo : %1, passou o Preço de : %2 para o Preço : %3")
-                            .arg(l.artigo, shortNumber(alterPrice_), shortNumber(l.precovenda)));
-        else if (isNew_ && article)
-            notes_->log(*key_, cliNro_->text().toInt(), QStringLiteral("Criação "),
-                        QStringLiteral("Criação de Linha nº : %1 Artigo : %2 Qtd : %3 Preço : %4")
-                            .arg(QString::number(r.detail), l.artigo, shortNumber(l.quantid), shortNumber(l.precovenda)));
-    } catch (const SalesError &e) {
-        ui::Messages::beep();
-        ui::Messages::error(this, e.message);
-        return false;
-    } catch (const db::DbError &e) {
-        failed(e.message);
-        return false;
-    }
-    if (article) {
-        // From the first article line on, the note can only be closed.
-        cancel_->setEnabled(false);
-        delete_->setEnabled(false);
-    }
-    lastWarehouse_ = l.armazem;
-    lineMode_ = LineMode::None;
-    lineFieldsEnabled(false);
-    picture_->clear();
-    showLines();
-    focusTo(lines_);
-    return true;
-}
-
-bool TFACF103::alterLine()
-{
-    const int row = lines_->currentRow();
-    if (!key_ || lineMode_ != LineMode::None || row < 0 || !lines_->item(row, 0))
-        return false;
-    const auto l = lineRules_->line(*key_, lines_->item(row, 0)->text().toInt());
-    if (!l)
-        return false;
-    lineMode_ = LineMode::Alter;
-    lineDetail_ = l->detail;
-    alterPrice_ = l->precovenda;
-    notes_->log(*key_, cliNro_->text().toInt(), QStringLiteral("Alteração "),
-                QStringLiteral("Alteração Linha nº : %1 Artigo : %2").arg(QString::number(l->detail), l->artigo));
-    codBarras_->clear();
-    artigo_->setText(l->artigo);
-    armazem_->setText(QString::number(l->armazem));
-    design_->setText(l->designacao);
-    quantid_->setText(shortNumber(l->quantid));
-    unvend_->setText(l->unvend.trimmed());
-    preco_->setText(shortNumber(l->precovenda));
-    lineCoddes_->setText(l->coddes ? QString::number(l->coddes) : QString());
-    prcdesc_->setText(l->prcdesc != 0 ? shortNumber(l->prcdesc) : QString());
-    const auto a = lineRules_->article(l->artigo);
-    tipoArtigo_ = a ? a->tipoartigo : QString();
-    lineFieldsEnabled(true);
-    armazem_->setEnabled(lineRules_->postsStock(tipoArtigo_) && l->tiporeg == QLatin1String("A"));
-    focusTo((l->tiporeg == QLatin1String("O") ? design_ : artigo_));
-    return true;
-}
-
-void TFACF103::cancelLine()
-{
-    if (lineMode_ == LineMode::None)
-        return;
-    // Nothing of the line was written yet: the line and its stock stay as stored.
-    if (key_)
-        notes_->log(*key_, cliNro_->text().toInt(), QStringLiteral("Cancelamento "),
-                    QStringLiteral("Cancelamento Linha nº : %1 Artigo : %2 Qtd : %3 Preço : %4")
-                        .arg(QString::number(lineDetail_), artigo_->text().trimmed(), quantid_->text().trimmed(), preco_->text().trimmed()));
-    lineMode_ = LineMode::None;
-    lineFieldsEnabled(false);
-    focusTo(lines_);
-}
-
-bool TFACF103::deleteLine()
-{
-    const int row = lines_->currentRow();
-    if (!key_ || lineMode_ != LineMode::None || row < 0 || !lines_->item(row, 0))
-        return false;
-    if (!ui::Messages::ask(this, tr("ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?")))
-        return false;
-    const int detail = lines_->item(row, 0)->text().toInt();
-    try {
-        const auto l = lineRules_->line(*key_, detail);
-        const NoteLineResult r = lineRules_->remove(*key_, detail);
-        if (r.movementMissing) {
-            ui::Messages::beep();
-            ui::Messages::warning(this, StockEngine::missingMessage());
-        }
-        if (l)
-            notes_->log(*key_, cliNro_->text().toInt(), QStringLiteral("Elim. Artigo"),
-                        QStringLiteral("Artigo : %1, foi Eliminado, Qtd : %2 c/ o Preço : %3€")
-                            .arg(l->artigo, shortNumber(l->quantid), shortNumber(l->precovenda)));
-    } catch (const SalesError &e) {
-        ui::Messages::beep();
-        ui::Messages::error(this, e.message);
-        return false;
-    } catch (const db::DbError &e) {
-        failed(e.message);
-        return false;
-    }
-    showLines();
-    focusTo(lines_);
-    return true;
-}
-
-bool TFACF103::closeNote()
-{
-    if (!key_ || lineMode_ != LineMode::None)
-        return false;
-    const NoteKey key = *key_;
-    try {
-        if (!writeHeader())
-            return false;
-        notes_->close(key, isNew_, opened_ ? &*opened_ : nullptr);
-    } catch (const db::DbError &e) {
-        failed(e.message);
-        return false;
-    }
-    key_.reset();
-    printNote(this, *notes_, key);
-    setIdle();
-    return true;
-}
-
-bool TFACF103::cancelNote()
-{
-    if (!key_ || lineMode_ != LineMode::None)
-        return false;
-    try {
-        // An altered note stays as it was stored: its lines were written one by one.
-        if (!isNew_)
-            notes_->logCancelled(*key_, cliNro_->text().toInt());
-        else if (!notes_->cancel(*key_)) {
-            ui::Messages::beep();
-            return false;
-        }
-    } catch (const db::DbError &e) {
-        failed(e.message);
-        return false;
-    }
-    setIdle();
-    return true;
-}
-
-bool TFACF103::deleteNote()
-{
-    if (!key_ || !mayDelete_ || lineMode_ != LineMode::None)
-        return false;
-    if (!ui::Messages::ask(this, tr("ELIMINAR DOCUMENTO !!! Confirma ?")))
-        return false;
-    int missing = 0;
-    if (!attempt([&] { missing = notes_->remove(*key_); }))
-        return false;
-    if (missing > 0) {
-        ui::Messages::beep();
-        ui::Messages::warning(this, StockEngine::missingMessage());
-    }
-    setIdle();
-    return true;
-}
-
-bool TFACF103::alterNote()
-{
-    if (key_ || !notes_)
-        return false;
-    const auto by = authoriseAlteration([this] { return user_.supervisor; }, authorise);
-    if (!by)
-        return false;
-    TFACF103DOCUM picker(*notes_, user_.serie, mayInsert_, this);
-    picker.setType(tipdoc_);
-    const auto chosen = pickNote(picker, pick);
-    if (!chosen) {
-        // Left without a note: the note screen ends too.
-        closeSoon();
-        return false;
-    }
-    try {
-        opened_ = notes_->header(*chosen);
-        if (!opened_)
-            return false;
-        notes_->recordAlteration(*chosen, *by);
-    } catch (const db::DbError &e) {
-        failed(e.message);
-        return false;
-    }
-    key_ = chosen;
-    isNew_ = false;
-    authorisedBy_ = *by;
-    showPicture({});
-    showNote();
-    return true;
-}
-
-void TFACF103::showNote()
-{
-    tipdoc_ = key_->tipdoc;
-    showType(tipdoc_ == QLatin1String("2"));
-    number_->setText(QString::number(key_->docnro));
-    date_->setText(dateText(opened_->datemi));
-    showHeader(*opened_);
-    codprc_ = priceColumnOf(opened_->clinro);
-    type_->setEnabled(false);
-    date_->setEnabled(false);
-    pages_->setEnabled(true);
-    tables_->setEnabled(true);
-    cliNro_->setEnabled(false);
-    cliNom_->setEnabled(false);
-    cancel_->setEnabled(true);
-    delete_->setEnabled(mayDelete_);
-    manut_->setVisible(false);
-    showLines();
-    lineFieldsEnabled(false);
-    focusTo(morada1_);
 }
 
 } // namespace rz::commercial::sales

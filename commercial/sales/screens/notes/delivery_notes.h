@@ -1,5 +1,5 @@
 #pragma once
-// TFACF103 "Guias de Remessa e Transporte": delivery and transport notes. The type and the date
+// "Guias de Remessa e Transporte": delivery and transport notes. The type and the date
 // open a note (its number taken then), the header's two pages take the customer and the delivery
 // conditions, the lines take articles (by code or bar code) with their warehouse and quantity, or
 // free text. "Fech" closes the note and prints it; "&A" takes an existing note for alteration
@@ -12,8 +12,8 @@
 #include "commercial/sales/rules/notes/note_lines.h"
 #include "commercial/sales/screens/entry/note_screen.h"
 
-class QKeyEvent;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -22,18 +22,18 @@ class QTabWidget;
 namespace rz::commercial::sales {
 
 class TableButtons;
-class TFACF103DOCUM;
+class DeliveryNotePicker;
 
-class TFACF103 : public NoteScreen {
+class DeliveryNotesScreen : public KeyedNoteScreen<NoteKey, DeliveryNotePicker> {
     Q_OBJECT
 public:
-    explicit TFACF103(QWidget *parent = nullptr);
-    ~TFACF103() override;
+    // The key of the menu and of the rights.
+    static constexpr const char *formCode = "TFACF103";
 
-    // Tests answer the supervisor's authorisation (the supervisor's code, or nothing), the picker
-    // (the note chosen, or nothing) and a choice among articles of one bar code.
-    static inline std::function<std::optional<QString>(QWidget *)> authorise;
-    static inline std::function<std::optional<NoteKey>(TFACF103DOCUM &)> pick;
+    explicit DeliveryNotesScreen(QWidget *parent = nullptr);
+    ~DeliveryNotesScreen() override;
+
+    // Tests answer a choice among articles of one bar code instead of a user.
     static inline std::function<QString(const QList<NoteArticle> &)> chooseArticle;
 
     std::optional<NoteKey> openNote() const { return key_; }
@@ -71,19 +71,31 @@ protected:
     void setLanguage() override;
     void readGrants() override;
     void openDatasets() override;
-    bool noteOpen() const override { return key_.has_value(); }
-    bool eventFilter(QObject *o, QEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    // A date typed dd/mm/yyyy (invalid otherwise) and a typed number (0 when none).
+    static QDate typedDate(const QString &t);
+    static double number(const QLineEdit *e);
+    // The form's parts, in the order Enter takes them: the type, number and date; the
+    // identification page (customer, payment condition, discount, observations); the delivery
+    // conditions; the lines with the article's stock and picture; the line's fields; the buttons.
+    QWidget *createHeadRow();
+    QWidget *createIdentificationPage();
+    QWidget *createDeliveryPage();
+    QLayout *createLinesArea();
+    void createLinePanel();
+    QLayout *createButtons();
+    // The steps the fields run as they are left, and the line buttons.
+    void connectSteps();
     void propose();
     void setIdle();
     void showNote();
     void showLines();
     void showStock(const QString &artigo);
     void showPicture(const QString &artigo);
-    // A step's own focus move: Enter then goes no further.
-    void focusTo(QWidget *w);
+    // Enter goes no further after a step placed the focus; on the second observation line it goes
+    // on to the delivery conditions, on the departure time to the lines.
+    bool enterHandled(QWidget *from) override;
     // Enter on the departure time: the header pages close and the lines grid takes the focus.
     void toLines();
     NoteHeader headerFromFields() const;
@@ -103,10 +115,7 @@ private:
     std::unique_ptr<NoteLines> lineRules_;
     NoteUser user_;
     QString tipdoc_ = QStringLiteral("1");
-    std::optional<NoteKey> key_;
-    bool isNew_ = false;
     std::optional<NoteHeader> opened_;   // an altered note as it was picked
-    QString authorisedBy_;
     QString codprc_ = QStringLiteral("1");
     enum class LineMode { None, New, Alter } lineMode_ = LineMode::None;
     int lineDetail_ = 0;
@@ -125,8 +134,6 @@ private:
     QPushButton *insLine_, *altLine_, *eliLine_, *canLine_, *customerAddress_;
     QWidget *linePanel_;
     TableButtons *tables_;
-    QWidget *enterField_ = nullptr;   // the field Enter was pressed in
-    bool focusSet_ = false;
 };
 
 } // namespace rz::commercial::sales

@@ -7,8 +7,8 @@ namespace rz::commercial::sales {
 
 void registerDeliveryNoteCommands()
 {
-    shell::registerScreen(QStringLiteral("TFACF103"), [](QWidget *parent) {
-        TFACF103 screen(parent);
+    shell::registerScreen(QLatin1String(DeliveryNotesScreen::formCode), [](QWidget *parent) {
+        DeliveryNotesScreen screen(parent);
         screen.exec();
     });
 }

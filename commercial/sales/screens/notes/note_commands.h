@@ -2,7 +2,7 @@
 
 namespace rz::commercial::sales {
 
-// Registers the delivery and transport notes screen (TFACF103) in the menu.
+// Registers the delivery and transport notes screen in the menu.
 void registerDeliveryNoteCommands();
 
 } // namespace rz::commercial::sales

@@ -8,38 +8,37 @@
 
 namespace rz::commercial::sales {
 
-DocumentListPicker::Form TFACF103DOCUM::form()
+namespace {
+
+DocumentListPicker::Form form()
 {
-    return {QStringLiteral("TFACF103DOCUM"),
+    return {QLatin1String(DeliveryNotePicker::formCode),
+            DeliveryNotePicker::tr("Guias de Remessa e de Transporte"),
             {QStringLiteral("1"), QStringLiteral("2")},
-            {tr("Guias de Remessa"), tr("Guias de Transporte")},
-            {QStringLiteral("RadGuiRem"), QStringLiteral("RadGuiTrn")}};
+            {DeliveryNotePicker::tr("Guias de Remessa"), DeliveryNotePicker::tr("Guias de Transporte")},
+            {QStringLiteral("RadGuiRem"), QStringLiteral("RadGuiTrn")},
+            {DeliveryNotePicker::tr("TD"),
+             DeliveryNotePicker::tr("Docum.Nº"),
+             DeliveryNotePicker::tr("Data Emis."),
+             DeliveryNotePicker::tr("Cliente Nº"),
+             DeliveryNotePicker::tr("Nome do Cliente"),
+             DeliveryNotePicker::tr("Qtd. Total")}};
 }
 
-TFACF103DOCUM::TFACF103DOCUM(DeliveryNotes &notes, int serie, bool mayAlter, QWidget *parent)
+} // namespace
+
+DeliveryNotePicker::DeliveryNotePicker(DeliveryNotes &notes, int serie, bool mayAlter, QWidget *parent)
     : DocumentListPicker(form(), mayAlter, parent), notes_(notes), serie_(serie)
 {
     reload();
 }
 
-void TFACF103DOCUM::setLanguage()
+std::optional<NoteKey> DeliveryNotePicker::chosen() const
 {
-    setWindowTitle(tr("Guias de Remessa e de Transporte"));
+    return pickedAs<NoteKey>();
 }
 
-std::optional<NoteKey> TFACF103DOCUM::chosen() const
-{
-    if (const auto k = picked())
-        return NoteKey{k->tipdoc, k->serie, k->docnro};
-    return std::nullopt;
-}
-
-QStringList TFACF103DOCUM::listCaptions() const
-{
-    return {tr("TD"), tr("Docum.Nº"), tr("Data Emis."), tr("Cliente Nº"), tr("Nome do Cliente"), tr("Qtd. Total")};
-}
-
-QList<PickerRow> TFACF103DOCUM::readRows(const QString &tipdoc)
+QList<PickerRow> DeliveryNotePicker::readRows(const QString &tipdoc)
 {
     QList<PickerRow> rows;
     for (const NoteHeader &h : notes_.list(tipdoc, serie_))
@@ -48,7 +47,7 @@ QList<PickerRow> TFACF103DOCUM::readRows(const QString &tipdoc)
     return rows;
 }
 
-QList<PickerLine> TFACF103DOCUM::readLines(const PickedKey &key)
+QList<PickerLine> DeliveryNotePicker::readLines(const PickedKey &key)
 {
     QList<PickerLine> lines;
     for (const NoteLine &l : NoteLines(db::club(), notes_.settings(), QString()).lines({key.tipdoc, key.serie, key.docnro}))
@@ -56,7 +55,7 @@ QList<PickerLine> TFACF103DOCUM::readLines(const PickedKey &key)
     return lines;
 }
 
-DocumentListPicker::Take TFACF103DOCUM::checkAlteration(PickedKey &key, QString &refusal)
+DocumentListPicker::Take DeliveryNotePicker::checkAlteration(PickedKey &key, QString &refusal)
 {
     // The note is taken in the user's own series: one of a higher series is refused.
     const NoteKey own{key.tipdoc, serie_, key.docnro};

@@ -1,5 +1,5 @@
 #pragma once
-// TFACF103DOCUM "Guias de Remessa e de Transporte": the delivery or transport notes of the working
+// "Guias de Remessa e de Transporte": the delivery or transport notes of the working
 // year from the user's series up, with the lines of the current one; takes a note for alteration
 // after the invoiced and sent checks, or asks the note screen to close ("Sair").
 #include <optional>
@@ -9,23 +9,22 @@
 
 namespace rz::commercial::sales {
 
-class TFACF103DOCUM : public DocumentListPicker {
+class DeliveryNotePicker : public DocumentListPicker {
     Q_OBJECT
 public:
-    TFACF103DOCUM(DeliveryNotes &notes, int serie, bool mayAlter, QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TFACF103DOCUM";
+
+    DeliveryNotePicker(DeliveryNotes &notes, int serie, bool mayAlter, QWidget *parent = nullptr);
 
     // The note taken for alteration; nothing after "Sair" or the close box.
     std::optional<NoteKey> chosen() const;
 
 protected:
-    void setLanguage() override;
-    QStringList listCaptions() const override;
     QList<PickerRow> readRows(const QString &tipdoc) override;
     QList<PickerLine> readLines(const PickedKey &key) override;
     Take checkAlteration(PickedKey &key, QString &refusal) override;
 
 private:
-    static Form form();
     DeliveryNotes &notes_;
     int serie_;
 };

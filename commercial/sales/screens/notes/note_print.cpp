@@ -150,14 +150,7 @@ bool printNote(QWidget *parent, DeliveryNotes &notes, const NoteKey &key)
         const QVector<QVariantMap> copies = noteCopies(notes, key);
         if (!copies.isEmpty()) {
             Document pages = noteReport(copies)->layout();
-            if (notePreviewAnswer) {
-                delivered = notePreviewAnswer(pages);
-            } else {
-                PreviewDialog dlg(std::move(pages), parent);
-                QObject::connect(&dlg, &PreviewDialog::delivered, &dlg, [&delivered] { delivered = true; });
-                dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
-                dlg.exec();
-            }
+            delivered = notePreviewAnswer ? notePreviewAnswer(pages) : previewDelivered(std::move(pages), parent);
         }
         notes.clearQueue();
     } catch (const db::DbError &e) {

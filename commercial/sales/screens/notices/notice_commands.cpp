@@ -10,8 +10,8 @@ namespace rz::commercial::sales {
 
 void registerSalesNoticeCommands()
 {
-    shell::registerScreen(QStringLiteral("TFACF104"), [](QWidget *parent) {
-        TFACF104 screen(parent);
+    shell::registerScreen(QLatin1String(NoticesScreen::formCode), [](QWidget *parent) {
+        NoticesScreen screen(parent);
         screen.exec();
     });
     shell::registerScreen(QStringLiteral("TFACF905"), [](QWidget *parent) {

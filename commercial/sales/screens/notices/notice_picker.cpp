@@ -12,44 +12,39 @@ namespace {
 
 NoticeKey noticeKey(const PickedKey &k) { return {k.tipdoc, k.serie, k.docnro}; }
 
-} // namespace
-
-DocumentListPicker::Form TFACF104DOCUM::form()
+DocumentListPicker::Form form()
 {
-    return {QStringLiteral("TFACF104DOCUM"),
+    return {QLatin1String(NoticePicker::formCode),
+            NoticePicker::tr("Avisos Lançamento S/ Vendas ( Mercado Interno )"),
             {QStringLiteral("4"), QStringLiteral("5")},
-            {tr("N/Débito"), tr("N/Crédito")},
-            {QStringLiteral("RadNdeb"), QStringLiteral("RadNcred")}};
+            {NoticePicker::tr("N/Débito"), NoticePicker::tr("N/Crédito")},
+            {QStringLiteral("RadNdeb"), QStringLiteral("RadNcred")},
+            {NoticePicker::tr("TD"),
+             NoticePicker::tr("Docum.Nº"),
+             NoticePicker::tr("Dat.Emis."),
+             NoticePicker::tr("Cli. Nº"),
+             NoticePicker::tr("Nome do Cliente"),
+             NoticePicker::tr("Valor Total")}};
 }
 
-TFACF104DOCUM::TFACF104DOCUM(Notices &notices, int serie, bool mayAlter, QWidget *parent)
+} // namespace
+
+NoticePicker::NoticePicker(Notices &notices, int serie, bool mayAlter, QWidget *parent)
     : DocumentListPicker(form(), mayAlter, parent), notices_(notices), serie_(serie)
 {
     auto *print = new QPushButton(tr("&Imprimir"), this);
     print->setObjectName(QStringLiteral("BotPrint"));
     addButton(print);
-    connect(print, &QPushButton::clicked, this, &TFACF104DOCUM::reprint);
+    connect(print, &QPushButton::clicked, this, &NoticePicker::reprint);
     reload();
 }
 
-void TFACF104DOCUM::setLanguage()
+std::optional<NoticeKey> NoticePicker::chosen() const
 {
-    setWindowTitle(tr("Avisos Lançamento S/ Vendas ( Mercado Interno )"));
+    return pickedAs<NoticeKey>();
 }
 
-std::optional<NoticeKey> TFACF104DOCUM::chosen() const
-{
-    if (const auto k = picked())
-        return noticeKey(*k);
-    return std::nullopt;
-}
-
-QStringList TFACF104DOCUM::listCaptions() const
-{
-    return {tr("TD"), tr("Docum.Nº"), tr("Dat.Emis."), tr("Cli. Nº"), tr("Nome do Cliente"), tr("Valor Total")};
-}
-
-QList<PickerRow> TFACF104DOCUM::readRows(const QString &tipdoc)
+QList<PickerRow> NoticePicker::readRows(const QString &tipdoc)
 {
     QList<PickerRow> rows;
     for (const NoticeHeader &h : notices_.list(tipdoc, serie_))
@@ -58,7 +53,7 @@ QList<PickerRow> TFACF104DOCUM::readRows(const QString &tipdoc)
     return rows;
 }
 
-QList<PickerLine> TFACF104DOCUM::readLines(const PickedKey &key)
+QList<PickerLine> NoticePicker::readLines(const PickedKey &key)
 {
     QList<PickerLine> lines;
     for (const NoticeLine &l : notices_.lines(noticeKey(key)))
@@ -66,13 +61,13 @@ QList<PickerLine> TFACF104DOCUM::readLines(const PickedKey &key)
     return lines;
 }
 
-DocumentListPicker::Take TFACF104DOCUM::checkAlteration(PickedKey &key, QString &refusal)
+DocumentListPicker::Take NoticePicker::checkAlteration(PickedKey &key, QString &refusal)
 {
     refusal = notices_.alterationRefusal(noticeKey(key));
     return refusal.isEmpty() ? Take::Yes : Take::Refused;
 }
 
-void TFACF104DOCUM::reprint()
+void NoticePicker::reprint()
 {
     const auto k = current();
     if (!k) {

@@ -1,5 +1,5 @@
 #pragma once
-// TFACF104DOCUM "Avisos Lançamento S/ Vendas ( Mercado Interno )": the debit or credit notices
+// "Avisos Lançamento S/ Vendas ( Mercado Interno )": the debit or credit notices
 // of the working year in the user's series with the lines of the current one; takes a notice for
 // alteration (after the customer-account checks) or reprints it.
 #include <optional>
@@ -9,10 +9,12 @@
 
 namespace rz::commercial::sales {
 
-class TFACF104DOCUM : public DocumentListPicker {
+class NoticePicker : public DocumentListPicker {
     Q_OBJECT
 public:
-    TFACF104DOCUM(Notices &notices, int serie, bool mayAlter, QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TFACF104DOCUM";
+
+    NoticePicker(Notices &notices, int serie, bool mayAlter, QWidget *parent = nullptr);
 
     // The notice taken for alteration; nothing after "Sair".
     std::optional<NoticeKey> chosen() const;
@@ -20,14 +22,11 @@ public:
     void reprint();
 
 protected:
-    void setLanguage() override;
-    QStringList listCaptions() const override;
     QList<PickerRow> readRows(const QString &tipdoc) override;
     QList<PickerLine> readLines(const PickedKey &key) override;
     Take checkAlteration(PickedKey &key, QString &refusal) override;
 
 private:
-    static Form form();
     Notices &notices_;
     int serie_;
 };

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,9 +41,9 @@ bool signedInSupervisor()
 
 } // namespace
 
-TFACF104::TFACF104(QWidget *parent) : NoteScreen(parent)
+NoticesScreen::NoticesScreen(QWidget *parent) : KeyedNoteScreen(parent)
 {
-    setObjectName(QStringLiteral("TFACF104"));
+    setObjectName(QLatin1String(formCode));
     auto *v = new QVBoxLayout(this);
 
     auto *head = new QHBoxLayout;
@@ -113,9 +112,9 @@ TFACF104::TFACF104(QWidget *parent) : NoteScreen(parent)
     addDocumentButtons(b, tr("&Fechar"), {[this] { closeNotice(); }, [this] { alterNotice(); }, [this] { deleteNotice(); }, [this] { abandonNotice(); }});
     v->addLayout(b);
 
-    connect(insertLine_, &QPushButton::clicked, this, &TFACF104::newLine);
-    connect(deleteLine_, &QPushButton::clicked, this, &TFACF104::deleteLine);
-    connect(cancelLine_, &QPushButton::clicked, this, &TFACF104::cancelLine);
+    connect(insertLine_, &QPushButton::clicked, this, &NoticesScreen::newLine);
+    connect(deleteLine_, &QPushButton::clicked, this, &NoticesScreen::deleteLine);
+    connect(cancelLine_, &QPushButton::clicked, this, &NoticesScreen::cancelLine);
     skipChecksOnFocus(cancelLine_);
     // The field steps run as the fields are left.
     addFieldCheck(number_, [this] {
@@ -138,45 +137,28 @@ TFACF104::TFACF104(QWidget *parent) : NoteScreen(parent)
     for (int key : {int(Qt::Key_Insert), int(Qt::Key_Return), int(Qt::Key_Enter)})
         tables::refOnKey(lines_, key, [this] { newLine(); });
     endsOnEnter({artigo_, design_, valor_, iva_});
-    for (QLineEdit *e : findChildren<QLineEdit *>())
-        e->installEventFilter(this);
+    watchEnter();
     resize(860, 640);
 }
 
-TFACF104::~TFACF104() = default;
+NoticesScreen::~NoticesScreen() = default;
 
-bool TFACF104::eventFilter(QObject *o, QEvent *e)
+bool NoticesScreen::enterHandled(QWidget *from)
 {
-    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(o)) {
-        const int key = static_cast<QKeyEvent *>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            enterFrom_ = static_cast<QWidget *>(o);
-    }
-    return NoteScreen::eventFilter(o, e);
+    return QApplication::focusWidget() != from;
 }
 
-void TFACF104::keyPressEvent(QKeyEvent *e)
-{
-    const QPointer<QWidget> from = enterFrom_;
-    enterFrom_ = nullptr;
-    if (from && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && QApplication::focusWidget() != from) {
-        e->accept();
-        return;
-    }
-    NoteScreen::keyPressEvent(e);
-}
-
-void TFACF104::setLanguage()
+void NoticesScreen::setLanguage()
 {
     setWindowTitle(tr("Avisos de Lançamento S/ Vendas (Mercado Nacional)"));
 }
 
-void TFACF104::readGrants()
+void NoticesScreen::readGrants()
 {
     readNoteGrants("Avisos de Lancamento", insertLine_, cancelLine_, deleteLine_);
 }
 
-void TFACF104::openDatasets()
+void NoticesScreen::openDatasets()
 {
     try {
         notices_ = std::make_unique<Notices>(db::club(), session::DataTrabalho, session::UtilActual);
@@ -206,37 +188,25 @@ void TFACF104::openDatasets()
     setIdle();
 }
 
-void TFACF104::setIdle()
+void NoticesScreen::setIdle()
 {
-    key_.reset();
-    isNew_ = false;
+    forgetNote();
     lineOpen_ = false;
-    authorisedBy_.clear();
-    type_->setEnabled(true);
     number_->setEnabled(true);
-    date_->setEnabled(true);
+    iseIva_->setEnabled(true);
     customerPanel_->setEnabled(false);
-    for (QLineEdit *e : {cliNro_, cliNom_, iseIva_})
-        e->setEnabled(true);
     lines_->setEnabled(false);
     linePanel_->setEnabled(false);
-    cancel_->setEnabled(false);
-    delete_->setEnabled(false);
     fechar_->setEnabled(false);
-    manut_->setVisible(true);
-    manut_->setEnabled(true);
     for (QLineEdit *e : {cliNro_, cliNom_, morada1_, morada2_, codPostal_, sigla_, nif_, iseIva_, tipoFactura_, cndpgt_, artigo_, design_, valor_, iva_})
         e->clear();
-    localidade_->clear();
-    cndpgtDesc_->clear();
     rate_->clear();
-    lines_->setRowCount(0);
     if (notices_)
         propose();
     type_->setFocus();
 }
 
-void TFACF104::chooseType(const QString &tipdoc)
+void NoticesScreen::chooseType(const QString &tipdoc)
 {
     tipdoc_ = tipdoc == QLatin1String("5") ? QStringLiteral("5") : QStringLiteral("4");
     showType(tipdoc_ == QLatin1String("5"));
@@ -245,17 +215,15 @@ void TFACF104::chooseType(const QString &tipdoc)
         propose();
 }
 
-void TFACF104::propose()
+void NoticesScreen::propose()
 {
-    try {
+    attempt([&] {
         proposal_ = notices_->propose(tipdoc_, serie_);
         number_->setText(QString::number(proposal_));
-    } catch (const db::DbError &e) {
-        failed(e.message);
-    }
+    });
 }
 
-bool TFACF104::acceptNumber()
+bool NoticesScreen::acceptNumber()
 {
     if (!notices_ || key_)
         return false;
@@ -293,7 +261,7 @@ bool TFACF104::acceptNumber()
     return true;
 }
 
-bool TFACF104::acceptDate()
+bool NoticesScreen::acceptDate()
 {
     if (!key_)
         return false;
@@ -306,7 +274,7 @@ bool TFACF104::acceptDate()
     return true;
 }
 
-QString TFACF104::takeDate()
+QString NoticesScreen::takeDate()
 {
     const QDate issue = QDate::fromString(date_->text(), QStringLiteral("dd/MM/yyyy"));
     if (const QString refusal = notices_->issueDateRefusal(issue); !refusal.isEmpty())
@@ -318,14 +286,12 @@ QString TFACF104::takeDate()
     }
     date_->setEnabled(false);
     customerPanel_->setEnabled(true);
-    cancel_->setEnabled(true);
-    delete_->setEnabled(mayDelete_);
-    manut_->setVisible(false);
+    showDocumentButtons(true);
     cliNro_->setFocus();
     return {};
 }
 
-void TFACF104::showCustomer(const NoticeCustomer &c)
+void NoticesScreen::showCustomer(const NoticeCustomer &c)
 {
     showCustomerFields(c);
     iseIva_->setText(c.iseiva);
@@ -334,7 +300,7 @@ void TFACF104::showCustomer(const NoticeCustomer &c)
     cliNro_->setProperty("metexpedicao", c.metexpedicao);
 }
 
-NoticeCustomer TFACF104::customerFromFields() const
+NoticeCustomer NoticesScreen::customerFromFields() const
 {
     NoticeCustomer c;
     readCustomerFields(c);
@@ -345,7 +311,7 @@ NoticeCustomer TFACF104::customerFromFields() const
     return c;
 }
 
-bool TFACF104::acceptCustomer()
+bool NoticesScreen::acceptCustomer()
 {
     if (!key_ || !isNew_)
         return true;
@@ -354,29 +320,26 @@ bool TFACF104::acceptCustomer()
         cliNom_->setFocus();
         return true;
     }
-    try {
-        const auto c = notices_->customer(typed.toInt());
-        if (!c) {
-            ui::Messages::error(this, tr("CLIENTE INEXISTENTE : ") + typed);
-            cliNro_->setFocus();
-            return false;
-        }
-        showCustomer(*c);
-    } catch (const db::DbError &e) {
-        failed(e.message);
+    std::optional<NoticeCustomer> c;
+    if (!attempt([&] { c = notices_->customer(typed.toInt()); }))
+        return false;
+    if (!c) {
+        ui::Messages::error(this, tr("CLIENTE INEXISTENTE : ") + typed);
+        cliNro_->setFocus();
         return false;
     }
+    showCustomer(*c);
     cliNom_->setFocus();
     return true;
 }
 
-void TFACF104::writeCustomer()
+void NoticesScreen::writeCustomer()
 {
     if (key_)
         notices_->setCustomer(*key_, customerFromFields());
 }
 
-bool TFACF104::acceptCondition()
+bool NoticesScreen::acceptCondition()
 {
     if (!key_)
         return false;
@@ -388,27 +351,22 @@ bool TFACF104::acceptCondition()
     }
     bool ok = false;
     const int code = cndpgt_->text().trimmed().toInt(&ok);
-    try {
-        const std::optional<PaymentCondition> c = ok ? paymentCondition(db::club(), code) : std::nullopt;
-        if (!c) {
-            ui::Messages::beep();
-            cndpgt_->clear();
-            cndpgt_->setFocus();
-            return false;
-        }
-        // The cash discount only when there is one.
-        QString d = shortNumber(c->nrdias) + QLatin1Char(' ') + c->tipdoc + QLatin1Char(' ') + c->descri;
-        if (c->prcdesc > 0)
-            d += QLatin1Char(' ') + shortNumber(c->prcdesc) + QLatin1Char('%');
-        cndpgtDesc_->setText(d);
-        writeCustomer();
-    } catch (const db::DbError &e) {
-        failed(e.message);
+    std::optional<PaymentCondition> c;
+    if (!attempt([&] { c = ok ? paymentCondition(db::club(), code) : std::nullopt; }))
         return false;
-    } catch (const SalesError &e) {
-        failed(e.message);
+    if (!c) {
+        ui::Messages::beep();
+        cndpgt_->clear();
+        cndpgt_->setFocus();
         return false;
     }
+    // The cash discount only when there is one.
+    QString d = shortNumber(c->nrdias) + QLatin1Char(' ') + c->tipdoc + QLatin1Char(' ') + c->descri;
+    if (c->prcdesc > 0)
+        d += QLatin1Char(' ') + shortNumber(c->prcdesc) + QLatin1Char('%');
+    cndpgtDesc_->setText(d);
+    if (!attempt([&] { writeCustomer(); }))
+        return false;
     lines_->setEnabled(true);
     linePanel_->setEnabled(true);
     fechar_->setEnabled(true);
@@ -417,18 +375,14 @@ bool TFACF104::acceptCondition()
     return true;
 }
 
-void TFACF104::showLines()
+void NoticesScreen::showLines()
 {
     lines_->clear();
     lines_->setColumnCount(5);
     lines_->setHorizontalHeaderLabels({tr("Lin"), tr("Artigo Nº"), tr("Designação"), tr("Valor"), tr("%Iva")});
     QList<NoticeLine> ls;
     if (key_) {
-        try {
-            ls = notices_->lines(*key_);
-        } catch (const db::DbError &e) {
-            failed(e.message);
-        }
+        attempt([&] { ls = notices_->lines(*key_); });
     }
     lines_->setRowCount(int(ls.size()));
     for (int r = 0; r < ls.size(); ++r) {
@@ -446,7 +400,7 @@ void TFACF104::showLines()
     ui::fitColumns(lines_);
 }
 
-void TFACF104::newLine()
+void NoticesScreen::newLine()
 {
     if (!key_ || !mayInsert_)
         return;
@@ -462,57 +416,51 @@ void TFACF104::newLine()
     artigo_->setFocus();
 }
 
-bool TFACF104::acceptArticle()
+bool NoticesScreen::acceptArticle()
 {
     const QString code = artigo_->text().trimmed();
     if (code.isEmpty()) {
         design_->setFocus();
         return true;
     }
-    try {
-        const bool exempt = iseIva_->text().trimmed().toUpper() == QLatin1String("S");
-        const auto a = notices_->article(code, cliNro_->property("codprc").toString(), exempt);
-        if (!a) {
-            ui::Messages::beep();
-            ui::Messages::error(this, tr("ARTIGO INEXISTENTE ..."));
-            artigo_->setFocus();
-            return false;
-        }
-        design_->setText(a->designacao);
-        design_->setProperty("unvend", a->unvend);
-        valor_->setText(formatValor(a->valor, params_.prcDecimais));
-        iva_->setText(exempt ? QString() : QString::number(a->codiva));
-        rate_->setText(exempt ? QString() : formatNumber(a->prciva));
-        iva_->setEnabled(!exempt);
-    } catch (const db::DbError &e) {
-        failed(e.message);
+    const bool exempt = iseIva_->text().trimmed().toUpper() == QLatin1String("S");
+    std::optional<NoticeArticle> a;
+    if (!attempt([&] { a = notices_->article(code, cliNro_->property("codprc").toString(), exempt); }))
+        return false;
+    if (!a) {
+        ui::Messages::beep();
+        ui::Messages::error(this, tr("ARTIGO INEXISTENTE ..."));
+        artigo_->setFocus();
         return false;
     }
+    design_->setText(a->designacao);
+    design_->setProperty("unvend", a->unvend);
+    valor_->setText(formatValor(a->valor, params_.prcDecimais));
+    iva_->setText(exempt ? QString() : QString::number(a->codiva));
+    rate_->setText(exempt ? QString() : formatNumber(a->prciva));
+    iva_->setEnabled(!exempt);
     design_->setFocus();
     return true;
 }
 
-bool TFACF104::acceptVat()
+bool NoticesScreen::acceptVat()
 {
     bool ok = false;
     const int code = iva_->text().trimmed().toInt(&ok);
-    try {
-        const auto rate = ok ? notices_->vatRate(code) : std::nullopt;
-        if (!rate) {
-            ui::Messages::beep();
-            ui::Messages::error(this, tr("Taxa de I.V.A., Inválida ..."));
-            iva_->setFocus();
-            return false;
-        }
-        rate_->setText(formatNumber(*rate));
-    } catch (const db::DbError &e) {
-        failed(e.message);
+    std::optional<double> rate;
+    if (!attempt([&] { rate = ok ? notices_->vatRate(code) : std::nullopt; }))
+        return false;
+    if (!rate) {
+        ui::Messages::beep();
+        ui::Messages::error(this, tr("Taxa de I.V.A., Inválida ..."));
+        iva_->setFocus();
         return false;
     }
+    rate_->setText(formatNumber(*rate));
     return true;
 }
 
-bool TFACF104::saveLine()
+bool NoticesScreen::saveLine()
 {
     if (!key_ || !lineOpen_)
         return false;
@@ -554,7 +502,7 @@ bool TFACF104::saveLine()
     return true;
 }
 
-void TFACF104::cancelLine()
+void NoticesScreen::cancelLine()
 {
     lineOpen_ = false;
     for (QLineEdit *e : {artigo_, design_, valor_, iva_})
@@ -563,27 +511,25 @@ void TFACF104::cancelLine()
     lines_->setFocus();
 }
 
-bool TFACF104::deleteLine()
+bool NoticesScreen::deleteLine()
 {
     if (!key_ || lines_->currentRow() < 0 || !mayDelete_)
         return false;
     const int detail = lines_->item(lines_->currentRow(), 0)->data(Qt::UserRole).toInt();
     if (!ui::Messages::ask(this, tr("ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?")))
         return false;
-    try {
-        notices_->deleteLine(*key_, detail);
-        const auto h = notices_->header(*key_);
-        // Back to a zero total, the notice may be deleted again.
-        delete_->setEnabled(mayDelete_ && h && h->valtot.rounded(Rounding::cents()).isZero());
-    } catch (const db::DbError &e) {
-        failed(e.message);
+    if (!attempt([&] {
+            notices_->deleteLine(*key_, detail);
+            const auto h = notices_->header(*key_);
+            // Back to a zero total, the notice may be deleted again.
+            delete_->setEnabled(mayDelete_ && h && h->valtot.rounded(Rounding::cents()).isZero());
+        }))
         return false;
-    }
     showLines();
     return true;
 }
 
-bool TFACF104::closeNotice()
+bool NoticesScreen::closeNotice()
 {
     if (!key_)
         return false;
@@ -611,7 +557,7 @@ bool TFACF104::closeNotice()
     return true;
 }
 
-void TFACF104::abandonNotice()
+void NoticesScreen::abandonNotice()
 {
     if (!key_)
         return;
@@ -623,54 +569,49 @@ void TFACF104::abandonNotice()
     setIdle();
 }
 
-bool TFACF104::deleteNotice()
+bool NoticesScreen::deleteNotice()
 {
     if (!key_)
         return false;
     if (!ui::Messages::ask(this, tr("ELIMINAR DOCUMENTO !!! Confirma ?")))
         return false;
-    try {
-        const auto h = notices_->header(*key_);
-        if (!isNew_ && h && h->actcob == QLatin1String("S") &&
-            !ui::Messages::ask(this, tr("ESTE DOCUMENTO JÁ FOI ACTUALIZADO NA TESOURARIA !!! Confirma Eliminação ?")))
-            return false;
-        const QString refusal = notices_->remove(*key_);
-        if (!refusal.isEmpty()) {
-            ui::Messages::beep();
-            ui::Messages::error(this, refusal);
-            return false;
-        }
-    } catch (const db::DbError &e) {
-        failed(e.message);
+    std::optional<NoticeHeader> h;
+    if (!attempt([&] { h = notices_->header(*key_); }))
+        return false;
+    if (!isNew_ && h && h->actcob == QLatin1String("S") &&
+        !ui::Messages::ask(this, tr("ESTE DOCUMENTO JÁ FOI ACTUALIZADO NA TESOURARIA !!! Confirma Eliminação ?")))
+        return false;
+    QString refusal;
+    if (!attempt([&] { refusal = notices_->remove(*key_); }))
+        return false;
+    if (!refusal.isEmpty()) {
+        ui::Messages::beep();
+        ui::Messages::error(this, refusal);
         return false;
     }
     setIdle();
     return true;
 }
 
-bool TFACF104::alterNotice()
+bool NoticesScreen::alterNotice()
 {
     if (key_ || !notices_)
         return false;
-    const auto by = authoriseAlteration(signedInSupervisor, authorise);
-    if (!by)
-        return false;
-    TFACF104DOCUM picker(*notices_, serie_, mayInsert_, this);
-    picker.setType(tipdoc_);
-    const auto chosen = pickNote(picker, pick);
-    if (!chosen) {
+    const auto a = pickForAlteration(*notices_, serie_, tipdoc_, signedInSupervisor);
+    if (!a.key) {
         // "Sair" leaves the picker only: back to a new notice.
-        setIdle();
+        if (a.pickerLeft)
+            setIdle();
         return false;
     }
-    key_ = chosen;
+    key_ = a.key;
     isNew_ = false;
-    authorisedBy_ = *by;
+    authorisedBy_ = a.authorisedBy;
     loadNotice();
     return true;
 }
 
-void TFACF104::loadNotice()
+void NoticesScreen::loadNotice()
 {
     const auto h = notices_->header(*key_);
     if (!h) {
@@ -678,20 +619,11 @@ void TFACF104::loadNotice()
         return;
     }
     tipdoc_ = key_->tipdoc;
-    showType(tipdoc_ == QLatin1String("5"));
-    number_->setText(QString::number(key_->docnro));
-    date_->setText(h->datemi.toString(QStringLiteral("dd/MM/yyyy")));
+    showAlteredHead(tipdoc_ == QLatin1String("5"), key_->docnro, h->datemi);
     showCustomer(h->customer);
-    type_->setEnabled(false);
     number_->setEnabled(false);
-    date_->setEnabled(false);
     customerPanel_->setEnabled(true);
-    cliNro_->setEnabled(false);
-    cliNom_->setEnabled(false);
     iseIva_->setEnabled(false);
-    cancel_->setEnabled(true);
-    delete_->setEnabled(mayDelete_);
-    manut_->setVisible(false);
     lines_->setEnabled(true);
     linePanel_->setEnabled(true);
     fechar_->setEnabled(true);

@@ -1,10 +1,9 @@
 #pragma once
-// TFACF104 "Avisos de Lançamento S/ Vendas (Mercado Nacional)": debit and credit notices to
+// "Avisos de Lançamento S/ Vendas (Mercado Nacional)": debit and credit notices to
 // customers. A number is taken (the header written at once), then the issue date, the customer
 // and the payment condition, then the lines (an amount with a designation and a VAT rate). "&Fechar"
 // closes the notice, posts it to the customer account when the parameters ask for it, and
 // prints it; "&A" takes an existing notice for alteration after a supervisor's authorisation.
-#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -17,18 +16,17 @@ class QPushButton;
 
 namespace rz::commercial::sales {
 
-class TFACF104DOCUM;
+class NoticePicker;
 
-class TFACF104 : public NoteScreen {
+class NoticesScreen : public KeyedNoteScreen<NoticeKey, NoticePicker> {
     Q_OBJECT
 public:
-    explicit TFACF104(QWidget *parent = nullptr);
-    ~TFACF104() override;
+    // The key of the menu and of the rights.
+    static constexpr const char *formCode = "TFACF104";
 
-    // Tests answer the supervisor's authorisation (the supervisor's code, or nothing) and the
-    // picker (the notice chosen, or nothing) instead of a user.
-    static inline std::function<std::optional<QString>(QWidget *)> authorise;
-    static inline std::function<std::optional<NoticeKey>(TFACF104DOCUM &)> pick;
+    explicit NoticesScreen(QWidget *parent = nullptr);
+    ~NoticesScreen() override;
+
 
     std::optional<NoticeKey> openNotice() const { return key_; }
     bool isNewNotice() const { return isNew_; }
@@ -63,11 +61,9 @@ protected:
     void setLanguage() override;
     void readGrants() override;
     void openDatasets() override;
-    bool noteOpen() const override { return key_.has_value(); }
     // Enter in a field whose step placed the focus itself (the article on its designation, the
     // customer on the name) goes no further.
-    bool eventFilter(QObject *o, QEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
+    bool enterHandled(QWidget *from) override;
 
 private:
     void propose();
@@ -84,11 +80,7 @@ private:
     int serie_ = 0;
     QString tipdoc_ = QStringLiteral("4");
     int proposal_ = 0;
-    std::optional<NoticeKey> key_;
-    bool isNew_ = false;
-    QString authorisedBy_;
     bool lineOpen_ = false;
-    QPointer<QWidget> enterFrom_;   // the field Enter was pressed in
 
     QLineEdit *iseIva_, *tipoFactura_;
     QLabel *rate_;
