@@ -101,9 +101,7 @@ void filterOnce(QLineEdit *field, const char *mark)
     field->setProperty(mark, true);
     field->installEventFilter(new Filter(field));
 }
-} // namespace
 
-namespace {
 class BlankDateOnLeave : public QObject {
 public:
     using QObject::QObject;

@@ -75,29 +75,26 @@ CompanyScreen::CompanyScreen(Dataset *empresas, QWidget *parent) : rz::ui::Scree
 
     auto *g = new QGridLayout;
     int r = 0;
-    g->addWidget(Label1, r, 0);
-    g->addWidget(Edit_Nome, r++, 1, 1, 3);
-    g->addWidget(Label9, r, 0);
-    g->addWidget(Edit_Morada1, r++, 1, 1, 3);
-    g->addWidget(Edit_Morada2, r++, 1, 1, 3);
-    g->addWidget(Label12, r, 0);
-    g->addWidget(Edit_NomeSocial, r++, 1, 1, 3);
+    // A row of the form: its caption (none for a second line) and its box over `span` columns.
+    auto row = [&](QLabel *caption, QWidget *box, int span) {
+        if (caption)
+            g->addWidget(caption, r, 0);
+        g->addWidget(box, r++, 1, 1, span);
+    };
+    row(Label1, Edit_Nome, 3);
+    row(Label9, Edit_Morada1, 3);
+    row(nullptr, Edit_Morada2, 3);
+    row(Label12, Edit_NomeSocial, 3);
     g->addWidget(Label3, r, 0);
     Edit_CodPostal->setFixedWidth(90);
     g->addWidget(Edit_CodPostal, r, 1);
     g->addWidget(Edit_Localidade, r++, 2, 1, 2);
-    g->addWidget(Label2, r, 0);
-    g->addWidget(Edit_Pais, r++, 1, 1, 3);
-    g->addWidget(Label4, r, 0);
-    g->addWidget(Edit_Nif, r++, 1, 1, 2);
-    g->addWidget(Label5, r, 0);
-    g->addWidget(Edit_Telefone, r++, 1, 1, 2);
-    g->addWidget(Label6, r, 0);
-    g->addWidget(Edit_Fax, r++, 1, 1, 2);
-    g->addWidget(Label7, r, 0);
-    g->addWidget(Edit_EMail, r++, 1, 1, 3);
-    g->addWidget(Label8, r, 0);
-    g->addWidget(Edit_WebPage, r++, 1, 1, 3);
+    row(Label2, Edit_Pais, 3);
+    row(Label4, Edit_Nif, 2);
+    row(Label5, Edit_Telefone, 2);
+    row(Label6, Edit_Fax, 2);
+    row(Label7, Edit_EMail, 3);
+    row(Label8, Edit_WebPage, 3);
     g->setColumnStretch(3, 1);
     root->addLayout(g);
 
