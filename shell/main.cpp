@@ -8,10 +8,8 @@
 #include "members/tables/screens/commands.h"
 #include "treasury/accounts/screens/commands.h"
 #include "platform/core/db.h"
-#include "platform/core/formats.h"
-#include "platform/core/settings.h"
 #include "platform/report/letterhead.h"
-#include "platform/ui/messages.h"
+#include "platform/ui/program_start.h"
 #include "shell/rules/data_modules.h"
 #include "shell/rules/letterhead_texts.h"
 #include "shell/rules/login.h"
@@ -41,20 +39,10 @@ int main(int argc, char **argv)
     QElapsedTimer started;
     started.start();
     QApplication app(argc, argv);
-    rz::useProgramFormats();   // decimal comma and dd/mm/yyyy whatever the machine's locale
     // --startup-time: print how long the login form took to show, then end (benchmarks).
     const bool timeStartup = QApplication::arguments().contains(QStringLiteral("--startup-time"));
-    QApplication::setApplicationName(QStringLiteral("rudezo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Gestão de Rudezo"));
-
-    rz::settings() = rz::InstallSettings::load();
-    if (!rz::settings().problem.isEmpty()) {
-        rz::ui::Messages::error(nullptr, rz::settings().problem);
+    if (!rz::ui::startProgram(QStringLiteral("rudezo"), QStringLiteral("Gestão de Rudezo")))
         return 1;
-    }
-    rz::db::Connections::configureFromSettings(rz::settings());
-    // A missing database file is an error; only a new installation creates the files.
-    rz::db::Connections::setCreateMissing(false);
     // Every printed document's letterhead: the header texts and the company record.
     rz::report::setLetterheadSource(rz::shell::readLetterhead);
     rz::members::registerMembersTablesCommands();
@@ -86,9 +74,9 @@ int main(int argc, char **argv)
 
     int rc = 0;
     {
-        rz::shell::TFACAPMENU FACAPMENU;
-        rz::shell::CreateDtVersao();
-        FACAPMENU.show();
+        rz::shell::LoginScreen loginScreen;
+        rz::shell::createSchemaVersionData();
+        loginScreen.show();
         if (timeStartup) {
             QTimer::singleShot(0, &app, [&] {
                 std::printf("login form shown after %lld ms\n", started.elapsed());
@@ -99,7 +87,7 @@ int main(int argc, char **argv)
         rc = app.exec();
     }
     rz::shell::DestroyDataModules();
-    rz::shell::DestroyDtVersao();
+    rz::shell::destroySchemaVersionData();
     rz::db::Connections::closeAll();
     return rc;
 }

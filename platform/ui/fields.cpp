@@ -91,6 +91,17 @@ bool datesGiven(QWidget *screen, const QList<DateField *> &fields)
 }
 
 namespace {
+// Installs the field's filter of that kind once, however often it is asked for (the property
+// marks it).
+template <typename Filter>
+void filterOnce(QLineEdit *field, const char *mark)
+{
+    if (field->property(mark).toBool())
+        return;
+    field->setProperty(mark, true);
+    field->installEventFilter(new Filter(field));
+}
+
 class BlankDateOnLeave : public QObject {
 public:
     using QObject::QObject;
@@ -203,10 +214,7 @@ public:
 
 void selectOnFocus(QLineEdit *field)
 {
-    if (field->property("rzSelectOnFocus").toBool())
-        return;
-    field->setProperty("rzSelectOnFocus", true);
-    field->installEventFilter(new SelectOnFocus(field));
+    filterOnce<SelectOnFocus>(field, "rzSelectOnFocus");
 }
 
 QString nameInvalidData(QWidget *field, const QString &message)
@@ -348,10 +356,7 @@ private:
 
 void figureEntry(QLineEdit *field)
 {
-    if (field->property("rzFigureEntry").toBool())
-        return;
-    field->setProperty("rzFigureEntry", true);
-    field->installEventFilter(new FigureEntry(field));
+    filterOnce<FigureEntry>(field, "rzFigureEntry");
 }
 
 void focusLater(QWidget *w)

@@ -37,7 +37,7 @@
     </message>
 </context>
 <context>
-    <name>rz::shell::TALTERFPASS</name>
+    <name>rz::shell::PasswordChangeScreen</name>
     <message>
         <source>A palavra passe foi alterada.</source>
         <translation>La contraseña ha sido cambiada.</translation>
@@ -76,7 +76,7 @@
     </message>
 </context>
 <context>
-    <name>rz::shell::TFACAPMENU</name>
+    <name>rz::shell::LoginScreen</name>
     <message>
         <source>Gestão de Sócios</source>
         <translation>Gerencia de Sócios</translation>
@@ -147,7 +147,7 @@
     </message>
 </context>
 <context>
-    <name>rz::shell::TFEMPRESA</name>
+    <name>rz::shell::CompanyScreen</name>
     <message>
         <source>Alteração dados da Empresa</source>
         <translation>alteración dada de la compañía</translation>
@@ -218,7 +218,7 @@
     </message>
 </context>
 <context>
-    <name>rz::shell::TFPREMPRESA</name>
+    <name>rz::shell::CompanyPrint</name>
     <message>
         <source>Impressão Tabela de Empresas</source>
         <translation>Impresión del vector de compañías</translation>

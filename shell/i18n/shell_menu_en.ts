@@ -17,14 +17,14 @@
     </message>
 </context>
 <context>
-    <name>TFACFMENU</name>
+    <name>MainMenuScreen</name>
     <message>
         <source> Existem Quotas a Processar para a data de %1 </source>
         <translation> There are dues to process for the date %1 </translation>
     </message>
 </context>
 <context>
-    <name>TGERF003</name>
+    <name>DatabaseBackupScreen</name>
     <message>
         <source>Cópia de segurança da base de dados %1</source>
         <translation>Backup of the %1 database</translation>
@@ -65,7 +65,7 @@
     </message>
 </context>
 <context>
-    <name>rz::shell::TFACFMENU</name>
+    <name>rz::shell::MainMenuScreen</name>
     <message>
         <source>Não disponível</source>
         <translation>Not available</translation>
@@ -76,7 +76,7 @@
     </message>
 </context>
 <context>
-    <name>rz::shell::TGERF003</name>
+    <name>rz::shell::DatabaseBackupScreen</name>
     <message>
         <source>Backup Bases de Dados Sócios</source>
         <translation>Members&apos; Databases Backup</translation>

@@ -17,14 +17,14 @@
     </message>
 </context>
 <context>
-    <name>TFACFMENU</name>
+    <name>MainMenuScreen</name>
     <message>
         <source> Existem Quotas a Processar para a data de %1 </source>
         <translation> Existen cuotas por procesar para la fecha %1 </translation>
     </message>
 </context>
 <context>
-    <name>TGERF003</name>
+    <name>DatabaseBackupScreen</name>
     <message>
         <source>Cópia de segurança da base de dados %1</source>
         <translation>Copia de seguridad de la base de datos %1</translation>
@@ -65,7 +65,7 @@
     </message>
 </context>
 <context>
-    <name>rz::shell::TFACFMENU</name>
+    <name>rz::shell::MainMenuScreen</name>
     <message>
         <source>Não disponível</source>
         <translation>No disponible</translation>
@@ -76,7 +76,7 @@
     </message>
 </context>
 <context>
-    <name>rz::shell::TGERF003</name>
+    <name>rz::shell::DatabaseBackupScreen</name>
     <message>
         <source>Backup Bases de Dados Sócios</source>
         <translation>Copia de Seguridad de las Bases de Datos de Socios</translation>

@@ -17,7 +17,7 @@ The version update was not carried out ... &lt;Enter&gt;</translation>
     </message>
 </context>
 <context>
-    <name>rz::shell::TGERFVERSAO</name>
+    <name>rz::shell::VersionUpgradeScreen</name>
     <message>
         <source>Cópia de segurança feita antes da actualização:
 %1</source>

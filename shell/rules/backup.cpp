@@ -21,7 +21,7 @@ namespace {
 
 QString backupFailed(const QString &name, const QString &why)
 {
-    return QCoreApplication::translate("TGERF003", "Erro no backup da base de dados %1:\n%2").arg(name, why);
+    return QCoreApplication::translate("DatabaseBackupScreen", "Erro no backup da base de dados %1:\n%2").arg(name, why);
 }
 
 // A database that is missing or holds no table has nothing to back up: refused, so that an
@@ -30,10 +30,10 @@ void requireContents(const BackupFile &f)
 {
     const db::Target t = db::Connections::target(f.alias);
     if (t.backend == db::Backend::SQLite && !QFileInfo(t.sqliteFile).isFile())
-        throw BackupError(backupFailed(f.name, QCoreApplication::translate("TGERF003", "a base de dados não existe (%1)")
+        throw BackupError(backupFailed(f.name, QCoreApplication::translate("DatabaseBackupScreen", "a base de dados não existe (%1)")
                                                    .arg(QDir::toNativeSeparators(t.sqliteFile))));
     if (db::dialect::tableCount(db::Connections::get(f.alias)) == 0)
-        throw BackupError(backupFailed(f.name, QCoreApplication::translate("TGERF003", "a base de dados está vazia")));
+        throw BackupError(backupFailed(f.name, QCoreApplication::translate("DatabaseBackupScreen", "a base de dados está vazia")));
 }
 
 void backupSqlite(const BackupFile &f)
@@ -53,7 +53,7 @@ void backupPostgres(const BackupFile &f)
     args << db::pgConnectionArgs(t) << QStringLiteral("--") << t.database;
     const db::PgToolResult r = db::runPgTool(program, args, t);
     if (!r.started)
-        throw BackupError(QCoreApplication::translate("TGERF003", "Não foi possível iniciar o programa de backup (%1): %2").arg(program, r.startError));
+        throw BackupError(QCoreApplication::translate("DatabaseBackupScreen", "Não foi possível iniciar o programa de backup (%1): %2").arg(program, r.startError));
     if (!r.ok())
         throw BackupError(backupFailed(f.name, r.err));
 }
@@ -209,19 +209,19 @@ QStringList batchLines(const QList<BackupFile> &files)
 {
     QStringList lines;
     for (const BackupFile &f : files)
-        lines << QCoreApplication::translate("TGERF003", "Cópia de segurança da base de dados %1").arg(f.name)
-              << QCoreApplication::translate("TGERF003", "  para o ficheiro \"%1\"").arg(QDir::toNativeSeparators(f.path));
+        lines << QCoreApplication::translate("DatabaseBackupScreen", "Cópia de segurança da base de dados %1").arg(f.name)
+              << QCoreApplication::translate("DatabaseBackupScreen", "  para o ficheiro \"%1\"").arg(QDir::toNativeSeparators(f.path));
     return lines;
 }
 
 void run(const QList<BackupFile> &files)
 {
     if (!QDir().mkpath(backupFolder()))
-        throw BackupError(QCoreApplication::translate("TGERF003", "Não foi possível criar a pasta de backup %1")
+        throw BackupError(QCoreApplication::translate("DatabaseBackupScreen", "Não foi possível criar a pasta de backup %1")
                               .arg(QDir::toNativeSeparators(backupFolder())));
     for (const BackupFile &f : files)
         if (QFileInfo::exists(f.path))
-            throw BackupError(QCoreApplication::translate("TGERF003", "O ficheiro de backup %1 já existe")
+            throw BackupError(QCoreApplication::translate("DatabaseBackupScreen", "O ficheiro de backup %1 já existe")
                                   .arg(QDir::toNativeSeparators(f.path)));
     for (const BackupFile &f : files)
         requireContents(f);
@@ -240,8 +240,8 @@ void run(const QList<BackupFile> &files)
             else
                 backupSqlite(f);
             if (!QFileInfo(f.path).isFile() || QFileInfo(f.path).size() == 0)
-                throw BackupError(QCoreApplication::translate("TGERF003", "Erro no backup da base de dados %1:\n%2")
-                                      .arg(f.name, QCoreApplication::translate("TGERF003", "ficheiro não criado")));
+                throw BackupError(QCoreApplication::translate("DatabaseBackupScreen", "Erro no backup da base de dados %1:\n%2")
+                                      .arg(f.name, QCoreApplication::translate("DatabaseBackupScreen", "ficheiro não criado")));
         }
     } catch (...) {
         for (const QString &p : done)

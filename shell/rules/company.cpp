@@ -25,11 +25,10 @@ bool reopenAndSeek(Dataset &e)
     return e.locate(keyCols, {1});
 }
 
-void createCompany1(Dataset &e)
+namespace {
+// Writes the buffered change (dropped when refused) and reads the record back.
+void applyAndReopen(Dataset &e)
 {
-    e.open();
-    e.append();
-    e.setValue(QStringLiteral("EMPNRO"), 1);
     try {
         e.applyUpdates();
     } catch (...) {
@@ -37,6 +36,15 @@ void createCompany1(Dataset &e)
         throw;
     }
     reopenAndSeek(e);
+}
+} // namespace
+
+void createCompany1(Dataset &e)
+{
+    e.open();
+    e.append();
+    e.setValue(QStringLiteral("EMPNRO"), 1);
+    applyAndReopen(e);
 }
 
 int columnWidth(const QString &column)
@@ -61,13 +69,7 @@ void saveCompany(Dataset &e, const QVariantMap &values)
             v = v.toString().left(w);
         e.setValue(it.key(), v);
     }
-    try {
-        e.applyUpdates();
-    } catch (...) {
-        e.cancelUpdates();
-        throw;
-    }
-    reopenAndSeek(e);
+    applyAndReopen(e);
 }
 
 void toSession(const Dataset &e)

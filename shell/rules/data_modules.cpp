@@ -91,19 +91,19 @@ Dataset *DataModule::add(const QString &name, const QString &table, const Option
 
 // ---------------------------------------------------------------------------------------------
 
-TDTDATABASE::TDTDATABASE(QObject *parent) : DataModule(QStringLiteral("DTDATABASE"), parent)
+DatabaseConnections::DatabaseConnections(QObject *parent) : DataModule(QStringLiteral("databaseConnections"), parent)
 {
     // General database first, then the club database; an empty installation gets its tables.
     createdSchema_ = startup::prepareNewDatabases();
 }
 
-TDTDATABASE::~TDTDATABASE()
+DatabaseConnections::~DatabaseConnections()
 {
     if (QSqlDatabase::contains(db::Club))
         QSqlDatabase::database(db::Club, false).close();
 }
 
-TDTEMPRESAS::TDTEMPRESAS(QObject *parent) : DataModule(QStringLiteral("DTEMPRESAS"), parent)
+UsersData::UsersData(QObject *parent) : DataModule(QStringLiteral("usersData"), parent)
 {
     Options gen;
     gen.alias = db::General;
@@ -126,14 +126,14 @@ TDTEMPRESAS::TDTEMPRESAS(QObject *parent) : DataModule(QStringLiteral("DTEMPRESA
         dataset(QLatin1String(n))->open();
 }
 
-TDTEMPRESAS::~TDTEMPRESAS()
+UsersData::~UsersData()
 {
     for (const char *n : {"APLICACAOCAP", "APLICACAOMST", "APLICACAODET", "PARAMTMP"})
         if (Dataset *d = dataset(QLatin1String(n)))
             d->close();
 }
 
-TDTRUDEZO::TDTRUDEZO(QObject *parent) : DataModule(QStringLiteral("DTRUDEZO"), parent)
+MemberData::MemberData(QObject *parent) : DataModule(QStringLiteral("memberData"), parent)
 {
     for (const char *t : {"CLB_CATEGORIAS", "CLB_MODOSADMISSAO", "CLB_SITUACAO", "CLB_PAISES", "CLB_ZONGEO",
                           "CLB_ORGAOSSOCIAIS", "CLB_JOIAS", "CLB_JOIASPRESTACOES", "CLB_JOIASALTER", "CLB_QUOTAS",
@@ -171,7 +171,7 @@ TDTRUDEZO::TDTRUDEZO(QObject *parent) : DataModule(QStringLiteral("DTRUDEZO"), p
     add(QStringLiteral("CLIVALCOB"), QStringLiteral("CLB_CLIVALCOB"));
 }
 
-TDTRERARE::TDTRERARE(QObject *parent) : DataModule(QStringLiteral("DTRERARE"), parent)
+CommercialData::CommercialData(QObject *parent) : DataModule(QStringLiteral("commercialData"), parent)
 {
     add(QStringLiteral("BANCOSTABSALDOS"), QStringLiteral("BANCOSTABSALDOS"));
     add(QStringLiteral("BANCOS"), QStringLiteral("BANCOS"));
@@ -194,8 +194,8 @@ TDTRERARE::TDTRERARE(QObject *parent) : DataModule(QStringLiteral("DTRERARE"), p
     add(QStringLiteral("FACTURAOBS"), QStringLiteral("FACTURAOBS"));
 }
 
-TDTSTKPRD::TDTSTKPRD(Dataset::UpdateErrorHandler handler, QObject *parent)
-    : DataModule(QStringLiteral("DTSTKPRD"), parent)
+StockData::StockData(Dataset::UpdateErrorHandler handler, QObject *parent)
+    : DataModule(QStringLiteral("stockData"), parent)
 {
     Options h;
     h.handler = handler;
@@ -211,7 +211,7 @@ TDTSTKPRD::TDTSTKPRD(Dataset::UpdateErrorHandler handler, QObject *parent)
     s->setParam(QStringLiteral("WAno"), QString());
 }
 
-TDTGTS::TDTGTS(Dataset::UpdateErrorHandler handler, QObject *parent) : DataModule(QStringLiteral("DTGTS"), parent)
+AccountsTreasuryData::AccountsTreasuryData(Dataset::UpdateErrorHandler handler, QObject *parent) : DataModule(QStringLiteral("accountsTreasuryData"), parent)
 {
     Options h;
     h.handler = handler;
@@ -232,7 +232,7 @@ TDTGTS::TDTGTS(Dataset::UpdateErrorHandler handler, QObject *parent) : DataModul
     add(QStringLiteral("TESDEPOSITOSDET"), QStringLiteral("TESDEPOSITOSDET"), slip);
 }
 
-TDTVERSAO::TDTVERSAO(QObject *parent) : DataModule(QStringLiteral("DTVERSAO"), parent)
+SchemaVersionData::SchemaVersionData(QObject *parent) : DataModule(QStringLiteral("schemaVersionData"), parent)
 {
     Options gen;
     gen.alias = db::General;
@@ -246,12 +246,12 @@ void CreateDataModules(const Dataset::UpdateErrorHandler &handler)
     if (modulesCreated)
         return;
     try {
-        DTDATABASE = new TDTDATABASE;
-        DTEMPRESAS = new TDTEMPRESAS;
-        DTRUDEZO = new TDTRUDEZO;
-        DTRERARE = new TDTRERARE;
-        DTSTKPRD = new TDTSTKPRD(handler);
-        DTGTS = new TDTGTS(handler);
+        databaseConnections = new DatabaseConnections;
+        usersData = new UsersData;
+        memberData = new MemberData;
+        commercialData = new CommercialData;
+        stockData = new StockData(handler);
+        accountsTreasuryData = new AccountsTreasuryData(handler);
         rights::loadGrants(QStringLiteral("RUDEZO"));
     } catch (...) {
         DestroyDataModules();
@@ -267,32 +267,32 @@ bool dataModulesCreated()
 
 void DestroyDataModules()
 {
-    delete DTGTS;
-    DTGTS = nullptr;
-    delete DTSTKPRD;
-    DTSTKPRD = nullptr;
-    delete DTRERARE;
-    DTRERARE = nullptr;
-    delete DTRUDEZO;
-    DTRUDEZO = nullptr;
-    delete DTEMPRESAS;
-    DTEMPRESAS = nullptr;
-    delete DTDATABASE;
-    DTDATABASE = nullptr;
+    delete accountsTreasuryData;
+    accountsTreasuryData = nullptr;
+    delete stockData;
+    stockData = nullptr;
+    delete commercialData;
+    commercialData = nullptr;
+    delete memberData;
+    memberData = nullptr;
+    delete usersData;
+    usersData = nullptr;
+    delete databaseConnections;
+    databaseConnections = nullptr;
     rights::clearGrants();
     modulesCreated = false;
 }
 
-void CreateDtVersao()
+void createSchemaVersionData()
 {
-    if (!DTVERSAO)
-        DTVERSAO = new TDTVERSAO;
+    if (!schemaVersionData)
+        schemaVersionData = new SchemaVersionData;
 }
 
-void DestroyDtVersao()
+void destroySchemaVersionData()
 {
-    delete DTVERSAO;
-    DTVERSAO = nullptr;
+    delete schemaVersionData;
+    schemaVersionData = nullptr;
 }
 
 } // namespace rz::shell

@@ -1,7 +1,7 @@
 #pragma once
 // The data modules of rudezo: containers of the datasets that many screens share, created once
 // per run (CreateDataModules, at the login form's first activation) and living to the end of it.
-//   rz::shell::DTRUDEZO->dataset("CLB_SOCIOS")
+//   rz::shell::memberData->dataset("CLB_SOCIOS")
 // Every dataset selects all columns of its table, ordered by the table's key unless told
 // otherwise, and is buffered (edits kept until the screen applies them) unless told otherwise.
 // Datasets with parameters filter on their key columns: ":W<COLUMN>" (e.g. ":WCODIGO").
@@ -49,76 +49,76 @@ private:
 
 // The two database connections (general first, then club); a new installation's empty
 // databases get every table here.
-class TDTDATABASE : public DataModule {
+class DatabaseConnections : public DataModule {
     Q_OBJECT
 public:
-    explicit TDTDATABASE(QObject *parent = nullptr);
-    ~TDTDATABASE() override;
+    explicit DatabaseConnections(QObject *parent = nullptr);
+    ~DatabaseConnections() override;
     bool createdSchema() const { return createdSchema_; }
 private:
     bool createdSchema_ = false;
 };
 
 // Users, rights catalogue and grants, open-session rows, activity log (general database).
-class TDTEMPRESAS : public DataModule {
+class UsersData : public DataModule {
     Q_OBJECT
 public:
-    explicit TDTEMPRESAS(QObject *parent = nullptr);
-    ~TDTEMPRESAS() override;
+    explicit UsersData(QObject *parent = nullptr);
+    ~UsersData() override;
 };
 
 // Member side: reference tables, member file, member accounts.
-class TDTRUDEZO : public DataModule {
+class MemberData : public DataModule {
     Q_OBJECT
 public:
-    explicit TDTRUDEZO(QObject *parent = nullptr);
+    explicit MemberData(QObject *parent = nullptr);
 };
 
 // Commercial side: banks, commercial parameters and tables, letterhead texts.
-class TDTRERARE : public DataModule {
+class CommercialData : public DataModule {
     Q_OBJECT
 public:
-    explicit TDTRERARE(QObject *parent = nullptr);
+    explicit CommercialData(QObject *parent = nullptr);
 };
 
 // Stock: warehouses, stock parameters, transaction types, stock per article.
-class TDTSTKPRD : public DataModule {
+class StockData : public DataModule {
     Q_OBJECT
 public:
-    TDTSTKPRD(Dataset::UpdateErrorHandler handler, QObject *parent = nullptr);
+    StockData(Dataset::UpdateErrorHandler handler, QObject *parent = nullptr);
 };
 
 // Current accounts and treasury.
-class TDTGTS : public DataModule {
+class AccountsTreasuryData : public DataModule {
     Q_OBJECT
 public:
-    TDTGTS(Dataset::UpdateErrorHandler handler, QObject *parent = nullptr);
+    AccountsTreasuryData(Dataset::UpdateErrorHandler handler, QObject *parent = nullptr);
 };
 
 // Schema version (created by the program entry).
-class TDTVERSAO : public DataModule {
+class SchemaVersionData : public DataModule {
     Q_OBJECT
 public:
-    explicit TDTVERSAO(QObject *parent = nullptr);
+    explicit SchemaVersionData(QObject *parent = nullptr);
 };
 
-inline TDTDATABASE *DTDATABASE = nullptr;
-inline TDTEMPRESAS *DTEMPRESAS = nullptr;
-inline TDTRUDEZO *DTRUDEZO = nullptr;
-inline TDTRERARE *DTRERARE = nullptr;
-inline TDTSTKPRD *DTSTKPRD = nullptr;
-inline TDTGTS *DTGTS = nullptr;
-inline TDTVERSAO *DTVERSAO = nullptr;
+inline DatabaseConnections *databaseConnections = nullptr;
+inline UsersData *usersData = nullptr;
+inline MemberData *memberData = nullptr;
+inline CommercialData *commercialData = nullptr;
+inline StockData *stockData = nullptr;
+inline AccountsTreasuryData *accountsTreasuryData = nullptr;
+inline SchemaVersionData *schemaVersionData = nullptr;
 
-// Creates, in this order, DTDATABASE, DTEMPRESAS, DTRUDEZO, DTRERARE, DTSTKPRD, DTGTS and reads
+// Creates, in this order, databaseConnections, usersData, memberData, commercialData, stockData, accountsTreasuryData and reads
 // the grants of "RUDEZO" (once per run). Does nothing when they exist. handler: the update-error
-// decision of the DTGTS and DTSTKPRD datasets that have one.
+// decision of the accountsTreasuryData and stockData datasets that have one.
 void CreateDataModules(const Dataset::UpdateErrorHandler &handler);
 bool dataModulesCreated();
 // End of the run (and between tests): frees the data modules in reverse order.
 void DestroyDataModules();
 
-void CreateDtVersao();
-void DestroyDtVersao();
+void createSchemaVersionData();
+void destroySchemaVersionData();
 
 } // namespace rz::shell

@@ -131,7 +131,7 @@ void CreateParamTmp(Dataset &p)
 
 void CreateParamTmp()
 {
-    Dataset *p = DTEMPRESAS ? DTEMPRESAS->dataset(QStringLiteral("PARAMTMP")) : nullptr;
+    Dataset *p = usersData ? usersData->dataset(QStringLiteral("PARAMTMP")) : nullptr;
     if (!p)
         throw db::DbError(db::DbError::Other, QStringLiteral("PARAMTMP"));
     CreateParamTmp(*p);

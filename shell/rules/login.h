@@ -22,7 +22,7 @@ bool usersEmpty();
 enum class SupervisorCheck { Ok, NoUser, BadPassword, NotSupervisor };
 SupervisorCheck checkSupervisor(const QString &util, const QString &password);
 
-// Writes the open-session row of UtilActual / CodAplicacao through DTEMPRESAS.PARAMTMP (or the
+// Writes the open-session row of UtilActual / CodAplicacao through usersData.PARAMTMP (or the
 // dataset given): edits the row when it exists, else inserts it; company 1, NomeEmpresa cut to
 // 40 characters, DataTrabalho. Applies, reopens and leaves that row current; its EMPNOM becomes
 // EmpNomSessao (the company name of the print footers).

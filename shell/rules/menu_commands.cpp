@@ -3,6 +3,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
+#include "shell/rules/backup.h"
 #include "shell/rules/rights.h"
 
 #include <QDir>
@@ -197,7 +198,7 @@ const QHash<QString, ControlAction> &actions()
             m.insert(u(button), {Action::MemberPdf, u(file), false});
         };
         m.insert(QStringLiteral("Informacoes"), {Action::ReleaseNotes, QStringLiteral("Rudezo.pdf"), false});
-        m.insert(QStringLiteral("DCpiasdeSegurana1"), {Action::Backup, QStringLiteral("TGERF003"), false});
+        m.insert(QStringLiteral("DCpiasdeSegurana1"), {Action::Backup, QLatin1String(backup::formCode), false});
         m.insert(QStringLiteral("Sair1"), {Action::Exit, {}, false});
 
         // Club tables.

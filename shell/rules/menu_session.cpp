@@ -110,7 +110,7 @@ PendingDues findPendingDues(const QString &ano, const QDate &data)
 
 QString pendingDuesText(const QDate &datemi)
 {
-    return QCoreApplication::translate("TFACFMENU", " Existem Quotas a Processar para a data de %1 ")
+    return QCoreApplication::translate("MainMenuScreen", " Existem Quotas a Processar para a data de %1 ")
         .arg(datemi.toString(QStringLiteral("dd/MM/yyyy")));
 }
 

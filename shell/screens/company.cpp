@@ -34,9 +34,9 @@ QLabel#ImageEmpr { border: 1px dashed #9a9a9a; background: #ffffff; }
 )";
 } // namespace
 
-TFEMPRESA::TFEMPRESA(Dataset *empresas, QWidget *parent) : rz::ui::Screen(parent), EMPRESAS(empresas)
+CompanyScreen::CompanyScreen(Dataset *empresas, QWidget *parent) : rz::ui::Screen(parent), EMPRESAS(empresas)
 {
-    setObjectName(QStringLiteral("TFEMPRESA"));
+    setObjectName(QLatin1String(formCode));
     setStyleSheet(QString::fromLatin1(kStyle));
     auto *root = new QVBoxLayout(this);
 
@@ -75,29 +75,26 @@ TFEMPRESA::TFEMPRESA(Dataset *empresas, QWidget *parent) : rz::ui::Screen(parent
 
     auto *g = new QGridLayout;
     int r = 0;
-    g->addWidget(Label1, r, 0);
-    g->addWidget(Edit_Nome, r++, 1, 1, 3);
-    g->addWidget(Label9, r, 0);
-    g->addWidget(Edit_Morada1, r++, 1, 1, 3);
-    g->addWidget(Edit_Morada2, r++, 1, 1, 3);
-    g->addWidget(Label12, r, 0);
-    g->addWidget(Edit_NomeSocial, r++, 1, 1, 3);
+    // A row of the form: its caption (none for a second line) and its box over `span` columns.
+    auto row = [&](QLabel *caption, QWidget *box, int span) {
+        if (caption)
+            g->addWidget(caption, r, 0);
+        g->addWidget(box, r++, 1, 1, span);
+    };
+    row(Label1, Edit_Nome, 3);
+    row(Label9, Edit_Morada1, 3);
+    row(nullptr, Edit_Morada2, 3);
+    row(Label12, Edit_NomeSocial, 3);
     g->addWidget(Label3, r, 0);
     Edit_CodPostal->setFixedWidth(90);
     g->addWidget(Edit_CodPostal, r, 1);
     g->addWidget(Edit_Localidade, r++, 2, 1, 2);
-    g->addWidget(Label2, r, 0);
-    g->addWidget(Edit_Pais, r++, 1, 1, 3);
-    g->addWidget(Label4, r, 0);
-    g->addWidget(Edit_Nif, r++, 1, 1, 2);
-    g->addWidget(Label5, r, 0);
-    g->addWidget(Edit_Telefone, r++, 1, 1, 2);
-    g->addWidget(Label6, r, 0);
-    g->addWidget(Edit_Fax, r++, 1, 1, 2);
-    g->addWidget(Label7, r, 0);
-    g->addWidget(Edit_EMail, r++, 1, 1, 3);
-    g->addWidget(Label8, r, 0);
-    g->addWidget(Edit_WebPage, r++, 1, 1, 3);
+    row(Label2, Edit_Pais, 3);
+    row(Label4, Edit_Nif, 2);
+    row(Label5, Edit_Telefone, 2);
+    row(Label6, Edit_Fax, 2);
+    row(Label7, Edit_EMail, 3);
+    row(Label8, Edit_WebPage, 3);
     g->setColumnStretch(3, 1);
     root->addLayout(g);
 
@@ -152,21 +149,21 @@ TFEMPRESA::TFEMPRESA(Dataset *empresas, QWidget *parent) : rz::ui::Screen(parent
     root->addLayout(buttons);
     skipChecksOnFocus(BitTerminar);
 
-    connect(BotGravar, &QPushButton::clicked, this, &TFEMPRESA::BotGravarClick);
-    connect(BitPrint, &QPushButton::clicked, this, &TFEMPRESA::BitPrintClick);
+    connect(BotGravar, &QPushButton::clicked, this, &CompanyScreen::BotGravarClick);
+    connect(BitPrint, &QPushButton::clicked, this, &CompanyScreen::BitPrintClick);
     connect(BitTerminar, &QPushButton::clicked, this, [this] { close(); });
-    connect(BitLocalizar, &QPushButton::clicked, this, &TFEMPRESA::BitLocalizarClick);
-    connect(Edit_LogoComprim, &QSpinBox::valueChanged, this, &TFEMPRESA::resizeLogo);
-    connect(Edit_LogoLargura, &QSpinBox::valueChanged, this, &TFEMPRESA::resizeLogo);
+    connect(BitLocalizar, &QPushButton::clicked, this, &CompanyScreen::BitLocalizarClick);
+    connect(Edit_LogoComprim, &QSpinBox::valueChanged, this, &CompanyScreen::resizeLogo);
+    connect(Edit_LogoLargura, &QSpinBox::valueChanged, this, &CompanyScreen::resizeLogo);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(250);
-    connect(Timer1, &QTimer::timeout, this, &TFEMPRESA::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &CompanyScreen::Timer1Timer);
     resize(620, 600);
     retranslate();
 }
 
-void TFEMPRESA::retranslate()
+void CompanyScreen::retranslate()
 {
     setWindowTitle(tr("Alteração dados da Empresa"));
     Label1->setText(tr("Nome da Empresa : "));
@@ -193,21 +190,21 @@ void TFEMPRESA::retranslate()
     BitLocalizar->setToolTip(QStringLiteral("Localizar Logotipo"));
 }
 
-void TFEMPRESA::changeEvent(QEvent *e)
+void CompanyScreen::changeEvent(QEvent *e)
 {
     rz::ui::Screen::changeEvent(e);
     if (e->type() == QEvent::LanguageChange && Label1)
         retranslate();
 }
 
-void TFEMPRESA::setLanguage()
+void CompanyScreen::setLanguage()
 {
     retranslate();
     posicao_ = 5;
     Timer1Timer();
 }
 
-void TFEMPRESA::openDatasets()
+void CompanyScreen::openDatasets()
 {
     try {
         if (!EMPRESAS->isOpen() || !EMPRESAS->locate({QStringLiteral("EMPNRO")}, {1})) {
@@ -223,7 +220,7 @@ void TFEMPRESA::openDatasets()
     Edit_Nome->setFocus();
 }
 
-void TFEMPRESA::loadControls()
+void CompanyScreen::loadControls()
 {
     auto text = [this](const char *col) { return EMPRESAS->value(QLatin1String(col)).toString(); };
     Edit_Nome->setText(text("NOME"));
@@ -243,7 +240,7 @@ void TFEMPRESA::loadControls()
     Edit_LogoLargura->setValue(EMPRESAS->value(QStringLiteral("LOGOLARGURA")).toInt());
 }
 
-QVariantMap TFEMPRESA::controlValues() const
+QVariantMap CompanyScreen::controlValues() const
 {
     return {{QStringLiteral("NOME"), Edit_Nome->text()},
             {QStringLiteral("MORADA1"), Edit_Morada1->text()},
@@ -262,7 +259,7 @@ QVariantMap TFEMPRESA::controlValues() const
             {QStringLiteral("LOGOLARGURA"), Edit_LogoLargura->value()}};
 }
 
-void TFEMPRESA::BotGravarClick()
+void CompanyScreen::BotGravarClick()
 {
     if (!rz::ui::Messages::ask(this, tr("Gravação !!! Confirma ?")))
         return;
@@ -273,12 +270,12 @@ void TFEMPRESA::BotGravarClick()
     }
 }
 
-void TFEMPRESA::BitPrintClick()
+void CompanyScreen::BitPrintClick()
 {
     printCompanyRecord(this, EMPRESAS);
 }
 
-void TFEMPRESA::BitLocalizarClick()
+void CompanyScreen::BitLocalizarClick()
 {
     const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("Localizar Logotipo"),
                                                             rz::settings().folderRoot,
@@ -288,7 +285,7 @@ void TFEMPRESA::BitLocalizarClick()
     Edit_PathFotosLogo->setFocus();
 }
 
-bool TFEMPRESA::takeLogo(const QString &file)
+bool CompanyScreen::takeLogo(const QString &file)
 {
     const QString path = QFileInfo(file).absoluteFilePath();
     // A path cut to the column's width would name no file: refused, the logo kept.
@@ -306,7 +303,7 @@ bool TFEMPRESA::takeLogo(const QString &file)
     return true;
 }
 
-void TFEMPRESA::ShowLogotipo()
+void CompanyScreen::ShowLogotipo()
 {
     ImageEmpr->clear();
     const QString path = Edit_PathFotosLogo->text();
@@ -315,12 +312,12 @@ void TFEMPRESA::ShowLogotipo()
     resizeLogo();
 }
 
-void TFEMPRESA::resizeLogo()
+void CompanyScreen::resizeLogo()
 {
     ImageEmpr->setFixedSize(Edit_LogoComprim->value(), Edit_LogoLargura->value());
 }
 
-void TFEMPRESA::Timer1Timer()
+void CompanyScreen::Timer1Timer()
 {
     posicao_ += 4;
     const int l = session::LinguaActiva;

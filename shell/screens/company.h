@@ -12,10 +12,11 @@ class QTimer;
 
 namespace rz::shell {
 
-class TFEMPRESA : public rz::ui::Screen {
+class CompanyScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    TFEMPRESA(Dataset *empresas, QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TFEMPRESA";
+    CompanyScreen(Dataset *empresas, QWidget *parent = nullptr);
 
     void BotGravarClick();
     void BitPrintClick();

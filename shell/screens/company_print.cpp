@@ -20,11 +20,11 @@ void printCompanyRecord(QWidget *parent, Dataset *empresas)
         return;
     if (!empresas->isOpen())
         empresas->open();
-    TFPREMPRESA FPREMPRESA(*empresas);
-    FPREMPRESA.preview(parent);
+    CompanyPrint print(*empresas);
+    print.preview(parent);
 }
 
-TFPREMPRESA::TFPREMPRESA(Dataset &empresas) : rep_(std::make_unique<rz::report::Report>(tr("Impressão Tabela de Empresas")))
+CompanyPrint::CompanyPrint(Dataset &empresas) : rep_(std::make_unique<rz::report::Report>(tr("Impressão Tabela de Empresas")))
 {
     using namespace rz::report;
     Report &r = *rep_;
@@ -85,9 +85,9 @@ TFPREMPRESA::TFPREMPRESA(Dataset &empresas) : rep_(std::make_unique<rz::report::
     addStandardFooter(r, 9, {tr("Empresa : "), tr("Página :")});
 }
 
-TFPREMPRESA::~TFPREMPRESA() = default;
+CompanyPrint::~CompanyPrint() = default;
 
-void TFPREMPRESA::preview(QWidget *parent)
+void CompanyPrint::preview(QWidget *parent)
 {
     rep_->preview(parent, true);
 }

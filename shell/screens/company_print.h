@@ -13,11 +13,11 @@ class Report;
 
 namespace rz::shell {
 
-class TFPREMPRESA {
-    Q_DECLARE_TR_FUNCTIONS(rz::shell::TFPREMPRESA)
+class CompanyPrint {
+    Q_DECLARE_TR_FUNCTIONS(rz::shell::CompanyPrint)
 public:
-    explicit TFPREMPRESA(Dataset &empresas);
-    ~TFPREMPRESA();
+    explicit CompanyPrint(Dataset &empresas);
+    ~CompanyPrint();
     rz::report::Report &EmpresasRep() { return *rep_; }
     // The preview, maximised (print, zoom, export).
     void preview(QWidget *parent);

@@ -14,36 +14,65 @@
 
 namespace rz::shell {
 
-BackupForm makeBackupForm(QWidget *parent)
+QPlainTextEdit *backupList(const QString &name, QWidget *parent)
 {
-    auto *lay = new QVBoxLayout(parent);
-    auto *title = new QLabel(QCoreApplication::translate("BackupForm", "Backup das Base de dados (RUDEZO e VIDOVOVUDAR)"), parent);
-    QFont f = title->font();
-    f.setBold(true);
-    title->setFont(f);
-    lay->addWidget(title);
-
     auto *text = new QPlainTextEdit(parent);
-    text->setObjectName(QStringLiteral("Edit_Sql"));
+    text->setObjectName(name);
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    lay->addWidget(text, 1);
+    return text;
+}
 
-    auto *button = new QPushButton(QCoreApplication::translate("BackupForm", "Backup"), parent);
-    button->setObjectName(QStringLiteral("BotBackup"));
-    button->setToolTip(QCoreApplication::translate("BackupForm", "Iniciar Backup"));
+void addBackupPart(QVBoxLayout *lay, const QString &title, QPlainTextEdit *list, QPushButton *button,
+                   const QString &tip)
+{
+    auto *heading = new QLabel(title, lay->parentWidget());
+    QFont f = heading->font();
+    f.setBold(true);
+    heading->setFont(f);
+    lay->addWidget(heading);
+    lay->addWidget(list, 1);
+    button->setToolTip(tip);
     button->setAutoDefault(false);
     button->setMinimumHeight(32);
     auto *row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(button);
     lay->addLayout(row);
+}
+
+bool runShowingErrors(QWidget *parent, const std::function<void()> &work)
+{
+    db::ErrorText error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        work();
+    } catch (const backup::BackupError &e) {
+        error = e.message;
+    } catch (const db::DbError &e) {
+        error = e.message;
+    }
+    QApplication::restoreOverrideCursor();
+    if (error.isEmpty())
+        return true;
+    rz::ui::Messages::error(parent, error);
+    return false;
+}
+
+BackupForm makeBackupForm(QWidget *parent)
+{
+    auto *lay = new QVBoxLayout(parent);
+    auto *text = backupList(QStringLiteral("Edit_Sql"), parent);
+    auto *button = new QPushButton(QCoreApplication::translate("BackupForm", "Backup"), parent);
+    button->setObjectName(QStringLiteral("BotBackup"));
+    addBackupPart(lay, QCoreApplication::translate("BackupForm", "Backup das Base de dados (RUDEZO e VIDOVOVUDAR)"), text,
+                  button, QCoreApplication::translate("BackupForm", "Iniciar Backup"));
     return {text, button};
 }
 
-TGERF003::TGERF003(QWidget *parent) : rz::ui::Screen(parent)
+DatabaseBackupScreen::DatabaseBackupScreen(QWidget *parent) : rz::ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TGERF003"));
+    setObjectName(QLatin1String(formCode));
     setWindowTitle(tr("Backup Bases de Dados Sócios"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -54,34 +83,23 @@ TGERF003::TGERF003(QWidget *parent) : rz::ui::Screen(parent)
     Edit_Sql->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     BotBackup = form.button;
     BotBackup->setCursor(Qt::PointingHandCursor);
-    connect(BotBackup, &QPushButton::clicked, this, &TGERF003::BotBeginClick);
+    connect(BotBackup, &QPushButton::clicked, this, &DatabaseBackupScreen::BotBeginClick);
 }
 
-void TGERF003::PrepararBackup()
+void DatabaseBackupScreen::PrepararBackup()
 {
     Edit_Sql->clear();
     planned_ = backup::plannedFiles(QDateTime::currentDateTime());
     Edit_Sql->setPlainText(backup::batchLines(planned_).join(QLatin1Char('\n')));
 }
 
-void TGERF003::BotBeginClick()
+void DatabaseBackupScreen::BotBeginClick()
 {
     if (!rz::ui::Messages::ask(this, tr("Executar Backup !!! Confirma ?")))
         return;
     // Names taken now, so that a screen left open for a while still writes new files.
     PrepararBackup();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        backup::runAndPublish(planned_);
-        QApplication::restoreOverrideCursor();
-    } catch (const backup::BackupError &e) {
-        QApplication::restoreOverrideCursor();
-        rz::ui::Messages::error(this, e.message);
-        PrepararBackup();
-        return;
-    } catch (const db::DbError &e) {
-        QApplication::restoreOverrideCursor();
-        rz::ui::Messages::error(this, e.message);
+    if (!runShowingErrors(this, [this] { backup::runAndPublish(planned_); })) {
         PrepararBackup();
         return;
     }

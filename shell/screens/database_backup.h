@@ -4,8 +4,11 @@
 #include "platform/ui/screen.h"
 #include "shell/rules/backup.h"
 
+#include <functional>
+
 class QPlainTextEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace rz::shell {
 
@@ -18,10 +21,20 @@ struct BackupForm {
 };
 BackupForm makeBackupForm(QWidget *parent);
 
-class TGERF003 : public rz::ui::Screen {
+// The pieces of the backup and restore forms: a read-only list without wrapping; a part of the
+// form (its title in bold, the list, the button at the bottom right with its tip).
+QPlainTextEdit *backupList(const QString &name, QWidget *parent);
+void addBackupPart(QVBoxLayout *lay, const QString &title, QPlainTextEdit *list, QPushButton *button,
+                   const QString &tip);
+// Runs a backup or a restore under the wait cursor. A BackupError or a database error is shown
+// over `parent` (after the cursor is back) and gives false.
+bool runShowingErrors(QWidget *parent, const std::function<void()> &work);
+
+class DatabaseBackupScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TGERF003(QWidget *parent = nullptr);
+    static constexpr const char *formCode = backup::formCode;
+    explicit DatabaseBackupScreen(QWidget *parent = nullptr);
 
     // Fills the memo with what the backup will write.
     void PrepararBackup();

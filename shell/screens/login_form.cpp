@@ -41,7 +41,7 @@ namespace rz::shell {
 namespace {
 // The form itself is only painted black; the look of its controls is set on its body, so
 // that the windows it owns (company form, messages, main menu) keep the ordinary look.
-const char *kFormStyle = "rz--shell--TFACAPMENU { background: #000000; }";
+const char *kFormStyle = "rz--shell--LoginScreen { background: #000000; }";
 const char *kStyle = R"(
 QLabel { color: #e8e8e8; }
 QLabel#Label_Aplica { color: #ffd54a; font-size: 22px; font-weight: bold; }
@@ -73,9 +73,9 @@ void waitWithEvents(qint64 ms)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
+LoginScreen::LoginScreen(QWidget *parent) : rz::ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACAPMENU"));
+    setObjectName(QLatin1String(formCode));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(492, 523);
     setAttribute(Qt::WA_StyledBackground, true);
@@ -176,18 +176,18 @@ TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
     }
     root->addLayout(footer);
 
-    connect(BotOk, &QPushButton::clicked, this, &TFACAPMENU::BotOkClick);
+    connect(BotOk, &QPushButton::clicked, this, &LoginScreen::BotOkClick);
     connect(BitTerminar, &QPushButton::clicked, this, [this] { close(); });
-    connect(BotAlterarEmpresa, &QPushButton::clicked, this, &TFACAPMENU::BotAlterarEmpresaClick);
-    connect(BotPt, &QPushButton::clicked, this, &TFACAPMENU::BotPtClick);
-    connect(BotUk, &QPushButton::clicked, this, &TFACAPMENU::BotUkClick);
-    connect(BotEs, &QPushButton::clicked, this, &TFACAPMENU::BotEsClick);
-    connect(Edit_Data, &QLineEdit::editingFinished, this, &TFACAPMENU::takeWorkingDate);
+    connect(BotAlterarEmpresa, &QPushButton::clicked, this, &LoginScreen::BotAlterarEmpresaClick);
+    connect(BotPt, &QPushButton::clicked, this, &LoginScreen::BotPtClick);
+    connect(BotUk, &QPushButton::clicked, this, &LoginScreen::BotUkClick);
+    connect(BotEs, &QPushButton::clicked, this, &LoginScreen::BotEsClick);
+    connect(Edit_Data, &QLineEdit::editingFinished, this, &LoginScreen::takeWorkingDate);
     skipChecksOnFocus(BitTerminar);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(250);
-    connect(Timer1, &QTimer::timeout, this, &TFACAPMENU::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &LoginScreen::Timer1Timer);
 
     BotPt->setChecked(true);
     retranslate();
@@ -196,7 +196,7 @@ TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
 }
 
 // The user's code, password and working date.
-void TFACAPMENU::buildLoginPanel(QWidget *body, QVBoxLayout *root)
+void LoginScreen::buildLoginPanel(QWidget *body, QVBoxLayout *root)
 {
     auto *loginPanel = new QFrame(body);
     loginPanel->setObjectName(QStringLiteral("loginPanel"));
@@ -230,7 +230,7 @@ void TFACAPMENU::buildLoginPanel(QWidget *body, QVBoxLayout *root)
 }
 
 // The company the programs work for: its name, address and logo.
-void TFACAPMENU::buildCompanyPanel(QWidget *body, QVBoxLayout *root)
+void LoginScreen::buildCompanyPanel(QWidget *body, QVBoxLayout *root)
 {
     auto *companyPanel = new QFrame(body);
     companyPanel->setObjectName(QStringLiteral("companyPanel"));
@@ -272,9 +272,9 @@ void TFACAPMENU::buildCompanyPanel(QWidget *body, QVBoxLayout *root)
     root->addWidget(companyPanel);
 }
 
-TFACAPMENU::~TFACAPMENU() = default;
+LoginScreen::~LoginScreen() = default;
 
-void TFACAPMENU::retranslate()
+void LoginScreen::retranslate()
 {
     Label_Aplica->setText(tr("Gestão de Sócios"));
     Label_Aplica->adjustSize();
@@ -293,14 +293,14 @@ void TFACAPMENU::retranslate()
     setWindowTitle(tr("Gestão de Rudezo"));
 }
 
-void TFACAPMENU::changeEvent(QEvent *e)
+void LoginScreen::changeEvent(QEvent *e)
 {
     rz::ui::Screen::changeEvent(e);
     if (e->type() == QEvent::LanguageChange && Label_Aplica)
         retranslate();
 }
 
-void TFACAPMENU::keyPressEvent(QKeyEvent *e)
+void LoginScreen::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
         e->accept();
@@ -316,12 +316,12 @@ void TFACAPMENU::keyPressEvent(QKeyEvent *e)
     rz::ui::Screen::keyPressEvent(e);
 }
 
-void TFACAPMENU::setLanguage()
+void LoginScreen::setLanguage()
 {
     retranslate();
 }
 
-void TFACAPMENU::openDatasets()
+void LoginScreen::openDatasets()
 {
     // The first activation runs once the form is on the screen, so that a message or the
     // company form it opens has the login form as its owner.
@@ -331,13 +331,13 @@ void TFACAPMENU::openDatasets()
     });
 }
 
-void TFACAPMENU::closeDatasets()
+void LoginScreen::closeDatasets()
 {
     Timer1->stop();
     EMPRESAS->close();
 }
 
-void TFACAPMENU::endProgram(const QString &message, bool isError)
+void LoginScreen::endProgram(const QString &message, bool isError)
 {
     ended_ = true;
     if (isError)
@@ -347,7 +347,7 @@ void TFACAPMENU::endProgram(const QString &message, bool isError)
     close();
 }
 
-void TFACAPMENU::FormActivate()
+void LoginScreen::FormActivate()
 {
     if (ended_)
         return;
@@ -373,7 +373,7 @@ void TFACAPMENU::FormActivate()
     Edit_Utilizador->setFocus();
 }
 
-bool TFACAPMENU::firstActivation()
+bool LoginScreen::firstActivation()
 {
     using startup::WorkstationFile;
     session::CodAplicacao = QStringLiteral("RUDEZO");
@@ -401,12 +401,12 @@ bool TFACAPMENU::firstActivation()
     return true;
 }
 
-void TFACAPMENU::ShowEmpresa()
+void LoginScreen::ShowEmpresa()
 {
     try {
         if (!company::reopenAndSeek(*EMPRESAS)) {
             {
-                TFEMPRESA f(EMPRESAS, this);
+                CompanyScreen f(EMPRESAS, this);
                 f.exec();
             }
             company::reopenAndSeek(*EMPRESAS);
@@ -432,7 +432,7 @@ void TFACAPMENU::ShowEmpresa()
     ImageEmpr->setVisible(!ImageEmpr->pixmap().isNull());
 }
 
-void TFACAPMENU::updateUsersNotice()
+void LoginScreen::updateUsersNotice()
 {
     bool empty = false;
     try {
@@ -442,13 +442,13 @@ void TFACAPMENU::updateUsersNotice()
     Label_SemUtilizadores->setVisible(empty);
 }
 
-void TFACAPMENU::takeWorkingDate()
+void LoginScreen::takeWorkingDate()
 {
     if (Edit_Data->date().isValid())
         session::setDataTrabalho(Edit_Data->date());
 }
 
-void TFACAPMENU::BotOkClick()
+void LoginScreen::BotOkClick()
 {
     using login::Result;
     try {
@@ -497,17 +497,17 @@ void TFACAPMENU::BotOkClick()
     FormActivate();
 }
 
-void TFACAPMENU::runMenu()
+void LoginScreen::runMenu()
 {
     if (menuRunner) {
         menuRunner();
         return;
     }
-    TFACFMENU menu(this);
+    MainMenuScreen menu(this);
     menu.exec();
 }
 
-void TFACAPMENU::BotAlterarEmpresaClick()
+void LoginScreen::BotAlterarEmpresaClick()
 {
     using login::SupervisorCheck;
     try {
@@ -554,13 +554,13 @@ void TFACAPMENU::BotAlterarEmpresaClick()
         return;
     }
     {
-        TFEMPRESA f(EMPRESAS, this);
+        CompanyScreen f(EMPRESAS, this);
         f.exec();
     }
     FormActivate();
 }
 
-void TFACAPMENU::setLingua(int lingua)
+void LoginScreen::setLingua(int lingua)
 {
     lingua = session::setLinguaActiva(lingua);
     QPushButton *down = lingua == 1 ? BotUk : lingua == 2 ? BotEs : BotPt;
@@ -568,11 +568,11 @@ void TFACAPMENU::setLingua(int lingua)
     retranslate();
 }
 
-void TFACAPMENU::BotPtClick() { setLingua(0); }
-void TFACAPMENU::BotUkClick() { setLingua(1); }
-void TFACAPMENU::BotEsClick() { setLingua(2); }
+void LoginScreen::BotPtClick() { setLingua(0); }
+void LoginScreen::BotUkClick() { setLingua(1); }
+void LoginScreen::BotEsClick() { setLingua(2); }
 
-void TFACAPMENU::pressLanguageButton()
+void LoginScreen::pressLanguageButton()
 {
     switch (session::LinguaActiva) {
     case 1: BotUkClick(); break;
@@ -581,7 +581,7 @@ void TFACAPMENU::pressLanguageButton()
     }
 }
 
-void TFACAPMENU::Timer1Timer()
+void LoginScreen::Timer1Timer()
 {
     posicao_ += 4;
     const int limit = session::LinguaActiva == 1 ? 344 : session::LinguaActiva == 2 ? 362 : 366;

@@ -17,11 +17,12 @@ class QWidget;
 
 namespace rz::shell {
 
-class TFACAPMENU : public rz::ui::Screen {
+class LoginScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACAPMENU(QWidget *parent = nullptr);
-    ~TFACAPMENU() override;
+    static constexpr const char *formCode = "TFACAPMENU";
+    explicit LoginScreen(QWidget *parent = nullptr);
+    ~LoginScreen() override;
 
     // Runs at every activation of the form (start-up, return from the company form or the
     // main menu): connection, first-activation steps, company, marquee, date, focus.

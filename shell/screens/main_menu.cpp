@@ -70,9 +70,9 @@ void styleSwitch(QPushButton *b, bool active, const QColor &inactiveText)
 
 } // namespace
 
-TFACFMENU::TFACFMENU(QWidget *parent) : rz::ui::Screen(parent)
+MainMenuScreen::MainMenuScreen(QWidget *parent) : rz::ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACFMENU"));
+    setObjectName(QLatin1String(formCode));
     setWindowTitle(u("Gestão de Sócios"));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
@@ -114,9 +114,9 @@ TFACFMENU::TFACFMENU(QWidget *parent) : rz::ui::Screen(parent)
     body->addWidget(buildSidePanel());
     root->addLayout(body, 1);
 
-    connect(BotRudezo, &QPushButton::clicked, this, &TFACFMENU::BotRudezoClick);
-    connect(BotRerAre, &QPushButton::clicked, this, &TFACFMENU::BotRerAreClick);
-    connect(BotPassord, &QPushButton::clicked, this, &TFACFMENU::BotPassordClick);
+    connect(BotRudezo, &QPushButton::clicked, this, &MainMenuScreen::BotRudezoClick);
+    connect(BotRerAre, &QPushButton::clicked, this, &MainMenuScreen::BotRerAreClick);
+    connect(BotPassord, &QPushButton::clicked, this, &MainMenuScreen::BotPassordClick);
     connect(LabelWeb, &QLabel::linkActivated, this, [this](const QString &) { openWeb(); });
     // The working date follows the calendar's date however it is chosen: a click, or the arrow
     // and page keys (otherwise the calendar would show one date while another is worked with).
@@ -128,10 +128,10 @@ TFACFMENU::TFACFMENU(QWidget *parent) : rz::ui::Screen(parent)
     // Both scrolling labels tick every 250 ms while the form lives; the notice only when shown.
     Timer1 = new QTimer(this);
     Timer1->setInterval(250);
-    connect(Timer1, &QTimer::timeout, this, &TFACFMENU::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &MainMenuScreen::Timer1Timer);
     Timer2 = new QTimer(this);
     Timer2->setInterval(250);
-    connect(Timer2, &QTimer::timeout, this, &TFACFMENU::Timer2Timer);
+    connect(Timer2, &QTimer::timeout, this, &MainMenuScreen::Timer2Timer);
     Timer2->start();
 
     // Whether the user went to another program since the menu was last active: the return from
@@ -151,7 +151,7 @@ TFACFMENU::TFACFMENU(QWidget *parent) : rz::ui::Screen(parent)
 
 
 // The bar under the title: the switch between the two menus, the company and the user.
-QWidget *TFACFMENU::buildSwitchBar()
+QWidget *MainMenuScreen::buildSwitchBar()
 {
     auto *bar = new QFrame(this);
     bar->setFrameShape(QFrame::StyledPanel);
@@ -192,7 +192,7 @@ QWidget *TFACFMENU::buildSwitchBar()
 }
 
 // Beside the notebooks: the working date, the dues notice and the web address.
-QWidget *TFACFMENU::buildSidePanel()
+QWidget *MainMenuScreen::buildSidePanel()
 {
     auto *sidePanel = new QWidget(this);
     sidePanel->setFixedWidth(300);
@@ -244,16 +244,16 @@ QWidget *TFACFMENU::buildSidePanel()
     return sidePanel;
 }
 
-TFACFMENU::~TFACFMENU() = default;
+MainMenuScreen::~MainMenuScreen() = default;
 
-QStringList TFACFMENU::controlNames() const
+QStringList MainMenuScreen::controlNames() const
 {
     QStringList l = items_.keys();
     l += buttons_.keys();
     return l;
 }
 
-bool TFACFMENU::isControlEnabled(const QString &name) const
+bool MainMenuScreen::isControlEnabled(const QString &name) const
 {
     if (QAction *a = items_.value(name))
         return a->isEnabled();
@@ -262,7 +262,7 @@ bool TFACFMENU::isControlEnabled(const QString &name) const
     return false;
 }
 
-void TFACFMENU::setControlState(const QString &name, bool enabled, const QString &tip)
+void MainMenuScreen::setControlState(const QString &name, bool enabled, const QString &tip)
 {
     if (QAction *a = items_.value(name)) {
         a->setEnabled(enabled);
@@ -274,7 +274,7 @@ void TFACFMENU::setControlState(const QString &name, bool enabled, const QString
     }
 }
 
-void TFACFMENU::applyControlStates()
+void MainMenuScreen::applyControlStates()
 {
     const QString notAvailable = tr("Não disponível");
     const QString noAccess = tr("Sem acesso");
@@ -300,7 +300,7 @@ void TFACFMENU::applyControlStates()
 
 // ---- activation ----
 
-void TFACFMENU::everyActivationStart(bool placeWindow)
+void MainMenuScreen::everyActivationStart(bool placeWindow)
 {
     // Every screen opened from here runs in Portuguese.
     session::setLinguaActiva(0);
@@ -314,12 +314,12 @@ void TFACFMENU::everyActivationStart(bool placeWindow)
     session::TextoRodape = settings().footerText;
 }
 
-void TFACFMENU::setLanguage()
+void MainMenuScreen::setLanguage()
 {
     everyActivationStart(true);
 }
 
-void TFACFMENU::readGrants()
+void MainMenuScreen::readGrants()
 {
     try {
         if (!MudEmpr()) {
@@ -336,13 +336,13 @@ void TFACFMENU::readGrants()
     BotRudezoClick();
 }
 
-void TFACFMENU::openDatasets()
+void MainMenuScreen::openDatasets()
 {
     if (firstDone_)
         reloadParameters();
 }
 
-void TFACFMENU::reactivated()
+void MainMenuScreen::reactivated()
 {
     // Back from another program (a document or the web page opened from here, or any other):
     // the session values are read again, but the window and the notebook page stay as the user
@@ -353,14 +353,14 @@ void TFACFMENU::reactivated()
     reloadParameters();
 }
 
-void TFACFMENU::afterCommand()
+void MainMenuScreen::afterCommand()
 {
     otherProgramActive_ = false;
     everyActivationStart(true);
     reloadParameters();
 }
 
-bool TFACFMENU::MudEmpr()
+bool MainMenuScreen::MudEmpr()
 {
     // 1. The working date the login took (today when none was given).
     if (!session::DataTrabalho.isValid())
@@ -391,7 +391,7 @@ bool TFACFMENU::MudEmpr()
     return true;
 }
 
-void TFACFMENU::reloadParameters()
+void MainMenuScreen::reloadParameters()
 {
     if (Label_ClasCliDesign)
         Label_ClasCliDesign->clear();
@@ -416,7 +416,7 @@ void TFACFMENU::reloadParameters()
     }
 }
 
-void TFACFMENU::checkPendingDues(bool recheck)
+void MainMenuScreen::checkPendingDues(bool recheck)
 {
     Label_Quotas->hide();
     if (!recheck)
@@ -436,7 +436,7 @@ void TFACFMENU::checkPendingDues(bool recheck)
     Timer1Timer();
 }
 
-void TFACFMENU::Timer1Timer()
+void MainMenuScreen::Timer1Timer()
 {
     noticePos_ += 4;
     noticeEdge_ = noticePos_;
@@ -447,7 +447,7 @@ void TFACFMENU::Timer1Timer()
         noticePos_ = 218;
 }
 
-void TFACFMENU::Timer2Timer()
+void MainMenuScreen::Timer2Timer()
 {
     titlePos_ += 4;
     titleEdge_ = titlePos_;
@@ -460,17 +460,17 @@ void TFACFMENU::Timer2Timer()
         titlePos_ = 291;
 }
 
-bool TFACFMENU::noticeVisible() const
+bool MainMenuScreen::noticeVisible() const
 {
     return !Label_Quotas->isHidden();
 }
 
-QString TFACFMENU::noticeText() const
+QString MainMenuScreen::noticeText() const
 {
     return Label_Quotas->text();
 }
 
-void TFACFMENU::BotRudezoClick()
+void MainMenuScreen::BotRudezoClick()
 {
     Timer2->stop();
     LabelAplica->setText(u("G e s t ã o  d e  S ó c i o s"));
@@ -488,7 +488,7 @@ void TFACFMENU::BotRudezoClick()
     clubShown_ = true;
 }
 
-void TFACFMENU::BotRerAreClick()
+void MainMenuScreen::BotRerAreClick()
 {
     Timer2->stop();
     LabelAplica->setText(u("G e s t ã o   C o m e r c i a l"));
@@ -506,7 +506,7 @@ void TFACFMENU::BotRerAreClick()
     clubShown_ = false;
 }
 
-void TFACFMENU::Edit_DataChange()
+void MainMenuScreen::Edit_DataChange()
 {
     const QDate d = Edit_Data->selectedDate();
     currentYear_ = menu::setWorkingDate(d);
@@ -515,7 +515,7 @@ void TFACFMENU::Edit_DataChange()
 
 // ---- commands ----
 
-void TFACFMENU::runCommand(const QString &control)
+void MainMenuScreen::runCommand(const QString &control)
 {
     if (!isControlEnabled(control))
         return;
@@ -565,13 +565,13 @@ void TFACFMENU::runCommand(const QString &control)
     afterCommand();
 }
 
-void TFACFMENU::openBackup()
+void MainMenuScreen::openBackup()
 {
-    TGERF003 f(this);
+    DatabaseBackupScreen f(this);
     f.exec();
 }
 
-void TFACFMENU::BotPassordClick()
+void MainMenuScreen::BotPassordClick()
 {
     try {
         AlterarPassword(this);
@@ -583,7 +583,7 @@ void TFACFMENU::BotPassordClick()
     afterCommand();
 }
 
-void TFACFMENU::openWeb()
+void MainMenuScreen::openWeb()
 {
     const QUrl url = QUrl::fromUserInput(settings().makerWebPage.trimmed());
     // Only a web page is opened from here, whatever the setting holds.
@@ -592,7 +592,7 @@ void TFACFMENU::openWeb()
     rz::ui::Desktop::openUrl(url);
 }
 
-void TFACFMENU::closeDatasets()
+void MainMenuScreen::closeDatasets()
 {
     Timer1->stop();
     Timer2->stop();

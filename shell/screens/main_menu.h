@@ -24,11 +24,12 @@ class QTimer;
 
 namespace rz::shell {
 
-class TFACFMENU : public rz::ui::Screen {
+class MainMenuScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACFMENU(QWidget *parent = nullptr);
-    ~TFACFMENU() override;
+    static constexpr const char *formCode = "TFACFMENU";
+    explicit MainMenuScreen(QWidget *parent = nullptr);
+    ~MainMenuScreen() override;
 
     // Runs a command by the name of its menu item or button ("TAB001", "BotTab001"), as a
     // click does; nothing when the control is disabled.

@@ -368,7 +368,7 @@ const std::vector<Page> &commercialPages()
 
 } // namespace
 
-void TFACFMENU::buildMenus()
+void MainMenuScreen::buildMenus()
 {
     const auto build = [this](QMenuBar *bar, const std::vector<Node> &nodes) {
         std::function<void(QMenu *, const std::vector<Node> &)> fill = [&](QMenu *menu, const std::vector<Node> &list) {
@@ -425,7 +425,7 @@ void TFACFMENU::buildMenus()
     build(MenuGestCom, commercialMenu());
 }
 
-void TFACFMENU::buildNotebooks()
+void MainMenuScreen::buildNotebooks()
 {
     const auto build = [this](QTabWidget *nb, const std::vector<Page> &pages) {
         for (const Page &page : pages) {

@@ -25,12 +25,12 @@ const char *kPanel = "background: rgb(175, 202, 228);";   // the panel colour 14
 const char *kEnter = "background: rgb(255, 255, 128);";
 } // namespace
 
-TALTERFPASS::TALTERFPASS(QWidget *parent) : rz::ui::Screen(parent)
+PasswordChangeScreen::PasswordChangeScreen(QWidget *parent) : rz::ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TALTERFPASS"));
+    setObjectName(QLatin1String(formCode));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("rz--shell--TALTERFPASS { background: rgb(175, 202, 228); border: 1px solid #44617f; }"
+    setStyleSheet(QStringLiteral("rz--shell--PasswordChangeScreen { background: rgb(175, 202, 228); border: 1px solid #44617f; }"
                                  "QLineEdit { lineedit-password-character: 35; }"
                                  "QLabel#Label1 { font-weight: bold; font-size: 14px; }"
                                  "QPushButton#BotCancelar { color: #b00000; font-weight: bold; }"));
@@ -75,13 +75,13 @@ TALTERFPASS::TALTERFPASS(QWidget *parent) : rz::ui::Screen(parent)
     root->addLayout(b);
     skipChecksOnFocus(BotCancelar);
 
-    connect(BitTerminar, &QPushButton::clicked, this, &TALTERFPASS::BitTerminarClick);
-    connect(BotCancelar, &QPushButton::clicked, this, &TALTERFPASS::BotCancelarClick);
+    connect(BitTerminar, &QPushButton::clicked, this, &PasswordChangeScreen::BitTerminarClick);
+    connect(BotCancelar, &QPushButton::clicked, this, &PasswordChangeScreen::BotCancelarClick);
     resize(402, 150);
     setLanguage();
 }
 
-void TALTERFPASS::setLanguage()
+void PasswordChangeScreen::setLanguage()
 {
     setWindowTitle(tr("Alteração de Palavra Passe"));
     Label1->setText(tr("Alteração de Palavra Passe"));
@@ -94,20 +94,20 @@ void TALTERFPASS::setLanguage()
     BotCancelar->setToolTip(tr("Cancelar Alteração"));
 }
 
-void TALTERFPASS::enableEvents()
+void PasswordChangeScreen::enableEvents()
 {
     session::FlagCancela = 9;
     events_ = true;
     Edit_PassActual->setFocus();
 }
 
-void TALTERFPASS::disableEvents()
+void PasswordChangeScreen::disableEvents()
 {
     events_ = false;
 }
 
 // The messages of this dialog are Portuguese in every language.
-void TALTERFPASS::fail(QLineEdit *focus, const QString &message)
+void PasswordChangeScreen::fail(QLineEdit *focus, const QString &message)
 {
     erro_ = 1;
     inCheck_ = true;
@@ -118,7 +118,7 @@ void TALTERFPASS::fail(QLineEdit *focus, const QString &message)
     inCheck_ = false;
 }
 
-bool TALTERFPASS::Edit_Pass1Exit()
+bool PasswordChangeScreen::Edit_Pass1Exit()
 {
     erro_ = 0;
     const QString typed = Edit_Pass1->text().toUpper();
@@ -136,7 +136,7 @@ bool TALTERFPASS::Edit_Pass1Exit()
     return true;
 }
 
-bool TALTERFPASS::Edit_Pass2Exit()
+bool PasswordChangeScreen::Edit_Pass2Exit()
 {
     erro_ = 0;
     const QString typed = Edit_Pass2->text().toUpper();
@@ -157,7 +157,7 @@ bool TALTERFPASS::Edit_Pass2Exit()
     return true;
 }
 
-bool TALTERFPASS::eventFilter(QObject *o, QEvent *e)
+bool PasswordChangeScreen::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
         QLabel *l = o == Edit_PassActual ? Label100 : o == Edit_Pass1 ? Label101 : o == Edit_Pass2 ? Label102 : nullptr;
@@ -183,7 +183,7 @@ bool TALTERFPASS::eventFilter(QObject *o, QEvent *e)
     return rz::ui::Screen::eventFilter(o, e);
 }
 
-void TALTERFPASS::BitTerminarClick()
+void PasswordChangeScreen::BitTerminarClick()
 {
     // The present password first: a session left open must not let anyone else change it.
     const QString util = session::UtilActual;
@@ -210,7 +210,7 @@ void TALTERFPASS::BitTerminarClick()
     accept();
 }
 
-void TALTERFPASS::BotCancelarClick()
+void PasswordChangeScreen::BotCancelarClick()
 {
     session::FlagCancela = 1;
     reject();
@@ -219,7 +219,7 @@ void TALTERFPASS::BotCancelarClick()
 bool AlterarPassword(QWidget *parent)
 {
     {
-        TALTERFPASS dlg(parent);
+        PasswordChangeScreen dlg(parent);
         dlg.exec();
     }
     if (session::FlagCancela != 0)
@@ -227,7 +227,7 @@ bool AlterarPassword(QWidget *parent)
     try {
         const bool stored = password::store(session::UtilActual, session::NovaPassword);
         if (stored)
-            rz::ui::Messages::info(parent, QCoreApplication::translate("rz::shell::TALTERFPASS", "A palavra passe foi alterada."));
+            rz::ui::Messages::info(parent, QCoreApplication::translate("rz::shell::PasswordChangeScreen", "A palavra passe foi alterada."));
         return stored;
     } catch (const db::DbError &e) {
         rz::ui::Messages::error(parent, e.message);

@@ -10,10 +10,11 @@ class QPushButton;
 
 namespace rz::shell {
 
-class TALTERFPASS : public rz::ui::Screen {
+class PasswordChangeScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TALTERFPASS(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TALTERFPASS";
+    explicit PasswordChangeScreen(QWidget *parent = nullptr);
 
     void BitTerminarClick();
     void BotCancelarClick();

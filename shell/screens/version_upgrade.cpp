@@ -20,9 +20,9 @@
 
 namespace rz::shell {
 
-TGERFVERSAO::TGERFVERSAO(QWidget *parent, const QDate &workingDate) : rz::ui::Screen(parent), workingDate_(workingDate)
+VersionUpgradeScreen::VersionUpgradeScreen(QWidget *parent, const QDate &workingDate) : rz::ui::Screen(parent), workingDate_(workingDate)
 {
-    setObjectName(QStringLiteral("TGERFVERSAO"));
+    setObjectName(QLatin1String(formCode));
     // Stays on top; can only be closed or minimised.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint);
@@ -76,7 +76,7 @@ TGERFVERSAO::TGERFVERSAO(QWidget *parent, const QDate &workingDate) : rz::ui::Sc
     setLanguage();
 }
 
-void TGERFVERSAO::setLanguage()
+void VersionUpgradeScreen::setLanguage()
 {
     setWindowTitle(tr("Actualização de Versão ..."));
     Label3->setText(tr("Versão  Anterior : "));
@@ -85,7 +85,7 @@ void TGERFVERSAO::setLanguage()
     Label4->setText(tr("Nova Versão :"));
 }
 
-void TGERFVERSAO::showEvent(QShowEvent *e)
+void VersionUpgradeScreen::showEvent(QShowEvent *e)
 {
     rz::ui::Screen::showEvent(e);
     if (QScreen *s = screen())
@@ -93,7 +93,7 @@ void TGERFVERSAO::showEvent(QShowEvent *e)
 }
 
 // FormActivate: the previous version on show, the success frame hidden, then the ladder.
-void TGERFVERSAO::openDatasets()
+void VersionUpgradeScreen::openDatasets()
 {
     frameAnterior->show();
     Label_ActVersao->setText(session::VersaoBaseDados);
@@ -104,7 +104,7 @@ void TGERFVERSAO::openDatasets()
     }
 }
 
-void TGERFVERSAO::ActualizaVersao()
+void VersionUpgradeScreen::ActualizaVersao()
 {
     // Nothing is changed before both databases are copied: a dated pair, kept next to the
     // restorable one. Without it the upgrade does not start.
@@ -143,7 +143,7 @@ void TGERFVERSAO::ActualizaVersao()
 }
 
 // The version is recorded by each step of the ladder; here the success frame shows the new one.
-void TGERFVERSAO::ActVersao()
+void VersionUpgradeScreen::ActVersao()
 {
     succeeded_ = true;
     finished_ = true;
@@ -168,7 +168,7 @@ bool runVersionCheck(QWidget *menu)
     }
     if (!v.needsUpgrade)
         return true;
-    TGERFVERSAO form(menu, session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate());
+    VersionUpgradeScreen form(menu, session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate());
     form.exec();
     return form.succeeded();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// TGERFVERSAO: the schema version upgrade form. Opened by the main menu's first activation when
+// VersionUpgradeScreen: the schema version upgrade form. Opened by the main menu's first activation when
 // the stored version differs from the program's; first copies both databases into a dated backup
 // pair (and says so; no copy, no upgrade), then raises them step by step, showing each version
 // reached, then the success frame with the new version, and closes itself.
@@ -12,10 +12,11 @@ class QLabel;
 
 namespace rz::shell {
 
-class TGERFVERSAO : public rz::ui::Screen {
+class VersionUpgradeScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    TGERFVERSAO(QWidget *parent, const QDate &workingDate);
+    static constexpr const char *formCode = "TGERFVERSAO";
+    VersionUpgradeScreen(QWidget *parent, const QDate &workingDate);
 
     bool succeeded() const { return succeeded_; }
     bool finished() const { return finished_; }
@@ -47,7 +48,7 @@ private:
 };
 
 // The version check of the main menu: reads the stored version and, when it differs from the
-// program's, shows TGERFVERSAO modally over `menu`. A version the ladder cannot start from, or a
+// program's, shows VersionUpgradeScreen modally over `menu`. A version the ladder cannot start from, or a
 // failed step, is reported through the message service. False when the databases are not at the
 // program's version afterwards: the program must not work on them then.
 bool runVersionCheck(QWidget *menu);

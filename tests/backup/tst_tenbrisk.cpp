@@ -315,7 +315,7 @@ private slots:
     void backupScreenAsksThenReports()
     {
         test::ScriptedMessages msgs;
-        TBACKUPF001 f;
+        BackupScreen f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QCOMPARE(f.windowTitle(), QStringLiteral("Backup Bases de Dados Sócios"));
@@ -370,7 +370,7 @@ private slots:
         test::ScriptedMessages msgs;
         shell::supervisor::Throttle throttle([](int) {});
         std::optional<shell::supervisor::SignIn> signIn;
-        TBACKUPF002 f;
+        RestoreScreen f;
         f.setSignInThrottle(&throttle);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -454,7 +454,7 @@ private slots:
         test::ScriptedMessages msgs;
         shell::supervisor::Throttle throttle([](int) {});
         std::optional<shell::supervisor::SignIn> answered;
-        TBACKUPF002 f;
+        RestoreScreen f;
         f.setSignInThrottle(&throttle);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -556,7 +556,7 @@ private slots:
         test::ScriptedMessages msgs;
         shell::supervisor::Throttle throttle([](int) {});
         std::optional<shell::supervisor::SignIn> answered;
-        TBACKUPF002 f;
+        RestoreScreen f;
         f.setSignInThrottle(&throttle);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -670,7 +670,7 @@ private slots:
 
     void menuEntriesAndLanguage()
     {
-        TCLBFBACRESMENU m;
+        BackupMenuScreen m;
         QCOMPARE(m.windowTitle(), QStringLiteral("Backup e Restauro de Bases de Dados de Sócios"));
         QCOMPARE(m.actionSair()->text(), QStringLiteral("&A - Sair"));
         QCOMPARE(m.actionBackup()->text(), QStringLiteral("&B - Cópia de Segurança"));

@@ -30,7 +30,7 @@ void TstVersionUpgrade::upgradesAndShowsTheNewVersion()
     schema::runLadderTo("01.030", QDate(2026, 1, 5));
     QVERIFY(schema::checkVersion().needsUpgrade);
 
-    shell::TGERFVERSAO form(nullptr, QDate(2026, 3, 9));
+    shell::VersionUpgradeScreen form(nullptr, QDate(2026, 3, 9));
     form.closeDelayMs = 60000;
     form.show();
     QCOMPARE(form.windowTitle(), QStringLiteral("Actualização de Versão ..."));

@@ -629,13 +629,13 @@ private slots:
         for (int which = 0; which < 2; ++which) {
             std::unique_ptr<QWidget> s;
             if (which == 0)
-                s = std::make_unique<users::TCLBFUTIL001>();
+                s = std::make_unique<users::UsersScreen>();
             else
-                s = std::make_unique<users::TCLBFUTIL003>();
+                s = std::make_unique<users::GrantsScreen>();
             s->show();
             QVERIFY(QTest::qWaitForWindowExposed(s.get()));
             settle();
-            const QString name = which == 0 ? QStringLiteral("TCLBFUTIL001") : QStringLiteral("TCLBFUTIL003");
+            const QString name = which == 0 ? QLatin1String(users::UsersScreen::formCode) : QLatin1String(users::GrantsScreen::formCode);
             faults << windowFaults(s.get(), name);
             savePicture(s.get(), name);
         }

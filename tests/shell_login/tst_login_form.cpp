@@ -50,9 +50,9 @@ struct ModalCloser {
     }
 };
 
-std::unique_ptr<TFACAPMENU> startForm()
+std::unique_ptr<LoginScreen> startForm()
 {
-    auto f = std::make_unique<TFACAPMENU>();
+    auto f = std::make_unique<LoginScreen>();
     f->menuRunner = [] { QFAIL("the main menu must not open"); };
     f->show();
     if (!QTest::qWaitFor([&] { return f->activationCounter() >= 1 || f->ended(); }, 10000))
@@ -254,7 +254,7 @@ private slots:
             // The print footers show the session row's 40 characters.
             std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
             e->open();
-            TFPREMPRESA print(*e);
+            CompanyPrint print(*e);
             QVERIFY(print.EmpresasRep().layout().hasText(0, QStringLiteral("Company : ") + QString(40, QLatin1Char('E'))));
             session::LinguaActiva = 0;   // as the main menu does at its activation
         };
@@ -439,7 +439,7 @@ private slots:
         test::clearShellTables();
         ModalCloser closer;
         auto f = startForm();
-        QCOMPARE(closer.seen, QStringList{QStringLiteral("TFEMPRESA")});
+        QCOMPARE(closer.seen, QStringList{QLatin1String(CompanyScreen::formCode)});
         // Closed without saving: an empty row 1 and empty company labels.
         QCOMPARE(db::scalar(db::general(), QStringLiteral("SELECT COUNT(*) FROM EMPRESAS WHERE EMPNRO = 1")).toInt(), 1);
         QVERIFY(f->Label_EmpNome->text().isEmpty());
@@ -472,7 +472,7 @@ private slots:
         typeInto(f->Edit_Utilizador, QStringLiteral("CHEFE"));
         typeInto(f->Edit_Password, QStringLiteral("MESTRE"));
         f->BotAlterarEmpresa->click();
-        QCOMPARE(closer.seen, QStringList{QStringLiteral("TFEMPRESA")});
+        QCOMPARE(closer.seen, QStringList{QLatin1String(CompanyScreen::formCode)});
         QCOMPARE(msgs->script.shown.size(), shown);
         QVERIFY(f->Edit_Password->text().isEmpty());   // the supervisor's password does not stay behind
     }
@@ -481,7 +481,7 @@ private slots:
     {
         CreateDataModules({});
         std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
-        TFEMPRESA f(e.get());
+        CompanyScreen f(e.get());
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QCOMPARE(f.Edit_Nome->text(), QStringLiteral("Clube Recreativo de Velmorad"));
@@ -510,7 +510,7 @@ private slots:
         const QString logoPath = writeLogo();
         auto f = startForm();
         ModalCloser closer;   // none may open
-        TFEMPRESA form(f->empresas(), f.get());
+        CompanyScreen form(f->empresas(), f.get());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -547,8 +547,8 @@ private slots:
         QCOMPARE(f->Label_EmpNome->palette().color(QPalette::WindowText), QColor(0xff, 0xff, 0xff));
 
         std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
-        TFEMPRESA alone(e.get());
-        TFEMPRESA owned(e.get(), f.get());
+        CompanyScreen alone(e.get());
+        CompanyScreen owned(e.get(), f.get());
         auto *captionAlone = new QLabel(QStringLiteral("Nome da Empresa : "), &alone);
         auto *captionOwned = new QLabel(QStringLiteral("Nome da Empresa : "), &owned);
         for (QWidget *w : {static_cast<QWidget *>(captionAlone), static_cast<QWidget *>(captionOwned),
@@ -592,7 +592,7 @@ private slots:
     void companyBoxesTakeWhatTheirColumnsHold()
     {
         std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
-        TFEMPRESA f(e.get());
+        CompanyScreen f(e.get());
         const struct {
             QLineEdit *box;
             const char *column;
@@ -632,8 +632,8 @@ private slots:
         for (int lingua : {2, 0, 1}) {
             i18n::setLanguage(lingua);
             session::LinguaActiva = lingua;
-            TFPREMPRESA FPREMPRESA(*e);
-            const report::Document doc = FPREMPRESA.EmpresasRep().layout();
+            CompanyPrint print(*e);
+            const report::Document doc = print.EmpresasRep().layout();
             QCOMPARE(doc.pageCount(), 1);
             for (const QString &f : footers[lingua])
                 QVERIFY2(doc.hasText(0, f), qPrintable(doc.texts(0).join(QLatin1Char('|'))));
@@ -658,7 +658,7 @@ private slots:
             QCOMPARE(qRound(logo.height() * 10), qRound(report::pixelsToMm(145) * 10));
             QVERIFY(logo.top() >= path.bottom());
             if (lingua == 0)
-                QVERIFY(FPREMPRESA.EmpresasRep().exportPdf(QDir(QCoreApplication::applicationDirPath())
+                QVERIFY(print.EmpresasRep().exportPdf(QDir(QCoreApplication::applicationDirPath())
                                                                 .absoluteFilePath(QStringLiteral("../tfprempresa.pdf"))));
         }
         session::EmpNomSessao.clear();
@@ -676,7 +676,7 @@ private slots:
                                 "PATHFOTOSLOGO = :P, LOGOCOMPRIM = 200, LOGOLARGURA = 80"),
                  {{":P", logoPath}});
         std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
-        TFEMPRESA f(e.get());
+        CompanyScreen f(e.get());
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         test::settle();   // pending layout requests
@@ -696,7 +696,7 @@ private slots:
         // English captions; the messages stay Portuguese in every language.
         i18n::setLanguage(1);
         session::LinguaActiva = 1;
-        TALTERFPASS d;
+        PasswordChangeScreen d;
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(session::FlagCancela, 9);
@@ -782,7 +782,7 @@ private slots:
         const QString before = test::storedPassword(QStringLiteral("ANA"));
         // "Anular" with empty fields: no check, no message, nothing stored.
         QTimer::singleShot(50, [] {
-            auto *d = qobject_cast<TALTERFPASS *>(QApplication::activeModalWidget());
+            auto *d = qobject_cast<PasswordChangeScreen *>(QApplication::activeModalWidget());
             QVERIFY(d);
             d->BotCancelar->click();
         });
@@ -792,7 +792,7 @@ private slots:
         QCOMPARE(test::storedPassword(QStringLiteral("ANA")), before);
 
         QTimer::singleShot(50, [] {
-            auto *d = qobject_cast<TALTERFPASS *>(QApplication::activeModalWidget());
+            auto *d = qobject_cast<PasswordChangeScreen *>(QApplication::activeModalWidget());
             QVERIFY(d);
             d->Edit_PassActual->setText(QStringLiteral("VELHA"));
             d->Edit_Pass1->setText(QStringLiteral("NOVA1"));
@@ -834,11 +834,11 @@ private slots:
         ModalCloser closer;   // the company form of a first start
         auto f = startForm();
         QVERIFY(!f->ended());
-        QVERIFY(DTDATABASE->createdSchema());
+        QVERIFY(databaseConnections->createdSchema());
         for (const char *t : {"UTILIZADORES", "EMPRESAS", "PARAMTMP", "ACTUAL_VERSAO"})
             QVERIFY2(db::dialect::tableExists(db::general(), QLatin1String(t)), t);
         QVERIFY(db::dialect::tableExists(db::club(), QStringLiteral("CLB_SOCIOS")));
-        QCOMPARE(closer.seen, QStringList{QStringLiteral("TFEMPRESA")});
+        QCOMPARE(closer.seen, QStringList{QLatin1String(CompanyScreen::formCode)});
         QVERIFY(f->Label_SemUtilizadores->isVisible());
     }
 };

@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(q.value(2).toInt(), 1);
         QCOMPARE(q.value(3).toString(), QString(40, QLatin1Char('N')));
         QCOMPARE(q.value(4).toDate(), QDate(2026, 3, 10));
-        Dataset *p = DTEMPRESAS->dataset(QStringLiteral("PARAMTMP"));
+        Dataset *p = usersData->dataset(QStringLiteral("PARAMTMP"));
         QCOMPARE(p->value(QStringLiteral("UTIL")).toString(), QStringLiteral("ANA"));   // the current row
         // Its company name is the one of the print footers and the menu's company field.
         QCOMPARE(session::EmpNomSessao, QString(40, QLatin1Char('N')));
@@ -325,29 +325,29 @@ private slots:
         });
         QVERIFY(dataModulesCreated());
         QVERIFY(rights::grantsLoaded());
-        QVERIFY(DTDATABASE && DTEMPRESAS && DTRUDEZO && DTRERARE && DTSTKPRD && DTGTS);
-        DataModule *first = DTEMPRESAS;
+        QVERIFY(databaseConnections && usersData && memberData && commercialData && stockData && accountsTreasuryData);
+        DataModule *first = usersData;
         CreateDataModules({});   // once per run
-        QCOMPARE(static_cast<DataModule *>(DTEMPRESAS), first);
+        QCOMPARE(static_cast<DataModule *>(usersData), first);
 
         for (const char *n : {"APLICACAOCAP", "APLICACAOMST", "APLICACAODET", "PARAMTMP"})
-            QVERIFY2(DTEMPRESAS->dataset(QLatin1String(n))->isOpen(), n);
-        QVERIFY(!DTEMPRESAS->dataset(QStringLiteral("UTIL"))->isOpen());
+            QVERIFY2(usersData->dataset(QLatin1String(n))->isOpen(), n);
+        QVERIFY(!usersData->dataset(QStringLiteral("UTIL"))->isOpen());
 
         // Which datasets reach the update-error dialog.
         for (const char *n : {"CCDOCPARAM", "LIQDOCPARAM", "TESMOVIM", "TESPARGER", "RECCOBDET"})
-            QVERIFY2(DTGTS->dataset(QLatin1String(n))->hasUpdateErrorHandler(), n);
-        QVERIFY(!DTGTS->dataset(QStringLiteral("TESTIPOMOV"))->hasUpdateErrorHandler());
-        QVERIFY(DTSTKPRD->dataset(QStringLiteral("STKTRS"))->hasUpdateErrorHandler());
-        QVERIFY(DTSTKPRD->dataset(QStringLiteral("STKARMZ"))->hasUpdateErrorHandler());
-        QVERIFY(!DTSTKPRD->dataset(QStringLiteral("STKPARGER"))->hasUpdateErrorHandler());
-        QVERIFY(!DTRERARE->dataset(QStringLiteral("CLIENTES"))->hasUpdateErrorHandler());
-        QVERIFY(!DTGTS->dataset(QStringLiteral("TESDEPOSITOSDET"))->cachedUpdates());
-        QVERIFY(DTRUDEZO->dataset(QStringLiteral("CLB_SOCIOS"))->cachedUpdates());
-        QCOMPARE(DTRUDEZO->dataset(QStringLiteral("CLICOBMAS"))->updateTable(), QStringLiteral("CLB_CLICOBMAS"));
+            QVERIFY2(accountsTreasuryData->dataset(QLatin1String(n))->hasUpdateErrorHandler(), n);
+        QVERIFY(!accountsTreasuryData->dataset(QStringLiteral("TESTIPOMOV"))->hasUpdateErrorHandler());
+        QVERIFY(stockData->dataset(QStringLiteral("STKTRS"))->hasUpdateErrorHandler());
+        QVERIFY(stockData->dataset(QStringLiteral("STKARMZ"))->hasUpdateErrorHandler());
+        QVERIFY(!stockData->dataset(QStringLiteral("STKPARGER"))->hasUpdateErrorHandler());
+        QVERIFY(!commercialData->dataset(QStringLiteral("CLIENTES"))->hasUpdateErrorHandler());
+        QVERIFY(!accountsTreasuryData->dataset(QStringLiteral("TESDEPOSITOSDET"))->cachedUpdates());
+        QVERIFY(memberData->dataset(QStringLiteral("CLB_SOCIOS"))->cachedUpdates());
+        QCOMPARE(memberData->dataset(QStringLiteral("CLICOBMAS"))->updateTable(), QStringLiteral("CLB_CLICOBMAS"));
 
         // Every dataset's query runs on a database of the present layout.
-        for (DataModule *m : std::initializer_list<DataModule *>{DTEMPRESAS, DTRUDEZO, DTRERARE, DTSTKPRD, DTGTS})
+        for (DataModule *m : std::initializer_list<DataModule *>{usersData, memberData, commercialData, stockData, accountsTreasuryData})
             for (const QString &n : m->datasetNames()) {
                 Dataset *d = m->dataset(n);
                 d->open();
@@ -364,9 +364,9 @@ private slots:
             QVariantMap row;
             int calls;
         };
-        for (const Case &c : {Case{DTGTS->dataset(QStringLiteral("TESMOVIM")),
+        for (const Case &c : {Case{accountsTreasuryData->dataset(QStringLiteral("TESMOVIM")),
                                    {{QStringLiteral("CLASS"), QStringLiteral("T")}, {QStringLiteral("DOCNRO"), 7}}, 1},
-                              Case{DTGTS->dataset(QStringLiteral("TESTIPOMOV")), {{QStringLiteral("CODIGO"), QStringLiteral("D")}}, 0}}) {
+                              Case{accountsTreasuryData->dataset(QStringLiteral("TESTIPOMOV")), {{QStringLiteral("CODIGO"), QStringLiteral("D")}}, 0}}) {
             calls = 0;
             c.ds->open();
             c.ds->append();
@@ -390,7 +390,7 @@ private slots:
                            "VALUES (1, '1000-001', 'Lisboa', 'LX', 1, 1)"),
             QStringLiteral("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO, CODIGOAREA, CODPAIS) "
                            "VALUES (2, '9999-999', 'Nenhures', 'LX', 1, 7)")});
-        Dataset *cp = DTRUDEZO->dataset(QStringLiteral("CLB_CODPOSTAL"));
+        Dataset *cp = memberData->dataset(QStringLiteral("CLB_CODPOSTAL"));
         cp->open();
         QCOMPARE(cp->rowCount(), 1);
         QCOMPARE(cp->value(0, QStringLiteral("DISTDESIGN")).toString(), QStringLiteral("Lisboa"));
@@ -400,7 +400,7 @@ private slots:
         cp->close();
         QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT LOCALIDADE FROM CLB_CODPOSTAL WHERE CODIGO = 1")).toString(),
                  QStringLiteral("Lisboa Centro"));
-        Dataset *dist = DTRUDEZO->dataset(QStringLiteral("CLB_DIST_PROV_EST"));
+        Dataset *dist = memberData->dataset(QStringLiteral("CLB_DIST_PROV_EST"));
         dist->open();
         QCOMPARE(dist->rowCount(), 1);
         QCOMPARE(dist->value(0, QStringLiteral("AREAZONDESIGN")).toString(), QStringLiteral("Continente"));

@@ -106,7 +106,7 @@ QByteArray contentOf(const QString &path)
 // The menu's backup screen, confirmed; true when it reported the end of the backup.
 bool backupFromTheScreen(test::ScriptedMessages &msgs)
 {
-    TGERF003 f;
+    DatabaseBackupScreen f;
     f.show();
     if (!QTest::qWaitForWindowExposed(&f))
         return false;
@@ -186,7 +186,7 @@ private slots:
     void screenAsksThenReports()
     {
         test::ScriptedMessages msgs;
-        TGERF003 f;
+        DatabaseBackupScreen f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const QStringList lines = f.Edit_Sql->toPlainText().split(QLatin1Char('\n'));
@@ -334,7 +334,7 @@ private slots:
             QFile blocker(QDir::cleanPath(backup::backupFolder()));
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
-        TGERF003 f;
+        DatabaseBackupScreen f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         msgs.script.answers = {true};

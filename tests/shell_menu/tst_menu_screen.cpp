@@ -38,18 +38,18 @@ class TstMenuScreen : public QObject {
     QList<int> languageAtOpen;
     std::function<void()> onOpen;
 
-    std::unique_ptr<TFACFMENU> openMenu()
+    std::unique_ptr<MainMenuScreen> openMenu()
     {
-        auto m = std::make_unique<TFACFMENU>();
+        auto m = std::make_unique<MainMenuScreen>();
         m->show();
         if (!QTest::qWaitForWindowExposed(m.get()))
             return nullptr;
         return m;
     }
     // A menu whose first activation may close it again at once.
-    std::unique_ptr<TFACFMENU> showMenu()
+    std::unique_ptr<MainMenuScreen> showMenu()
     {
-        auto m = std::make_unique<TFACFMENU>();
+        auto m = std::make_unique<MainMenuScreen>();
         m->show();
         QCoreApplication::processEvents();
         return m;

@@ -67,9 +67,9 @@ class TstUsersScreens : public QObject {
     std::unique_ptr<test::TestDatabases> dbs;
     std::unique_ptr<test::ScriptedMessages> msgs;
 
-    std::unique_ptr<TCLBFUTIL001> openUsers()
+    std::unique_ptr<UsersScreen> openUsers()
     {
-        auto s = std::make_unique<TCLBFUTIL001>();
+        auto s = std::make_unique<UsersScreen>();
         s->show();
         if (!QTest::qWaitForWindowActive(s.get()))
             qWarning("users screen not active");
@@ -78,7 +78,7 @@ class TstUsersScreens : public QObject {
     QTableView *grid(QWidget *s) { return s->findChild<QTableView *>(QStringLiteral("DBGrid1")); }
 
     // Insert through the screen: code, name, password twice, back to the list (which writes).
-    void insertUser(TCLBFUTIL001 &s, const QString &code, const QString &pw1, const QString &pw2)
+    void insertUser(UsersScreen &s, const QString &code, const QString &pw1, const QString &pw2)
     {
         s.BotInserirClick();
         QVERIFY(s.insertMode());
@@ -343,7 +343,7 @@ private slots:
     void grantsScreenSeedsAndEditsAndTheMainProgramSeesIt()
     {
         addUser(QStringLiteral("ZE"), QStringLiteral("z"), false, QStringLiteral("Zeferino"));
-        TCLBFUTIL003 g;
+        GrantsScreen g;
         g.show();
         QVERIFY(QTest::qWaitForWindowActive(&g));
         const int catalogue = countOf("SELECT COUNT(*) FROM APLICACAOMST WHERE APLICACAO = 'RUDEZO'");
@@ -535,7 +535,7 @@ private slots:
         addUser(QStringLiteral("ZE"), QStringLiteral("z"), false, QStringLiteral("Zeferino"));
         addUser(QStringLiteral("AAA"), QStringLiteral("a"), false, QStringLiteral("Zz"));
         db::exec(db::general(), "UPDATE UTILIZADORES SET NOM = NULL WHERE NRO = 'AAA'");   // no name: last on both databases
-        TCLBFUTIL003 g;
+        GrantsScreen g;
         g.show();
         QVERIFY(QTest::qWaitForWindowActive(&g));
         auto *users = g.findChild<QTableView *>(QStringLiteral("DBGrid1"));
@@ -570,7 +570,7 @@ private slots:
     void unwrittenGrantsKeepTheirUserAndChapter()
     {
         addUser(QStringLiteral("ZE"), QStringLiteral("z"), false, QStringLiteral("Zeferino"));
-        TCLBFUTIL003 g;
+        GrantsScreen g;
         g.show();
         QVERIFY(QTest::qWaitForWindowActive(&g));
         g.chooseUser(1);
@@ -716,7 +716,7 @@ private slots:
 
     void menuLanguageAppliesToScreensOpenedAfter()
     {
-        TCLBFMENUUTIL menu;
+        UsersMenuScreen menu;
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         QVERIFY(menu.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/../menu_screen_%1.png").arg(test::backendName())));
@@ -728,7 +728,7 @@ private slots:
         QCOMPARE(menu.actionListing()->text(), QStringLiteral("&D - Listing"));
         QCOMPARE(menu.windowTitle(), QStringLiteral("Gestão de Rudezo e Sócios"));
         {
-            TCLBFUTIL001 s;
+            UsersScreen s;
             s.show();
             QCOMPARE(s.findChild<QPushButton *>(QStringLiteral("BotInserir"))->text(), QStringLiteral("Insert"));
             s.close();
@@ -754,12 +754,12 @@ private slots:
         const auto granted = [](const char *util) {
             return db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM UTIL_ARMAZEM WHERE UTIL = :U"), {{":U", QString::fromLatin1(util)}}).toInt();
         };
-        TCLBFMENUUTIL menu;
+        UsersMenuScreen menu;
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         QCOMPARE(menu.actionWarehouses()->text(), QStringLiteral("&E - Armazéns por Utilizador"));
         menu.close();
-        TCLBFUTIL004 s;
+        WarehouseGrantsScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QCOMPARE(s.windowTitle(), QStringLiteral("Armazéns por Utilizador"));
@@ -801,8 +801,8 @@ private slots:
         seedGrantsForUser(CodAplicacao, QStringLiteral("CARLA"));
         db::exec(db::general(), "UPDATE APLICACAODET SET ACEDER = 'N' WHERE UTIL = 'CARLA'");   // opens nothing
 
-        TCLBFPRUTIL form;
-        TCLBFSPRUTIL dlg(&form);
+        GrantsListingPrint form;
+        GrantsListingScreen dlg(&form);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         // Unknown code refused; empty means every user.

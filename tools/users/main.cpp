@@ -10,33 +10,21 @@
 #include <cstring>
 
 #include "platform/core/db.h"
-#include "platform/core/formats.h"
-#include "platform/core/i18n.h"
+#include "platform/core/installation.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/program_start.h"
 #include "tools/users/rules/users.h"
 #include "tools/users/screens/users_menu.h"
 #include "tools/users/screens/sign_in.h"
 
 namespace {
 
-// False when the settings file must not be used (the reason is in settings().problem).
-bool configure()
-{
-    rz::settings() = rz::InstallSettings::load();
-    if (!rz::settings().problem.isEmpty())
-        return false;
-    rz::db::Connections::configureFromSettings(rz::settings());
-    // A missing database file is an error; only a new installation creates the files.
-    rz::db::Connections::setCreateMissing(false);
-    return true;
-}
-
 int hasUsersCommand(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (!configure()) {
+    if (!rz::useInstallation()) {
         QTextStream(stderr) << "morvath: " << rz::settings().problem << '\n';
         return 1;
     }
@@ -63,13 +51,8 @@ int main(int argc, char **argv)
             return hasUsersCommand(argc, argv);
 
     QApplication app(argc, argv);
-    rz::useProgramFormats();   // decimal comma and dd/mm/yyyy whatever the machine's locale
-    QApplication::setApplicationName(QStringLiteral("morvath"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Gestão de Rudezo e Sócios, Utilizadores"));
-    if (!configure()) {
-        rz::ui::Messages::error(nullptr, rz::settings().problem);
+    if (!rz::ui::startProgram(QStringLiteral("morvath"), QStringLiteral("Gestão de Rudezo e Sócios, Utilizadores")))
         return 1;
-    }
     rz::session::CodAplicacao = rz::users::CodAplicacao;
     rz::session::setLinguaActiva(0);
 
@@ -91,7 +74,7 @@ int main(int argc, char **argv)
             return 1;
         }
         {
-            rz::users::TCLBFMENUUTIL menu;
+            rz::users::UsersMenuScreen menu;
             menu.exec();
         }
         result = 0;

@@ -93,7 +93,7 @@ Close the programs that use it and repeat the restore.</translation>
     </message>
 </context>
 <context>
-    <name>rz::tenbrisk::TBACKUPF001</name>
+    <name>rz::tenbrisk::BackupScreen</name>
     <message>
         <source>Backup Bases de Dados Sócios</source>
         <translation>Members Databases Backup</translation>
@@ -108,7 +108,7 @@ Close the programs that use it and repeat the restore.</translation>
     </message>
 </context>
 <context>
-    <name>rz::tenbrisk::TBACKUPF002</name>
+    <name>rz::tenbrisk::RestoreScreen</name>
     <message>
         <source>Restaurar as duas bases de dados ?</source>
         <translation>Restore both databases ?</translation>
@@ -151,7 +151,7 @@ Close the programs that use it and repeat the restore.</translation>
     </message>
 </context>
 <context>
-    <name>rz::tenbrisk::TCLBFBACRESMENU</name>
+    <name>rz::tenbrisk::BackupMenuScreen</name>
     <message>
         <source>Backup e Restauro de Bases de Dados de Sócios</source>
         <translation>Members Databases Backup and Restore</translation>

@@ -93,7 +93,7 @@ Cierre los programas que la utilizan y repita la restauración.</translation>
     </message>
 </context>
 <context>
-    <name>rz::tenbrisk::TBACKUPF001</name>
+    <name>rz::tenbrisk::BackupScreen</name>
     <message>
         <source>Backup Bases de Dados Sócios</source>
         <translation>Copia de Seguridad Bases de Datos Socios</translation>
@@ -108,7 +108,7 @@ Cierre los programas que la utilizan y repita la restauración.</translation>
     </message>
 </context>
 <context>
-    <name>rz::tenbrisk::TBACKUPF002</name>
+    <name>rz::tenbrisk::RestoreScreen</name>
     <message>
         <source>Restaurar as duas bases de dados ?</source>
         <translation>¿Restaurar las dos bases de datos ?</translation>
@@ -151,7 +151,7 @@ Cierre los programas que la utilizan y repita la restauración.</translation>
     </message>
 </context>
 <context>
-    <name>rz::tenbrisk::TCLBFBACRESMENU</name>
+    <name>rz::tenbrisk::BackupMenuScreen</name>
     <message>
         <source>Backup e Restauro de Bases de Dados de Sócios</source>
         <translation>Copia de Seguridad y Restauración de Bases de Datos de Socios</translation>

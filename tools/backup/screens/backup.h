@@ -8,10 +8,11 @@ class QPushButton;
 
 namespace rz::tenbrisk {
 
-class TBACKUPF001 : public rz::ui::Screen {
+class BackupScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TBACKUPF001(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TBACKUPF001";
+    explicit BackupScreen(QWidget *parent = nullptr);
 
     // Fills the box with what the backup writes.
     void PrepararBackup();

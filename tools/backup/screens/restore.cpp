@@ -2,13 +2,11 @@
 
 #include "platform/core/db.h"
 #include "platform/ui/messages.h"
+#include "shell/screens/database_backup.h"
 #include "shell/screens/supervisor_signin.h"
 #include "tools/backup/rules/tenbrisk.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,15 +15,6 @@
 namespace rz::tenbrisk {
 
 namespace {
-QLabel *heading(const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 shell::supervisor::Throttle &programThrottle()
 {
     static shell::supervisor::Throttle t = [] {
@@ -35,76 +24,56 @@ shell::supervisor::Throttle &programThrottle()
     }();
     return t;
 }
-
-QPlainTextEdit *box(const QString &name, QWidget *parent)
-{
-    auto *e = new QPlainTextEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setLineWrapMode(QPlainTextEdit::NoWrap);
-    return e;
-}
 } // namespace
 
-TBACKUPF002::TBACKUPF002(QWidget *parent) : rz::ui::Screen(parent)
+RestoreScreen::RestoreScreen(QWidget *parent) : rz::ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TBACKUPF002"));
+    setObjectName(QLatin1String(formCode));
     setWindowTitle(tr("Restauro Base de Dados Sócios"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     resize(760, 420);
 
     auto *lay = new QVBoxLayout(this);
-    auto addPart = [&](const QString &title, QPlainTextEdit *edit, QPushButton *button) {
-        lay->addWidget(heading(title, this));
-        lay->addWidget(edit, 1);
-        button->setToolTip(tr("Iniciar Restauro"));
-        button->setAutoDefault(false);
-        button->setMinimumHeight(32);
-        auto *row = new QHBoxLayout;
-        row->addStretch(1);
-        row->addWidget(button);
-        lay->addLayout(row);
-    };
-    Edit_Rudezo = box(QStringLiteral("Edit_Rudezo"), this);
+    Edit_Rudezo = shell::backupList(QStringLiteral("Edit_Rudezo"), this);
     BotRudezo = new QPushButton(tr("Restaurar BD Rudezo"), this);
     BotRudezo->setObjectName(QStringLiteral("BotRudezo"));
-    addPart(tr("Restauro das Base de dados (RUDEZO)"), Edit_Rudezo, BotRudezo);
-    Edit_Geral = box(QStringLiteral("Edit_Geral"), this);
+    shell::addBackupPart(lay, tr("Restauro das Base de dados (RUDEZO)"), Edit_Rudezo, BotRudezo, tr("Iniciar Restauro"));
+    Edit_Geral = shell::backupList(QStringLiteral("Edit_Geral"), this);
     BotGeral = new QPushButton(tr("Restaurar BD Geral"), this);
     BotGeral->setObjectName(QStringLiteral("BotGeral"));
-    addPart(tr("Restauro das Base de dados (VIDOVOVUDAR)"), Edit_Geral, BotGeral);
+    shell::addBackupPart(lay, tr("Restauro das Base de dados (VIDOVOVUDAR)"), Edit_Geral, BotGeral, tr("Iniciar Restauro"));
 
-    connect(BotRudezo, &QPushButton::clicked, this, &TBACKUPF002::BotRestaurarRudezoClick);
-    connect(BotGeral, &QPushButton::clicked, this, &TBACKUPF002::BotRestaurarGeralClick);
+    connect(BotRudezo, &QPushButton::clicked, this, &RestoreScreen::BotRestaurarRudezoClick);
+    connect(BotGeral, &QPushButton::clicked, this, &RestoreScreen::BotRestaurarGeralClick);
 }
 
-void TBACKUPF002::openDatasets()
+void RestoreScreen::openDatasets()
 {
     PrepararBackupRudezo();
     PrepararBackupVidovoVudar();
 }
 
-void TBACKUPF002::PrepararBackupRudezo()
+void RestoreScreen::PrepararBackupRudezo()
 {
     Edit_Rudezo->setPlainText(restoreLines(db::Club).join(QLatin1Char('\n')));
 }
 
-void TBACKUPF002::PrepararBackupVidovoVudar()
+void RestoreScreen::PrepararBackupVidovoVudar()
 {
     Edit_Geral->setPlainText(restoreLines(db::General).join(QLatin1Char('\n')));
 }
 
-bool TBACKUPF002::BotRestaurarRudezoClick()
+bool RestoreScreen::BotRestaurarRudezoClick()
 {
     return restoreOne(db::Club, tr("Executar Restauro BD Rudezo !!! Confirma ?"));
 }
 
-bool TBACKUPF002::BotRestaurarGeralClick()
+bool RestoreScreen::BotRestaurarGeralClick()
 {
     return restoreOne(db::General, tr("Executar Restauro BD Geral !!! Confirma ?"));
 }
 
-bool TBACKUPF002::supervisorSignedIn()
+bool RestoreScreen::supervisorSignedIn()
 {
     // The supervisors are those of the general database. When it cannot be read (a damaged file,
     // lost tables, a missing database: the very reason to restore it), they are those of its
@@ -129,7 +98,7 @@ bool TBACKUPF002::supervisorSignedIn()
     return signedIn;
 }
 
-bool TBACKUPF002::restoreOne(const QString &alias, const QString &question)
+bool RestoreScreen::restoreOne(const QString &alias, const QString &question)
 {
     if (!rz::ui::Messages::ask(this, question))
         return false;
@@ -145,23 +114,14 @@ bool TBACKUPF002::restoreOne(const QString &alias, const QString &question)
     const bool both = !mismatch.isEmpty();
     if (both && !rz::ui::Messages::ask(this, mismatch + QLatin1Char('\n') + tr("Restaurar as duas bases de dados ?")))
         return false;
-    db::ErrorText error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
+    const bool done = shell::runShowingErrors(this, [&] {
         if (both)
             restoreBoth();
         else
             restore(alias);
-    } catch (const BackupError &e) {
-        error = e.message;
-    } catch (const db::DbError &e) {
-        error = e.message;
-    }
-    QApplication::restoreOverrideCursor();
-    if (!error.isEmpty()) {
-        rz::ui::Messages::error(this, error);
+    });
+    if (!done)
         return false;
-    }
     rz::ui::Messages::info(this, tr("Fim do Processo de Restauro ..."));
     return true;
 }

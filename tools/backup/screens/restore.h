@@ -13,10 +13,11 @@ class QPushButton;
 
 namespace rz::tenbrisk {
 
-class TBACKUPF002 : public rz::ui::Screen {
+class RestoreScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TBACKUPF002(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TBACKUPF002";
+    explicit RestoreScreen(QWidget *parent = nullptr);
 
     // Fill the boxes with what each restore does.
     void PrepararBackupRudezo();

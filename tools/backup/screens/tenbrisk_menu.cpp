@@ -16,27 +16,27 @@
 
 namespace rz::tenbrisk {
 
-TCLBFBACRESMENU::TCLBFBACRESMENU(QWidget *parent) : rz::ui::Screen(parent)
+BackupMenuScreen::BackupMenuScreen(QWidget *parent) : rz::ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TCLBFBACRESMENU"));
+    setObjectName(QLatin1String(formCode));
     bar_ = new QMenuBar(this);
     sair_ = bar_->addAction(QString());
     backup_ = bar_->addAction(QString());
     restore_ = bar_->addAction(QString());
     connect(sair_, &QAction::triggered, this, &QDialog::accept);
-    connect(backup_, &QAction::triggered, this, &TCLBFBACRESMENU::openBackup);
-    connect(restore_, &QAction::triggered, this, &TCLBFBACRESMENU::openRestore);
+    connect(backup_, &QAction::triggered, this, &BackupMenuScreen::openBackup);
+    connect(restore_, &QAction::triggered, this, &BackupMenuScreen::openRestore);
 
     backupButton_ = new QPushButton(this);
     backupButton_->setObjectName(QStringLiteral("BotBackup"));
     backupButton_->setAutoDefault(false);
     backupButton_->setMinimumSize(160, 40);
-    connect(backupButton_, &QPushButton::clicked, this, &TCLBFBACRESMENU::openBackup);
+    connect(backupButton_, &QPushButton::clicked, this, &BackupMenuScreen::openBackup);
     restoreButton_ = new QPushButton(this);
     restoreButton_->setObjectName(QStringLiteral("BotRestauro"));
     restoreButton_->setAutoDefault(false);
     restoreButton_->setMinimumSize(160, 40);
-    connect(restoreButton_, &QPushButton::clicked, this, &TCLBFBACRESMENU::openRestore);
+    connect(restoreButton_, &QPushButton::clicked, this, &BackupMenuScreen::openRestore);
 
     language_ = new shell::LanguageBox(this, qBound(0, session::LinguaActiva, 2), [this] { setLanguage(); });
 
@@ -61,7 +61,7 @@ TCLBFBACRESMENU::TCLBFBACRESMENU(QWidget *parent) : rz::ui::Screen(parent)
     setLanguage();
 }
 
-void TCLBFBACRESMENU::setLanguage()
+void BackupMenuScreen::setLanguage()
 {
     setWindowTitle(tr("Backup e Restauro de Bases de Dados de Sócios"));
     sair_->setText(tr("&A - Sair"));
@@ -73,20 +73,20 @@ void TCLBFBACRESMENU::setLanguage()
     restoreButton_->setToolTip(tr("Iniciar Restauro"));
 }
 
-void TCLBFBACRESMENU::chooseLanguage(int lingua)
+void BackupMenuScreen::chooseLanguage(int lingua)
 {
     language_->choose(lingua);
 }
 
-void TCLBFBACRESMENU::openBackup()
+void BackupMenuScreen::openBackup()
 {
-    TBACKUPF001 screen(this);
+    BackupScreen screen(this);
     screen.exec();
 }
 
-void TCLBFBACRESMENU::openRestore()
+void BackupMenuScreen::openRestore()
 {
-    TBACKUPF002 screen(this);
+    RestoreScreen screen(this);
     screen.exec();
 }
 

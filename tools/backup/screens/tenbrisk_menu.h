@@ -9,10 +9,11 @@ class QPushButton;
 
 namespace rz::tenbrisk {
 
-class TCLBFBACRESMENU : public rz::ui::Screen {
+class BackupMenuScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TCLBFBACRESMENU(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TCLBFBACRESMENU";
+    explicit BackupMenuScreen(QWidget *parent = nullptr);
 
     // The menu entries (public for the tests).
     void openBackup();

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_PT">
 <context>
-    <name>TCLBFPRUTIL</name>
+    <name>GrantsListingPrint</name>
     <message>
         <source>Acessos por Utilizador</source>
         <translation>Access by User</translation>
@@ -107,7 +107,7 @@
     </message>
 </context>
 <context>
-    <name>rz::users::TCLBFMENUUTIL</name>
+    <name>rz::users::UsersMenuScreen</name>
     <message>
         <source>&amp;E - Armazéns por Utilizador</source>
         <translation>&amp;E - Warehouses per User</translation>
@@ -134,7 +134,7 @@
     </message>
 </context>
 <context>
-    <name>rz::users::TCLBFSPRUTIL</name>
+    <name>rz::users::GrantsListingScreen</name>
     <message>
         <source>&amp;Procurar</source>
         <translation>&amp;Search</translation>
@@ -177,7 +177,7 @@
     </message>
 </context>
 <context>
-    <name>rz::users::TCLBFUTIL001</name>
+    <name>rz::users::UsersScreen</name>
     <message>
         <source>Abertura e Manutenção de Utilizadores</source>
         <translation>Opening and Maintenance of Users</translation>
@@ -324,7 +324,7 @@
     </message>
 </context>
 <context>
-    <name>rz::users::TCLBFUTIL003</name>
+    <name>rz::users::GrantsScreen</name>
     <message>
         <source>Privilégios por Utilizador</source>
         <translation>Privileges by User</translation>
@@ -375,7 +375,7 @@
     </message>
 </context>
 <context>
-    <name>rz::users::TCLBFUTIL004</name>
+    <name>rz::users::WarehouseGrantsScreen</name>
     <message>
         <source>O armazém nº %1 já não existe.</source>
         <translation>Warehouse no. %1 no longer exists.</translation>

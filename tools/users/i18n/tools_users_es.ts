@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
 <context>
-    <name>TCLBFPRUTIL</name>
+    <name>GrantsListingPrint</name>
     <message>
         <source>Acessos por Utilizador</source>
         <translation>Accesos por Usuario</translation>
@@ -107,7 +107,7 @@
     </message>
 </context>
 <context>
-    <name>rz::users::TCLBFMENUUTIL</name>
+    <name>rz::users::UsersMenuScreen</name>
     <message>
         <source>&amp;E - Armazéns por Utilizador</source>
         <translation>&amp;E - Almacenes por Usuario</translation>
@@ -134,7 +134,7 @@
     </message>
 </context>
 <context>
-    <name>rz::users::TCLBFSPRUTIL</name>
+    <name>rz::users::GrantsListingScreen</name>
     <message>
         <source>&amp;Procurar</source>
         <translation>&amp;Buscar</translation>
@@ -177,7 +177,7 @@
     </message>
 </context>
 <context>
-    <name>rz::users::TCLBFUTIL001</name>
+    <name>rz::users::UsersScreen</name>
     <message>
         <source>Abertura e Manutenção de Utilizadores</source>
         <translation>Apertura y Mantenimiento de Usuarios</translation>
@@ -324,7 +324,7 @@
     </message>
 </context>
 <context>
-    <name>rz::users::TCLBFUTIL003</name>
+    <name>rz::users::GrantsScreen</name>
     <message>
         <source>Privilégios por Utilizador</source>
         <translation>Privilegios por Usuario</translation>
@@ -375,7 +375,7 @@
     </message>
 </context>
 <context>
-    <name>rz::users::TCLBFUTIL004</name>
+    <name>rz::users::WarehouseGrantsScreen</name>
     <message>
         <source>O armazém nº %1 já não existe.</source>
         <translation>El almacén nº %1 ya no existe.</translation>

@@ -168,12 +168,12 @@ bool isLastSupervisor(const QString &code)
 
 QString lastSupervisorDeleteMessage()
 {
-    return QCoreApplication::translate("rz::users::TCLBFUTIL001", "Não pode eliminar o último Super Utilizador ... <Enter>");
+    return QCoreApplication::translate("rz::users::UsersScreen", "Não pode eliminar o último Super Utilizador ... <Enter>");
 }
 
 QString lastSupervisorDemoteMessage()
 {
-    return QCoreApplication::translate("rz::users::TCLBFUTIL001", "Não pode retirar o último Super Utilizador ... <Enter>");
+    return QCoreApplication::translate("rz::users::UsersScreen", "Não pode retirar o último Super Utilizador ... <Enter>");
 }
 
 void requireSupervisor(const QSqlDatabase &g, const QString &message)

@@ -31,10 +31,10 @@ namespace {
 constexpr double GroupHeaderHeight = 8;
 } // namespace
 
-TCLBFPRUTIL::TCLBFPRUTIL() = default;
-TCLBFPRUTIL::~TCLBFPRUTIL() = default;
+GrantsListingPrint::GrantsListingPrint() = default;
+GrantsListingPrint::~GrantsListingPrint() = default;
 
-Report &TCLBFPRUTIL::build(const QString &util)
+Report &GrantsListingPrint::build(const QString &util)
 {
     // One row per line of the listing; the break cells (chapter, application) come filled only
     // where they print.
@@ -105,9 +105,9 @@ Report &TCLBFPRUTIL::build(const QString &util)
 
 // ---- Selection dialog -------------------------------------------------------------------------
 
-TCLBFSPRUTIL::TCLBFSPRUTIL(TCLBFPRUTIL *printForm, QWidget *parent) : Screen(parent), form_(printForm)
+GrantsListingScreen::GrantsListingScreen(GrantsListingPrint *printForm, QWidget *parent) : Screen(parent), form_(printForm)
 {
-    setObjectName(QStringLiteral("TCLBFSPRUTIL"));
+    setObjectName(QLatin1String(formCode));
     util_ = userNamesDataset();
     caption_ = new QLabel(this);
     box_ = new QLineEdit(this);
@@ -119,7 +119,7 @@ TCLBFSPRUTIL::TCLBFSPRUTIL(TCLBFPRUTIL *printForm, QWidget *parent) : Screen(par
     procurar->setShortcut(Qt::Key_Insert);
     procurar->setShortcutContext(Qt::WidgetShortcut);
     box_->addAction(procurar);
-    connect(procurar, &QAction::triggered, this, &TCLBFSPRUTIL::lookup);
+    connect(procurar, &QAction::triggered, this, &GrantsListingScreen::lookup);
     connect(box_, &QLineEdit::textEdited, this, [this](const QString &t) {
         const int pos = box_->cursorPosition();
         box_->setText(t.toUpper());
@@ -154,9 +154,9 @@ TCLBFSPRUTIL::TCLBFSPRUTIL(TCLBFPRUTIL *printForm, QWidget *parent) : Screen(par
     procurar->setText(tr("&Procurar"));
 }
 
-TCLBFSPRUTIL::~TCLBFSPRUTIL() = default;
+GrantsListingScreen::~GrantsListingScreen() = default;
 
-void TCLBFSPRUTIL::setLanguage()
+void GrantsListingScreen::setLanguage()
 {
     setWindowTitle(tr("Listagem de Privilégios por Utilizador"));
     caption_->setText(tr("Do Utilizador : "));
@@ -167,7 +167,7 @@ void TCLBFSPRUTIL::setLanguage()
         a->setText(tr("&Procurar"));
 }
 
-void TCLBFSPRUTIL::openDatasets()
+void GrantsListingScreen::openDatasets()
 {
     try {
         util_->open();
@@ -177,7 +177,7 @@ void TCLBFSPRUTIL::openDatasets()
     }
 }
 
-void TCLBFSPRUTIL::enableEvents()
+void GrantsListingScreen::enableEvents()
 {
     Screen::enableEvents();
     addFieldCheck(box_, [this] {
@@ -186,12 +186,12 @@ void TCLBFSPRUTIL::enableEvents()
     box_->setFocus();
 }
 
-void TCLBFSPRUTIL::closeDatasets()
+void GrantsListingScreen::closeDatasets()
 {
     util_->close();
 }
 
-bool TCLBFSPRUTIL::checkBox()
+bool GrantsListingScreen::checkBox()
 {
     name_->clear();
     selected_.clear();
@@ -209,7 +209,7 @@ bool TCLBFSPRUTIL::checkBox()
     return false;
 }
 
-void TCLBFSPRUTIL::print(bool show)
+void GrantsListingScreen::print(bool show)
 {
     // A code that is not a user lists nothing: no grant row has an unknown user.
     const QString code = box_->text().trimmed();
@@ -223,7 +223,7 @@ void TCLBFSPRUTIL::print(bool show)
     }
 }
 
-void TCLBFSPRUTIL::lookup()
+void GrantsListingScreen::lookup()
 {
     if (!util_->isOpen())
         return;

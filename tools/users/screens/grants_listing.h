@@ -19,11 +19,11 @@ class Report;
 
 namespace rz::users {
 
-class TCLBFPRUTIL {
-    Q_DECLARE_TR_FUNCTIONS(TCLBFPRUTIL)
+class GrantsListingPrint {
+    Q_DECLARE_TR_FUNCTIONS(GrantsListingPrint)
 public:
-    TCLBFPRUTIL();
-    ~TCLBFPRUTIL();
+    GrantsListingPrint();
+    ~GrantsListingPrint();
     // Builds the report for one user (or every user when `util` is empty).
     rz::report::Report &build(const QString &util);
     rz::report::Report *report() const { return report_.get(); }
@@ -32,11 +32,12 @@ private:
     std::unique_ptr<rz::report::Report> report_;
 };
 
-class TCLBFSPRUTIL : public rz::ui::Screen {
+class GrantsListingScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TCLBFSPRUTIL(TCLBFPRUTIL *printForm, QWidget *parent = nullptr);
-    ~TCLBFSPRUTIL() override;
+    static constexpr const char *formCode = "TCLBFSPRUTIL";
+    explicit GrantsListingScreen(GrantsListingPrint *printForm, QWidget *parent = nullptr);
+    ~GrantsListingScreen() override;
 
     QString selectedUser() const { return selected_; }
     QLineEdit *userBox() const { return box_; }
@@ -55,7 +56,7 @@ protected:
     void closeDatasets() override;
 
 private:
-    TCLBFPRUTIL *form_;
+    GrantsListingPrint *form_;
     std::unique_ptr<Dataset> util_;
     QLineEdit *box_;
     QLabel *caption_, *name_;

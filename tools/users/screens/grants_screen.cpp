@@ -64,11 +64,11 @@ Qt::ItemFlags GrantsModel::flags(const QModelIndex &index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-// ---- TCLBFUTIL003 ----------------------------------------------------------------------------
+// ---- GrantsScreen ----------------------------------------------------------------------------
 
-TCLBFUTIL003::TCLBFUTIL003(QWidget *parent) : Screen(parent)
+GrantsScreen::GrantsScreen(QWidget *parent) : Screen(parent)
 {
-    setObjectName(QStringLiteral("TCLBFUTIL003"));
+    setObjectName(QLatin1String(formCode));
     util_ = usersByNameDataset();
     cap_ = chaptersDataset(CodAplicacao);
     workDet_ = grantsDataset();
@@ -117,7 +117,7 @@ TCLBFUTIL003::TCLBFUTIL003(QWidget *parent) : Screen(parent)
     resize(1100, 520);
 }
 
-TCLBFUTIL003::~TCLBFUTIL003()
+GrantsScreen::~GrantsScreen()
 {
     watching_ = false;
     setFieldChecksEnabled(false);
@@ -129,7 +129,7 @@ TCLBFUTIL003::~TCLBFUTIL003()
     gridCap_->selectionModel()->disconnect(this);
 }
 
-void TCLBFUTIL003::setLanguage()
+void GrantsScreen::setLanguage()
 {
     setWindowTitle(tr("Privilégios por Utilizador"));
     utilModel_->setColumns({{QStringLiteral("NRO"), tr("Utilizador")}});
@@ -143,7 +143,7 @@ void TCLBFUTIL003::setLanguage()
     terminar_->setText(tr("Terminar"));
 }
 
-void TCLBFUTIL003::openDatasets()
+void GrantsScreen::openDatasets()
 {
     try {
         // The catalogue of the main program, so that every program can be granted even before
@@ -156,7 +156,7 @@ void TCLBFUTIL003::openDatasets()
     }
 }
 
-void TCLBFUTIL003::enableEvents()
+void GrantsScreen::enableEvents()
 {
     Screen::enableEvents();
     connect(gridUtil_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -171,19 +171,19 @@ void TCLBFUTIL003::enableEvents()
     gridUtil_->setFocus();
 }
 
-void TCLBFUTIL003::chooseUser(int row)
+void GrantsScreen::chooseUser(int row)
 {
     if (row != util_->current())
         util_->setCurrent(row);
 }
 
-void TCLBFUTIL003::chooseChapter(int row)
+void GrantsScreen::chooseChapter(int row)
 {
     if (row != cap_->current())
         cap_->setCurrent(row);
 }
 
-void TCLBFUTIL003::userSwitch()
+void GrantsScreen::userSwitch()
 {
     const int r = util_->current();
     if (r < 0)
@@ -215,7 +215,7 @@ void TCLBFUTIL003::userSwitch()
     chapterSwitch();
 }
 
-void TCLBFUTIL003::chapterSwitch()
+void GrantsScreen::chapterSwitch()
 {
     const int u = util_->current();
     const int c = cap_->current();
@@ -240,7 +240,7 @@ void TCLBFUTIL003::chapterSwitch()
     }
 }
 
-bool TCLBFUTIL003::writeBack()
+bool GrantsScreen::writeBack()
 {
     if (!workDet_->isOpen() || !workDet_->updatesPending())
         return true;
@@ -253,7 +253,7 @@ bool TCLBFUTIL003::writeBack()
     }
 }
 
-bool TCLBFUTIL003::eventFilter(QObject *o, QEvent *e)
+bool GrantsScreen::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::KeyPress && qobject_cast<QTableView *>(o)) {
         // Enter moves from a list to the next control (users, chapters, grants, "Terminar").
@@ -275,7 +275,7 @@ bool TCLBFUTIL003::eventFilter(QObject *o, QEvent *e)
     return Screen::eventFilter(o, e);
 }
 
-bool TCLBFUTIL003::canClose()
+bool GrantsScreen::canClose()
 {
     if (writeBack())
         return true;
@@ -286,7 +286,7 @@ bool TCLBFUTIL003::canClose()
     return false;
 }
 
-void TCLBFUTIL003::closeDatasets()
+void GrantsScreen::closeDatasets()
 {
     watching_ = false;
     workDet_->close();

@@ -24,11 +24,12 @@ private:
     bool isFlagColumn(int column) const;
 };
 
-class TCLBFUTIL003 : public rz::ui::Screen {
+class GrantsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TCLBFUTIL003(QWidget *parent = nullptr);
-    ~TCLBFUTIL003() override;
+    static constexpr const char *formCode = "TCLBFUTIL003";
+    explicit GrantsScreen(QWidget *parent = nullptr);
+    ~GrantsScreen() override;
 
     Dataset *users() const { return util_.get(); }
     Dataset *chaptersSet() const { return cap_.get(); }

@@ -37,9 +37,9 @@ bool focusReasonCounts(QEvent *e)
 }
 } // namespace
 
-TCLBFUTIL001::TCLBFUTIL001(QWidget *parent) : Screen(parent)
+UsersScreen::UsersScreen(QWidget *parent) : Screen(parent)
 {
-    setObjectName(QStringLiteral("TCLBFUTIL001"));
+    setObjectName(QLatin1String(formCode));
     setStyleSheet(QString::fromLatin1(Style));
     util_ = usersDataset();
 
@@ -178,13 +178,13 @@ TCLBFUTIL001::TCLBFUTIL001(QWidget *parent) : Screen(parent)
     main->addLayout(buttons);
     resize(860, 560);
 
-    connect(inserir_, &QPushButton::clicked, this, &TCLBFUTIL001::BotInserirClick);
-    connect(cancelar_, &QPushButton::clicked, this, &TCLBFUTIL001::BotCancelarClick);
-    connect(eliminar_, &QPushButton::clicked, this, &TCLBFUTIL001::BotDeleteClick);
+    connect(inserir_, &QPushButton::clicked, this, &UsersScreen::BotInserirClick);
+    connect(cancelar_, &QPushButton::clicked, this, &UsersScreen::BotCancelarClick);
+    connect(eliminar_, &QPushButton::clicked, this, &UsersScreen::BotDeleteClick);
     connect(terminar_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TCLBFUTIL001::~TCLBFUTIL001()
+UsersScreen::~UsersScreen()
 {
     // Hiding during destruction moves the focus: nothing may reach the dataset any more.
     setFieldChecksEnabled(false);
@@ -198,7 +198,7 @@ TCLBFUTIL001::~TCLBFUTIL001()
         w->removeEventFilter(this);
 }
 
-void TCLBFUTIL001::setLanguage()
+void UsersScreen::setLanguage()
 {
     setWindowTitle(tr("Abertura e Manutenção de Utilizadores"));
     codeCaption_->setText(tr("Utilizador :"));
@@ -231,7 +231,7 @@ void TCLBFUTIL001::setLanguage()
     rz::ui::fitColumns(grid_, {.stretchColumn = 2});
 }
 
-void TCLBFUTIL001::openDatasets()
+void UsersScreen::openDatasets()
 {
     try {
         util_->open();
@@ -240,7 +240,7 @@ void TCLBFUTIL001::openDatasets()
     }
 }
 
-void TCLBFUTIL001::enableEvents()
+void UsersScreen::enableEvents()
 {
     Screen::enableEvents();
     // The current row's code follows into the code box unless a new user is being typed.
@@ -299,17 +299,17 @@ void TCLBFUTIL001::enableEvents()
     grid_->setFocus();
 }
 
-void TCLBFUTIL001::closeDatasets()
+void UsersScreen::closeDatasets()
 {
     util_->close();
 }
 
-QString TCLBFUTIL001::checkSeries(QLineEdit *e) const
+QString UsersScreen::checkSeries(QLineEdit *e) const
 {
     return isSeriesValue(e->text()) ? QString() : tr("Digite de (1...999)");
 }
 
-void TCLBFUTIL001::load()
+void UsersScreen::load()
 {
     const int r = util_->current();
     for (const Box &b : boxes_) {
@@ -325,7 +325,7 @@ void TCLBFUTIL001::load()
         grid_->setCurrentIndex(model_->index(r, 0));
 }
 
-void TCLBFUTIL001::store(const Box &b)
+void UsersScreen::store(const Box &b)
 {
     const int r = util_->current();
     if (r < 0 || (insertMode_ && util_->value(r, QStringLiteral("NRO")).toString().isEmpty()))
@@ -354,7 +354,7 @@ void TCLBFUTIL001::store(const Box &b)
         util_->setValue(r, b.field, v);
 }
 
-bool TCLBFUTIL001::eventFilter(QObject *o, QEvent *e)
+bool UsersScreen::eventFilter(QObject *o, QEvent *e)
 {
     const bool checks = fieldChecksEnabled();
     if (o == grid_ && e->type() == QEvent::KeyPress) {
@@ -384,14 +384,14 @@ bool TCLBFUTIL001::eventFilter(QObject *o, QEvent *e)
     return Screen::eventFilter(o, e);
 }
 
-bool TCLBFUTIL001::newRowWithoutPassword()
+bool UsersScreen::newRowWithoutPassword()
 {
     const int r = util_->current();
     return r >= 0 && util_->rowState(r) == Dataset::RowState::Inserted
            && util_->value(r, QStringLiteral("PASSWOR")).toString().isEmpty();
 }
 
-bool TCLBFUTIL001::passwordConfirmExit()
+bool UsersScreen::passwordConfirmExit()
 {
     if (pw1_->text().isEmpty() && pw2_->text().isEmpty())
         return true;
@@ -411,7 +411,7 @@ bool TCLBFUTIL001::passwordConfirmExit()
     return true;
 }
 
-void TCLBFUTIL001::setButtons(bool browsing)
+void UsersScreen::setButtons(bool browsing)
 {
     eliminar_->setEnabled(browsing);
     inserir_->setEnabled(browsing && !insertMode_);
@@ -419,7 +419,7 @@ void TCLBFUTIL001::setButtons(bool browsing)
     code_->setEnabled(browsing || insertMode_);
 }
 
-bool TCLBFUTIL001::writeBack()
+bool UsersScreen::writeBack()
 {
     // The box being typed in (closing by Escape or by the window leaves it without an Enter):
     // checked and taken like any box that is left.
@@ -458,7 +458,7 @@ bool TCLBFUTIL001::writeBack()
     }
 }
 
-void TCLBFUTIL001::DBGrid1Enter()
+void UsersScreen::DBGrid1Enter()
 {
     setButtons(true);
     code_->setEnabled(true);
@@ -474,7 +474,7 @@ void TCLBFUTIL001::DBGrid1Enter()
     load();
 }
 
-void TCLBFUTIL001::DBGrid1Exit()
+void UsersScreen::DBGrid1Exit()
 {
     eliminar_->setEnabled(false);
     inserir_->setEnabled(false);
@@ -483,7 +483,7 @@ void TCLBFUTIL001::DBGrid1Exit()
         code_->setEnabled(false);
 }
 
-void TCLBFUTIL001::BotInserirClick()
+void UsersScreen::BotInserirClick()
 {
     if (!util_->isOpen())
         return;
@@ -495,7 +495,7 @@ void TCLBFUTIL001::BotInserirClick()
     code_->setFocus();
 }
 
-void TCLBFUTIL001::codeBoxExit()
+void UsersScreen::codeBoxExit()
 {
     if (!insertMode_ || inCodeCheck_)
         return;
@@ -533,7 +533,7 @@ void TCLBFUTIL001::codeBoxExit()
     boxes_.first().edit->setFocus();
 }
 
-void TCLBFUTIL001::BotCancelarClick()
+void UsersScreen::BotCancelarClick()
 {
     inserir_->setEnabled(true);
     insertMode_ = false;
@@ -545,7 +545,7 @@ void TCLBFUTIL001::BotCancelarClick()
     grid_->setFocus();
 }
 
-void TCLBFUTIL001::BotDeleteClick()
+void UsersScreen::BotDeleteClick()
 {
     const int r = util_->current();
     if (r < 0)
@@ -575,7 +575,7 @@ void TCLBFUTIL001::BotDeleteClick()
     grid_->setFocus();
 }
 
-bool TCLBFUTIL001::canClose()
+bool UsersScreen::canClose()
 {
     if (writeBack())
         return true;

@@ -22,11 +22,12 @@ class DatasetModel;
 
 namespace rz::users {
 
-class TCLBFUTIL001 : public rz::ui::Screen {
+class UsersScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TCLBFUTIL001(QWidget *parent = nullptr);
-    ~TCLBFUTIL001() override;
+    static constexpr const char *formCode = "TCLBFUTIL001";
+    explicit UsersScreen(QWidget *parent = nullptr);
+    ~UsersScreen() override;
 
     Dataset *users() const { return util_.get(); }
     bool insertMode() const { return insertMode_; }

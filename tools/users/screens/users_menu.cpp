@@ -20,9 +20,9 @@
 
 namespace rz::users {
 
-TCLBFMENUUTIL::TCLBFMENUUTIL(QWidget *parent) : Screen(parent)
+UsersMenuScreen::UsersMenuScreen(QWidget *parent) : Screen(parent)
 {
-    setObjectName(QStringLiteral("TCLBFMENUUTIL"));
+    setObjectName(QLatin1String(formCode));
     // The application code of every grant read and written here; nothing changes it afterwards.
     session::CodAplicacao = CodAplicacao;
     bar_ = new QMenuBar(this);
@@ -32,10 +32,10 @@ TCLBFMENUUTIL::TCLBFMENUUTIL(QWidget *parent) : Screen(parent)
     listing_ = bar_->addAction(QString());
     warehouses_ = bar_->addAction(QString());
     connect(sair_, &QAction::triggered, this, &QDialog::accept);
-    connect(users_, &QAction::triggered, this, &TCLBFMENUUTIL::openUsers);
-    connect(grants_, &QAction::triggered, this, &TCLBFMENUUTIL::openGrants);
-    connect(listing_, &QAction::triggered, this, &TCLBFMENUUTIL::openListing);
-    connect(warehouses_, &QAction::triggered, this, &TCLBFMENUUTIL::openWarehouses);
+    connect(users_, &QAction::triggered, this, &UsersMenuScreen::openUsers);
+    connect(grants_, &QAction::triggered, this, &UsersMenuScreen::openGrants);
+    connect(listing_, &QAction::triggered, this, &UsersMenuScreen::openListing);
+    connect(warehouses_, &QAction::triggered, this, &UsersMenuScreen::openWarehouses);
 
     language_ = new shell::LanguageBox(this, 0, [this] { setLanguage(); });
     terminar_ = new QPushButton(this);
@@ -59,7 +59,7 @@ TCLBFMENUUTIL::TCLBFMENUUTIL(QWidget *parent) : Screen(parent)
     resize(640, 300);
 }
 
-void TCLBFMENUUTIL::setLanguage()
+void UsersMenuScreen::setLanguage()
 {
     sair_->setText(tr("&A - Sair"));
     users_->setText(tr("&B - Abertura de Utilizadores"));
@@ -69,35 +69,35 @@ void TCLBFMENUUTIL::setLanguage()
     terminar_->setText(tr("Terminar"));
 }
 
-void TCLBFMENUUTIL::chooseLanguage(int lingua)
+void UsersMenuScreen::chooseLanguage(int lingua)
 {
     language_->choose(lingua);
 }
 
-void TCLBFMENUUTIL::openUsers()
+void UsersMenuScreen::openUsers()
 {
-    TCLBFUTIL001 screen(this);
+    UsersScreen screen(this);
     screen.exec();
 }
 
-void TCLBFMENUUTIL::openGrants()
+void UsersMenuScreen::openGrants()
 {
-    TCLBFUTIL003 screen(this);
+    GrantsScreen screen(this);
     screen.exec();
 }
 
-void TCLBFMENUUTIL::openWarehouses()
+void UsersMenuScreen::openWarehouses()
 {
-    TCLBFUTIL004 screen(this);
+    WarehouseGrantsScreen screen(this);
     screen.exec();
 }
 
-void TCLBFMENUUTIL::openListing()
+void UsersMenuScreen::openListing()
 {
     // The print form first, then its selection dialog; the dialog goes first.
-    auto form = std::make_unique<TCLBFPRUTIL>();
+    auto form = std::make_unique<GrantsListingPrint>();
     {
-        TCLBFSPRUTIL dialog(form.get(), this);
+        GrantsListingScreen dialog(form.get(), this);
         dialog.exec();
     }
     form.reset();

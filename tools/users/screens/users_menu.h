@@ -10,10 +10,11 @@ class QPushButton;
 
 namespace rz::users {
 
-class TCLBFMENUUTIL : public rz::ui::Screen {
+class UsersMenuScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TCLBFMENUUTIL(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TCLBFMENUUTIL";
+    explicit UsersMenuScreen(QWidget *parent = nullptr);
 
     // The menu entries (public for the tests).
     void openUsers();

@@ -12,9 +12,9 @@
 
 namespace rz::users {
 
-TCLBFUTIL004::TCLBFUTIL004(QWidget *parent) : Screen(parent)
+WarehouseGrantsScreen::WarehouseGrantsScreen(QWidget *parent) : Screen(parent)
 {
-    setObjectName(QStringLiteral("TCLBFUTIL004"));
+    setObjectName(QLatin1String(formCode));
     users_ = new QListWidget(this);
     users_->setObjectName(QStringLiteral("ListaUtilizadores"));
     warehouses_ = new QListWidget(this);
@@ -23,8 +23,8 @@ TCLBFUTIL004::TCLBFUTIL004(QWidget *parent) : Screen(parent)
     terminar_->setObjectName(QStringLiteral("BitTerminar"));
     terminar_->setAutoDefault(false);
     connect(terminar_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(users_, &QListWidget::currentRowChanged, this, &TCLBFUTIL004::chooseUser);
-    connect(warehouses_, &QListWidget::itemChanged, this, &TCLBFUTIL004::toggled);
+    connect(users_, &QListWidget::currentRowChanged, this, &WarehouseGrantsScreen::chooseUser);
+    connect(warehouses_, &QListWidget::itemChanged, this, &WarehouseGrantsScreen::toggled);
 
     auto *usersCaption = new QLabel(this);
     usersCaption->setObjectName(QStringLiteral("LabelUtilizadores"));
@@ -48,7 +48,7 @@ TCLBFUTIL004::TCLBFUTIL004(QWidget *parent) : Screen(parent)
     resize(620, 420);
 }
 
-void TCLBFUTIL004::setLanguage()
+void WarehouseGrantsScreen::setLanguage()
 {
     setWindowTitle(tr("Armazéns por Utilizador"));
     findChild<QLabel *>(QStringLiteral("LabelUtilizadores"))->setText(tr("Utilizadores"));
@@ -56,7 +56,7 @@ void TCLBFUTIL004::setLanguage()
     terminar_->setText(tr("Terminar"));
 }
 
-void TCLBFUTIL004::openDatasets()
+void WarehouseGrantsScreen::openDatasets()
 {
     try {
         const QSignalBlocker block(users_);
@@ -75,7 +75,7 @@ void TCLBFUTIL004::openDatasets()
     }
 }
 
-void TCLBFUTIL004::chooseUser(int row)
+void WarehouseGrantsScreen::chooseUser(int row)
 {
     if (row < 0 || row >= users_->count())
         return;
@@ -99,7 +99,7 @@ void TCLBFUTIL004::chooseUser(int row)
     filling_ = false;
 }
 
-void TCLBFUTIL004::toggled(QListWidgetItem *item)
+void WarehouseGrantsScreen::toggled(QListWidgetItem *item)
 {
     if (filling_ || shownUser_.isEmpty())
         return;

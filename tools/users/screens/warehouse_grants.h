@@ -10,10 +10,11 @@ class QPushButton;
 
 namespace rz::users {
 
-class TCLBFUTIL004 : public rz::ui::Screen {
+class WarehouseGrantsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TCLBFUTIL004(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TCLBFUTIL004";
+    explicit WarehouseGrantsScreen(QWidget *parent = nullptr);
 
     QListWidget *usersList() const { return users_; }
     QListWidget *warehousesList() const { return warehouses_; }

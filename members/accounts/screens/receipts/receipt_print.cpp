@@ -323,8 +323,8 @@ void DocumentPrintScreen::openDatasets()
     reprint_->setChecked(false);
     reprint_->blockSignals(false);
     int socio = 0;
-    if (texts_.memberFromSharedList && shell::DTRUDEZO) {
-        if (Dataset *m = shell::DTRUDEZO->dataset(QStringLiteral("CLB_SOCIOS")); m && m->isOpen() && m->current() >= 0)
+    if (texts_.memberFromSharedList && shell::memberData) {
+        if (Dataset *m = shell::memberData->dataset(QStringLiteral("CLB_SOCIOS")); m && m->isOpen() && m->current() >= 0)
             socio = m->value(QStringLiteral("CODIGO")).toInt();
     }
     socio_->setText(socio > 0 ? QString::number(socio) : QString());

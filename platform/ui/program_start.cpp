@@ -1,0 +1,24 @@
+#include "platform/ui/program_start.h"
+
+#include "platform/core/formats.h"
+#include "platform/core/installation.h"
+#include "platform/core/settings.h"
+#include "platform/ui/messages.h"
+
+#include <QApplication>
+
+namespace rz::ui {
+
+bool startProgram(const QString &name, const QString &displayName)
+{
+    useProgramFormats();
+    QApplication::setApplicationName(name);
+    QApplication::setApplicationDisplayName(displayName);
+    if (!useInstallation()) {
+        Messages::error(nullptr, settings().problem);
+        return false;
+    }
+    return true;
+}
+
+} // namespace rz::ui
