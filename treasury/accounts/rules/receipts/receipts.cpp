@@ -144,7 +144,7 @@ ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const L
         throw ReceiptError(tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor(r.valtot));
     const Money4 remainder = settlement.remainder();
     if (remainder < Money4())
-        throw ReceiptError(tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor(remainder.toDouble()));
+        throw ReceiptError(tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor(remainder));
     if (remainder > Money4() && !advance)
         throw ReceiptError(tr("Não pode terminar sem efectuar recebimentos ..."));
     if (settlement.empty() && !advance)

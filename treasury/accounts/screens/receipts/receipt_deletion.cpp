@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/accounts/screens/screen_buttons.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -21,11 +22,11 @@ namespace rz::treasury::accounts {
 
 using ui::Messages;
 
-TGTSF013::TGTSF013(QWidget *parent) : TGTSF013(parent, false) {}
+ReceiptDeletionScreen::ReceiptDeletionScreen(QWidget *parent) : ReceiptDeletionScreen(parent, false) {}
 
-TGTSF013::TGTSF013(QWidget *parent, bool advances) : ui::Screen(parent), advances_(advances)
+ReceiptDeletionScreen::ReceiptDeletionScreen(QWidget *parent, bool advances) : ui::Screen(parent), advances_(advances)
 {
-    setObjectName(advances ? QStringLiteral("TGTSF025") : QStringLiteral("TGTSF013"));
+    setObjectName(QLatin1String(formCode));   // a variant names its own key
     auto *top = new QVBoxLayout(this);
     grid_ = new QTableWidget(0, 9, this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
@@ -65,35 +66,30 @@ TGTSF013::TGTSF013(QWidget *parent, bool advances) : ui::Screen(parent), advance
         buttons->addWidget(b);
     }
     buttons->addStretch(1);
-    delete_ = new QPushButton(advances ? tr("Eliminar Recibo") : tr("&Eliminar"), this);
-    delete_->setObjectName(QStringLiteral("BotDelete"));
+    const rz::accounts::DeletionButtons ends =
+        rz::accounts::addDeletionButtons(this, buttons, advances ? tr("Eliminar Recibo") : tr("&Eliminar"), tr("Terminar"));
+    delete_ = ends.erase;
     delete_->setToolTip(advances ? tr("Eliminar Recibo") : tr("Eliminar"));
-    terminar_ = new QPushButton(tr("Terminar"), this);
-    terminar_->setObjectName(QStringLiteral("BotTerminar"));
-    for (QPushButton *b : {delete_, terminar_}) {
-        b->setAutoDefault(false);
-        skipChecksOnFocus(b);
-        buttons->addWidget(b);
-    }
+    terminar_ = ends.close;
     top->addLayout(buttons);
-    connect(delete_, &QPushButton::clicked, this, &TGTSF013::deleteCurrent);
+    connect(delete_, &QPushButton::clicked, this, &ReceiptDeletionScreen::deleteCurrent);
     connect(terminar_, &QPushButton::clicked, this, [this] { done(Accepted); });
     resize(900, 520);
 }
 
-void TGTSF013::setLanguage()
+void ReceiptDeletionScreen::setLanguage()
 {
     setWindowTitle(advances_ ? tr("Eliminação de Recibos (Adiantamentos)") : tr("Eliminação de Recibos"));
 }
 
-void TGTSF013::readGrants()
+void ReceiptDeletionScreen::readGrants()
 {
     const rights::Grant g = advances_ ? rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Cli.adiantamentos"), QStringLiteral("Eliminacao Recibos"))
                                       : rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Eliminacao de Recibos"));
     rights::DisableAcessosBotoes(g, nullptr, nullptr, delete_, nullptr);
 }
 
-void TGTSF013::openDatasets()
+void ReceiptDeletionScreen::openDatasets()
 {
     const QSqlDatabase db = db::club();
     const auto flag = CustomerReceipts::banksInUse(db, session::AnoTrabalho);
@@ -120,7 +116,7 @@ void TGTSF013::openDatasets()
     grid_->setFocus();
 }
 
-void TGTSF013::enableEvents()
+void ReceiptDeletionScreen::enableEvents()
 {
     if (closeNow_) {
         QTimer::singleShot(0, this, [this] { done(Rejected); });
@@ -129,7 +125,7 @@ void TGTSF013::enableEvents()
     ui::Screen::enableEvents();
 }
 
-void TGTSF013::openReceipts()
+void ReceiptDeletionScreen::openReceipts()
 {
     rows_ = ReceiptDeletion(db::club(), session::DataTrabalho, banks_).list(advances_);
     grid_->setRowCount(0);
@@ -155,7 +151,7 @@ void TGTSF013::openReceipts()
     ui::fitColumns(grid_);
 }
 
-void TGTSF013::deleteCurrent()
+void ReceiptDeletionScreen::deleteCurrent()
 {
     const int row = grid_->currentRow();
     if (row < 0 || row >= rows_.size() || delete_->isHidden()) {

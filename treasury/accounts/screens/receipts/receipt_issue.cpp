@@ -13,6 +13,7 @@
 
 #include "commercial/tables/rules/parties.h"
 #include "common/accounts/screens/issue_limits.h"
+#include "common/accounts/screens/screen_buttons.h"
 #include "commercial/tables/screens/party_search.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
@@ -108,14 +109,10 @@ IssueScreen::IssueScreen(IssueKind kind, const Texts &t, QWidget *parent) : ui::
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    print_ = new QPushButton(tr("Imprimir"), this);
-    print_->setObjectName(QStringLiteral("BotPrint"));
-    auto *fim = new QPushButton(tr("Terminar"), this);
-    fim->setObjectName(QStringLiteral("BotTerminar"));
-    ui::Screen::skipChecksOnFocus(fim);
+    const rz::accounts::PrintAndClose ends = rz::accounts::addPrintAndClose(this, buttons, tr("Imprimir"), tr("Terminar"));
+    print_ = ends.print;
+    QPushButton *fim = ends.close;
     ui::Screen::skipChecksOnFocus(print_);   // Print checks every limit itself
-    buttons->addWidget(print_);
-    buttons->addWidget(fim);
     lay->addLayout(buttons);
     connect(print_, &QPushButton::clicked, this, [this] { print(); });
     connect(fim, &QPushButton::clicked, this, &QDialog::accept);
@@ -346,20 +343,20 @@ bool IssueScreen::issueCopies(const QString &gaugeText, const std::function<QLis
 
 // ---- "Emissão de Recibos" -------------------------------------------------------------------
 
-TGTSF014::TGTSF014(QWidget *parent)
+ReceiptIssueScreen::ReceiptIssueScreen(QWidget *parent)
     : IssueScreen(IssueKind::Receipts,
-                  kindTexts(IssueKind::Receipts, QStringLiteral("TGTSF014"), QStringLiteral("RerAre C/C - Clientes"),
+                  kindTexts(IssueKind::Receipts, QLatin1String(formCode), QStringLiteral("RerAre C/C - Clientes"),
                             QStringLiteral("Emissao Recibos")),
                   parent)
 {
 }
 
-void TGTSF014::setLanguage()
+void ReceiptIssueScreen::setLanguage()
 {
     setWindowTitle(tr("Emissão de Recibos"));
 }
 
-bool TGTSF014::printRun(const IssueSelection &sel, const QStringList &vias, int)
+bool ReceiptIssueScreen::printRun(const IssueSelection &sel, const QStringList &vias, int)
 {
     const QSqlDatabase db = db::club();
     return issueCopies(

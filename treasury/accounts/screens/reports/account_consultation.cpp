@@ -54,7 +54,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, c
 AccountConsultation::AccountConsultation(Side side, QWidget *parent) : ui::Screen(parent), side_(side)
 {
     const bool cust = side == Side::Customer;
-    setObjectName(cust ? QStringLiteral("TGTSF031") : QStringLiteral("TGTSF053"));
+    setObjectName(QLatin1String(cust ? CustomerConsultationScreen::formCode : SupplierConsultationScreen::formCode));
     resize(1100, 760);
     const SideTables &t = tables(side);
 
@@ -420,15 +420,7 @@ void AccountConsultation::documentChanged()
 
 void AccountConsultation::showPicture()
 {
-    if (!picture_)
-        return;
-    picture_->clear();
-    if (!arts_->isOpen() || arts_->current() < 0)
-        return;
-    const QString path = articlePicturePath(arts_->value(QStringLiteral("ARTIGO")).toString().trimmed());
-    QPixmap pix;
-    if (!path.isEmpty() && pix.load(path))
-        picture_->setPixmap(pix.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    showArticlePicture(picture_, arts_);
 }
 
 QString AccountConsultation::exportDocuments()

@@ -149,15 +149,7 @@ void AccountDetail::setCurrentDocument(int row)
 
 void AccountDetail::showPicture()
 {
-    if (!picture_)
-        return;
-    picture_->clear();
-    if (!arts_->isOpen() || arts_->current() < 0)
-        return;
-    const QString path = articlePicturePath(arts_->value(QStringLiteral("ARTIGO")).toString().trimmed());
-    QPixmap pix;
-    if (!path.isEmpty() && pix.load(path))
-        picture_->setPixmap(pix.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    showArticlePicture(picture_, arts_);
 }
 
 void AccountDetail::documentChanged(int row)

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/accounts/screens/screen_buttons.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
@@ -117,14 +118,12 @@ CurrentAccountJournal::CurrentAccountJournal(JournalKind kind, QWidget *parent) 
     excel_ = new QPushButton(tr("Excel"), this);
     excel_->setObjectName(QStringLiteral("BotExcel"));
     excel_->setToolTip(tr("Exportar para Excel"));
-    print_ = new QPushButton(tr("Imprimir"), this);
-    print_->setObjectName(QStringLiteral("BotPrint"));
-    auto *fim = new QPushButton(tr("Terminar"), this);
-    fim->setObjectName(QStringLiteral("BotTerminar"));
-    for (QPushButton *b : {excel_, print_, fim}) {
+    buttons->addWidget(excel_);
+    const rz::accounts::PrintAndClose ends = rz::accounts::addPrintAndClose(this, buttons, tr("Imprimir"), tr("Terminar"));
+    print_ = ends.print;
+    QPushButton *fim = ends.close;
+    for (QPushButton *b : {excel_, print_})   // print and export check the limits themselves
         ui::Screen::skipChecksOnFocus(b);
-        buttons->addWidget(b);
-    }
     lay->addLayout(buttons);
     connect(print_, &QPushButton::clicked, this, [this] { print(); });
     connect(excel_, &QPushButton::clicked, this, [this] { exportSheet(); });
@@ -264,17 +263,17 @@ QString CurrentAccountJournal::exportSheet()
 
 // ---- "Diário de Recebimentos" ---------------------------------------------------------------
 
-TGTSF015::TGTSF015(QWidget *parent) : CurrentAccountJournal(JournalKind::Receipts, parent)
+ReceiptsJournalScreen::ReceiptsJournalScreen(QWidget *parent) : CurrentAccountJournal(JournalKind::Receipts, parent)
 {
-    setObjectName(QStringLiteral("TGTSF015"));
+    setObjectName(QLatin1String(formCode));
 }
 
-void TGTSF015::setLanguage()
+void ReceiptsJournalScreen::setLanguage()
 {
     setWindowTitle(tr("Diário de Recebimentos"));
 }
 
-QStringList TGTSF015::sheetTitles() const
+QStringList ReceiptsJournalScreen::sheetTitles() const
 {
     return {session::NomeEmpresa, QString(), tr("Diário de Recebimentos de Clientes")};
 }
