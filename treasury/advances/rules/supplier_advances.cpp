@@ -92,7 +92,7 @@ SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
     if (const QString m = checkBank(a.tipo.tipopag, QString::number(a.banco), &banco); !m.isEmpty())
         throw SettlementError(SettlementError::Refused, m);
     const Money4 value = toMoney4(a.valtot, Rounding::cents());
-    const VatSplit split = a.codiva != 0 ? splitVat(value, a.rate) : VatSplit{value, {}};
+    const VatSplit split = advanceVatSplit(value, a.codiva, a.rate);
 
     db::Transaction tx(db_);
     if (!accounts::readSupplier(db_, a.fornecedor))
