@@ -106,9 +106,9 @@ private slots:
     void screensInNamespacesFindTheirTexts()
     {
         rz::i18n::setLanguage(1);
-        const QString full = QCoreApplication::translate("rz::treasury::accounts::TGTSF010", "Registo de C/Corrente");
-        const QString bare = QCoreApplication::translate("TGTSF010", "Registo de C/Corrente");
-        const QString missing = QCoreApplication::translate("rz::treasury::accounts::TGTSF010", "Texto que ninguém traduziu");
+        const QString full = QCoreApplication::translate("rz::treasury::accounts::CustomerRegisterScreen", "Registo de C/Corrente");
+        const QString bare = QCoreApplication::translate("CustomerRegisterScreen", "Registo de C/Corrente");
+        const QString missing = QCoreApplication::translate("rz::treasury::accounts::CustomerRegisterScreen", "Texto que ninguém traduziu");
         rz::i18n::setLanguage(0);
         QCOMPARE(full, QStringLiteral("Current Account Register"));
         QCOMPARE(bare, full);

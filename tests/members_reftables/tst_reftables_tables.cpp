@@ -571,7 +571,7 @@ private slots:
         QFETCH(bool, suppliers);
         QFETCH(QString, code);
         QFETCH(QString, message);
-        auto *s = open(suppliers ? createTFACF1012A(nullptr) : createTFACF1012(nullptr));
+        auto *s = open(suppliers ? createSupplierSettlementTypesScreen(nullptr) : createCustomerSettlementTypesScreen(nullptr));
         QTest::mouseClick(s->botInserir(), Qt::LeftButton);
         settle();
         QCOMPARE(s->editCodigo()->text(), suppliers ? QStringLiteral("201") : QStringLiteral("1"));
@@ -582,7 +582,7 @@ private slots:
 
     void receiptAndBillExcludeEachOther()
     {
-        auto *s = open(createTFACF1012(nullptr));
+        auto *s = open(createCustomerSettlementTypesScreen(nullptr));
         QVERIFY(!s->findChild<QToolButton *>("BotTipoMov")->isVisible());   // banks not integrated
         insertCode(s);
         typeEnter(nullptr, "Cheque");
@@ -614,7 +614,7 @@ private slots:
         exec("UPDATE PARGER SET BANCOS = 'S'");
         db::exec(db::general(), "DELETE FROM APLICACAODET WHERE PROGRAMA = 'Tipos de Movimentos - Bancos'");
         reftest::grant(QStringLiteral("Tipos de Movimentos - Bancos"), QStringLiteral("NNNNNNNNN"));
-        auto *s = open(createTFACF1012(nullptr));
+        auto *s = open(createCustomerSettlementTypesScreen(nullptr));
         QVERIFY(s->findChild<QToolButton *>("BotTipoMov")->isVisible());
         QVERIFY(!s->findChild<QToolButton *>("BotTipoMov")->isEnabled());
     }
@@ -624,7 +624,7 @@ private slots:
         exec("UPDATE PARGER SET BANCOS = 'S'");
         exec("INSERT INTO TESTIPOMOV (CODIGO, DESIGNACAO, TIPMOV, SIGLA, CLASSIF) VALUES ('DEP', 'Depósito Cheques', 'R', 'Dep', '0'), "
              "('PAG', 'Pagamento', 'P', 'Pag', '0')");
-        auto *s = open(createTFACF1012(nullptr));
+        auto *s = open(createCustomerSettlementTypesScreen(nullptr));
         auto *grid2 = s->findChild<QTableView *>("DBGrid2");
         QCOMPARE(grid2->model()->rowCount(), 1);   // receipts only
         QVERIFY(s->findChild<QToolButton *>("BotTipoMov")->isVisible());
@@ -675,7 +675,7 @@ private slots:
     void settlementTypesNeedTheYearsParameters()
     {
         exec("DELETE FROM PARGER");
-        auto *s = createTFACF1012(nullptr);
+        auto *s = createCustomerSettlementTypesScreen(nullptr);
         screen.reset(s);
         s->show();
         QVERIFY(script().last().startsWith(QStringLiteral("Parâmetros Gerais Inexistentes (Facturação) ...")));
@@ -744,7 +744,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, kind);
         exec("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Depósitos Ordem'), ('5', 'Prazo')");
-        auto *s = open(createTFACF1011A(nullptr));
+        auto *s = open(createAccountKindsScreen(nullptr));
         QVERIFY(s->botInserir()->isVisible());   // no grant row of its own
         insertCode(s, typed);
         if (!message.isEmpty()) {
@@ -759,7 +759,7 @@ private slots:
     {
         exec("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Depósitos Ordem')");
         exec("INSERT INTO TESTIPOMOV (CODIGO, DESIGNACAO, TIPMOV, SIGLA, CLASSIF, REFLEX) VALUES ('DEP', 'Depósito', 'R', 'Dep', '0', '')");
-        auto *s = open(createTFACF1013(nullptr));
+        auto *s = open(createMovementTypesScreen(nullptr));
         insertCode(s, "abcd");
         QCOMPARE(s->editCodigo()->text(), QStringLiteral("ABC"));
         typeEnter(nullptr, "Transferencia");
@@ -794,7 +794,7 @@ private slots:
     void bankCodesAndAccountZero()
     {
         exec("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Depósitos Ordem'), ('1', 'Prazo')");
-        auto *s = open(new TFACF1011);
+        auto *s = open(new BanksScreen);
         QVERIFY(!s->accountButton(0)->isHidden());
         QVERIFY(!s->accountButton(1)->isHidden());
         QVERIFY(s->accountButton(2)->isHidden());
@@ -817,7 +817,7 @@ private slots:
         typeEnter(nullptr, "BEX");
         s->grid()->setFocus();   // the save point; the reconciled balance was left empty
         settle();
-        QCOMPARE(s->mode(), TFACF1011::Browsing);
+        QCOMPARE(s->mode(), BanksScreen::Browsing);
         QCOMPARE(count("BANCOS", "CODIGO = 99999 AND SALDO_RECON = 0"), 1);
         QCOMPARE(count("BANCOSSALDOS", "CODIGO = 99999 AND CLASSIF = '0' AND SALDO_DESCRI = 'Depósitos Ordem'"), 1);
         QCOMPARE(QDateTime::fromString(reftest::value("SELECT DATABE FROM BANCOSSALDOS WHERE CODIGO = 99999").toString().left(19),
@@ -848,7 +848,7 @@ private slots:
     void newBankAccountsOpenAfterItsFirstSave()
     {
         exec("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Depósitos Ordem'), ('1', 'Prazo')");
-        auto *s = open(new TFACF1011);
+        auto *s = open(new BanksScreen);
         QTest::mouseClick(s->botInserir(), Qt::LeftButton);
         settle();
         QVERIFY(!s->accountButton(1)->isEnabled());   // no code yet
@@ -860,13 +860,13 @@ private slots:
         settle();
         QCOMPARE(count("BANCOS", "CODIGO = 900"), 1);
         QCOMPARE(count("BANCOSSALDOS", "CODIGO = 900"), 2);
-        QCOMPARE(s->mode(), TFACF1011::Changing);
+        QCOMPARE(s->mode(), BanksScreen::Changing);
         QCOMPARE(s->edit("Edit_Classif")->text(), QStringLiteral("1"));
         QVERIFY(s->edit("Edit_GesConta")->isEnabled());
         QCOMPARE(QApplication::focusWidget(), s->edit("Edit_GesConta"));
         s->grid()->setFocus();
         settle();
-        QCOMPARE(s->mode(), TFACF1011::Browsing);
+        QCOMPARE(s->mode(), BanksScreen::Browsing);
 
         // Saved by entering the list: its kinds open at once.
         QTest::mouseClick(s->botInserir(), Qt::LeftButton);
@@ -880,7 +880,7 @@ private slots:
         QVERIFY(s->accountButton(1)->isEnabled());
         QTest::mouseClick(s->accountButton(1), Qt::LeftButton);
         settle();
-        QCOMPARE(s->mode(), TFACF1011::Changing);
+        QCOMPARE(s->mode(), BanksScreen::Changing);
         QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1"), 2);
         QCOMPARE(s->edit("Edit_Classif")->text(), QStringLiteral("1"));
         QTest::mouseClick(s->botCancelar(), Qt::LeftButton);
@@ -891,13 +891,13 @@ private slots:
     {
         exec("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Depósitos Ordem'), ('1', 'Prazo')");
         exec("INSERT INTO BANCOS (CODIGO, NOME, SIGLA, SALDO_RECON, SALDO_DISPONIVEL) VALUES (1, 'Banco Um', 'B1', 0, 500)");
-        auto *s = open(new TFACF1011);
+        auto *s = open(new BanksScreen);
         QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1 AND CLASSIF = '0'"), 1);   // ensured when shown
         // Change the bank: account 1 is opened and its details typed, then the grid entered.
         s->grid()->setFocus();
         settle();
         enter();
-        QCOMPARE(s->mode(), TFACF1011::Changing);
+        QCOMPARE(s->mode(), BanksScreen::Changing);
         QVERIFY(s->accountButton(1)->isEnabled());
         QTest::mouseClick(s->accountButton(1), Qt::LeftButton);
         settle();
@@ -911,7 +911,7 @@ private slots:
         exec("UPDATE BANCOS SET SALDO_DISPONIVEL = 750 WHERE CODIGO = 1");
         s->grid()->setFocus();
         settle();
-        QCOMPARE(s->mode(), TFACF1011::Browsing);
+        QCOMPARE(s->mode(), BanksScreen::Browsing);
         QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1 AND CLASSIF = '1' AND GESTORCONTA = 'Rui Sousa' "
                                        "AND NIB = '003500000000000000000' AND SALDO_INICIAL = 1500.5"), 1);
         QCOMPARE(reftest::value("SELECT SALDO_DISPONIVEL FROM BANCOS WHERE CODIGO = 1").toDouble(), 750.0);
@@ -951,11 +951,11 @@ private slots:
             db::execScript(db::club(), {"CREATE TRIGGER RZ_FALHA BEFORE UPDATE ON BANCOSSALDOS WHEN NEW.GESTORCONTA = 'FALHA' "
                                         "BEGIN SELECT RAISE(ABORT, 'falha'); END"});
         }
-        auto *s = open(new TFACF1011);
+        auto *s = open(new BanksScreen);
         s->grid()->setFocus();
         settle();
         enter();
-        QCOMPARE(s->mode(), TFACF1011::Changing);
+        QCOMPARE(s->mode(), BanksScreen::Changing);
         s->edit("Edit_Nome")->setText("Banco Mudado");
         emit s->edit("Edit_Nome")->editingFinished();
         QTest::mouseClick(s->accountButton(0), Qt::LeftButton);
@@ -983,7 +983,7 @@ private slots:
     void missingKindZeroIsReportedAndNoAccountCreated()
     {
         exec("INSERT INTO BANCOS (CODIGO, NOME, SIGLA) VALUES (1, 'Banco Um', 'B1')");
-        open(new TFACF1011);
+        open(new BanksScreen);
         QCOMPARE(script().last(), QStringLiteral("Código Inválido, Tabela de Saldos - < 0 >"));
         QCOMPARE(count("BANCOSSALDOS"), 0);
     }

@@ -155,7 +155,7 @@ private slots:
         cdoc(1, 2, "D", 40, 0, kToday, today.addDays(-1), "S");
         run("INSERT INTO CLICOBDET (CLIENTE, TIPDOC, SERIE, DOCNRO, DETAIL, CNTLIQSIGLA, DOCLIQ, DATPAG, VALPAG, RECIBONRO) "
             "VALUES (1, 1, 1, 2, 1, 'CHQ', '777', :P, 40, 31)", {{":P", kToday}});
-        auto s = open<TGTSF041>();
+        auto s = open<CustomerStatementsScreen>();
         QVERIFY(s->printButton()->isVisible());
         s->venc1()->setText(QStringLiteral("01/01/2000"));
         s->venc2()->setText(QStringLiteral("01/01/2040"));
@@ -194,7 +194,7 @@ private slots:
             run("INSERT INTO CLICOBDET (CLIENTE, TIPDOC, SERIE, DOCNRO, DETAIL, DATPAG, VALPAG, VALDESC, RECIBONRO) VALUES (1, 1, 1, :N, 1, :P, :V, 0, 12)",
                 {{":N", n}, {":P", kToday}, {":V", n == 5 ? 100 : 50}});
         run("INSERT INTO CLICOBREC (RECIBO, CLIENTE, DATEMI, VALTOT) VALUES (12, 1, :E, 150)", {{":E", kToday}});
-        auto s = open<TGTSF041>();
+        auto s = open<CustomerStatementsScreen>();
         s->accountingKind()->setChecked(true);
         s->venc2()->setText(formatData(kToday.addDays(60)));
         QVERIFY(s->checkField(s->venc2()));
@@ -215,7 +215,7 @@ private slots:
         Previews previews;
         ageing(1, {50, 0, 0, 0, 0, 0, -50, 0});
         ageing(2, {10, 20, 0, 0, 0, 0, 0, 5});
-        auto s = open<TGTSF045>();
+        auto s = open<CustomerAgeingMapScreen>();
         QVERIFY(s->printButton()->isVisible());
         QCOMPARE(s->parties()->rowCount(), 3);
         s->print();
@@ -247,7 +247,7 @@ private slots:
         ageing(1, {100, 0, 0, 0, 0, 0, 30, 0});
         ageing(2, {-100, 0, 0, 0, 0, 0, 0, 0});
         cdoc(1, 1, "D", 30, 30, kToday.addDays(-300), kToday.addDays(-200));
-        auto s = open<TGTSF043>();
+        auto s = open<CustomerAgeingAnalysisScreen>();
         QVERIFY(s->beginButton()->isVisible());
         s->begin();
         QCOMPARE(s->countLabel(0)->text(), QStringLiteral("2"));
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(s->detail()->view().lines[0].nrdias, 200);
         QVERIFY(db::scalar(db::club(), "SELECT NRDIAS FROM CLICOBMAS WHERE DOCNRO = 1").isNull());
 
-        auto f = open<TGTSF073>();
+        auto f = open<SupplierAgeingAnalysisScreen>();
         f->begin();
         series = qobject_cast<QLineSeries *>(f->chart()->chart()->series().value(0));
         QCOMPARE(series->count(), 9);
@@ -287,7 +287,7 @@ private slots:
         QImage red(40, 30, QImage::Format_RGB32);
         red.fill(Qt::red);
         QVERIFY(red.save(articlePicturePath(QStringLiteral("A2"))));
-        auto s = open<TGTSF032>();
+        auto s = open<AllCustomersScreen>();
         QCOMPARE(s->rows().size(), 2);
         QCOMPARE(s->rows()[0].sigla, QStringLiteral("AZUL"));   // by overdue amount
         QCOMPARE(s->totalLabel()->text(), QStringLiteral("120,00"));
@@ -311,7 +311,7 @@ private slots:
         cdoc(1, 1, "D", 80, 80, kToday.addDays(-40), kToday.addDays(-10));
         test::GaugeUnderTest gauge;
         gauge.pressStopAtFirstTurn(QStringLiteral("TGTSF032"));
-        TGTSF032 s;
+        AllCustomersScreen s;
         s.show();
         QTRY_VERIFY(!s.isVisible());
         QVERIFY(gauge.firedInRun);
@@ -332,7 +332,7 @@ private slots:
             "(2, :D, 1, 'Dois', 44)", {{":D", kToday}});
         run("INSERT INTO TESDEPOSITOSDET (BANCO, DATDEP, DEPNRO, TIPDOCLIQ, CHEQUENRO, RECIBO, VALOR, TIPDOCLIQDESC, CLINRO, ORIGEM, LINHA) "
             "VALUES (1, :D, 1, 1, 'CH-991', 7, 120.5, 'Cheque', 1, 'C', 1)", {{":D", kToday}});
-        auto s = open<TGTSF047>();
+        auto s = open<DepositListsScreen>();
         QVERIFY(s->listButton()->isVisible());
         s->bank2()->setText(QStringLiteral("999999"));
         QVERIFY(s->checkField(s->bank2()));

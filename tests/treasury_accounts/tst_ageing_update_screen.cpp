@@ -31,9 +31,9 @@ void grant(const QString &inserir)
     rights::clearGrants();
 }
 
-std::unique_ptr<TGTSF900> open()
+std::unique_ptr<PartyAgeingUpdateScreen> open()
 {
-    auto s = std::make_unique<TGTSF900>();
+    auto s = std::make_unique<PartyAgeingUpdateScreen>();
     s->show();
     if (!QTest::qWaitForWindowExposed(s.get()))
         qFatal("screen not exposed");

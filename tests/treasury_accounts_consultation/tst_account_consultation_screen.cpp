@@ -106,7 +106,7 @@ private slots:
         red.fill(Qt::red);
         QVERIFY(red.save(articlePicturePath(QStringLiteral("../A/1"))));
 
-        auto s = open<TGTSF031>();
+        auto s = open<CustomerConsultationScreen>();
         QVERIFY(s->beginButton()->isVisible());
         QVERIFY(!s->newButton()->isEnabled());
         QCOMPARE(s->panel()->title(), QStringLiteral("Idade dos Saldos"));
@@ -226,7 +226,7 @@ private slots:
         // Without the commercial parameters of the year the screen closes.
         run("INSERT INTO GTSFRNPARGER (ANO) VALUES ('2026')");
         {
-            auto s = std::make_unique<TGTSF053>();
+            auto s = std::make_unique<SupplierConsultationScreen>();
             s->show();
             QTRY_VERIFY(!s->isVisible());
             QVERIFY(msgs.script.shown.last().text.contains(QStringLiteral("Parâmetros Gerais Comercial Inexistentes ...")));
@@ -237,7 +237,7 @@ private slots:
             "(5, 1, 3, :E, 'FF', :V, 1, 50, 0, 'S', 'C')",
             {{":E", kToday.addDays(-10)}, {":V", kToday.addDays(5)}});
         rebuildSide(db::club(), Side::Supplier, kToday);
-        auto s = open<TGTSF053>();
+        auto s = open<SupplierConsultationScreen>();
         QVERIFY(s->isVisible());
         choose(*s, 5);
         QCOMPARE(s->nameLabel()->text(), QStringLiteral("Armazém Norte"));

@@ -149,7 +149,7 @@ private slots:
         docType("CCDOCPARAM", 5, "FACTURA");
         docType("CCDOCPARAM", 6, "ADIANT");
         {
-            std::unique_ptr<ui::Screen> s(createTGTSF000(nullptr));
+            std::unique_ptr<ui::Screen> s(createCustomerParametersScreen(nullptr));
             s->show();
             QVERIFY(QTest::qWaitForWindowExposed(s.get()));
             settle();
@@ -202,7 +202,7 @@ private slots:
     {
         grant("RerAre C/C - Fornecedores", "Parametros Gerais", "SNSSSSSSS");
         {
-            std::unique_ptr<ui::Screen> s(createTGTSF003(nullptr));
+            std::unique_ptr<ui::Screen> s(createSupplierParametersScreen(nullptr));
             s->show();
             QVERIFY(QTest::qWaitForWindowExposed(s.get()));
             settle();
@@ -218,7 +218,7 @@ private slots:
         supplierRow("2024", 9, 12.5);
         docType("FCDOCPARAM", 3, "OUTRO");
         {
-            std::unique_ptr<ui::Screen> s(createTGTSF003(nullptr));
+            std::unique_ptr<ui::Screen> s(createSupplierParametersScreen(nullptr));
             s->show();
             QVERIFY(QTest::qWaitForWindowExposed(s.get()));
             settle();
@@ -238,7 +238,7 @@ private slots:
         docType("FCDOCPARAM", 9, "ADIANT");
         docType("FCDOCPARAM", 11, "FACTURA");
         {
-            std::unique_ptr<ui::Screen> s(createTGTSF003(nullptr));
+            std::unique_ptr<ui::Screen> s(createSupplierParametersScreen(nullptr));
             s->show();
             QVERIFY(QTest::qWaitForWindowExposed(s.get()));
             settle();
@@ -275,7 +275,7 @@ private slots:
         docType("CCDOCPARAM", 2, "CLIENTE");
         run("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO) VALUES (1, 2, 1, 1)");
         run("INSERT INTO FRNCOBMAS (FORNECEDOR, TIPDOC, DOCNRO, DATEMI) VALUES (1, 1, 1, :D)", {{":D", QDate(2024, 1, 2)}});
-        std::unique_ptr<rz::tables::RefTableScreen> s(createTGTSF004(nullptr));
+        std::unique_ptr<rz::tables::RefTableScreen> s(createSupplierDocumentTypesScreen(nullptr));
         s->show();
         QVERIFY(QTest::qWaitForWindowExposed(s.get()));
         settle();
@@ -299,7 +299,7 @@ private slots:
     {
         grant("RerAre - Tabelas", "Tipos de Documentos C/C");
         docType("FCDOCPARAM", 999, "ULTIMO");
-        std::unique_ptr<rz::tables::RefTableScreen> s(createTGTSF004(nullptr));
+        std::unique_ptr<rz::tables::RefTableScreen> s(createSupplierDocumentTypesScreen(nullptr));
         s->show();
         QVERIFY(QTest::qWaitForWindowExposed(s.get()));
         settle();
@@ -339,7 +339,7 @@ private slots:
         supplierRow("2024", 9, 12.5);
         grant("RerAre - Utilitarios", "Abertura novo ano, C/Correntes", "SNSSSSSSS");
         {
-            std::unique_ptr<ui::Screen> s(createTGTSF902(nullptr));
+            std::unique_ptr<ui::Screen> s(createNewYearOpeningScreen(nullptr));
             s->show();
             QVERIFY(QTest::qWaitForWindowExposed(s.get()));
             settle();
@@ -349,7 +349,7 @@ private slots:
         db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
         rights::clearGrants();
         grant("RerAre - Utilitarios", "Abertura novo ano, C/Correntes");
-        std::unique_ptr<ui::Screen> s(createTGTSF902(nullptr));
+        std::unique_ptr<ui::Screen> s(createNewYearOpeningScreen(nullptr));
         s->show();
         QVERIFY(QTest::qWaitForWindowExposed(s.get()));
         settle();

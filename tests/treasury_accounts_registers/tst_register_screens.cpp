@@ -91,14 +91,14 @@ private slots:
     {
         test::ScriptedMessages msgs;
         grant("RerAre C/C - Clientes", "S", "S");
-        auto s = openRefused<TGTSF010>();
+        auto s = openRefused<CustomerRegisterScreen>();
         QVERIFY(s->refusedToOpen());
         QCOMPARE(msgs.script.last(), CurrentAccountParameters::missingMessage());
         QTRY_VERIFY(!s->isVisible());
         run("INSERT INTO GTSPARGER (ANO) VALUES ('2026')");
         run("INSERT INTO GTSFRNPARGER (ANO) VALUES ('2026')");
         msgs.script.clear();
-        auto t = openRefused<TGTSF010>();
+        auto t = openRefused<CustomerRegisterScreen>();
         QVERIFY(t->refusedToOpen());
         QCOMPARE(msgs.script.last(), CurrentAccountRegister::commercialMissingMessage());
         run("INSERT INTO PARGER (ANO) VALUES ('2026')");
@@ -109,19 +109,19 @@ private slots:
         test::ScriptedMessages msgs;
         grant("RerAre C/C - Clientes", "N", "S");
         {
-            auto s = open<TGTSF010>();
+            auto s = open<CustomerRegisterScreen>();
             QVERIFY(!s->refusedToOpen());
             QVERIFY(!s->insertButton()->isVisibleTo(s.get()));
             QVERIFY(!s->alterButton()->isVisibleTo(s.get()));
         }
         grant("RerAre C/C - Clientes", "S", "N");
         {
-            auto s = open<TGTSF010>();
+            auto s = open<CustomerRegisterScreen>();
             QVERIFY(s->insertButton()->isVisibleTo(s.get()));
             QVERIFY(!s->alterButton()->isVisibleTo(s.get()));
         }
         grant("RerAre C/C - Clientes", "S", "S");
-        auto s = open<TGTSF010>();
+        auto s = open<CustomerRegisterScreen>();
         type(s.get(), s->partyField(), "9");
         QCOMPARE(msgs.script.last(), QStringLiteral("Cliente Inexistente ..."));
         msgs.script.clear();
@@ -183,7 +183,7 @@ private slots:
     {
         test::ScriptedMessages msgs;
         grant("RerAre C/C - Fornecedores", "S", "S");
-        auto s = open<TGTSF050>();
+        auto s = open<SupplierRegisterScreen>();
         QVERIFY(!s->refusedToOpen());
         type(s.get(), s->partyField(), "2");
         QCOMPARE(s->partyCode(), 2);
@@ -237,7 +237,7 @@ private slots:
 
         // Without the grant row the entry stays disabled.
         grant("RerAre C/C - Outro", "S", "S");
-        auto t = open<TGTSF050>();
+        auto t = open<SupplierRegisterScreen>();
         QVERIFY(!t->insertButton()->isVisibleTo(t.get()));
     }
 
@@ -248,7 +248,7 @@ private slots:
     {
         test::ScriptedMessages msgs;
         grant("RerAre C/C - Fornecedores", "S", "S");
-        auto s = open<TGTSF050>();
+        auto s = open<SupplierRegisterScreen>();
         s->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.get()));
         type(s.get(), s->partyField(), "2");

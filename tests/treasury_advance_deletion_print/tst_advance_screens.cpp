@@ -77,7 +77,7 @@ private slots:
         advanceRow(20240002, "A", "S");   // conciliated
         advanceRow(20240003, "N", "N");   // ordinary
         advanceRow(20240004, "A", "N");
-        TGTSF063 s;
+        SupplierAdvanceDeletionScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -98,7 +98,7 @@ private slots:
     void deletionNeedsTheAdvanceType()
     {
         run("UPDATE GTSFRNPARGER SET DESCADIANT = 0");
-        TGTSF063 s;
+        SupplierAdvanceDeletionScreen s;
         s.show();
         settle();
         QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros Gerais  (Adiantamentos) não estão definidos ..."));
@@ -117,7 +117,7 @@ private slots:
             pages = d.pageCount();
             return o == treasury::accounts::IssueOutput::Preview && deliver;
         };
-        TGTSF061 s;
+        SupplierAdvanceIssueScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -134,7 +134,7 @@ private slots:
 
     void receiptIssueNeedsCopyNames()
     {
-        TGTSF023 s;
+        CustomerAdvanceIssueScreen s;
         s.show();
         settle();
         QCOMPARE(msgs->script.last(), QStringLiteral("Erro na parametrização das Vias do Documento"));

@@ -46,7 +46,7 @@ private slots:
     void refusedWithoutParameters()
     {
         run("DELETE FROM GTSPARGER");
-        TGTSF024 s;
+        CustomerAdvancesScreen s;
         s.show();
         settle();
         QCOMPARE(msgs->script.last(), QStringLiteral("PARAMETROS GERAIS (TESOURARIA) NÃO ESTÃO DEFINIDOS !!!"));
@@ -55,7 +55,7 @@ private slots:
 
     void keyboardFlowAndSave()
     {
-        TGTSF024 s;
+        CustomerAdvancesScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -120,7 +120,7 @@ private slots:
     // keyboard order, and the advance lands on the slip typed.
     void chequeOnADepositSlip()
     {
-        TGTSF024 s;
+        CustomerAdvancesScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -171,7 +171,7 @@ private slots:
                                                "VALUES ('RUDEZO', 'RerAre C/C - Cli.adiantamentos', 'Eliminacao Recibos', 'ANA', 'S', 'S', 'S', 'S')"));
         session::CodAplicacao = QStringLiteral("RUDEZO");
         rights::clearGrants();
-        TGTSF025 s;
+        CustomerAdvanceDeletionScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -189,7 +189,7 @@ private slots:
 
     void cancelGivesTheNumberBack()
     {
-        TGTSF024 s;
+        CustomerAdvancesScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -208,7 +208,7 @@ private slots:
     // date is proposed as the due date; the advance goes with the dates typed.
     void paymentDatesAreChecked()
     {
-        TGTSF024 s;
+        CustomerAdvancesScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();

@@ -41,7 +41,7 @@ private slots:
 
     void keyboardFlowAndSave()
     {
-        TGTSF060 s;
+        SupplierAdvancesScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -82,7 +82,7 @@ private slots:
     // else runs: keys typed straight after the Enter go to the supplier, never into the number.
     void numberShutsAtOnce()
     {
-        TGTSF060 s;
+        SupplierAdvancesScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -103,7 +103,7 @@ private slots:
     // gives): the advance stays open as typed on that line, and the next Enter asks again.
     void noToTheSaveQuestionKeepsTheAdvance()
     {
-        TGTSF060 s;
+        SupplierAdvancesScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -136,7 +136,7 @@ private slots:
 
     void cancelGivesTheNumberBack()
     {
-        TGTSF060 s;
+        SupplierAdvancesScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -153,7 +153,7 @@ private slots:
     // the advice never goes with a date left empty.
     void paymentDatesAreChecked()
     {
-        TGTSF060 s;
+        SupplierAdvancesScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();

@@ -52,7 +52,7 @@ bool shown(const QString &text)
 }
 
 // From the date to the grid of supplier `f`: number proposed, cheque "CH1" on bank 1.
-void enterUpToTheGrid(TGTSF051 &s, int f)
+void enterUpToTheGrid(SupplierAdvicesScreen &s, int f)
 {
     QCOMPARE(focused(), s.dateField());
     enter(QStringLiteral("15/06/2024"));
@@ -71,7 +71,7 @@ void enterUpToTheGrid(TGTSF051 &s, int f)
 }
 
 // Pays the grid's first document at the proposal: Insert, then Enter on value and discount.
-void payFirst(TGTSF051 &s)
+void payFirst(SupplierAdvicesScreen &s)
 {
     s.grid()->setFocus();
     s.grid()->selectRow(0);
@@ -118,12 +118,12 @@ private slots:
         session::CodAplicacao = QStringLiteral("RUDEZO");
         rights::clearGrants();
         msgs = std::make_unique<test::ScriptedMessages>();
-        TGTSF051::dialogAnswer = [](QDialog &d) { d.accept(); };
+        SupplierAdvicesScreen::dialogAnswer = [](QDialog &d) { d.accept(); };
     }
     void cleanup()
     {
         msgs.reset();
-        TGTSF051::dialogAnswer = nullptr;
+        SupplierAdvicesScreen::dialogAnswer = nullptr;
         irsMapPreviewAnswer = nullptr;
         tables::refLookupAnswer = nullptr;
     }
@@ -135,14 +135,14 @@ private slots:
         document(1, 1, 1, 100);
         document(1, 2, 2, 30);
         QStringList dialogs;
-        TGTSF051::dialogAnswer = [&](QDialog &d) {
+        SupplierAdvicesScreen::dialogAnswer = [&](QDialog &d) {
             dialogs << d.objectName();
-            if (auto *irs = qobject_cast<TGTSF051A *>(&d)) {
+            if (auto *irs = qobject_cast<AdviceIrsScreen *>(&d)) {
                 irs->amountField()->setText(QStringLiteral("70,01"));
                 QVERIFY(!irs->finish());   // above the total: refused, stays open
                 irs->amountField()->setText(QStringLiteral("25"));
                 QVERIFY(irs->finish());
-            } else if (auto *obs = qobject_cast<TGTSF051B *>(&d)) {
+            } else if (auto *obs = qobject_cast<AdviceObservationsScreen *>(&d)) {
                 obs->line1()->setText(QString(60, QLatin1Char('x')));
                 QCOMPARE(obs->line1()->text().size(), 50);
                 QCOMPARE(obs->counter1()->text(), QStringLiteral("50"));
@@ -150,13 +150,13 @@ private slots:
                 d.accept();
             }
         };
-        TGTSF051 s;
+        SupplierAdvicesScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
         QCOMPARE(s.numberField()->text(), QStringLiteral("20240001"));
         enterUpToTheGrid(s, 1);
-        QCOMPARE(s.mode(), TGTSF051::Mode::Header);
+        QCOMPARE(s.mode(), SupplierAdvicesScreen::Mode::Header);
         QCOMPARE(s.grid()->model()->rowCount(), 2);
         QVERIFY2(test::columnsOutOfSight(s.grid()).isEmpty(), qPrintable(test::columnsOutOfSight(s.grid()).join(QStringLiteral(", "))));
         payFirst(s);   // the invoice ("C") before the credit note ("D") in grid order
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(advice(20240001, "OBSERV2"), QStringLiteral("Segunda"));
         QCOMPARE(advice(20240001, "NROCHQ"), QStringLiteral("CH1"));
         QCOMPARE(val("SELECT VALDEB FROM TESMOVIM").toDouble(), 45.0);
-        QCOMPARE(s.mode(), TGTSF051::Mode::Idle);
+        QCOMPARE(s.mode(), SupplierAdvicesScreen::Mode::Idle);
         QCOMPARE(s.numberField()->text(), QStringLiteral("20240002"));
         // "Próximo Cheque" gives back the number typed for the previous advice, unchanged.
         QVERIFY(s.docField()->text().isEmpty());
@@ -188,7 +188,7 @@ private slots:
         setLineLimit(1);
         document(3, 1, 1, 10);
         document(3, 1, 2, 20);
-        TGTSF051 s;
+        SupplierAdvicesScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -211,7 +211,7 @@ private slots:
     {
         document(3, 1, 1, 40);
         const QString before = snapshot();
-        TGTSF051 s;
+        SupplierAdvicesScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -221,13 +221,13 @@ private slots:
         injectMovementFailure(false);
         QVERIFY(!shown(QStringLiteral("Liquidação Efectuada !!")));
         QCOMPARE(msgs->script.shown.last().kind, ui::Messages::Kind::Error);
-        QCOMPARE(s.mode(), TGTSF051::Mode::Paying);
+        QCOMPARE(s.mode(), SupplierAdvicesScreen::Mode::Paying);
         QCOMPARE(count("FRNCOBDET"), 0);
         QCOMPARE(count("TESMOVIM"), 0);
         QVERIFY(val("SELECT TIPDOCLIQ FROM FRNAVISOPAG WHERE AVISOPAG = 20240001").isNull());   // reserved, not closed
         QTest::mouseClick(s.annulButton(), Qt::LeftButton);
         settle();
-        QCOMPARE(s.mode(), TGTSF051::Mode::Idle);
+        QCOMPARE(s.mode(), SupplierAdvicesScreen::Mode::Idle);
         QCOMPARE(snapshot(), before);
     }
 
@@ -238,7 +238,7 @@ private slots:
         document(1, 1, 1, 10);
         run("INSERT INTO FRNAVISOPAG (AVISOPAG, FORNECEDOR, DATEMI, VALTOT, TIPDOCLIQ, TIPOAVISO) VALUES (20240005, 1, :D, 1, 1, 'N')",
             {{":D", kToday.addDays(-1)}});
-        TGTSF051 s;
+        SupplierAdvicesScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(focused(), s.bankField());
         QTest::mouseClick(s.cancelButton(), Qt::LeftButton);
         settle();
-        QCOMPARE(s.mode(), TGTSF051::Mode::Idle);
+        QCOMPARE(s.mode(), SupplierAdvicesScreen::Mode::Idle);
         QCOMPARE(val("SELECT COUNT(*) FROM FRNAVISOPAG WHERE AVISOPAG = 20240006").toInt(), 0);
     }
 
@@ -282,7 +282,7 @@ private slots:
     void supplierSearchKeys()
     {
         document(2, 1, 1, 10);
-        TGTSF051 s;
+        SupplierAdvicesScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -312,7 +312,7 @@ private slots:
     void proposedNumberTypedOver()
     {
         document(2, 1, 1, 10);
-        TGTSF051 s;
+        SupplierAdvicesScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -346,7 +346,7 @@ private slots:
             ++printed;
             texts = r.layout().texts(0);
         };
-        TGTSF057A s;
+        IrsMapScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -379,7 +379,7 @@ private slots:
         {
             grant(QStringLiteral("Eliminacao Pagamentos"), QStringLiteral("SSSNSSSSS"));
             rights::loadGrants(QStringLiteral("RUDEZO"));
-            TGTSF052 s;
+            AdviceDeletionScreen s;
             s.show();
             QVERIFY(QTest::qWaitForWindowExposed(&s));
             settle();
@@ -389,7 +389,7 @@ private slots:
         rights::clearGrants();
         grant(QStringLiteral("Eliminacao Pagamentos"), QStringLiteral("SSSSSSSSS"));
         rights::loadGrants(QStringLiteral("RUDEZO"));
-        TGTSF052 s;
+        AdviceDeletionScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();

@@ -77,7 +77,7 @@ private slots:
     void registerEntry()
     {
         grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Registo de Movimentos"));
-        TGTSF303 s;
+        BankMovementsScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -113,7 +113,7 @@ private slots:
         settle();
         QCOMPARE(movements(), 1);
         QCOMPARE(actual(1), 1125.5);
-        QCOMPARE(s.mode(), TGTSF303::Mode::None);
+        QCOMPARE(s.mode(), BankMovementsScreen::Mode::None);
         grab(&s, QStringLiteral("tgtsf303"));
 
         // F7 in the middle of an entry writes nothing.
@@ -122,7 +122,7 @@ private slots:
         type(child<QLineEdit>(&s, "Edit_TipoMov"), QStringLiteral("PAG"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
         settle();
-        QCOMPARE(s.mode(), TGTSF303::Mode::None);
+        QCOMPARE(s.mode(), BankMovementsScreen::Mode::None);
         QCOMPARE(movements(), 1);
 
         // Missing account: the question, then No.
@@ -150,7 +150,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         settle();
         QVERIFY(msgs->script.last().startsWith(QStringLiteral("ESTE TIPO DE MOVIMENTO SÓ É VÁLIDO PARA CATIVOS")));
-        QCOMPARE(s.mode(), TGTSF303::Mode::None);
+        QCOMPARE(s.mode(), BankMovementsScreen::Mode::None);
 
         // A date outside the accepted range is refused where it is typed.
         s.startInsert();
@@ -183,7 +183,7 @@ private slots:
     void registerSeriesEntry()
     {
         grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Registo de Movimentos"));
-        TGTSF303 s;
+        BankMovementsScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(actual(1), 1000.0);
         s.close();
         // The series editor refuses a due date left blank: nothing is deleted from it.
-        std::unique_ptr<QWidget> editor(createTGTSF303CAT(nullptr, 1, true));
+        std::unique_ptr<QWidget> editor(createHeldSeriesScreen(nullptr, 1, true));
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
         settle();
@@ -246,13 +246,13 @@ private slots:
         m.valor = Money8::fromDouble(10);
         const int n = Posting(club()).insert(m).first;
         run(QStringLiteral("UPDATE TESMOVIM SET AUTOMANUAL = 'A', RECONCILIADO = 'X'"));
-        TGTSF303 s;
+        BankMovementsScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
         s.startAlter();
         QCOMPARE(msgs->script.last(), QStringLiteral("Não pode alterar Registos Automáticos... "));
-        QCOMPARE(s.mode(), TGTSF303::Mode::None);
+        QCOMPARE(s.mode(), BankMovementsScreen::Mode::None);
         for (int no = 0; no < 3; ++no) {
             msgs->script.clear();
             msgs->script.answers = QList<bool>(no, true) << false;
@@ -280,9 +280,9 @@ private slots:
         m.datdoc = m.dataux = m.vencaux = session::DataTrabalho;
         m.valor = Money8::fromDouble(100);
         const int n = Posting(club()).insert(m).first;
-        auto *w = createTGTSF305(nullptr);
+        auto *w = createReconciliationScreen(nullptr);
         std::unique_ptr<QWidget> owner(w);
-        auto *s = static_cast<TGTSF305 *>(w);
+        auto *s = static_cast<ReconciliationScreen *>(w);
         s->show();
         QVERIFY(QTest::qWaitForWindowExposed(s));
         settle();
@@ -337,7 +337,7 @@ private slots:
         m.valor = Money8::fromDouble(300);
         m.vencaux = d.addDays(5);
         Posting(club()).insert(m);
-        TGTSF304 s;
+        AccountStatementScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -385,8 +385,8 @@ private slots:
         m.datdoc = m.dataux = m.vencaux = session::DataTrabalho;
         m.valor = Money8::fromDouble(100);
         Posting(club()).insert(m);
-        std::unique_ptr<QWidget> w(statement ? createTGTSF304(nullptr) : createTGTSF305(nullptr));
-        Dataset *list = statement ? static_cast<TGTSF304 *>(w.get())->statement() : static_cast<TGTSF305 *>(w.get())->movements();
+        std::unique_ptr<QWidget> w(statement ? createAccountStatementScreen(nullptr) : createReconciliationScreen(nullptr));
+        Dataset *list = statement ? static_cast<AccountStatementScreen *>(w.get())->statement() : static_cast<ReconciliationScreen *>(w.get())->movements();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         settle();
@@ -444,7 +444,7 @@ private slots:
         l.chequenro.clear();
         l.valor = Money8::fromDouble(15);
         QVERIFY(dep.add(l).ok());
-        TGTSF304 s;
+        AccountStatementScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -478,7 +478,7 @@ private slots:
             addAccount(2, QString(QChar('A' + k)), k);
         report::Document doc;
         previewAnswer = [&](report::Report &r) { doc = r.layout(); };
-        std::unique_ptr<QWidget> w(createTGTSF309(nullptr));
+        std::unique_ptr<QWidget> w(createBankPositionScreen(nullptr));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         settle();
@@ -513,7 +513,7 @@ private slots:
         m.tipomov = QStringLiteral("REC");
         m.valor = Money8::fromDouble(20);
         const int plain = Posting(club()).insert(m).first;
-        TGTSF306 s;
+        HeldMovementsScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -552,7 +552,7 @@ private slots:
     void mirrorCycleRefusedWhenTypeSaved()
     {
         grant(QStringLiteral("Tabelas"), QStringLiteral("Tipos de Movimentos - Bancos"));
-        std::unique_ptr<tables::RefTableScreen> s(treasury::createTFACF1013(nullptr));
+        std::unique_ptr<tables::RefTableScreen> s(treasury::createMovementTypesScreen(nullptr));
         s->show();
         QVERIFY(QTest::qWaitForWindowExposed(s.get()));
         settle();
@@ -577,7 +577,7 @@ private slots:
     {
         run(QStringLiteral("DELETE FROM TESPARGER"));
         for (int i = 0; i < 2; ++i) {
-            std::unique_ptr<QWidget> w(createTGTSF300(nullptr));
+            std::unique_ptr<QWidget> w(createTreasuryParametersScreen(nullptr));
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w.get()));
             settle();
@@ -600,7 +600,7 @@ private slots:
         run(QStringLiteral("DELETE FROM BANCOSTABSALDOS"));
         run(QStringLiteral("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Depósitos Ordem'), ('1', 'Prazo')"));
         grant(QStringLiteral("Tabelas"), QStringLiteral("Bancos"));
-        TFACF1011 s;
+        BanksScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowActive(&s));
         settle();
@@ -608,7 +608,7 @@ private slots:
         QVERIFY(s.bitTerminar()->isEnabled());
         QTest::keyClick(s.grid(), Qt::Key_Insert);
         settle();
-        QCOMPARE(s.mode(), TFACF1011::Inserting);
+        QCOMPARE(s.mode(), BanksScreen::Inserting);
         QCOMPARE(focused(), s.edit(QStringLiteral("Edit_Codigo")));
         QVERIFY(!s.bitTerminar()->isEnabled());
         const QStringList bank = {QStringLiteral("7"), QStringLiteral("Banco Sete"), QStringLiteral("BS7"), QStringLiteral("Sede"),
@@ -638,7 +638,7 @@ private slots:
         QCOMPARE(focused(), s.edit(QStringLiteral("Edit_SaldoIni")));
         msgs->script.answers = {true};
         keysAndEnter(QStringLiteral("100,50"));
-        QCOMPARE(s.mode(), TFACF1011::Browsing);
+        QCOMPARE(s.mode(), BanksScreen::Browsing);
         QCOMPARE(focused(), s.grid());
         QVERIFY(s.bitTerminar()->isEnabled());
         QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM BANCOSSALDOS WHERE CODIGO = 7 AND CLASSIF = '0' AND GESTORCONTA = 'Rui Sousa' "
@@ -649,7 +649,7 @@ private slots:
         // account "0", Alt+1 account 1.
         QCOMPARE(s.bancos()->value(QStringLiteral("CODIGO")).toInt(), 7);
         keysAndEnter(QString());
-        QCOMPARE(s.mode(), TFACF1011::Changing);
+        QCOMPARE(s.mode(), BanksScreen::Changing);
         QCOMPARE(s.notebook()->currentIndex(), 0);
         QCOMPARE(focused(), s.edit(QStringLiteral("Edit_Nome")));
         for (int i = 0; i < 10; ++i)
@@ -667,7 +667,7 @@ private slots:
             keysAndEnter(QString());
         msgs->script.answers = {true};
         keysAndEnter(QStringLiteral("0"));
-        QCOMPARE(s.mode(), TFACF1011::Browsing);
+        QCOMPARE(s.mode(), BanksScreen::Browsing);
         QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM BANCOSSALDOS WHERE CODIGO = 7 AND CLASSIF = '1' AND GESTORCONTA = 'Ana Lima'")).toInt(),
                  1);
         grab(&s, QStringLiteral("tfacf1011_keys"));
@@ -692,7 +692,7 @@ private slots:
         run(QStringLiteral("DELETE FROM PARGER"));
         run(QStringLiteral("INSERT INTO PARGER (ANO, BANCOS) VALUES (:A, 'S')"), {{":A", session::AnoTrabalho}});
         grant(QStringLiteral("Tabelas"), suppliers ? QStringLiteral("Tipos de Pagamentos") : QStringLiteral("Tipos de Recebimentos"));
-        std::unique_ptr<tables::RefTableScreen> s(suppliers ? createTFACF1012A(nullptr) : createTFACF1012(nullptr));
+        std::unique_ptr<tables::RefTableScreen> s(suppliers ? createSupplierSettlementTypesScreen(nullptr) : createCustomerSettlementTypesScreen(nullptr));
         s->show();
         QVERIFY(QTest::qWaitForWindowActive(s.get()));
         settle();

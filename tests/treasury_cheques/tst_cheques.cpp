@@ -465,7 +465,7 @@ private slots:
         run("INSERT INTO GTSFRNPARGER (ANO, LEFTMARG, TOPMARG) VALUES ('2026', 3.5, 2)");
         advice(1, 5, 10);
         advice(2, 6, 20);
-        TGTSF077 s;
+        ChequeIssueScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QCOMPARE(s.Edit_Left->text(), QStringLiteral("3,5"));
@@ -517,7 +517,7 @@ private slots:
         run("INSERT INTO FLIQDOCPARAM (CODIGO, CNTDESCRI, TIPOPAG) VALUES (201, 'CGD Cheque', 'C')");
         advice(1, 5, 100, QStringLiteral("C"), QStringLiteral("S"), QStringLiteral("1000"));
         advice(2, 6, 300, QStringLiteral("C"), QStringLiteral("S"), QStringLiteral("1001"));
-        TGTSF058 s;
+        IssuedChequesScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QCOMPARE(s.list()->rowCount(), 2);

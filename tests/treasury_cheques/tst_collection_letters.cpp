@@ -251,7 +251,7 @@ private slots:
         run("INSERT INTO FACTURAOBS (CODIGO) VALUES (1)");
         doc(1, 60, 10, 5);
         doc(2, 61, 10, 5);
-        TGTSF018 s;
+        CollectionLettersScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QCOMPARE(s.Edit_Carta->text(), QStringLiteral("01"));

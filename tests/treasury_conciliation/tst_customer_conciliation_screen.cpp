@@ -56,7 +56,7 @@ void key(QWidget *w, Qt::Key k)
 }
 
 // The panel shows the customer's stored ageing row; returns its amounts as shown.
-QString panelMatchesRow(TGTSF027 &s)
+QString panelMatchesRow(CustomerConciliationScreen &s)
 {
     QStringList shown;
     const AgeingRow row = ageingRow(club(), Side::Customer, 2);
@@ -90,7 +90,7 @@ private slots:
     {
         advance(20260001, 500);
         addDocument(2, 1, 10, 300, kToday, 0, 2);
-        TGTSF027 s;
+        CustomerConciliationScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -148,7 +148,7 @@ private slots:
         // 45 days overdue: its line moves the amount out of another bucket than the advance's.
         addDocument(2, 1, 10, 300, kToday.addDays(-45), 0, 2, 45);
         addDocument(2, 1, 11, 400, kToday.addDays(10), 0, 2);
-        TGTSF027 s;
+        CustomerConciliationScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -201,7 +201,7 @@ private slots:
     {
         advance(20260001, 100);
         addDocument(2, 1, 10, 250, kToday, 0, 2);
-        TGTSF027 s;
+        CustomerConciliationScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();

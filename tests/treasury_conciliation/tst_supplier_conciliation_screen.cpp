@@ -68,7 +68,7 @@ private slots:
     {
         advanceOf(20240001, 1, 1000);
         document(1, 1, 50, 600);
-        TGTSF064 s;
+        SupplierConciliationScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -131,7 +131,7 @@ private slots:
         advanceOf(20240001, 1, 1000);
         document(1, 1, 50, 600, kToday.addDays(-5));
         document(1, 1, 51, 300, kToday.addDays(5));
-        TGTSF064 s;
+        SupplierConciliationScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();

@@ -197,7 +197,7 @@ private slots:
 
         // Another user's queue and an earlier run's leftover of this user.
         run("INSERT INTO RECIBOIMPR (RECIBO, UTIL, VIA) VALUES (20260001, 'RUI', 'Original'), (7, :U, 'Velha')", {{":U", kUtil}});
-        TGTSF014 screen;
+        ReceiptIssueScreen screen;
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         tick(screen, boxes);
@@ -262,7 +262,7 @@ private slots:
     // Printed only once the pages went to a printer or a PDF file; bad limits print nothing.
     void receiptPrintedMark()
     {
-        TGTSF014 screen;
+        ReceiptIssueScreen screen;
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         deliver = false;   // only looked at
@@ -292,7 +292,7 @@ private slots:
             reads << sql;
             return QVariantMap{{QStringLiteral("CODIGO"), 2}, {QStringLiteral("NOME"), QStringLiteral("LOJA NOVA")}};
         };
-        TGTSF014 screen;
+        ReceiptIssueScreen screen;
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         auto *cli = screen.findChild<QLineEdit *>("Edit_CliNro");
@@ -333,9 +333,9 @@ private slots:
         QFETCH(QString, message);
         std::unique_ptr<IssueScreen> screen;
         if (kind == 0)
-            screen = std::make_unique<TGTSF014>();
+            screen = std::make_unique<ReceiptIssueScreen>();
         else
-            screen = std::make_unique<TGTSF055>();
+            screen = std::make_unique<AdviceIssueScreen>();
         screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
         const QString n = kind == 0 ? "Recibo" : "AvisoPag";
@@ -367,7 +367,7 @@ private slots:
         adviceLine(20260002, 6, 9001, 40);
         run("DELETE FROM FORNECEDORES WHERE CODIGO = 6");
 
-        TGTSF055 screen;
+        AdviceIssueScreen screen;
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         tick(screen, {true, true});
@@ -437,7 +437,7 @@ private slots:
     {
         advice(20260003, 5, 10);
         adviceLine(20260003, 5, 3001, 10);
-        TGTSF055 screen;
+        AdviceIssueScreen screen;
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         tick(screen, {});
@@ -490,7 +490,7 @@ private slots:
         QVERIFY(!d.hasText(0, "0,00"));   // zero amounts print empty
 
         // "Só os não emitidos" through the screen; two prints each start from zero.
-        TGTSF015 screen;
+        ReceiptsJournalScreen screen;
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         screen.findChild<QRadioButton *>("RadioNaoEmitidos")->setChecked(true);
@@ -566,7 +566,7 @@ private slots:
 
         sel.number2 = 9;
         QCOMPARE(Journals::check(sel, JournalKind::Payments), QStringLiteral("Limite de Nºs de Aviso Inválido ..."));
-        TGTSF057 screen;
+        PaymentsJournalScreen screen;
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         QCOMPARE(screen.list()->rowCount(), 3);

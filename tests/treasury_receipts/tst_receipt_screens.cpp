@@ -74,7 +74,7 @@ private slots:
 
     void receiptKeyboardFlow()
     {
-        TGTSF012 s;
+        CustomerReceiptsScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -89,7 +89,7 @@ private slots:
         enter(QStringLiteral("14/12/2026"));
         QCOMPARE(focused(), number);
         enter();
-        QCOMPARE(s.state(), TGTSF012::State::Header);
+        QCOMPARE(s.state(), CustomerReceiptsScreen::State::Header);
         QCOMPARE(count("CLICOBREC", "RECIBO = 20260001 AND TIPDOCLIQ IS NULL"), 1);   // reserved at once
         QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_CliNro"));
 
@@ -134,7 +134,7 @@ private slots:
         // The credit note raises the remainder, then 101 in full.
         auto *value = child<QLineEdit>(&s, "Edit_ValDoc");
         insertKey(grid);
-        QCOMPARE(s.state(), TGTSF012::State::Paying);
+        QCOMPARE(s.state(), CustomerReceiptsScreen::State::Paying);
         QCOMPARE(value->text(), QStringLiteral("30,00"));
         enter();
         enter();
@@ -179,7 +179,7 @@ private slots:
         enter();
         settle();
         QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
-        QCOMPARE(s.state(), TGTSF012::State::Idle);
+        QCOMPARE(s.state(), CustomerReceiptsScreen::State::Idle);
         QCOMPARE(val("SELECT VALTOT FROM CLICOBREC WHERE RECIBO = 20260001 AND TIPDOCLIQ = 2").toDouble(), 120.0);
         QCOMPARE(open(102), 20.0);
         QCOMPARE(paid(101), QStringLiteral("S"));
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(count("CLICOBREC", "RECIBO = 20260002"), 1);
         QTest::mouseClick(child<QPushButton>(&s, "BotCancelar"), Qt::LeftButton);
         settle();
-        QCOMPARE(s.state(), TGTSF012::State::Idle);
+        QCOMPARE(s.state(), CustomerReceiptsScreen::State::Idle);
         QCOMPARE(count("CLICOBREC", "RECIBO = 20260002"), 0);
         date->setFocus();
         settle();
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(child<QPushButton>(&s, "BotDelete")->isEnabled());
         QTest::mouseClick(child<QPushButton>(&s, "BotDelete"), Qt::LeftButton);
         settle();
-        QCOMPARE(s.state(), TGTSF012::State::Idle);
+        QCOMPARE(s.state(), CustomerReceiptsScreen::State::Idle);
         QCOMPARE(count("CLICOBREC", "RECIBO = 20260003"), 0);
         QCOMPARE(count("CLICOBDET", "RECIBONRO = 20260003"), 0);
 
@@ -247,7 +247,7 @@ private slots:
     // will be once the receipt is closed.
     void payingFromTheGridShowsTheNewBalance()
     {
-        TGTSF012 s;
+        CustomerReceiptsScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -273,11 +273,11 @@ private slots:
 
         grid->setCurrentCell(0, 0);   // the credit note of 30
         insertKey(grid);
-        QVERIFY2(s.state() == TGTSF012::State::Paying, qPrintable(msgs->script.last() + QString::number(s.width())));
+        QVERIFY2(s.state() == CustomerReceiptsScreen::State::Paying, qPrintable(msgs->script.last() + QString::number(s.width())));
         enter();
         enter();
         settle();
-        QCOMPARE(s.state(), TGTSF012::State::Header);
+        QCOMPARE(s.state(), CustomerReceiptsScreen::State::Header);
         QCOMPARE(s.panel()->amountText(7), QStringLiteral("170,00"));
         QCOMPARE(count("CLICOBDET"), 0);   // still nothing written
 
@@ -285,14 +285,14 @@ private slots:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         settle();
-        QVERIFY2(s.state() == TGTSF012::State::Paying, qPrintable(msgs->script.last()));
+        QVERIFY2(s.state() == CustomerReceiptsScreen::State::Paying, qPrintable(msgs->script.last()));
     }
 
     // A receipt by post-dated cheque maturing later: once it pays, the panel counts the whole
     // cheque among the post-dated ones, as the close writes it.
     void postDatedChequeInTheNewBalance()
     {
-        TGTSF012 s;
+        CustomerReceiptsScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -318,7 +318,7 @@ private slots:
             settle();
         };
         pay("104", "20");
-        QCOMPARE(s.state(), TGTSF012::State::Header);
+        QCOMPARE(s.state(), CustomerReceiptsScreen::State::Header);
         QCOMPARE(s.panel()->chartSeries()->at(7).y(), 30.0);
         pay("102", "10");
         QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
@@ -345,7 +345,7 @@ private slots:
         struct Reset {
             ~Reset() { accounts::ReceiptScreen::lookupAnswer = nullptr; }
         } reset;
-        TGTSF012 s;
+        CustomerReceiptsScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
@@ -392,7 +392,7 @@ private slots:
             "(20260001, 1, :D, 0, 3, 'L', 20, 'N', 0, 0), (20260002, 1, :D, 55, 3, 'L', 30, 'N', 0, 0)",
             {{":D", kToday}});
         {
-            TGTSF013 s;
+            ReceiptDeletionScreen s;
             s.show();
             QVERIFY(QTest::qWaitForWindowExposed(&s));
             settle();
@@ -402,7 +402,7 @@ private slots:
         }
         grantDeletion();
         rights::clearGrants();
-        TGTSF013 s;
+        ReceiptDeletionScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();

@@ -200,7 +200,7 @@
     </message>
 </context>
 <context>
-    <name>rz::treasury::accounts::TGTSF051</name>
+    <name>rz::treasury::accounts::SupplierAdvicesScreen</name>
     <message>
         <source>Tecla &lt;Ins&gt; Procurar Tabela</source>
         <translation>&lt;Ins&gt; key: search the table</translation>
@@ -447,7 +447,7 @@
     </message>
 </context>
 <context>
-    <name>rz::treasury::accounts::TGTSF051A</name>
+    <name>rz::treasury::accounts::AdviceIrsScreen</name>
     <message>
         <source>Retenção de IRS : </source>
         <translation>IRS withheld : </translation>
@@ -462,7 +462,7 @@
     </message>
 </context>
 <context>
-    <name>rz::treasury::accounts::TGTSF051B</name>
+    <name>rz::treasury::accounts::AdviceObservationsScreen</name>
     <message>
         <source>Observ. : </source>
         <translation>Notes : </translation>
@@ -473,7 +473,7 @@
     </message>
 </context>
 <context>
-    <name>rz::treasury::accounts::TGTSF052</name>
+    <name>rz::treasury::accounts::AdviceDeletionScreen</name>
     <message>
         <source>&amp;Eliminar</source>
         <translation>&amp;Delete</translation>
@@ -540,7 +540,7 @@
     </message>
 </context>
 <context>
-    <name>rz::treasury::accounts::TGTSF057A</name>
+    <name>rz::treasury::accounts::IrsMapScreen</name>
     <message>
         <source>C/ Emissão de : </source>
         <translation>Issued from : </translation>

@@ -203,7 +203,7 @@
     </message>
 </context>
 <context>
-    <name>rz::treasury::accounts::TGTSF018</name>
+    <name>rz::treasury::accounts::CollectionLettersScreen</name>
     <message>
         <source>Calculo de Atrasos</source>
         <translation>Working out days overdue</translation>
@@ -286,7 +286,7 @@
     </message>
 </context>
 <context>
-    <name>rz::treasury::accounts::TGTSF058</name>
+    <name>rz::treasury::accounts::IssuedChequesScreen</name>
     <message>
         <source>Procura Alfabética</source>
         <translation>Alphabetical Search</translation>
@@ -357,7 +357,7 @@
     </message>
 </context>
 <context>
-    <name>rz::treasury::accounts::TGTSF077</name>
+    <name>rz::treasury::accounts::ChequeIssueScreen</name>
     <message>
         <source>Procura Completa</source>
         <translation>Full Search</translation>

@@ -232,7 +232,7 @@
     </message>
 </context>
 <context>
-    <name>TGTSF010</name>
+    <name>CustomerRegisterScreen</name>
     <message>
         <source>Registo de C/Corrente</source>
         <translation>Registro de C/Corriente</translation>
@@ -287,7 +287,7 @@
     </message>
 </context>
 <context>
-    <name>TGTSF050</name>
+    <name>SupplierRegisterScreen</name>
     <message>
         <source>Registo de C/Corrente</source>
         <translation>Registro de C/Corriente</translation>

@@ -174,7 +174,7 @@
     </message>
 </context>
 <context>
-    <name>TGTSF012</name>
+    <name>CustomerReceiptsScreen</name>
     <message>
         <source>Tecla &lt;Ins&gt; Procura Simples, &lt;Ctrl+Ins&gt; Procura Alfabética</source>
         <translation>&lt;Ins&gt; key Simple Search, &lt;Ctrl+Ins&gt; Alphabetical Search</translation>
@@ -341,7 +341,7 @@
     </message>
 </context>
 <context>
-    <name>TGTSF013</name>
+    <name>ReceiptDeletionScreen</name>
     <message>
         <source>Recibo Nº</source>
         <translation>Receipt No.</translation>

@@ -1010,7 +1010,7 @@
     </message>
 </context>
 <context>
-    <name>TGTSF032</name>
+    <name>AllCustomersScreen</name>
     <message>
         <source>Nome</source>
         <translation>Name</translation>
@@ -1121,7 +1121,7 @@
     </message>
 </context>
 <context>
-    <name>TGTSF047</name>
+    <name>DepositListsScreen</name>
     <message>
         <source>Banco</source>
         <translation>Bank</translation>

@@ -298,14 +298,14 @@
     </message>
 </context>
 <context>
-    <name>TGTSF014</name>
+    <name>ReceiptIssueScreen</name>
     <message>
         <source>Emissão de Recibos</source>
         <translation>Emisión de Recibos</translation>
     </message>
 </context>
 <context>
-    <name>TGTSF015</name>
+    <name>ReceiptsJournalScreen</name>
     <message>
         <source>Diário de Recebimentos</source>
         <translation>Diario de Cobros</translation>
@@ -316,14 +316,14 @@
     </message>
 </context>
 <context>
-    <name>TGTSF055</name>
+    <name>AdviceIssueScreen</name>
     <message>
         <source>Emissão de Avisos de Pagamento</source>
         <translation>Emisión de Avisos de Pago</translation>
     </message>
 </context>
 <context>
-    <name>TGTSF057</name>
+    <name>PaymentsJournalScreen</name>
     <message>
         <source>Diário de Pagamentos</source>
         <translation>Diario de Pagos</translation>

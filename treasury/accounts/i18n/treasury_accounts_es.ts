@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
 <context>
-    <name>rz::treasury::accounts::TGTSF900</name>
+    <name>rz::treasury::accounts::PartyAgeingUpdateScreen</name>
     <message>
         <source>Reactualização de Saldos  p/ Idades</source>
         <translation>Reactualización de Saldos por Antigüedad</translation>

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableView>
 
@@ -13,6 +15,7 @@
 #include "platform/core/db.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
+#include "treasury/accounts/rules/reports/consultation.h"
 #include "treasury/banks/rules/bank_tables.h"
 
 namespace rz::treasury::accounts {
@@ -55,6 +58,19 @@ QPushButton *reportButton(QWidget *parent, const QString &name, const QString &t
     if (!hint.isEmpty())
         b->setToolTip(hint);
     return b;
+}
+
+void showArticlePicture(QLabel *picture, const Dataset *articles)
+{
+    if (!picture)
+        return;
+    picture->clear();
+    if (!articles->isOpen() || articles->current() < 0)
+        return;
+    const QString path = articlePicturePath(articles->value(QStringLiteral("ARTIGO")).toString().trimmed());
+    QPixmap pix;
+    if (!path.isEmpty() && pix.load(path))
+        picture->setPixmap(pix.scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 } // namespace rz::treasury::accounts

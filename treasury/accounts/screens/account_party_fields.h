@@ -1,7 +1,7 @@
 #pragma once
 // Pieces the customer and supplier screens of the accounts share (reports, ageing, cheques and
 // letters): a party number field with its searches, the party's name, a date field, a read-only
-// grid over a dataset and a button.
+// grid over a dataset, a button and an article's picture.
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -11,6 +11,7 @@
 #include "platform/ui/readonly_grid.h"
 #include "treasury/accounts/rules/settlement/documents.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -35,5 +36,9 @@ QString partyName(Side side, int code);
 
 
 QPushButton *reportButton(QWidget *parent, const QString &name, const QString &text, const QString &hint = {});
+
+// The picture of the current article of `articles` (column "ARTIGO") in `picture`, fitted to
+// it; nothing without a label, an article or a picture file.
+void showArticlePicture(QLabel *picture, const Dataset *articles);
 
 } // namespace rz::treasury::accounts

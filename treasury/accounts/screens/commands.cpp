@@ -7,10 +7,7 @@ namespace rz::treasury::accounts {
 
 void registerTreasuryAccountsCommands()
 {
-    shell::registerScreen(QStringLiteral("TGTSF900"), [](QWidget *parent) {
-        TGTSF900 screen(parent);
-        screen.exec();
-    });
+    shell::registerDialog<PartyAgeingUpdateScreen>(PartyAgeingUpdateScreen::formCode);
 }
 
 } // namespace rz::treasury::accounts

@@ -1,6 +1,6 @@
 #pragma once
 // What the customer and supplier report screens over a range of parties share (the ageing maps
-// TGTSF045/TGTSF075 and the statements TGTSF041/TGTSF071): the two party number fields, the box
+// and the statements): the two party number fields, the box
 // "Clientes Seleccionados" / "Fornecedores Seleccionados" listing the parties the report will
 // hold, with its navigator, the Print button, and the refusal to open without the parameters.
 #include "platform/core/db.h"

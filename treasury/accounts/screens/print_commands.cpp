@@ -10,10 +10,10 @@ namespace rz::treasury::accounts {
 
 void registerReceiptPrintCommands()
 {
-    shell::registerDialog<TGTSF014>("TGTSF014");
-    shell::registerDialog<TGTSF055>("TGTSF055");
-    shell::registerDialog<TGTSF015>("TGTSF015");
-    shell::registerDialog<TGTSF057>("TGTSF057");
+    shell::registerDialog<ReceiptIssueScreen>(ReceiptIssueScreen::formCode);
+    shell::registerDialog<AdviceIssueScreen>(AdviceIssueScreen::formCode);
+    shell::registerDialog<ReceiptsJournalScreen>(ReceiptsJournalScreen::formCode);
+    shell::registerDialog<PaymentsJournalScreen>(PaymentsJournalScreen::formCode);
 }
 
 } // namespace rz::treasury::accounts

@@ -32,14 +32,14 @@
     </message>
 </context>
 <context>
-    <name>TGTSF023</name>
+    <name>CustomerAdvanceIssueScreen</name>
     <message>
         <source>Emissão de Recibos S/Adiantamentos</source>
         <translation>Emisión de Recibos de Anticipos</translation>
     </message>
 </context>
 <context>
-    <name>TGTSF061</name>
+    <name>SupplierAdvanceIssueScreen</name>
     <message>
         <source>Prt</source>
         <translation>Imp</translation>
@@ -50,7 +50,7 @@
     </message>
 </context>
 <context>
-    <name>rz::treasury::accounts::TGTSF052</name>
+    <name>rz::treasury::accounts::AdviceDeletionScreen</name>
     <message>
         <source>Nome Fornecedor</source>
         <translation>Nombre Proveedor</translation>

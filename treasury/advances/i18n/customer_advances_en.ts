@@ -61,7 +61,7 @@
     </message>
 </context>
 <context>
-    <name>TGTSF024</name>
+    <name>CustomerAdvancesScreen</name>
     <message>
         <source>Registo de Adiantamentos</source>
         <translation>Advance Register</translation>
@@ -139,7 +139,7 @@
     </message>
 </context>
 <context>
-    <name>TGTSF013</name>
+    <name>ReceiptDeletionScreen</name>
     <message>
         <source>Cliente Nº</source>
         <translation>Customer No.</translation>

@@ -57,7 +57,7 @@
     </message>
 </context>
 <context>
-    <name>TGTSF060</name>
+    <name>SupplierAdvancesScreen</name>
     <message>
         <source>Registo de Adiantamentos</source>
         <translation>Registro de Anticipos</translation>

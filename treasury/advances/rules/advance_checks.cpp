@@ -11,6 +11,11 @@
 
 namespace rz::treasury::advances {
 
+VatSplit advanceVatSplit(Money8 value, int codiva, double rate)
+{
+    return codiva != 0 ? splitVat(value, rate) : VatSplit{value, {}};
+}
+
 VatSplit splitVat(Money8 value, double rate)
 {
     VatSplit s;

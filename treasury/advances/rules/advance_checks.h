@@ -18,6 +18,8 @@ struct VatSplit {
     Money8 vat;
 };
 VatSplit splitVat(Money8 value, double rate);
+// The split an advance of `value` stores: by its rate under a VAT code, all of it net without one.
+VatSplit advanceVatSplit(Money8 value, int codiva, double rate);
 // The VAT of an advance as a rule receives it: no code, or a code of the VAT table with a rate
 // from 0 to 100. Empty when it may be saved, else the screen's message.
 QString advanceVatRefusal(const QSqlDatabase &db, int codiva, double rate);

@@ -267,7 +267,7 @@ Conciliation::LineResult Conciliation::accept(const OpenDocument &d, Money8 valu
     const Money4 delta = customerSide(side_) ? policy_.moneyDelta(d.debcre, paid, disc) : -policy_.moneyDelta(d.debcre, paid, disc);
     const Money4 projected = rounded(before + delta);
     if (projected < Money4()) {
-        r.message = tr("NÃO PODE ULTRAPASSAR O VALOR DE LIQUIDAÇÃO !!! <ENTER> ") + formatValor(projected.toDouble());
+        r.message = tr("NÃO PODE ULTRAPASSAR O VALOR DE LIQUIDAÇÃO !!! <ENTER> ") + formatValor(projected);
         return r;
     }
     accounts::Liquidacao liq(policy_);
@@ -284,7 +284,7 @@ Conciliation::LineResult Conciliation::accept(const OpenDocument &d, Money8 valu
     if (hasAdvanceDocument_ || advanceDocumentClosed_) {
         const Money4 left = hasAdvanceDocument_ ? advanceDocument_.valapagar : Money4();
         if (advanceDocumentClosed_ || usedNow > left) {
-            r.message = tr("NÃO PODE ULTRAPASSAR O VALOR DE LIQUIDAÇÃO !!! <ENTER> ") + formatValor(rounded(left - usedNow).toDouble());
+            r.message = tr("NÃO PODE ULTRAPASSAR O VALOR DE LIQUIDAÇÃO !!! <ENTER> ") + formatValor(rounded(left - usedNow));
             return r;
         }
     }

@@ -105,7 +105,7 @@ accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
         throw ReceiptError(tr("Parametrização de Adiantamentos Inexistente !!!"));
 
     const Money4 value = toMoney4(own.valtot, Rounding::cents());
-    const VatSplit split = a.codiva != 0 ? splitVat(value, a.rate) : VatSplit{value, {}};
+    const VatSplit split = advanceVatSplit(value, a.codiva, a.rate);
     db::exec(db_,
              QStringLiteral("UPDATE CLICOBREC SET TIPOREC = 'A', CONCILIADO = 'N', CNDPGT = 0, VALPAG = :WVALPAG, VALMER = :WVALMER, VALDESC = 0, "
                             "CODIVA = :WCODIVA, VALIVA = :WVALIVA, OBSERV1 = :WOBS1, OBSERV2 = :WOBS2 WHERE RECIBO = :WRECIBO"),

@@ -10,6 +10,7 @@
 #include "platform/core/typed_text.h"
 #include "treasury/accounts/rules/advices/irs.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
+#include "treasury/banks/rules/bank_tables.h"
 
 namespace rz::treasury::advances {
 
@@ -74,12 +75,11 @@ QString SupplierAdvances::checkBank(const QString &tipopag, const QString &text,
     }
     bool ok = false;
     const int code = t.toInt(&ok);
-    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT NOME FROM BANCOS WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), ok ? code : -1}});
-    if (!ok || !q.next())
+    const auto bank = ok ? banktables::readBank(db_, code) : std::nullopt;
+    if (!bank)
         return tr("Banco Inexistente ...");
     if (nome)
-        *nome = q.value(0).toString().trimmed();
-    db::drain(q);
+        *nome = bank->nome;
     *banco = code;
     return {};
 }
@@ -92,7 +92,7 @@ SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
     if (const QString m = checkBank(a.tipo.tipopag, QString::number(a.banco), &banco); !m.isEmpty())
         throw SettlementError(SettlementError::Refused, m);
     const Money4 value = toMoney4(a.valtot, Rounding::cents());
-    const VatSplit split = a.codiva != 0 ? splitVat(value, a.rate) : VatSplit{value, {}};
+    const VatSplit split = advanceVatSplit(value, a.codiva, a.rate);
 
     db::Transaction tx(db_);
     if (!accounts::readSupplier(db_, a.fornecedor))

@@ -9,18 +9,9 @@ namespace rz::treasury::advances {
 
 void registerAdvanceCommands()
 {
-    shell::registerScreen(QStringLiteral("TGTSF024"), [](QWidget *parent) {
-        TGTSF024 screen(parent);
-        screen.exec();
-    });
-    shell::registerScreen(QStringLiteral("TGTSF025"), [](QWidget *parent) {
-        TGTSF025 screen(parent);
-        screen.exec();
-    });
-    shell::registerScreen(QStringLiteral("TGTSF060"), [](QWidget *parent) {
-        TGTSF060 screen(parent);
-        screen.exec();
-    });
+    shell::registerDialog<CustomerAdvancesScreen>(CustomerAdvancesScreen::formCode);
+    shell::registerDialog<CustomerAdvanceDeletionScreen>(CustomerAdvanceDeletionScreen::formCode);
+    shell::registerDialog<SupplierAdvancesScreen>(SupplierAdvancesScreen::formCode);
 }
 
 } // namespace rz::treasury::advances

@@ -60,15 +60,15 @@ bool AdvanceIssueScreen::printRun(const IssueSelection &sel, const QStringList &
 
 // ---- "Emissão de Recibos S/Adiantamentos" --------------------------------------------------
 
-TGTSF023::TGTSF023(QWidget *parent)
+CustomerAdvanceIssueScreen::CustomerAdvanceIssueScreen(QWidget *parent)
     : AdvanceIssueScreen(IssueKind::Receipts,
-                         kindTexts(IssueKind::Receipts, QStringLiteral("TGTSF023"), QStringLiteral("RerAre C/C - Cli.adiantamentos"),
+                         kindTexts(IssueKind::Receipts, QLatin1String(formCode), QStringLiteral("RerAre C/C - Cli.adiantamentos"),
                                    QStringLiteral("Emissao Recibos")),
                          parent)
 {
 }
 
-void TGTSF023::setLanguage()
+void CustomerAdvanceIssueScreen::setLanguage()
 {
     setWindowTitle(tr("Emissão de Recibos S/Adiantamentos"));
 }
@@ -80,20 +80,20 @@ namespace {
 // The ordinary advices' texts, with the printed column captioned "Prt".
 accounts::IssueScreen::Texts advanceAdviceTexts()
 {
-    auto t = accounts::IssueScreen::kindTexts(IssueKind::Advices, QStringLiteral("TGTSF061"), QStringLiteral("RerAre C/C - Frn.adiantamentos"),
+    auto t = accounts::IssueScreen::kindTexts(IssueKind::Advices, QLatin1String(SupplierAdvanceIssueScreen::formCode), QStringLiteral("RerAre C/C - Frn.adiantamentos"),
                                               QStringLiteral("Emissao Av.Pagamento"));
-    t.columns.last().second = TGTSF061::tr("Prt");
+    t.columns.last().second = SupplierAdvanceIssueScreen::tr("Prt");
     return t;
 }
 
 } // namespace
 
-TGTSF061::TGTSF061(QWidget *parent)
+SupplierAdvanceIssueScreen::SupplierAdvanceIssueScreen(QWidget *parent)
     : AdvanceIssueScreen(IssueKind::Advices, advanceAdviceTexts(), parent)
 {
 }
 
-void TGTSF061::setLanguage()
+void SupplierAdvanceIssueScreen::setLanguage()
 {
     setWindowTitle(tr("Emissão de Avisos de Pagamento s/Adiantamentos"));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The issue screens of the advances, the ordinary issue screen over advance documents only:
-// "Emissão de Recibos S/Adiantamentos" (TGTSF023, customer advance receipts) and "Emissão de
-// Avisos de Pagamento s/Adiantamentos" (TGTSF061, supplier advance payment advices). The copies
+// "Emissão de Recibos S/Adiantamentos" (CustomerAdvanceIssueScreen, customer advance receipts) and "Emissão de
+// Avisos de Pagamento s/Adiantamentos" (SupplierAdvanceIssueScreen, supplier advance payment advices). The copies
 // ticked go to the preview; the documents are marked printed once its pages went to a printer
 // or a PDF file.
 #include "treasury/accounts/screens/receipts/receipt_issue.h"
@@ -22,19 +22,21 @@ protected:
     bool untickReprintOnOpen() const override { return true; }
 };
 
-class TGTSF023 : public AdvanceIssueScreen {
+class CustomerAdvanceIssueScreen : public AdvanceIssueScreen {
     Q_OBJECT
 public:
-    explicit TGTSF023(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF023";
+    explicit CustomerAdvanceIssueScreen(QWidget *parent = nullptr);
 
 protected:
     void setLanguage() override;
 };
 
-class TGTSF061 : public AdvanceIssueScreen {
+class SupplierAdvanceIssueScreen : public AdvanceIssueScreen {
     Q_OBJECT
 public:
-    explicit TGTSF061(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF061";
+    explicit SupplierAdvanceIssueScreen(QWidget *parent = nullptr);
 
 protected:
     void setLanguage() override;

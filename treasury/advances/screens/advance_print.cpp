@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/core/sql_values.h"
 #include "platform/report/document_copies.h"
 #include "platform/report/letterhead.h"
 #include "platform/report/report.h"
@@ -61,7 +62,7 @@ std::unique_ptr<Report> advanceCopiesReport(const QVector<QVariantMap> &copies, 
         d.date({84, 15, 22, 5}, QStringLiteral("DATVENCLIQ"));
         d.label({108, 15, 25, 5}, QStringLiteral("no valor de : "));
         d.expr({133, 15, 40, 5}, [](const Context &c) {
-            return QString::number(c.value(QStringLiteral("VALTOT")).toDouble(), 'f', 2) + QStringLiteral(" € ");
+            return db::money4(c.value(QStringLiteral("VALTOT"))).toString(2) + QStringLiteral(" € ");
         }).bold();
         d.label({0, 21, 80, 5}, QStringLiteral("para o seguinte efeito : "));
     }

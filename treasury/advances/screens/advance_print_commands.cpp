@@ -8,18 +8,9 @@ namespace rz::treasury::advances {
 
 void registerAdvancePrintCommands()
 {
-    shell::registerScreen(QStringLiteral("TGTSF063"), [](QWidget *parent) {
-        TGTSF063 screen(parent);
-        screen.exec();
-    });
-    shell::registerScreen(QStringLiteral("TGTSF023"), [](QWidget *parent) {
-        TGTSF023 screen(parent);
-        screen.exec();
-    });
-    shell::registerScreen(QStringLiteral("TGTSF061"), [](QWidget *parent) {
-        TGTSF061 screen(parent);
-        screen.exec();
-    });
+    shell::registerDialog<SupplierAdvanceDeletionScreen>(SupplierAdvanceDeletionScreen::formCode);
+    shell::registerDialog<CustomerAdvanceIssueScreen>(CustomerAdvanceIssueScreen::formCode);
+    shell::registerDialog<SupplierAdvanceIssueScreen>(SupplierAdvanceIssueScreen::formCode);
 }
 
 } // namespace rz::treasury::advances

@@ -1,4 +1,5 @@
 #include "treasury/advances/screens/advance_screen.h"
+#include "treasury/advances/screens/click_buttons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -103,12 +104,7 @@ void AdvanceScreen::build(const AdvanceScreenSide &side)
     cancelar_->setObjectName(QStringLiteral("BotCancelar"));
     terminar_ = new QPushButton(tr("Terminar"), this);
     terminar_->setObjectName(QStringLiteral("BotTerminar"));
-    for (QPushButton *b : {cancelar_, terminar_}) {
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::ClickFocus);
-        skipChecksOnFocus(b);
-        buttons->addWidget(b);
-    }
+    addClickButtons(buttons, {cancelar_, terminar_});
     top->addLayout(buttons);
     connect(cancelar_, &QPushButton::clicked, this, &AdvanceScreen::cancel);
     connect(terminar_, &QPushButton::clicked, this, [this] { done(Accepted); });
@@ -305,13 +301,25 @@ QString AdvanceScreen::checkNumber()
 
 // The paying document's dates: a date each, in the range every entry takes. A new document date
 // is proposed as its due date (the due date typed after it stays).
-QString AdvanceScreen::checkDocumentDate()
+namespace {
+
+// A date of the paying document, refused when it is no date or out of the range.
+QString documentDateRefusal(const QDate &d)
 {
-    const QDate d = datDocLiq_->date();
     if (!d.isValid())
         return ui::DateField::invalidMessage();
     if (!dateInRange(d))
         return dateRangeMessage();
+    return {};
+}
+
+} // namespace
+
+QString AdvanceScreen::checkDocumentDate()
+{
+    const QDate d = datDocLiq_->date();
+    if (const QString refused = documentDateRefusal(d); !refused.isEmpty())
+        return refused;
     if (d != documentDate_) {
         documentDate_ = d;
         datVencLiq_->setDate(d);
@@ -321,12 +329,7 @@ QString AdvanceScreen::checkDocumentDate()
 
 QString AdvanceScreen::checkDueDate()
 {
-    const QDate d = datVencLiq_->date();
-    if (!d.isValid())
-        return ui::DateField::invalidMessage();
-    if (!dateInRange(d))
-        return dateRangeMessage();
-    return {};
+    return documentDateRefusal(datVencLiq_->date());
 }
 
 QString AdvanceScreen::checkValue()

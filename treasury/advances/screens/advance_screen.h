@@ -1,6 +1,6 @@
 #pragma once
-// The advance screen of both sides: customer advance receipts (TGTSF024) and supplier advance
-// payment advices (TGTSF060) share its fields and flow. The date, the number (reserved as soon as
+// The advance screen of both sides: customer advance receipts (CustomerAdvancesScreen) and supplier advance
+// payment advices (SupplierAdvancesScreen) share its fields and flow. The date, the number (reserved as soon as
 // it is accepted, in the side's series), the party, the settlement document, the value with its
 // VAT split, the bank and two observation lines; leaving the second line asks whether to save,
 // and the save writes the whole advance at once. "Cancelar" drops the advance in progress and

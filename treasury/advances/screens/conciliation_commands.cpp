@@ -8,14 +8,8 @@ namespace rz::treasury::advances {
 
 void registerConciliationCommands()
 {
-    shell::registerScreen(QStringLiteral("TGTSF027"), [](QWidget *parent) {
-        TGTSF027 screen(parent);
-        screen.exec();
-    });
-    shell::registerScreen(QStringLiteral("TGTSF064"), [](QWidget *parent) {
-        TGTSF064 screen(parent);
-        screen.exec();
-    });
+    shell::registerDialog<CustomerConciliationScreen>(CustomerConciliationScreen::formCode);
+    shell::registerDialog<SupplierConciliationScreen>(SupplierConciliationScreen::formCode);
 }
 
 } // namespace rz::treasury::advances

@@ -2,7 +2,7 @@
 
 namespace rz::treasury::advances {
 
-// The menu commands of the advance conciliations (TGTSF027, TGTSF064).
+// The menu commands of the advance conciliations (CustomerConciliationScreen, SupplierConciliationScreen).
 void registerConciliationCommands();
 
 } // namespace rz::treasury::advances

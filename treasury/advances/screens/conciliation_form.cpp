@@ -1,4 +1,5 @@
 #include "treasury/advances/screens/conciliation_form.h"
+#include "treasury/advances/screens/click_buttons.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -17,6 +18,7 @@
 
 #include "commercial/tables/screens/party_search.h"
 #include "common/accounts/screens/ageing_panel.h"
+#include "platform/core/amounts.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -125,12 +127,7 @@ ConciliationForm::ConciliationForm(accounts::Side side, std::unique_ptr<Concilia
     cancelar_->setToolTip(tr("Cancelar Pagamento"));
     terminar_ = new QPushButton(tr("Terminar"), this);
     terminar_->setObjectName(QStringLiteral("BotTerminar"));
-    for (QPushButton *b : {fechar_, eliminar_, cancelar_, terminar_}) {
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::ClickFocus);
-        skipChecksOnFocus(b);
-        buttons->addWidget(b);
-    }
+    addClickButtons(buttons, {fechar_, eliminar_, cancelar_, terminar_});
     top->addLayout(buttons);
     connect(fechar_, &QPushButton::clicked, this, &ConciliationForm::closeAdvance);
     connect(eliminar_, &QPushButton::clicked, this, &ConciliationForm::undo);
@@ -231,8 +228,8 @@ void ConciliationForm::showAdvance()
     const FreeAdvance &a = rule_->advance();
     datRec_->setText(formatData(a.datemi));
     valTot_->setText(formatValor(a.valtot));
-    livre_->setText(formatValor(rule_->free().toDouble()));
-    used_->setText(formatValor(rule_->used().toDouble()));
+    livre_->setText(formatValor(rule_->free()));
+    used_->setText(formatValor(rule_->used()));
     observ1_->setText(a.observ1);
     observ2_->setText(a.observ2);
     fechar_->setEnabled(true);
@@ -321,7 +318,7 @@ void ConciliationForm::startLine()
     entering_ = true;
     valDoc_->setEnabled(true);
     valDesc_->setEnabled(true);
-    valDoc_->setText(formatValor(rule_->proposedPayment(current_).toDouble()));
+    valDoc_->setText(formatValor(rule_->proposedPayment(current_)));
     valDesc_->clear();
     cancelar_->setEnabled(true);
     ui::focusLater(valDoc_);
@@ -354,7 +351,7 @@ QString ConciliationForm::checkDiscount()
         valDesc_->text().trimmed().isEmpty() ? std::optional<Money8>(Money8()) : ui::moneyOf(valDesc_->text());
     if (!typedDiscount)
         return tr("'%1' não é um valor válido").arg(valDesc_->text());
-    if (!valorInRange(value_.toDouble()) || !valorInRange(typedDiscount->toDouble())) {
+    if (!valorInRange(value_) || !valorInRange(*typedDiscount)) {
         Messages::fieldError(this, valorRangeMessage());
         ui::focusLater(valDoc_);
         return {};
@@ -389,13 +386,7 @@ QString ConciliationForm::checkDiscount()
     }
     if (!r.notice.isEmpty())
         Messages::info(this, r.notice);
-    entering_ = false;
-    valDoc_->clear();
-    valDesc_->clear();
-    valDoc_->setEnabled(false);
-    valDesc_->setEnabled(false);
-    if (descto_)
-        descto_->hide();
+    endLine();
     showAdvance();
     if (r.after == Conciliation::LineResult::After::Continue) {
         ui::focusLater(docs_);
@@ -428,21 +419,39 @@ void ConciliationForm::closeAdvance()
     ui::focusLater(entity_);
 }
 
+void ConciliationForm::endLine()
+{
+    entering_ = false;
+    valDoc_->clear();
+    valDesc_->clear();
+    valDoc_->setEnabled(false);
+    valDesc_->setEnabled(false);
+    if (descto_)
+        descto_->hide();
+}
+
+bool ConciliationForm::ran(const std::function<QString()> &step)
+{
+    QString refused;
+    try {
+        refused = step();
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+        return false;
+    }
+    if (!refused.isEmpty()) {
+        Messages::fieldError(this, refused);
+        return false;
+    }
+    return true;
+}
+
 void ConciliationForm::undo()
 {
     if (!rule_->chosen() || entering_)
         return;
-    QString refused;
-    try {
-        refused = rule_->undo();
-    } catch (const db::DbError &e) {
-        Messages::error(this, e.message);
+    if (!ran([this] { return rule_->undo(); }))
         return;
-    }
-    if (!refused.isEmpty()) {
-        Messages::fieldError(this, refused);
-        return;
-    }
     showAdvance();
     if (tabs_)
         tabs_->setCurrentIndex(0);
@@ -483,13 +492,7 @@ void ConciliationForm::lookupAdvance()
 void ConciliationForm::cancel()
 {
     if (entering_) {
-        entering_ = false;
-        valDoc_->clear();
-        valDesc_->clear();
-        valDoc_->setEnabled(false);
-        valDesc_->setEnabled(false);
-        if (descto_)
-            descto_->hide();
+        endLine();
         ui::focusLater(docs_);
         return;
     }

@@ -1,10 +1,11 @@
 #pragma once
-// The conciliation form shared by the customer (TGTSF027) and supplier (TGTSF064) screens: the
+// The conciliation form shared by the customer (CustomerConciliationScreen) and supplier (SupplierConciliationScreen) screens: the
 // entity, one of its advances with money left, its open documents and the lines already
 // conciliated. Insert (or Enter) on a document starts a line: the value and discount are proposed
 // and, once the discount field is left, the line is written at once with the advance's free
 // amount (one transaction each). Delete on the conciliated lines ("Eliminar Conciliação") undoes
 // the advance's whole conciliation. Nothing is kept open while the user looks at the screen.
+#include <functional>
 #include <memory>
 
 #include "platform/ui/screen.h"
@@ -55,6 +56,11 @@ protected:
     virtual void finishAdvance() { closeAdvance(); }
     virtual QString grantChapter() const = 0;
 
+    // Runs a step of the rule that may refuse: a database error or the refusal is shown; true
+    // when the step went through.
+    bool ran(const std::function<QString()> &step);
+    // The line being entered is left: its amounts cleared and closed.
+    void endLine();
     void showAdvance();
     void fillGrids();
     void showDocumentLines();

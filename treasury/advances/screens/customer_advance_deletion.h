@@ -1,15 +1,19 @@
 #pragma once
-// "Eliminação de Recibos (Adiantamentos)" (TGTSF025): the customer advance receipts never
+// "Eliminação de Recibos (Adiantamentos)" (CustomerAdvanceDeletionScreen): the customer advance receipts never
 // conciliated, the last one current; "Eliminar Recibo" deletes the current one with its advance
 // document and bank side and rebuilds the customer's ageing row, all at once or not at all.
 #include "treasury/accounts/screens/receipts/receipt_deletion.h"
 
 namespace rz::treasury::advances {
 
-class TGTSF025 : public accounts::TGTSF013 {
+class CustomerAdvanceDeletionScreen : public accounts::ReceiptDeletionScreen {
     Q_OBJECT
 public:
-    explicit TGTSF025(QWidget *parent = nullptr) : accounts::TGTSF013(parent, true) {}
+    static constexpr const char *formCode = "TGTSF025";
+    explicit CustomerAdvanceDeletionScreen(QWidget *parent = nullptr) : accounts::ReceiptDeletionScreen(parent, true)
+    {
+        setObjectName(QLatin1String(formCode));
+    }
 };
 
 } // namespace rz::treasury::advances

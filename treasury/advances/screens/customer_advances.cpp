@@ -18,9 +18,9 @@ using accounts::NumberRefusal;
 using accounts::ReceiptError;
 using ui::Messages;
 
-TGTSF024::TGTSF024(QWidget *parent) : AdvanceScreen(parent)
+CustomerAdvancesScreen::CustomerAdvancesScreen(QWidget *parent) : AdvanceScreen(parent)
 {
-    setObjectName(QStringLiteral("TGTSF024"));
+    setObjectName(QLatin1String(formCode));
     setWindowTitle(tr("Registo de Adiantamentos"));
     depNro_ = ui::makeField(this, "Edit_DepNro", 80, 9);
     depNro_->setToolTip(tr("Tecla <Ins> Seleccione o Depósito"));
@@ -42,42 +42,42 @@ TGTSF024::TGTSF024(QWidget *parent) : AdvanceScreen(parent)
     connect(obs2_, &QLineEdit::textChanged, this, [this](const QString &t) { count2_->setText(QString::number(t.size())); });
 }
 
-void TGTSF024::resetAdvance()
+void CustomerAdvancesScreen::resetAdvance()
 {
     advance_ = CustomerAdvance();
     advance_.receipt.datemi = session::DataTrabalho;
 }
 
-void TGTSF024::clearSide()
+void CustomerAdvancesScreen::clearSide()
 {
     depNro_->clear();
     datDep_->setDate(session::DataTrabalho);
 }
 
-std::optional<AdvanceParameters> TGTSF024::readParameters(QString *refusal) const
+std::optional<AdvanceParameters> CustomerAdvancesScreen::readParameters(QString *refusal) const
 {
     return CustomerAdvances::parameters(db::club(), session::AnoTrabalho, refusal);
 }
 
-QString TGTSF024::blankDateMessage() const
+QString CustomerAdvancesScreen::blankDateMessage() const
 {
     return tr("DIGITE A DATA DO RECIBO !!!");
 }
 
-QString TGTSF024::numberRefusal(NumberRefusal kind, const QString &typed) const
+QString CustomerAdvancesScreen::numberRefusal(NumberRefusal kind, const QString &typed) const
 {
     if (kind == NumberRefusal::Exists)
         return tr("O Recibo nº %1 Já existe !!!").arg(typed);
     return tr("Nº de Recibo inválido !!!");
 }
 
-void TGTSF024::addSideChecks()
+void CustomerAdvancesScreen::addSideChecks()
 {
     addFieldCheck(depNro_, [this] { return entering() ? checkDepNro() : QString(); });
     addFieldCheck(datDep_, [this] { return entering() ? checkDatDeposito() : QString(); });
 }
 
-QString TGTSF024::checkParty()
+QString CustomerAdvancesScreen::checkParty()
 {
     nome_->clear();
     QString nome;
@@ -90,7 +90,7 @@ QString TGTSF024::checkParty()
     return {};
 }
 
-QString TGTSF024::checkType()
+QString CustomerAdvancesScreen::checkType()
 {
     tipDocDesc_->clear();
     const QString refused =
@@ -101,7 +101,7 @@ QString TGTSF024::checkType()
     return {};
 }
 
-QString TGTSF024::checkBank()
+QString CustomerAdvancesScreen::checkBank()
 {
     accounts::CustomerReceipt &r = advance_.receipt;
     r.banco = 0;
@@ -131,7 +131,7 @@ QString TGTSF024::checkBank()
     return {};
 }
 
-QString TGTSF024::checkDepNro()
+QString CustomerAdvancesScreen::checkDepNro()
 {
     const int n = depNro_->text().trimmed().toInt();
     if (n > 0) {
@@ -149,7 +149,7 @@ QString TGTSF024::checkDepNro()
     return {};
 }
 
-QString TGTSF024::checkDatDeposito()
+QString CustomerAdvancesScreen::checkDatDeposito()
 {
     if (advance_.receipt.nrodeposito == 0)
         return {};
@@ -162,7 +162,7 @@ QString TGTSF024::checkDatDeposito()
     return {};
 }
 
-bool TGTSF024::readyToSave()
+bool CustomerAdvancesScreen::readyToSave()
 {
     const accounts::CustomerReceipt &r = advance_.receipt;
     if (r.cliente == 0 || r.tipo.codigo == 0 || r.valtot <= Money8()) {
@@ -176,7 +176,7 @@ bool TGTSF024::readyToSave()
     return true;
 }
 
-QString TGTSF024::writeAdvance()
+QString CustomerAdvancesScreen::writeAdvance()
 {
     accounts::CustomerReceipt &r = advance_.receipt;
     r.nrochq = docLiq_->text().trimmed();
@@ -194,7 +194,7 @@ QString TGTSF024::writeAdvance()
     return {};
 }
 
-bool TGTSF024::sideLookup(QWidget *field)
+bool CustomerAdvancesScreen::sideLookup(QWidget *field)
 {
     if (field != depNro_)
         return false;

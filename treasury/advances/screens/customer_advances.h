@@ -1,5 +1,5 @@
 #pragma once
-// "Registo de Adiantamentos" (TGTSF024): money a customer pays before any document exists, the
+// "Registo de Adiantamentos" (CustomerAdvancesScreen): money a customer pays before any document exists, the
 // advance screen on the customer side: the receipt number in the receipts' series, the customer,
 // and the bank or deposit slip.
 #include "treasury/advances/rules/customer_advances.h"
@@ -7,10 +7,11 @@
 
 namespace rz::treasury::advances {
 
-class TGTSF024 : public AdvanceScreen {
+class CustomerAdvancesScreen : public AdvanceScreen {
     Q_OBJECT
 public:
-    explicit TGTSF024(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF024";
+    explicit CustomerAdvancesScreen(QWidget *parent = nullptr);
 
     const CustomerAdvance &advance() const { return advance_; }
     bool banksInUse() const { return params_.banks; }

@@ -5,13 +5,13 @@
 
 namespace rz::treasury::advances {
 
-TGTSF027::TGTSF027(QWidget *parent)
+CustomerConciliationScreen::CustomerConciliationScreen(QWidget *parent)
     : ConciliationForm(accounts::Side::Customer, std::make_unique<CustomerConciliation>(db::club(), session::DataTrabalho), parent)
 {
-    setObjectName(QStringLiteral("TGTSF027"));
+    setObjectName(QLatin1String(formCode));
 }
 
-QString TGTSF027::grantChapter() const
+QString CustomerConciliationScreen::grantChapter() const
 {
     return QStringLiteral("RerAre C/C - Cli.adiantamentos");
 }

@@ -1,14 +1,15 @@
 #pragma once
-// "Conciliação de Adiantamentos" of customers (TGTSF027): a customer's advance receipt settles
+// "Conciliação de Adiantamentos" of customers (CustomerConciliationScreen): a customer's advance receipt settles
 // the customer's open documents.
 #include "treasury/advances/screens/conciliation_form.h"
 
 namespace rz::treasury::advances {
 
-class TGTSF027 : public ConciliationForm {
+class CustomerConciliationScreen : public ConciliationForm {
     Q_OBJECT
 public:
-    explicit TGTSF027(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF027";
+    explicit CustomerConciliationScreen(QWidget *parent = nullptr);
 
 protected:
     QString grantChapter() const override;

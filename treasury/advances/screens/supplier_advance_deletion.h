@@ -1,5 +1,5 @@
 #pragma once
-// "Eliminação de Pagamentos" of the supplier advances (TGTSF063): the advance payment advices
+// "Eliminação de Pagamentos" of the supplier advances (SupplierAdvanceDeletionScreen): the advance payment advices
 // never conciliated, the last one current; "Eliminar Recibo" deletes the current one with its
 // advance document and payment movement and rebuilds the supplier's ageing row, all at once or
 // not at all.
@@ -7,10 +7,14 @@
 
 namespace rz::treasury::advances {
 
-class TGTSF063 : public accounts::TGTSF052 {
+class SupplierAdvanceDeletionScreen : public accounts::AdviceDeletionScreen {
     Q_OBJECT
 public:
-    explicit TGTSF063(QWidget *parent = nullptr) : accounts::TGTSF052(parent, true) {}
+    static constexpr const char *formCode = "TGTSF063";
+    explicit SupplierAdvanceDeletionScreen(QWidget *parent = nullptr) : accounts::AdviceDeletionScreen(parent, true)
+    {
+        setObjectName(QLatin1String(formCode));
+    }
 };
 
 } // namespace rz::treasury::advances

@@ -19,9 +19,9 @@ using accounts::NumberRefusal;
 using accounts::SettlementError;
 using ui::Messages;
 
-TGTSF060::TGTSF060(QWidget *parent) : AdvanceScreen(parent)
+SupplierAdvancesScreen::SupplierAdvancesScreen(QWidget *parent) : AdvanceScreen(parent)
 {
-    setObjectName(QStringLiteral("TGTSF060"));
+    setObjectName(QLatin1String(formCode));
     setWindowTitle(tr("Registo de Adiantamentos"));
     liquidacao_ = new QPushButton(QStringLiteral("..."), this);
     liquidacao_->setObjectName(QStringLiteral("BotLiquidacao"));
@@ -45,41 +45,41 @@ TGTSF060::TGTSF060(QWidget *parent) : AdvanceScreen(parent)
     build(side);
 }
 
-void TGTSF060::readGrants()
+void SupplierAdvancesScreen::readGrants()
 {
     liquidacao_->setEnabled(rights::ReadAcessosUtil(QStringLiteral("Tabelas"), QStringLiteral("Tipos de Pagamentos")).acederNotN);
     rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Frn.adiantamentos"), QStringLiteral("Registo de Adiantamentos"));
 }
 
-void TGTSF060::resetAdvance()
+void SupplierAdvancesScreen::resetAdvance()
 {
     advance_ = SupplierAdvance();
     advance_.datemi = session::DataTrabalho;
 }
 
-std::optional<AdvanceParameters> TGTSF060::readParameters(QString *refusal) const
+std::optional<AdvanceParameters> SupplierAdvancesScreen::readParameters(QString *refusal) const
 {
     return SupplierAdvances::parameters(db::club(), session::AnoTrabalho, refusal);
 }
 
-void TGTSF060::checkingDate()
+void SupplierAdvancesScreen::checkingDate()
 {
     terminar_->setEnabled(false);
 }
 
-QString TGTSF060::blankDateMessage() const
+QString SupplierAdvancesScreen::blankDateMessage() const
 {
     return dateRangeMessage();
 }
 
-QString TGTSF060::numberRefusal(NumberRefusal kind, const QString &typed) const
+QString SupplierAdvancesScreen::numberRefusal(NumberRefusal kind, const QString &typed) const
 {
     if (kind == NumberRefusal::Exists)
         return tr("O Aviso de Pagamento nº %1 Já existe !!!").arg(typed);
     return tr("Nº de Aviso de Pagamento inválido !!!");
 }
 
-QString TGTSF060::checkParty()
+QString SupplierAdvancesScreen::checkParty()
 {
     nome_->clear();
     QString nome;
@@ -91,7 +91,7 @@ QString TGTSF060::checkParty()
     return {};
 }
 
-QString TGTSF060::checkType()
+QString SupplierAdvancesScreen::checkType()
 {
     tipDocDesc_->clear();
     const QString refused = SupplierAdvances(db::club(), session::DataTrabalho, params_.banks).checkSettlementType(tipDoc_->text(), &advance_.tipo);
@@ -101,7 +101,7 @@ QString TGTSF060::checkType()
     return {};
 }
 
-QString TGTSF060::checkBank()
+QString SupplierAdvancesScreen::checkBank()
 {
     advance_.banco = 0;
     nomeBanco_->clear();
@@ -114,7 +114,7 @@ QString TGTSF060::checkBank()
     return {};
 }
 
-QString TGTSF060::writeAdvance()
+QString SupplierAdvancesScreen::writeAdvance()
 {
     advance_.nrochq = docLiq_->text().trimmed();
     advance_.liqdocdat = parseData(datDocLiq_->text());
@@ -129,7 +129,7 @@ QString TGTSF060::writeAdvance()
     return {};
 }
 
-void TGTSF060::saved()
+void SupplierAdvancesScreen::saved()
 {
     Messages::info(this, tr("Liquidação Efectuada !!"));
 }

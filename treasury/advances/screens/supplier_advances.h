@@ -1,5 +1,5 @@
 #pragma once
-// "Registo de Adiantamentos" of suppliers (TGTSF060): money paid to a supplier before any
+// "Registo de Adiantamentos" of suppliers (SupplierAdvancesScreen): money paid to a supplier before any
 // document exists, the advance screen on the supplier side: the advice number in the advices'
 // series, the supplier, the bank it is paid from, and the settlement types' table at hand.
 #include "treasury/advances/rules/supplier_advances.h"
@@ -7,10 +7,11 @@
 
 namespace rz::treasury::advances {
 
-class TGTSF060 : public AdvanceScreen {
+class SupplierAdvancesScreen : public AdvanceScreen {
     Q_OBJECT
 public:
-    explicit TGTSF060(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF060";
+    explicit SupplierAdvancesScreen(QWidget *parent = nullptr);
 
 protected:
     void readGrants() override;

@@ -13,45 +13,35 @@ namespace rz::treasury::advances {
 
 using ui::Messages;
 
-TGTSF064::TGTSF064(QWidget *parent)
+SupplierConciliationScreen::SupplierConciliationScreen(QWidget *parent)
     : ConciliationForm(accounts::Side::Supplier, std::make_unique<SupplierConciliation>(db::club(), session::DataTrabalho), parent)
 {
-    setObjectName(QStringLiteral("TGTSF064"));
+    setObjectName(QLatin1String(formCode));
 }
 
-QString TGTSF064::grantChapter() const
+QString SupplierConciliationScreen::grantChapter() const
 {
     return QStringLiteral("RerAre C/C - Frn.adiantamentos");
 }
 
-void TGTSF064::finishAdvance()
+void SupplierConciliationScreen::finishAdvance()
 {
     auto &rule = static_cast<SupplierConciliation &>(*rule_);
     Money4 irs;
     if (rule.asksIrs() && Messages::ask(this, rule.irsQuestion())) {
         const auto supplier = rule.supplier();
         // The IRS dialog of the payment advices: the amount between 0 and the advance.
-        accounts::TGTSF051A dialog(supplier ? *supplier : accounts::SupplierInfo{}, rule.advance().valtot, this);
+        accounts::AdviceIrsScreen dialog(supplier ? *supplier : accounts::SupplierInfo{}, rule.advance().valtot, this);
         dialog.setObjectName(QStringLiteral("TGTSF064A"));
         const Money4 proposal = rule.proposedIrs(session::DataTrabalho.year());
         if (!proposal.isZero())
-            dialog.amountField()->setText(formatValor(proposal.toDouble()));
+            dialog.amountField()->setText(formatValor(proposal));
         dialog.exec();
         irs = dialog.amount();
         activateWindow();
     }
-    QString refused;
-    try {
-        refused = rule.close(irs);
-    } catch (const db::DbError &e) {
-        Messages::error(this, e.message);
-        return;
-    }
-    if (!refused.isEmpty()) {
-        Messages::fieldError(this, refused);
-        return;
-    }
-    closeAdvance();
+    if (ran([&rule, irs] { return rule.close(irs); }))
+        closeAdvance();
 }
 
 } // namespace rz::treasury::advances

@@ -1,17 +1,18 @@
 #pragma once
-// "Conciliação de Adiantamentos" of suppliers (TGTSF064): a supplier's advance advice settles the
+// "Conciliação de Adiantamentos" of suppliers (SupplierConciliationScreen): a supplier's advance advice settles the
 // supplier's open documents; when it is used up or no document is left, the IRS withheld is asked
-// for suppliers who are individuals ("Retenção de Irs", TGTSF064A) and the advice is closed.
+// for suppliers who are individuals ("Retenção de Irs") and the advice is closed.
 #include "treasury/advances/screens/conciliation_form.h"
 
 namespace rz::treasury::advances {
 
 class SupplierConciliation;
 
-class TGTSF064 : public ConciliationForm {
+class SupplierConciliationScreen : public ConciliationForm {
     Q_OBJECT
 public:
-    explicit TGTSF064(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF064";
+    explicit SupplierConciliationScreen(QWidget *parent = nullptr);
 
 protected:
     QString grantChapter() const override;

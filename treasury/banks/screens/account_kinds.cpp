@@ -9,10 +9,10 @@ namespace rz::treasury {
 
 using namespace rz::tables;
 
-RefTableScreen *createTFACF1011A(QWidget *parent)
+RefTableScreen *createAccountKindsScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QStringLiteral("TFACF1011A");
+    c.formName = QLatin1String(forms::accountKinds);
     c.context = "TFACF1011A";
     c.caption = QT_TRANSLATE_NOOP("TFACF1011A", "Tipos de Conta");
     c.messagesTranslated = false;

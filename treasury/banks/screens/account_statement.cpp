@@ -21,9 +21,9 @@ namespace rz::treasury {
 
 using ui::Messages;
 
-TGTSF304::TGTSF304(QWidget *parent) : ui::Screen(parent)
+AccountStatementScreen::AccountStatementScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TGTSF304"));
+    setObjectName(QLatin1String(formCode));
     setWindowTitle(QStringLiteral("Extracto de Conta"));
     auto *lay = new QVBoxLayout(this);
     panel_ = new BankPanel(this, true);
@@ -98,24 +98,24 @@ TGTSF304::TGTSF304(QWidget *parent) : ui::Screen(parent)
     excel_->setToolTip(QStringLiteral("Exportar para Excel"));
     print_ = addPrintAndFinish(this, bottom, {excel_});
     lay->addLayout(bottom);
-    connect(print_, &QPushButton::clicked, this, &TGTSF304::printStatement);
-    connect(excel_, &QPushButton::clicked, this, &TGTSF304::exportStatement);
-    connect(grid_, &QTableView::doubleClicked, this, &TGTSF304::openDeposit);
+    connect(print_, &QPushButton::clicked, this, &AccountStatementScreen::printStatement);
+    connect(excel_, &QPushButton::clicked, this, &AccountStatementScreen::exportStatement);
+    connect(grid_, &QTableView::doubleClicked, this, &AccountStatementScreen::openDeposit);
     connect(cativos_, &QCheckBox::toggled, this, [this] { openHeld(); });
-    connect(panel_, &BankPanel::accountChanged, this, &TGTSF304::reload);
-    connect(panel_, &BankPanel::chosen, this, &TGTSF304::reload);
+    connect(panel_, &BankPanel::accountChanged, this, &AccountStatementScreen::reload);
+    connect(panel_, &BankPanel::chosen, this, &AccountStatementScreen::reload);
     connect(panel_, &BankPanel::cleared, this, [this] {
         movs_->close();
         held_->close();
     });
 }
 
-void TGTSF304::readGrants()
+void AccountStatementScreen::readGrants()
 {
     print_->setVisible(rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Extracto de Conta")).imprimir);
 }
 
-void TGTSF304::openDatasets()
+void AccountStatementScreen::openDatasets()
 {
     if (!TreasuryParameters::read(db::club()).found)
         Messages::fieldError(this, QStringLiteral("Parâmetros gerais de Tesouraria Inexistentes ...") + QLatin1Char('\n')
@@ -124,13 +124,13 @@ void TGTSF304::openDatasets()
     panel_->edit()->setFocus();
 }
 
-void TGTSF304::closeDatasets()
+void AccountStatementScreen::closeDatasets()
 {
     movs_->close();
     held_->close();
 }
 
-void TGTSF304::enableEvents()
+void AccountStatementScreen::enableEvents()
 {
     ui::Screen::enableEvents();
     panel_->addBankCheck();
@@ -161,13 +161,13 @@ void TGTSF304::enableEvents()
     });
 }
 
-void TGTSF304::reload()
+void AccountStatementScreen::reload()
 {
     openStatement();
     openHeld();
 }
 
-void TGTSF304::openStatement()
+void AccountStatementScreen::openStatement()
 {
     if (!data1_->date().isValid() || !data2_->date().isValid())
         return;   // the list stays as it was until both ends hold dates
@@ -192,7 +192,7 @@ void TGTSF304::openStatement()
         movs_->setCurrent(movs_->rowCount() - 1);
 }
 
-void TGTSF304::openHeld()
+void AccountStatementScreen::openHeld()
 {
     held_->close();
     if (!limite_->date().isValid())
@@ -218,7 +218,7 @@ void TGTSF304::openHeld()
     }
 }
 
-void TGTSF304::openDeposit()
+void AccountStatementScreen::openDeposit()
 {
     if (!movs_->isOpen() || movs_->current() < 0)
         return;
@@ -233,18 +233,18 @@ void TGTSF304::openDeposit()
         Messages::fieldError(this, QStringLiteral("'%1' não é um número válido").arg(movs_->value(QStringLiteral("DOCAUX")).toString().trimmed()));
         return;
     }
-    std::unique_ptr<QWidget> view(createTGTSF304DEP(this, panel_->bank(), movs_->value(QStringLiteral("DATAUX")).toDate(), depnro));
+    std::unique_ptr<QWidget> view(createDepositSlipScreen(this, panel_->bank(), movs_->value(QStringLiteral("DATAUX")).toDate(), depnro));
     static_cast<QDialog *>(view.get())->exec();
 }
 
-void TGTSF304::exportStatement()
+void AccountStatementScreen::exportStatement()
 {
     const QString err = shell::ExportGridToSpreadsheet(grid_, session::NomeEmpresa, QString(), QStringLiteral("Extracto Bancário"));
     if (!err.isEmpty())
         Messages::error(this, err);
 }
 
-void TGTSF304::printStatement()
+void AccountStatementScreen::printStatement()
 {
     if (!panel_->bank() || !ui::datesGiven(this, {data1_, data2_}))
         return;
@@ -283,11 +283,12 @@ void TGTSF304::printStatement()
 
 // ---- Deposit slip view ----------------------------------------------------------------------
 
-class TGTSF304DEP : public ui::Screen {
+class DepositSlipScreen : public ui::Screen {
 public:
-    TGTSF304DEP(QWidget *parent, int banco, const QDate &datdep, int depnro) : ui::Screen(parent), banco_(banco), datdep_(datdep), depnro_(depnro)
+    static constexpr const char *formCode = forms::depositSlip;
+    DepositSlipScreen(QWidget *parent, int banco, const QDate &datdep, int depnro) : ui::Screen(parent), banco_(banco), datdep_(datdep), depnro_(depnro)
     {
-        setObjectName(QStringLiteral("TGTSF304DEP"));
+        setObjectName(QLatin1String(formCode));
         setWindowTitle(QStringLiteral("Depósito Bancário"));
         auto *lay = new QVBoxLayout(this);
         slip_ = MovementLists::slipDataset(this, banco, datdep, depnro);
@@ -370,14 +371,14 @@ private:
     Dataset *slip_, *lines_;
 };
 
-QWidget *createTGTSF304(QWidget *parent)
+QWidget *createAccountStatementScreen(QWidget *parent)
 {
-    return new TGTSF304(parent);
+    return new AccountStatementScreen(parent);
 }
 
-QWidget *createTGTSF304DEP(QWidget *parent, int banco, const QDate &datdep, int depnro)
+QWidget *createDepositSlipScreen(QWidget *parent, int banco, const QDate &datdep, int depnro)
 {
-    return new TGTSF304DEP(parent, banco, datdep, depnro);
+    return new DepositSlipScreen(parent, banco, datdep, depnro);
 }
 
 } // namespace rz::treasury

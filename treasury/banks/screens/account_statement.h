@@ -1,18 +1,20 @@
 #pragma once
-// TGTSF304 "Extracto de Conta" and the deposit-slip view TGTSF304DEP.
+// AccountStatementScreen "Extracto de Conta" and the deposit-slip view DepositSlipScreen.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include "common.h"
+#include "screens.h"
 #include "platform/ui/screen.h"
 
 namespace rz::treasury {
 
-class TGTSF304 : public ui::Screen {
+class AccountStatementScreen : public ui::Screen {
     Q_OBJECT
 public:
-    explicit TGTSF304(QWidget *parent = nullptr);
+    static constexpr const char *formCode = forms::accountStatement;
+    explicit AccountStatementScreen(QWidget *parent = nullptr);
     Dataset *statement() const { return movs_; }
     Dataset *held() const { return held_; }
     BankPanel *panel() const { return panel_; }

@@ -4,11 +4,13 @@
 #include "shell/rules/setup_paths.h"
 
 #include "common.h"
+#include "bank_tables.h"
 #include "screens.h"
 
 #include "platform/core/dates.h"
 #include "platform/core/amounts.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
@@ -37,9 +39,9 @@ const QString kChapter = QStringLiteral("RerAre C/C - Bancos");
 
 } // namespace
 
-TGTSF303::TGTSF303(QWidget *parent) : ui::Screen(parent)
+BankMovementsScreen::BankMovementsScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TGTSF303"));
+    setObjectName(QLatin1String(formCode));
     setWindowTitle(QStringLiteral("Registo de Movimentos Bancários"));
     movs_ = MovementLists::registerDataset(this);
     movs_->setRowKey({QStringLiteral("DOCNRO")});
@@ -49,7 +51,7 @@ TGTSF303::TGTSF303(QWidget *parent) : ui::Screen(parent)
     buildUi();
 }
 
-void TGTSF303::buildUi()
+void BankMovementsScreen::buildUi()
 {
     auto *lay = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
@@ -89,7 +91,7 @@ void TGTSF303::buildUi()
                      QStringLiteral("DBGrid1"));
     grid_->setMinimumHeight(220);
     grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto addAction = [this](const QString &text, const QKeySequence &key, void (TGTSF303::*slot)()) {
+    auto addAction = [this](const QString &text, const QKeySequence &key, void (BankMovementsScreen::*slot)()) {
         auto *a = new QAction(text, grid_);
         if (!key.isEmpty()) {
             a->setShortcut(key);
@@ -99,12 +101,12 @@ void TGTSF303::buildUi()
         grid_->addAction(a);
         return a;
     };
-    actInsert_ = addAction(QStringLiteral("Inserir"), QKeySequence(Qt::Key_Insert), &TGTSF303::startInsert);
-    addAction(QStringLiteral("Alterar"), QKeySequence(Qt::Key_F1), &TGTSF303::startAlter);
-    actDelete_ = addAction(QStringLiteral("Eliminar"), QKeySequence(Qt::Key_Delete), &TGTSF303::deleteMovement);
-    actSeries_ = addAction(QStringLiteral("Inserir Cativos"), QKeySequence(Qt::Key_F12), &TGTSF303::startSeries);
-    addAction(QStringLiteral("Alterar Cativos"), {}, &TGTSF303::alterSeries);
-    actDeleteSeries_ = addAction(QStringLiteral("Eliminar Cativos"), {}, &TGTSF303::deleteSeries);
+    actInsert_ = addAction(QStringLiteral("Inserir"), QKeySequence(Qt::Key_Insert), &BankMovementsScreen::startInsert);
+    addAction(QStringLiteral("Alterar"), QKeySequence(Qt::Key_F1), &BankMovementsScreen::startAlter);
+    actDelete_ = addAction(QStringLiteral("Eliminar"), QKeySequence(Qt::Key_Delete), &BankMovementsScreen::deleteMovement);
+    actSeries_ = addAction(QStringLiteral("Inserir Cativos"), QKeySequence(Qt::Key_F12), &BankMovementsScreen::startSeries);
+    addAction(QStringLiteral("Alterar Cativos"), {}, &BankMovementsScreen::alterSeries);
+    actDeleteSeries_ = addAction(QStringLiteral("Eliminar Cativos"), {}, &BankMovementsScreen::deleteSeries);
     lay->addWidget(grid_, 3);
 
     buildEntryFields(lay);
@@ -141,11 +143,11 @@ void TGTSF303::buildUi()
     lay->addWidget(status_);
 
     connect(fim, &QPushButton::clicked, this, &QDialog::accept);
-    connect(botBancos_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF1011")); });
+    connect(botBancos_, &QPushButton::clicked, this, [this] { openOther(QLatin1String(forms::banks)); });
     connect(botClientes_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF032")); });
     connect(botFornecedores_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF033")); });
     connect(botEntidades_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF041")); });
-    connect(botTipos_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF1013")); });
+    connect(botTipos_, &QPushButton::clicked, this, [this] { openOther(QLatin1String(forms::movementTypes)); });
     connect(movs_, &Dataset::currentChanged, this, [this] { showCurrent(); });
     for (QLineEdit *e : {tipo_, period_, tipoEnt_})
         connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
@@ -158,7 +160,7 @@ void TGTSF303::buildUi()
 }
 
 // The movement's fields: type, bank, party, document, dates and value.
-void TGTSF303::buildEntryFields(QVBoxLayout *lay)
+void BankMovementsScreen::buildEntryFields(QVBoxLayout *lay)
 {
     auto *entry = new QGridLayout;
     int r = 0;
@@ -227,12 +229,12 @@ void TGTSF303::buildEntryFields(QVBoxLayout *lay)
     lay->addLayout(entry);
 }
 
-QList<QWidget *> TGTSF303::entryFields() const
+QList<QWidget *> BankMovementsScreen::entryFields() const
 {
     return {tipo_, period_, nroCat_, banco_, tipoEnt_, entidade_, docAux_, datAux_, vencAux_, valor_};
 }
 
-void TGTSF303::readGrants()
+void BankMovementsScreen::readGrants()
 {
     const rights::Grant g = rights::ReadAcessosUtil(kChapter, QStringLiteral("Registo de Movimentos"));
     mayInsert_ = g.inserir;
@@ -245,7 +247,7 @@ void TGTSF303::readGrants()
     rights::ReadAcessosUtil(kChapter, QStringLiteral("Registo de Movimentos"));
 }
 
-void TGTSF303::openDatasets()
+void BankMovementsScreen::openDatasets()
 {
     try {
         movs_->open();
@@ -262,18 +264,18 @@ void TGTSF303::openDatasets()
     grid_->setFocus();
 }
 
-void TGTSF303::updateCount()
+void BankMovementsScreen::updateCount()
 {
     count_->setText(QString::number(MovementLists::count(db::club())));
 }
 
-void TGTSF303::closeDatasets()
+void BankMovementsScreen::closeDatasets()
 {
     movs_->close();
     contas_->close();
 }
 
-void TGTSF303::enableEvents()
+void BankMovementsScreen::enableEvents()
 {
     ui::Screen::enableEvents();
     // The system date, once "D" opened it: a date out of range puts the working date back; a
@@ -300,7 +302,7 @@ void TGTSF303::enableEvents()
     addFieldCheck(valor_, [this] { return checkValue(); });
 }
 
-void TGTSF303::refresh(int docnro)
+void BankMovementsScreen::refresh(int docnro)
 {
     // Read again, then find the movement (pages read only as far as it).
     movs_->close();
@@ -312,7 +314,7 @@ void TGTSF303::refresh(int docnro)
     showCurrent();
 }
 
-void TGTSF303::openOther(const QString &form)
+void BankMovementsScreen::openOther(const QString &form)
 {
     // The other screen edits what this one shows: read again when it closes.
     if (!shell::openScreen(form, this)) {
@@ -324,12 +326,12 @@ void TGTSF303::openOther(const QString &form)
         showBank();
 }
 
-int TGTSF303::currentDocNro() const
+int BankMovementsScreen::currentDocNro() const
 {
     return movs_->isOpen() && movs_->current() >= 0 ? movs_->value(QStringLiteral("DOCNRO")).toInt() : 0;
 }
 
-void TGTSF303::showCurrent()
+void BankMovementsScreen::showCurrent()
 {
     if (mode_ != Mode::None)
         return;
@@ -354,12 +356,12 @@ void TGTSF303::showCurrent()
     datAux_->setDate(movs_->value(QStringLiteral("DATAUX")).toDate());
     vencAux_->setDate(movs_->value(QStringLiteral("VENCAUX")).toDate());
     const bool pay = movs_->value(QStringLiteral("DEBCRE")).toString().trimmed() == QLatin1String("P");
-    valor_->setText(formatValor(movs_->value(pay ? QStringLiteral("VALDEB") : QStringLiteral("VALCRE")).toDouble()));
+    valor_->setText(formatValor(db::money8(movs_->value(pay ? QStringLiteral("VALDEB") : QStringLiteral("VALCRE")))));
     period_->setText(movs_->value(QStringLiteral("PERIOD")).toString().trimmed());
     nroCat_->setText(movs_->value(QStringLiteral("NRO_CAT")).toInt() ? movs_->value(QStringLiteral("NRO_CAT")).toString() : QString());
 }
 
-void TGTSF303::showBank()
+void BankMovementsScreen::showBank()
 {
     const int b = banco_->text().toInt();
     bancoNome_->setText(partyName(db::club(), QStringLiteral("B"), b).value_or(QString()));
@@ -370,7 +372,7 @@ void TGTSF303::showBank()
     contas_->open();
 }
 
-void TGTSF303::clearEntry()
+void BankMovementsScreen::clearEntry()
 {
     for (QLineEdit *e : {tipo_, period_, nroCat_, banco_, tipoEnt_, entidade_, docAux_, valor_})
         e->clear();
@@ -384,7 +386,7 @@ void TGTSF303::clearEntry()
     klass_.clear();
 }
 
-void TGTSF303::setEntryEnabled(bool on)
+void BankMovementsScreen::setEntryEnabled(bool on)
 {
     for (QWidget *w : entryFields())
         w->setEnabled(on);
@@ -394,7 +396,7 @@ void TGTSF303::setEntryEnabled(bool on)
     }
 }
 
-void TGTSF303::beginEntry(Mode m)
+void BankMovementsScreen::beginEntry(Mode m)
 {
     mode_ = m;
     clearEntry();
@@ -411,7 +413,7 @@ void TGTSF303::beginEntry(Mode m)
     (m == Mode::Series ? static_cast<QWidget *>(period_) : tipo_)->setFocus();
 }
 
-void TGTSF303::cancelEntry()
+void BankMovementsScreen::cancelEntry()
 {
     mode_ = Mode::None;
     series_ = 0;
@@ -422,21 +424,21 @@ void TGTSF303::cancelEntry()
     showCurrent();
 }
 
-void TGTSF303::startInsert()
+void BankMovementsScreen::startInsert()
 {
     if (!mayInsert_)
         return;
     beginEntry(Mode::Insert);
 }
 
-void TGTSF303::startSeries()
+void BankMovementsScreen::startSeries()
 {
     if (!mayInsert_)
         return;
     beginEntry(Mode::Series);
 }
 
-void TGTSF303::startAlter()
+void BankMovementsScreen::startAlter()
 {
     if (!currentDocNro())
         return;
@@ -447,7 +449,7 @@ void TGTSF303::startAlter()
     beginEntry(Mode::Alter);
 }
 
-void TGTSF303::deleteMovement()
+void BankMovementsScreen::deleteMovement()
 {
     const int n = currentDocNro();
     if (!mayDelete_ || !n)
@@ -470,7 +472,7 @@ void TGTSF303::deleteMovement()
     refresh(0);
 }
 
-bool TGTSF303::seriesAction()
+bool BankMovementsScreen::seriesAction()
 {
     if (!currentDocNro())
         return false;
@@ -485,25 +487,25 @@ bool TGTSF303::seriesAction()
     return true;
 }
 
-void TGTSF303::alterSeries()
+void BankMovementsScreen::alterSeries()
 {
     if (!seriesAction())
         return;
     openEditor(movs_->value(QStringLiteral("CATIVONRO")).toInt(), false);
 }
 
-void TGTSF303::deleteSeries()
+void BankMovementsScreen::deleteSeries()
 {
     if (!mayDelete_ || !seriesAction())
         return;
     openEditor(movs_->value(QStringLiteral("CATIVONRO")).toInt(), true);
 }
 
-void TGTSF303::openEditor(int series, bool deleteMode)
+void BankMovementsScreen::openEditor(int series, bool deleteMode)
 {
     const int keep = currentDocNro();
     {
-        std::unique_ptr<QWidget> ed(createTGTSF303CAT(this, series, deleteMode));
+        std::unique_ptr<QWidget> ed(createHeldSeriesScreen(this, series, deleteMode));
         static_cast<QDialog *>(ed.get())->exec();
     }
     refresh(keep);
@@ -511,7 +513,7 @@ void TGTSF303::openEditor(int series, bool deleteMode)
 
 // ---- Field checks, in the order of the entry -------------------------------------------------
 
-QString TGTSF303::checkPeriod()
+QString BankMovementsScreen::checkPeriod()
 {
     if (mode_ != Mode::Series)
         return {};
@@ -522,7 +524,7 @@ QString TGTSF303::checkPeriod()
     return {};
 }
 
-QString TGTSF303::checkCount()
+QString BankMovementsScreen::checkCount()
 {
     if (mode_ != Mode::Series)
         return {};
@@ -532,7 +534,7 @@ QString TGTSF303::checkCount()
     return {};
 }
 
-QString TGTSF303::checkType()
+QString BankMovementsScreen::checkType()
 {
     if (mode_ == Mode::None)
         return {};
@@ -549,7 +551,7 @@ QString TGTSF303::checkType()
     return {};
 }
 
-QString TGTSF303::checkBank()
+QString BankMovementsScreen::checkBank()
 {
     if (mode_ == Mode::None)
         return {};
@@ -564,13 +566,13 @@ QString TGTSF303::checkBank()
     while (!readAccount(db::club(), b, klass_)) {
         if (!Messages::ask(this, QStringLiteral("A Conta não existe, deseja abri-la ?")))
             return QStringLiteral("O Movimento não vai ser executado, Conta Inexistente") + QLatin1Char('\n') + shell::setup::bankAccounts();
-        shell::openScreen(QStringLiteral("TFACF1011"), this);
+        shell::openScreen(QLatin1String(forms::banks), this);
     }
     showBank();
     return {};
 }
 
-QString TGTSF303::checkPartyKind()
+QString BankMovementsScreen::checkPartyKind()
 {
     if (mode_ == Mode::None)
         return {};
@@ -582,7 +584,7 @@ QString TGTSF303::checkPartyKind()
     return {};
 }
 
-QString TGTSF303::checkParty()
+QString BankMovementsScreen::checkParty()
 {
     if (mode_ == Mode::None)
         return {};
@@ -607,7 +609,7 @@ QString TGTSF303::checkParty()
     return {};
 }
 
-QString TGTSF303::checkDate()
+QString BankMovementsScreen::checkDate()
 {
     if (mode_ != Mode::None && !datAux_->date().isValid())
         return ui::DateField::invalidMessage();
@@ -618,7 +620,7 @@ QString TGTSF303::checkDate()
     return {};
 }
 
-QString TGTSF303::checkDue()
+QString BankMovementsScreen::checkDue()
 {
     if (mode_ == Mode::None || !type_)
         return {};
@@ -642,7 +644,7 @@ QString TGTSF303::checkDue()
     return {};
 }
 
-MovementInput TGTSF303::entered(Money8 value) const
+MovementInput BankMovementsScreen::entered(Money8 value) const
 {
     MovementInput m;
     m.tipomov = tipo_->text().trimmed();
@@ -658,7 +660,7 @@ MovementInput TGTSF303::entered(Money8 value) const
     return m;
 }
 
-QString TGTSF303::checkValue()
+QString BankMovementsScreen::checkValue()
 {
     if (mode_ == Mode::None)
         return {};
@@ -699,7 +701,7 @@ QString TGTSF303::checkValue()
     return {};
 }
 
-bool TGTSF303::eventFilter(QObject *o, QEvent *e)
+bool BankMovementsScreen::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FocusIn) {
         if (o == tipo_)
@@ -753,9 +755,9 @@ bool TGTSF303::eventFilter(QObject *o, QEvent *e)
     return ui::Screen::eventFilter(o, e);
 }
 
-QWidget *createTGTSF303(QWidget *parent)
+QWidget *createBankMovementsScreen(QWidget *parent)
 {
-    return new TGTSF303(parent);
+    return new BankMovementsScreen(parent);
 }
 
 } // namespace rz::treasury

@@ -1,5 +1,5 @@
 #pragma once
-// TGTSF303 "Registo de Movimentos Bancários".
+// BankMovementsScreen "Registo de Movimentos Bancários".
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +9,7 @@
 #include "platform/core/dataset.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
+#include "treasury/banks/screens/screens.h"
 #include "treasury/banks/rules/posting.h"
 
 class QAction;
@@ -16,10 +17,11 @@ class QVBoxLayout;
 
 namespace rz::treasury {
 
-class TGTSF303 : public ui::Screen {
+class BankMovementsScreen : public ui::Screen {
     Q_OBJECT
 public:
-    explicit TGTSF303(QWidget *parent = nullptr);
+    static constexpr const char *formCode = forms::bankMovements;
+    explicit BankMovementsScreen(QWidget *parent = nullptr);
     enum class Mode { None, Insert, Alter, Series };
     Mode mode() const { return mode_; }
     Dataset *movements() const { return movs_; }

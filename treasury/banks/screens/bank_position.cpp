@@ -23,11 +23,12 @@ namespace rz::treasury {
 
 using ui::Messages;
 
-class TGTSF309 : public ui::Screen {
+class BankPositionScreen : public ui::Screen {
 public:
-    explicit TGTSF309(QWidget *parent) : ui::Screen(parent)
+    static constexpr const char *formCode = forms::bankPosition;
+    explicit BankPositionScreen(QWidget *parent) : ui::Screen(parent)
     {
-        setObjectName(QStringLiteral("TGTSF309"));
+        setObjectName(QLatin1String(formCode));
         setWindowTitle(QStringLiteral("Posição Bancária"));
         bancos_ = banktables::realBanksDataset(this);
         bancos_->setRowKey({QStringLiteral("CODIGO")});
@@ -125,13 +126,7 @@ protected:
 private:
     void buildChart()
     {
-        auto *set = new QBarSet(QString());
-        QStringList labels;
-        for (int r = 0; r < bancos_->rowCount(); ++r) {
-            *set << bancos_->value(r, QStringLiteral("SALDO_DISPONIVEL")).toDouble();
-            labels << bancos_->value(r, QStringLiteral("SIGLA")).toString().trimmed();
-        }
-        QChart *chart = barChart({set}, labels, QStringLiteral("@value €"));
+        QChart *chart = barChart(bancos_, {{QString(), QStringLiteral("SALDO_DISPONIVEL")}}, QStringLiteral("SIGLA"), QStringLiteral("@value €"));
         chart->legend()->hide();
         chartView_->setChart(chart);
     }
@@ -194,9 +189,9 @@ private:
     QPushButton *print_;
 };
 
-QWidget *createTGTSF309(QWidget *parent)
+QWidget *createBankPositionScreen(QWidget *parent)
 {
-    return new TGTSF309(parent);
+    return new BankPositionScreen(parent);
 }
 
 } // namespace rz::treasury

@@ -1,17 +1,26 @@
 #pragma once
-// The screens of the treasury's tables: banks and their accounts (TFACF1011), the account kinds
-// (TFACF1011A), the settlement document types of customers (TFACF1012) and suppliers
-// (TFACF1012A), and the movement types (TFACF1013). Each function creates its screen (not shown);
+// The screens of the treasury's tables: banks and their accounts (BanksScreen), the account kinds,
+// the settlement document types of customers and suppliers, and the movement types. Each function
+// creates its screen (not shown);
 // the menu opens it modally. Apart from the banks they are reference-table screens
 // (common/tables/screens).
 #include "common/tables/screens/reference_table_forms.h"
 
 namespace rz::treasury {
 
-rz::ui::Screen *createTFACF1011(QWidget *parent);          // banks and their accounts
-tables::RefTableScreen *createTFACF1011A(QWidget *parent);  // account kinds
-tables::RefTableScreen *createTFACF1012(QWidget *parent);   // settlement types, customers
-tables::RefTableScreen *createTFACF1012A(QWidget *parent);  // settlement types, suppliers
-tables::RefTableScreen *createTFACF1013(QWidget *parent);   // treasury movement types
+// The menu and rights key of each table's screen.
+namespace forms {
+inline constexpr const char *banks = "TFACF1011";
+inline constexpr const char *accountKinds = "TFACF1011A";
+inline constexpr const char *customerSettlementTypes = "TFACF1012";
+inline constexpr const char *supplierSettlementTypes = "TFACF1012A";
+inline constexpr const char *movementTypes = "TFACF1013";
+} // namespace forms
+
+rz::ui::Screen *createBanksScreen(QWidget *parent);          // banks and their accounts
+tables::RefTableScreen *createAccountKindsScreen(QWidget *parent);  // account kinds
+tables::RefTableScreen *createCustomerSettlementTypesScreen(QWidget *parent);   // settlement types, customers
+tables::RefTableScreen *createSupplierSettlementTypesScreen(QWidget *parent);  // settlement types, suppliers
+tables::RefTableScreen *createMovementTypesScreen(QWidget *parent);   // treasury movement types
 
 } // namespace rz::treasury

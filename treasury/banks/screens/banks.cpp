@@ -46,9 +46,9 @@ QString saveQuestion()
 }
 } // namespace
 
-TFACF1011::TFACF1011(QWidget *parent) : rz::ui::Screen(parent)
+BanksScreen::BanksScreen(QWidget *parent) : rz::ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACF1011"));
+    setObjectName(QLatin1String(formCode));
     setWindowTitle(QStringLiteral("Ficheiro de Bancos"));
     // The balances belong to the treasury postings: the screen writes only what it edits.
     bancos_ = banktables::banksDataset(this);
@@ -56,19 +56,19 @@ TFACF1011::TFACF1011(QWidget *parent) : rz::ui::Screen(parent)
     buildUi();
 }
 
-QLineEdit *TFACF1011::edit(const QString &name) const
+QLineEdit *BanksScreen::edit(const QString &name) const
 {
     return findChild<QLineEdit *>(name);
 }
 
-void TFACF1011::readGrants()
+void BanksScreen::readGrants()
 {
     grant_ = rights::ReadAcessosUtil(QStringLiteral("Tabelas"), QStringLiteral("Bancos"));
     rights::DisableAcessosBotoes(grant_, botInserir_, botCancelar_, botDelete_, botPrint_);
     botCodPostal_->setVisible(refMayOpen(QStringLiteral("Codigos Postais")));
 }
 
-void TFACF1011::buildAccountButtons()
+void BanksScreen::buildAccountButtons()
 {
     for (QToolButton *b : accountButtons_)
         b->setVisible(false);
@@ -87,7 +87,7 @@ void TFACF1011::buildAccountButtons()
     updateAccountButtons();
 }
 
-void TFACF1011::updateAccountButtons()
+void BanksScreen::updateAccountButtons()
 {
     // A bank shown or changed, or a new one whose code is accepted (its first save comes first).
     const bool on = mode_ == Inserting ? codeAccepted_ : bancos_->isOpen() && bancos_->current() >= 0;
@@ -95,7 +95,7 @@ void TFACF1011::updateAccountButtons()
         b->setEnabled(on);
 }
 
-void TFACF1011::openDatasets()
+void BanksScreen::openDatasets()
 {
     mode_ = Browsing;
     cancel_ = false;
@@ -109,7 +109,7 @@ void TFACF1011::openDatasets()
     grid_->setFocus();
 }
 
-void TFACF1011::enableEvents()
+void BanksScreen::enableEvents()
 {
     auto required = [this](const char *name) {
         QLineEdit *e = edit(QString::fromLatin1(name));
@@ -193,7 +193,7 @@ void TFACF1011::enableEvents()
     rz::ui::Screen::enableEvents();
 }
 
-bool TFACF1011::canClose()
+bool BanksScreen::canClose()
 {
     // Closing writes the pending bank: it is checked first as entering the grid checks it, so
     // that an incomplete or refused bank keeps the screen open on its field instead of being
@@ -203,7 +203,7 @@ bool TFACF1011::canClose()
     return save();
 }
 
-void TFACF1011::closeDatasets()
+void BanksScreen::closeDatasets()
 {
     // Pending bank changes are written when the row is complete; account details with them.
     if (mode_ != Browsing) {
@@ -235,7 +235,7 @@ void TFACF1011::closeDatasets()
     mode_ = Browsing;
 }
 
-void TFACF1011::setAccountFieldsEnabled(bool on)
+void BanksScreen::setAccountFieldsEnabled(bool on)
 {
     // Only over an account of the bank: a new bank has none before its first save.
     on = on && contas_->isOpen() && contas_->current() >= 0;
@@ -243,7 +243,7 @@ void TFACF1011::setAccountFieldsEnabled(bool on)
         e->setEnabled(on);
 }
 
-void TFACF1011::openAccounts(const QString &kind)
+void BanksScreen::openAccounts(const QString &kind)
 {
     contas_->close();
     contas_->setParam(QStringLiteral("WCODIGO"), currentBank_.isValid() ? currentBank_.toInt() : 0);
@@ -258,7 +258,7 @@ void TFACF1011::openAccounts(const QString &kind)
     currentKind_ = kind;
 }
 
-void TFACF1011::ensureAccount(const QString &kind)
+void BanksScreen::ensureAccount(const QString &kind)
 {
     if (!currentBank_.isValid() || currentBank_.toInt() == 0)
         return;
@@ -274,7 +274,7 @@ void TFACF1011::ensureAccount(const QString &kind)
     openAccounts(kind);
 }
 
-void TFACF1011::showBank()
+void BanksScreen::showBank()
 {
     const int r = bancos_->current();
     currentBank_ = r >= 0 ? bancos_->value(r, QStringLiteral("CODIGO")) : QVariant();
@@ -288,7 +288,7 @@ void TFACF1011::showBank()
     ensureAccount(QStringLiteral("0"));
 }
 
-void TFACF1011::showPostalCode(const QString &code)
+void BanksScreen::showPostalCode(const QString &code)
 {
     QStringList texts = {QString(), QString(), QString(), QString()};
     if (!code.trimmed().isEmpty()) {
@@ -303,7 +303,7 @@ void TFACF1011::showPostalCode(const QString &code)
         postalLabels_.at(i)->setText(texts.value(i));
 }
 
-void TFACF1011::selectAccount(int kind)
+void BanksScreen::selectAccount(int kind)
 {
     // A new bank is saved first (with its account "0"), then its accounts open like those of a
     // bank being changed; a bank shown in the list starts being changed.
@@ -325,7 +325,7 @@ void TFACF1011::selectAccount(int kind)
     edit(QStringLiteral("Edit_GesConta"))->setFocus();
 }
 
-void TFACF1011::finishBank()
+void BanksScreen::finishBank()
 {
     if (mode_ == Browsing || (mode_ == Inserting && !codeAccepted_))
         return;
@@ -336,7 +336,7 @@ void TFACF1011::finishBank()
         selectAccount(0);
 }
 
-void TFACF1011::finishAccount()
+void BanksScreen::finishAccount()
 {
     if (mode_ == Browsing || !rz::ui::Messages::ask(this, saveQuestion()))
         return;
@@ -344,7 +344,7 @@ void TFACF1011::finishAccount()
         grid_->setFocus();
 }
 
-void TFACF1011::markEdited()
+void BanksScreen::markEdited()
 {
     if (mode_ == Browsing || edited_)
         return;
@@ -352,7 +352,7 @@ void TFACF1011::markEdited()
     showMode();
 }
 
-void TFACF1011::showMode()
+void BanksScreen::showMode()
 {
     // Browsing: the list's commands. A bank inserted or changed: its fields, and "Terminar" only
     // while nothing typed waits for its save (closing then writes nothing).
@@ -367,7 +367,7 @@ void TFACF1011::showMode()
     updateAccountButtons();
 }
 
-bool TFACF1011::accountsReady()
+bool BanksScreen::accountsReady()
 {
     accountBinder_->store();
     if (!contas_->isOpen() || !contas_->updatesPending())
@@ -386,7 +386,7 @@ bool TFACF1011::accountsReady()
     return true;
 }
 
-bool TFACF1011::writeAccounts()
+bool BanksScreen::writeAccounts()
 {
     if (!accountsReady())
         return false;
@@ -401,7 +401,7 @@ bool TFACF1011::writeAccounts()
     return true;
 }
 
-void TFACF1011::inserir()
+void BanksScreen::inserir()
 {
     if (mode_ != Browsing || !bancos_->isOpen())
         return;
@@ -418,7 +418,7 @@ void TFACF1011::inserir()
     editCodigo_->setFocus();
 }
 
-void TFACF1011::cancelar()
+void BanksScreen::cancelar()
 {
     cancel_ = true;
     mode_ = Browsing;
@@ -435,7 +435,7 @@ void TFACF1011::cancelar()
     });
 }
 
-void TFACF1011::eliminar()
+void BanksScreen::eliminar()
 {
     if (mode_ != Browsing || bancos_->current() < 0)
         return;
@@ -454,7 +454,7 @@ void TFACF1011::eliminar()
     showBank();
 }
 
-void TFACF1011::eliminarConta()
+void BanksScreen::eliminarConta()
 {
     setAccountFieldsEnabled(false);
     if (contas_->current() < 0 || !currentBank_.isValid())
@@ -475,7 +475,7 @@ void TFACF1011::eliminarConta()
     grid_->setFocus();
 }
 
-void TFACF1011::gridLeft(Qt::FocusReason reason)
+void BanksScreen::gridLeft(Qt::FocusReason reason)
 {
     if (mode_ != Browsing || bancos_->current() < 0)
         return;
@@ -486,7 +486,7 @@ void TFACF1011::gridLeft(Qt::FocusReason reason)
     editFrom(edit(QStringLiteral("Edit_Nome")), reason);
 }
 
-void TFACF1011::startChange()
+void BanksScreen::startChange()
 {
     currentBank_ = bancos_->value(QStringLiteral("CODIGO"));
     mode_ = Changing;
@@ -495,7 +495,7 @@ void TFACF1011::startChange()
     showMode();
 }
 
-void TFACF1011::gridEntered()
+void BanksScreen::gridEntered()
 {
     if (mode_ == Browsing) {
         cancel_ = false;
@@ -506,7 +506,7 @@ void TFACF1011::gridEntered()
         save();
 }
 
-bool TFACF1011::save()
+bool BanksScreen::save()
 {
     if (mode_ == Browsing)
         return true;
@@ -559,7 +559,7 @@ bool TFACF1011::save()
     return true;
 }
 
-bool TFACF1011::eventFilter(QObject *o, QEvent *e)
+bool BanksScreen::eventFilter(QObject *o, QEvent *e)
 {
     if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && o == grid_ && fieldChecksEnabled()) {
         const auto reason = static_cast<QFocusEvent *>(e)->reason();
@@ -594,7 +594,7 @@ bool TFACF1011::eventFilter(QObject *o, QEvent *e)
     return rz::ui::Screen::eventFilter(o, e);
 }
 
-void TFACF1011::keyPressEvent(QKeyEvent *e)
+void BanksScreen::keyPressEvent(QKeyEvent *e)
 {
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && QApplication::focusWidget() == grid_) {
         e->accept();
@@ -604,9 +604,9 @@ void TFACF1011::keyPressEvent(QKeyEvent *e)
     rz::ui::Screen::keyPressEvent(e);
 }
 
-rz::ui::Screen *createTFACF1011(QWidget *parent)
+rz::ui::Screen *createBanksScreen(QWidget *parent)
 {
-    return new TFACF1011(parent);
+    return new BanksScreen(parent);
 }
 
 } // namespace rz::treasury

@@ -1,9 +1,10 @@
 #pragma once
-// Banks and their accounts (TFACF1011): a bank grid, the bank's identification, and its accounts,
+// Banks and their accounts (BanksScreen): a bank grid, the bank's identification, and its accounts,
 // one per account kind; account "0" (demand deposits) exists for every bank shown.
 #include "platform/core/dataset.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
+#include "treasury/banks/screens/bank_tables.h"
 
 #include <QList>
 
@@ -23,10 +24,11 @@ class DatasetModel;
 
 namespace rz::treasury {
 
-class TFACF1011 : public rz::ui::Screen {
+class BanksScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF1011(QWidget *parent = nullptr);
+    static constexpr const char *formCode = forms::banks;
+    explicit BanksScreen(QWidget *parent = nullptr);
 
     enum Mode { Browsing = 0, Inserting = 1, Changing = 2 };
     Mode mode() const { return mode_; }

@@ -27,7 +27,7 @@ namespace rz::treasury {
 
 using namespace rz::tables;
 
-QLineEdit *TFACF1011::addEdit(QGridLayout *g, int row, const QString &label, const QString &name, const QString &field,
+QLineEdit *BanksScreen::addEdit(QGridLayout *g, int row, const QString &label, const QString &name, const QString &field,
                               rz::ui::Binder *binder, int maxLength)
 {
     auto *e = new QLineEdit(this);
@@ -41,7 +41,7 @@ QLineEdit *TFACF1011::addEdit(QGridLayout *g, int row, const QString &label, con
     return e;
 }
 
-void TFACF1011::buildUi()
+void BanksScreen::buildUi()
 {
     auto *outer = new QVBoxLayout(this);
     bankBinder_ = new rz::ui::Binder(bancos_, this);
@@ -128,7 +128,7 @@ void TFACF1011::buildUi()
 }
 
 // Page A: the bank's identification and its postal code's place.
-QWidget *TFACF1011::identificationPage()
+QWidget *BanksScreen::identificationPage()
 {
     auto *pageA = new QWidget;
     auto *ga = new QGridLayout(pageA);
@@ -162,7 +162,7 @@ QWidget *TFACF1011::identificationPage()
 }
 
 // Page B: the account buttons and the fields of the account shown.
-QWidget *TFACF1011::accountsPage()
+QWidget *BanksScreen::accountsPage()
 {
     auto *pageB = new QWidget;
     auto *gb = new QGridLayout(pageB);
@@ -226,7 +226,7 @@ QWidget *TFACF1011::accountsPage()
     return pageB;
 }
 
-void TFACF1011::buildButtons(QVBoxLayout *outer)
+void BanksScreen::buildButtons(QVBoxLayout *outer)
 {
     auto *buttons = new QHBoxLayout;
     auto tool = [this, buttons](const QString &name, const QString &text) {
@@ -261,23 +261,23 @@ void TFACF1011::buildButtons(QVBoxLayout *outer)
     bitTerminar_->setAutoDefault(false);
     buttons->addWidget(bitTerminar_);
     outer->addLayout(buttons);
-    connect(botInserir_, &QToolButton::clicked, this, &TFACF1011::inserir);
-    connect(botCancelar_, &QToolButton::clicked, this, &TFACF1011::cancelar);
-    connect(botDelete_, &QToolButton::clicked, this, &TFACF1011::eliminar);
+    connect(botInserir_, &QToolButton::clicked, this, &BanksScreen::inserir);
+    connect(botCancelar_, &QToolButton::clicked, this, &BanksScreen::cancelar);
+    connect(botDelete_, &QToolButton::clicked, this, &BanksScreen::eliminar);
     connect(bitTerminar_, &QPushButton::clicked, this, [this] { accept(); });
     connect(botCodPostal_, &QToolButton::clicked, this, [this] {
         rz::shell::openScreen(QStringLiteral("TFACF1007"), this);
         showPostalCode(edit(QStringLiteral("Edit_CodPostal"))->text());
     });
     connect(botSaldosBanc_, &QToolButton::clicked, this, [this] {
-        std::unique_ptr<RefTableScreen> kinds(createTFACF1011A(this));
+        std::unique_ptr<RefTableScreen> kinds(createAccountKindsScreen(this));
         kinds->exec();
         buildAccountButtons();
     });
 }
 
 // The postal code's look-up, the order Enter takes and where it saves.
-void TFACF1011::buildKeys()
+void BanksScreen::buildKeys()
 {
     QLineEdit *cp = edit(QStringLiteral("Edit_CodPostal"));
     refOnInsertKey(cp, [this, cp] {

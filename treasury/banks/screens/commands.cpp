@@ -20,18 +20,18 @@ void modal(QWidget *w)
 
 void registerTreasuryBanksCommands()
 {
-    shell::registerScreen(QStringLiteral("TGTSF300"), [](QWidget *p) { modal(createTGTSF300(p)); });
-    shell::registerScreen(QStringLiteral("TGTSF303"), [](QWidget *p) { modal(createTGTSF303(p)); });
-    shell::registerScreen(QStringLiteral("TGTSF304"), [](QWidget *p) { modal(createTGTSF304(p)); });
-    shell::registerScreen(QStringLiteral("TGTSF305"), [](QWidget *p) { modal(createTGTSF305(p)); });
-    shell::registerScreen(QStringLiteral("TGTSF306"), [](QWidget *p) { modal(createTGTSF306(p)); });
-    shell::registerScreen(QStringLiteral("TGTSF309"), [](QWidget *p) { modal(createTGTSF309(p)); });
+    shell::registerScreen(QLatin1String(forms::treasuryParameters), [](QWidget *p) { modal(createTreasuryParametersScreen(p)); });
+    shell::registerScreen(QLatin1String(forms::bankMovements), [](QWidget *p) { modal(createBankMovementsScreen(p)); });
+    shell::registerScreen(QLatin1String(forms::accountStatement), [](QWidget *p) { modal(createAccountStatementScreen(p)); });
+    shell::registerScreen(QLatin1String(forms::reconciliation), [](QWidget *p) { modal(createReconciliationScreen(p)); });
+    shell::registerScreen(QLatin1String(forms::heldMovements), [](QWidget *p) { modal(createHeldMovementsScreen(p)); });
+    shell::registerScreen(QLatin1String(forms::bankPosition), [](QWidget *p) { modal(createBankPositionScreen(p)); });
     // The treasury's tables, on the tables menus.
-    shell::registerScreen(QStringLiteral("TFACF1011"), [](QWidget *p) { modal(createTFACF1011(p)); });
-    shell::registerScreen(QStringLiteral("TFACF1011A"), [](QWidget *p) { modal(createTFACF1011A(p)); });
-    shell::registerScreen(QStringLiteral("TFACF1012"), [](QWidget *p) { modal(createTFACF1012(p)); });
-    shell::registerScreen(QStringLiteral("TFACF1012A"), [](QWidget *p) { modal(createTFACF1012A(p)); });
-    shell::registerScreen(QStringLiteral("TFACF1013"), [](QWidget *p) { modal(createTFACF1013(p)); });
+    shell::registerScreen(QLatin1String(forms::banks), [](QWidget *p) { modal(createBanksScreen(p)); });
+    shell::registerScreen(QLatin1String(forms::accountKinds), [](QWidget *p) { modal(createAccountKindsScreen(p)); });
+    shell::registerScreen(QLatin1String(forms::customerSettlementTypes), [](QWidget *p) { modal(createCustomerSettlementTypesScreen(p)); });
+    shell::registerScreen(QLatin1String(forms::supplierSettlementTypes), [](QWidget *p) { modal(createSupplierSettlementTypesScreen(p)); });
+    shell::registerScreen(QLatin1String(forms::movementTypes), [](QWidget *p) { modal(createMovementTypesScreen(p)); });
 }
 
 } // namespace rz::treasury

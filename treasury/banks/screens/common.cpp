@@ -2,6 +2,7 @@
 
 #include "platform/ui/messages.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "platform/report/report.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/ui/screen.h"
@@ -141,6 +142,21 @@ QChart *barChart(const QList<QBarSet *> &sets, const QStringList &labels, const 
     return chart;
 }
 
+QChart *barChart(const Dataset *rows, const QList<QPair<QString, QString>> &sets, const QString &labelColumn, const QString &labelsFormat)
+{
+    QList<QBarSet *> bars;
+    for (const auto &[name, column] : sets) {
+        auto *set = new QBarSet(name);
+        for (int r = 0; r < rows->rowCount(); ++r)
+            *set << rows->value(r, column).toDouble();   // a bar's height, a position on the chart
+        bars << set;
+    }
+    QStringList labels;
+    for (int r = 0; r < rows->rowCount(); ++r)
+        labels << rows->value(r, labelColumn).toString().trimmed();
+    return barChart(bars, labels, labelsFormat);
+}
+
 QString printedParty(const report::Context &c)
 {
     return c.value(QStringLiteral("TIPOENT")).toString().trimmed() + QStringLiteral(" ") + c.value(QStringLiteral("ENTNOME")).toString().trimmed();
@@ -251,7 +267,7 @@ report::Band &BankPanel::printHeader(report::Report &r, const QDate &from, const
     r.setPrintIfEmpty(false);
     const bool hasAcc = contas_->isOpen() && contas_->current() >= 0;
     auto accText = [&](const char *f) { return hasAcc ? contas_->value(QLatin1String(f)).toString().trimmed() : QString(); };
-    auto accMoney = [&](const char *f) { return money(hasAcc ? contas_->value(QLatin1String(f)).toDouble() : 0); };
+    auto accMoney = [&](const char *f) { return money(hasAcc ? db::money8(contas_->value(QLatin1String(f))) : Money8()); };
     Band &ph = r.pageHeader(40);
     ph.label({0, 0, 190, 7}, r.title()).size(13).bold().center();
     ph.label({0, 9, 20, 5}, QStringLiteral("Código"));

@@ -63,6 +63,9 @@ QPushButton *addPrintAndFinish(QDialog *screen, QHBoxLayout *row, const QList<QP
 // A bar chart of the sets over the labels along the bottom, each bar marked with its value
 // (`labelsFormat`, e.g. "@value €") and whole amounts up the side.
 QChart *barChart(const QList<QBarSet *> &sets, const QStringList &labels, const QString &labelsFormat);
+// The same over the rows of `rows`: one set for each pair of `sets` (its name, the column of its
+// amounts), each row a group of bars captioned by its `labelColumn`.
+QChart *barChart(const Dataset *rows, const QList<QPair<QString, QString>> &sets, const QString &labelColumn, const QString &labelsFormat);
 // A movement's party on a print: its kind and name.
 QString printedParty(const report::Context &c);
 

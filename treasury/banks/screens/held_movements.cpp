@@ -113,11 +113,11 @@ std::optional<SlipKey> askDeposit(QWidget *parent, int banco)
     return SlipKey{bank->text().toInt(), date->date(), numero->text().toInt()};
 }
 
-// ---- TGTSF306 -------------------------------------------------------------------------------
+// ---- HeldMovementsScreen -------------------------------------------------------------------------------
 
-TGTSF306::TGTSF306(QWidget *parent) : ui::Screen(parent)
+HeldMovementsScreen::HeldMovementsScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TGTSF306"));
+    setObjectName(QLatin1String(formCode));
     setWindowTitle(QStringLiteral("Consulta de Movimentos Cativos"));
     auto *lay = new QVBoxLayout(this);
     auto *f = new QGridLayout;
@@ -221,21 +221,21 @@ TGTSF306::TGTSF306(QWidget *parent) : ui::Screen(parent)
     }
     lay->addLayout(b);
     connect(fim, &QPushButton::clicked, this, &QDialog::accept);
-    connect(print_, &QPushButton::clicked, this, &TGTSF306::printList);
-    connect(deps, &QPushButton::clicked, this, &TGTSF306::showDeposits);
-    connect(grid_, &QTableView::doubleClicked, this, &TGTSF306::releaseCurrent);
+    connect(print_, &QPushButton::clicked, this, &HeldMovementsScreen::printList);
+    connect(deps, &QPushButton::clicked, this, &HeldMovementsScreen::showDeposits);
+    connect(grid_, &QTableView::doubleClicked, this, &HeldMovementsScreen::releaseCurrent);
     connect(tipo1_, &QLineEdit::textEdited, tipo1_, [this](const QString &t) { tipo1_->setText(t.toUpper()); });
     connect(tipo2_, &QLineEdit::textEdited, tipo2_, [this](const QString &t) { tipo2_->setText(t.toUpper()); });
     kind_->installEventFilter(this);
     resize(1000, 640);
 }
 
-void TGTSF306::readGrants()
+void HeldMovementsScreen::readGrants()
 {
     print_->setVisible(rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Consulta de Cativos")).imprimir);
 }
 
-void TGTSF306::openDatasets()
+void HeldMovementsScreen::openDatasets()
 {
     banco1_->setText(QStringLiteral("0"));
     banco2_->setText(QStringLiteral("999999"));
@@ -255,13 +255,13 @@ void TGTSF306::openDatasets()
     venc1_->setFocus();
 }
 
-void TGTSF306::closeDatasets()
+void HeldMovementsScreen::closeDatasets()
 {
     movs_->close();
     work_->close();
 }
 
-void TGTSF306::enableEvents()
+void HeldMovementsScreen::enableEvents()
 {
     ui::Screen::enableEvents();
     auto range = [this](QLineEdit *from, QLineEdit *to, const QString &empty, const QString &bad) {
@@ -310,14 +310,14 @@ void TGTSF306::enableEvents()
     });
 }
 
-bool TGTSF306::eventFilter(QObject *o, QEvent *e)
+bool HeldMovementsScreen::eventFilter(QObject *o, QEvent *e)
 {
     if (o == kind_ && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
         legend_->setVisible(e->type() == QEvent::FocusIn);
     return ui::Screen::eventFilter(o, e);
 }
 
-HeldFilter TGTSF306::filter() const
+HeldFilter HeldMovementsScreen::filter() const
 {
     HeldFilter f = filter_;
     f.bancoDe = banco1_->text().toInt();
@@ -332,7 +332,7 @@ HeldFilter TGTSF306::filter() const
     return f;
 }
 
-void TGTSF306::reread()
+void HeldMovementsScreen::reread()
 {
     if (!venc1_->date().isValid() || !venc2_->date().isValid())
         return;   // the lists wait for both due dates
@@ -361,21 +361,14 @@ void TGTSF306::reread()
     buildChart();
 }
 
-void TGTSF306::buildChart()
+void HeldMovementsScreen::buildChart()
 {
-    auto *pag = new QBarSet(QStringLiteral("Pag."));
-    auto *rec = new QBarSet(QStringLiteral("Rec."));
-    QStringList labels;
-    for (int r = 0; r < work_->rowCount(); ++r) {
-        *pag << work_->value(r, QStringLiteral("VALPAGTOT")).toDouble();
-        *rec << work_->value(r, QStringLiteral("VALRECTOT")).toDouble();
-        labels << work_->value(r, QStringLiteral("LEGENDA")).toString().trimmed();
-    }
-    QChart *chart = barChart({pag, rec}, labels, QStringLiteral("@value"));
+    QChart *chart = barChart(work_, {{QStringLiteral("Pag."), QStringLiteral("VALPAGTOT")}, {QStringLiteral("Rec."), QStringLiteral("VALRECTOT")}},
+                             QStringLiteral("LEGENDA"), QStringLiteral("@value"));
     chart_->setChart(chart);
 }
 
-void TGTSF306::releaseCurrent()
+void HeldMovementsScreen::releaseCurrent()
 {
     if (!movs_->isOpen() || movs_->current() < 0)
         return;
@@ -422,7 +415,7 @@ void TGTSF306::releaseCurrent()
     reread();
 }
 
-void TGTSF306::showDeposits()
+void HeldMovementsScreen::showDeposits()
 {
     QDialog d(this);
     d.setObjectName(QStringLiteral("ManutencaoDepositos"));
@@ -459,7 +452,7 @@ void TGTSF306::showDeposits()
         d.exec();
 }
 
-void TGTSF306::printList()
+void HeldMovementsScreen::printList()
 {
     if (!ui::datesGiven(this, {venc1_, venc2_}))
         return;
@@ -504,9 +497,9 @@ void TGTSF306::printList()
     showReport(r, this);
 }
 
-QWidget *createTGTSF306(QWidget *parent)
+QWidget *createHeldMovementsScreen(QWidget *parent)
 {
-    return new TGTSF306(parent);
+    return new HeldMovementsScreen(parent);
 }
 
 } // namespace rz::treasury

@@ -1,5 +1,5 @@
 #pragma once
-// TGTSF306 "Consulta de Movimentos Cativos" and the deposit dialog TGTSF306B.
+// HeldMovementsScreen "Consulta de Movimentos Cativos" and its deposit dialog.
 #include <QChartView>
 #include <QLabel>
 #include <QPushButton>
@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common.h"
+#include "screens.h"
 #include "platform/ui/screen.h"
 #include "treasury/banks/rules/consultations.h"
 #include "treasury/banks/rules/deposits.h"
@@ -18,10 +19,11 @@ inline std::function<std::optional<SlipKey>()> depositAnswer;
 inline std::function<void(QDialog &)> depositsViewAnswer;
 std::optional<SlipKey> askDeposit(QWidget *parent, int banco);
 
-class TGTSF306 : public ui::Screen {
+class HeldMovementsScreen : public ui::Screen {
     Q_OBJECT
 public:
-    explicit TGTSF306(QWidget *parent = nullptr);
+    static constexpr const char *formCode = forms::heldMovements;
+    explicit HeldMovementsScreen(QWidget *parent = nullptr);
     Dataset *movements() const { return movs_; }
     Dataset *forecastRows() const { return work_; }
 public slots:

@@ -5,6 +5,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/amounts.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 #include "treasury/banks/rules/consultations.h"
@@ -20,11 +21,12 @@ namespace rz::treasury {
 
 using ui::Messages;
 
-class TGTSF303CAT : public ui::Screen {
+class HeldSeriesScreen : public ui::Screen {
 public:
-    TGTSF303CAT(QWidget *parent, int series, bool deleteMode) : ui::Screen(parent), series_(series), delete_(deleteMode)
+    static constexpr const char *formCode = forms::heldSeries;
+    HeldSeriesScreen(QWidget *parent, int series, bool deleteMode) : ui::Screen(parent), series_(series), delete_(deleteMode)
     {
-        setObjectName(QStringLiteral("TGTSF303CAT"));
+        setObjectName(QLatin1String(formCode));
         setWindowTitle(QStringLiteral("Cativos"));
         movs_ = MovementLists::seriesDataset(this, series);
         movs_->setRowKey({QStringLiteral("DOCNRO")});
@@ -109,7 +111,7 @@ protected:
             }
             movs_->locate({QStringLiteral("DET_CATIVO")}, {n});
             const bool pay = movs_->value(QStringLiteral("DEBCRE")).toString().trimmed() == QLatin1String("P");
-            valor_->setText(formatValor(movs_->value(pay ? QStringLiteral("VALDEB") : QStringLiteral("VALCRE")).toDouble()));
+            valor_->setText(formatValor(db::money8(movs_->value(pay ? QStringLiteral("VALDEB") : QStringLiteral("VALCRE")))));
             return {};
         });
         addFieldCheck(valor_, [this]() -> QString {
@@ -157,9 +159,9 @@ private:
     QLineEdit *valor_;
 };
 
-QWidget *createTGTSF303CAT(QWidget *parent, int series, bool deleteMode)
+QWidget *createHeldSeriesScreen(QWidget *parent, int series, bool deleteMode)
 {
-    return new TGTSF303CAT(parent, series, deleteMode);
+    return new HeldSeriesScreen(parent, series, deleteMode);
 }
 
 } // namespace rz::treasury

@@ -57,9 +57,9 @@ std::optional<QDate> askValueDate(QWidget *parent)
     return date->date();
 }
 
-TGTSF305::TGTSF305(QWidget *parent) : ui::Screen(parent)
+ReconciliationScreen::ReconciliationScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TGTSF305"));
+    setObjectName(QLatin1String(formCode));
     setWindowTitle(QStringLiteral("Reconciliação de Movimentos"));
     auto *lay = new QVBoxLayout(this);
     panel_ = new BankPanel(this, true);
@@ -120,8 +120,8 @@ TGTSF305::TGTSF305(QWidget *parent) : ui::Screen(parent)
     bottom->addStretch();
     print_ = addPrintAndFinish(this, bottom);
     lay->addLayout(bottom);
-    connect(print_, &QPushButton::clicked, this, &TGTSF305::printList);
-    connect(grid_, &QTableView::doubleClicked, this, &TGTSF305::toggleCurrent);
+    connect(print_, &QPushButton::clicked, this, &ReconciliationScreen::printList);
+    connect(grid_, &QTableView::doubleClicked, this, &ReconciliationScreen::toggleCurrent);
     connect(panel_, &BankPanel::accountChanged, this, [this] { openList(); });
     connect(panel_, &BankPanel::chosen, this, [this] { openList(); });
     connect(panel_, &BankPanel::cleared, this, [this] {
@@ -130,22 +130,22 @@ TGTSF305::TGTSF305(QWidget *parent) : ui::Screen(parent)
     });
 }
 
-void TGTSF305::readGrants()
+void ReconciliationScreen::readGrants()
 {
     print_->setVisible(rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Reconciliacao de Movimentos")).imprimir);
 }
 
-void TGTSF305::openDatasets()
+void ReconciliationScreen::openDatasets()
 {
     panel_->edit()->setFocus();
 }
 
-void TGTSF305::closeDatasets()
+void ReconciliationScreen::closeDatasets()
 {
     movs_->close();
 }
 
-void TGTSF305::enableEvents()
+void ReconciliationScreen::enableEvents()
 {
     ui::Screen::enableEvents();
     panel_->addBankCheck();
@@ -167,7 +167,7 @@ void TGTSF305::enableEvents()
     });
 }
 
-void TGTSF305::openList(int docnro)
+void ReconciliationScreen::openList(int docnro)
 {
     if (!data1_->date().isValid() || !data2_->date().isValid())
         return;   // the list stays as it was until both ends hold dates
@@ -193,7 +193,7 @@ void TGTSF305::openList(int docnro)
         movs_->setCurrent(0);
 }
 
-void TGTSF305::search(int order)
+void ReconciliationScreen::search(int order)
 {
     // The list in the new order, then "Localizar" over it with the order's column first.
     if (!ui::datesGiven(this, {data1_, data2_}))
@@ -219,7 +219,7 @@ void TGTSF305::search(int order)
         movs_->locate({QStringLiteral("DOCNRO")}, {r->value(QStringLiteral("DOCNRO"))});
 }
 
-void TGTSF305::toggleCurrent()
+void ReconciliationScreen::toggleCurrent()
 {
     if (!movs_->isOpen() || movs_->current() < 0)
         return;
@@ -247,7 +247,7 @@ void TGTSF305::toggleCurrent()
     openList(n);
 }
 
-void TGTSF305::printList()
+void ReconciliationScreen::printList()
 {
     if (!panel_->bank() || !ui::datesGiven(this, {data1_, data2_}))
         return;
@@ -284,9 +284,9 @@ void TGTSF305::printList()
     showReport(r, this);
 }
 
-QWidget *createTGTSF305(QWidget *parent)
+QWidget *createReconciliationScreen(QWidget *parent)
 {
-    return new TGTSF305(parent);
+    return new ReconciliationScreen(parent);
 }
 
 } // namespace rz::treasury

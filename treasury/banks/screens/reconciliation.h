@@ -1,10 +1,11 @@
 #pragma once
-// TGTSF305 "Reconciliação de Movimentos".
+// ReconciliationScreen "Reconciliação de Movimentos".
 #include <QLabel>
 #include <QPushButton>
 #include <optional>
 
 #include "common.h"
+#include "screens.h"
 #include "platform/ui/screen.h"
 #include "treasury/banks/rules/consultations.h"
 
@@ -14,10 +15,11 @@ namespace rz::treasury {
 inline std::function<std::optional<QDate>()> valueDateAnswer;
 std::optional<QDate> askValueDate(QWidget *parent);
 
-class TGTSF305 : public ui::Screen {
+class ReconciliationScreen : public ui::Screen {
     Q_OBJECT
 public:
-    explicit TGTSF305(QWidget *parent = nullptr);
+    static constexpr const char *formCode = forms::reconciliation;
+    explicit ReconciliationScreen(QWidget *parent = nullptr);
     Dataset *movements() const { return movs_; }
     BankPanel *panel() const { return panel_; }
 public slots:

@@ -1,7 +1,7 @@
 #pragma once
-// The bank screens: treasury parameters (TGTSF300), bank movement register (TGTSF303) and its
-// series editor (TGTSF303CAT), account statement (TGTSF304) with the deposit-slip view
-// (TGTSF304DEP), reconciliation (TGTSF305), held movements (TGTSF306) and bank position (TGTSF309).
+// The bank screens: treasury parameters, bank movement register and its series editor, account
+// statement with the deposit-slip view, reconciliation, held movements and bank position. Each
+// function creates its screen (not shown); the menu opens it modally.
 #include <QWidget>
 
 namespace rz::treasury {
@@ -9,13 +9,25 @@ namespace rz::treasury {
 // Registers the screens with the menu.
 void registerTreasuryBanksCommands();
 
-QWidget *createTGTSF300(QWidget *parent);
-QWidget *createTGTSF303(QWidget *parent);
-QWidget *createTGTSF303CAT(QWidget *parent, int series, bool deleteMode);
-QWidget *createTGTSF304(QWidget *parent);
-QWidget *createTGTSF304DEP(QWidget *parent, int banco, const QDate &datdep, int depnro);
-QWidget *createTGTSF305(QWidget *parent);
-QWidget *createTGTSF306(QWidget *parent);
-QWidget *createTGTSF309(QWidget *parent);
+// The menu and rights key of each screen.
+namespace forms {
+inline constexpr const char *treasuryParameters = "TGTSF300";
+inline constexpr const char *bankMovements = "TGTSF303";
+inline constexpr const char *heldSeries = "TGTSF303CAT";
+inline constexpr const char *accountStatement = "TGTSF304";
+inline constexpr const char *depositSlip = "TGTSF304DEP";
+inline constexpr const char *reconciliation = "TGTSF305";
+inline constexpr const char *heldMovements = "TGTSF306";
+inline constexpr const char *bankPosition = "TGTSF309";
+} // namespace forms
+
+QWidget *createTreasuryParametersScreen(QWidget *parent);
+QWidget *createBankMovementsScreen(QWidget *parent);
+QWidget *createHeldSeriesScreen(QWidget *parent, int series, bool deleteMode);
+QWidget *createAccountStatementScreen(QWidget *parent);
+QWidget *createDepositSlipScreen(QWidget *parent, int banco, const QDate &datdep, int depnro);
+QWidget *createReconciliationScreen(QWidget *parent);
+QWidget *createHeldMovementsScreen(QWidget *parent);
+QWidget *createBankPositionScreen(QWidget *parent);
 
 } // namespace rz::treasury

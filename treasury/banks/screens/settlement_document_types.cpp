@@ -60,7 +60,7 @@ RefTableConfig settlementTypesConfig(bool suppliers)
     c.storableMax = 2147483647;
     c.codeLabel = "Código : ";
     if (!suppliers) {
-        c.formName = QStringLiteral("TFACF1012");
+        c.formName = QLatin1String(forms::customerSettlementTypes);
         c.caption = "Documentos de Liquidação, Clientes";
         c.program = QStringLiteral("Tipos de Recebimentos");
         c.table = QStringLiteral("LIQDOCPARAM");
@@ -72,7 +72,7 @@ RefTableConfig settlementTypesConfig(bool suppliers)
         c.existsMessage = "CÓDIGO DE MOVIMENTO JÁ EXISTE ... <ENTER>";
         c.propose = [](RefTableScreen &) { return reftables::nextCode(QStringLiteral("LIQDOCPARAM"), QStringLiteral("CODIGO"), 1, 1, 200); };
     } else {
-        c.formName = QStringLiteral("TFACF1012A");
+        c.formName = QLatin1String(forms::supplierSettlementTypes);
         c.caption = "Documentos Liquidação, Fornecedores ";
         c.program = QStringLiteral("Tipos de Pagamentos");
         c.table = QStringLiteral("FLIQDOCPARAM");
@@ -318,7 +318,7 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
         if (!integra())
             return;
         tipos->close();
-        rz::shell::openScreen(QStringLiteral("TFACF1013"), s);
+        rz::shell::openScreen(QLatin1String(forms::movementTypes), s);
         try {
             tipos->open();
         } catch (const db::DbError &e) {
@@ -330,12 +330,12 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
 
 } // namespace
 
-RefTableScreen *createTFACF1012(QWidget *parent)
+RefTableScreen *createCustomerSettlementTypesScreen(QWidget *parent)
 {
     return create(parent, false);
 }
 
-RefTableScreen *createTFACF1012A(QWidget *parent)
+RefTableScreen *createSupplierSettlementTypesScreen(QWidget *parent)
 {
     return create(parent, true);
 }

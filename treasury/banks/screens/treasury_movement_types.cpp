@@ -59,10 +59,10 @@ void addMovementTypeLookups(RefTableScreen *s)
 }
 } // namespace
 
-RefTableScreen *createTFACF1013(QWidget *parent)
+RefTableScreen *createMovementTypesScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QStringLiteral("TFACF1013");
+    c.formName = QLatin1String(forms::movementTypes);
     c.caption = "Tipo de Movimentos (Tesouraria)";
     c.translated = false;
     c.messagesTranslated = false;

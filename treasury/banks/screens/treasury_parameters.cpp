@@ -18,11 +18,12 @@
 
 namespace rz::treasury {
 
-class TGTSF300 : public ui::Screen {
+class TreasuryParametersScreen : public ui::Screen {
 public:
-    explicit TGTSF300(QWidget *parent) : ui::Screen(parent)
+    static constexpr const char *formCode = forms::treasuryParameters;
+    explicit TreasuryParametersScreen(QWidget *parent) : ui::Screen(parent)
     {
-        setObjectName(QStringLiteral("TGTSF300"));
+        setObjectName(QLatin1String(formCode));
         setWindowTitle(QStringLiteral("Parâmetros Gerais (Tesouraria)"));
         auto *lay = new QVBoxLayout(this);
         auto *g = new QGridLayout;
@@ -100,9 +101,9 @@ private:
     QLabel *designacao_;
 };
 
-QWidget *createTGTSF300(QWidget *parent)
+QWidget *createTreasuryParametersScreen(QWidget *parent)
 {
-    return new TGTSF300(parent);
+    return new TreasuryParametersScreen(parent);
 }
 
 } // namespace rz::treasury

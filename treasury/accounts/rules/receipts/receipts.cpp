@@ -11,6 +11,7 @@
 #include "platform/core/typed_text.h"
 #include "platform/core/retry.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
+#include "treasury/banks/rules/bank_tables.h"
 #include "treasury/banks/rules/deposits.h"
 #include "treasury/banks/rules/posting.h"
 
@@ -89,12 +90,11 @@ QString CustomerReceipts::checkBank(const CustomerReceipt &r, const QString &tex
         return r.tipo.tipopag == QLatin1String("L") ? QString() : tr("Indique o Banco da Operação ...");
     bool ok = false;
     const int code = t.toInt(&ok);
-    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT NOME FROM BANCOS WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), ok ? code : -1}});
-    if (!ok || !q.next())
+    const auto bank = ok ? banktables::readBank(db_, code) : std::nullopt;
+    if (!bank)
         return tr("Banco Inexistente ... <Enter> ");
     if (nome)
-        *nome = q.value(0).toString().trimmed();
-    db::drain(q);
+        *nome = bank->nome;
     // With banks in use the receipt posts to the account of its movement type's class.
     if (banks_ && r.tipo.tipopag != QLatin1String("L")) {
         if (const auto type = readMovementType(db_, r.tipo.tipomov); type && !readAccount(db_, code, type->classif))
@@ -144,7 +144,7 @@ ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const L
         throw ReceiptError(tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor(r.valtot));
     const Money4 remainder = settlement.remainder();
     if (remainder < Money4())
-        throw ReceiptError(tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor(remainder.toDouble()));
+        throw ReceiptError(tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor(remainder));
     if (remainder > Money4() && !advance)
         throw ReceiptError(tr("Não pode terminar sem efectuar recebimentos ..."));
     if (settlement.empty() && !advance)

@@ -254,13 +254,13 @@ Liquidacao::Outcome Liquidacao::apply(const OpenDocument &d, Money8 payment, Mon
             o.message = tr("O Documento já não tem valor em aberto ... <Enter>");
             return o;
         }
-        o.notice = tr("O Pagamento foi reduzido ao valor em aberto do Documento: %1").arg(formatValor(paid.toDouble()));
+        o.notice = tr("O Pagamento foi reduzido ao valor em aberto do Documento: %1").arg(formatValor(paid));
     }
     const Money4 delta = policy_.moneyDelta(d.debcre, paid, disc);
     if (policy_.money == SettlementPolicy::Money::UpFrontValue) {
         const Money4 after = rounded(remainder_ + delta);
         if (after < Money4()) {
-            o.message = tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor(after.toDouble());
+            o.message = tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor(after);
             return o;
         }
         remainder_ = after;

@@ -1,6 +1,6 @@
 #pragma once
-// The supplier payment screens of the current accounts: payments (TGTSF051), their deletion
-// (TGTSF052) and the IRS withholding map (TGTSF057A).
+// The supplier payment screens of the current accounts: payments (SupplierAdvicesScreen), their deletion
+// (AdviceDeletionScreen) and the IRS withholding map (IrsMapScreen).
 namespace rz::treasury::accounts {
 
 void registerAdviceCommands();

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "commercial/tables/rules/params.h"
+#include "common/accounts/screens/screen_buttons.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -21,11 +22,11 @@
 
 namespace rz::treasury::accounts {
 
-TGTSF052::TGTSF052(QWidget *parent) : TGTSF052(parent, false) {}
+AdviceDeletionScreen::AdviceDeletionScreen(QWidget *parent) : AdviceDeletionScreen(parent, false) {}
 
-TGTSF052::TGTSF052(QWidget *parent, bool advances) : ui::Screen(parent), advances_(advances)
+AdviceDeletionScreen::AdviceDeletionScreen(QWidget *parent, bool advances) : ui::Screen(parent), advances_(advances)
 {
-    setObjectName(advances ? QStringLiteral("TGTSF063") : QStringLiteral("TGTSF052"));
+    setObjectName(QLatin1String(formCode));   // a variant names its own key
     auto *v = new QVBoxLayout(this);
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
@@ -56,21 +57,16 @@ TGTSF052::TGTSF052(QWidget *parent, bool advances) : ui::Screen(parent), advance
     next_ = nav(">", "NavNext", 1);
     last_ = nav(">|", "NavLast", 2);
     b->addStretch();
-    delete_ = new QPushButton(tr("&Eliminar"), this);
-    delete_->setObjectName(QStringLiteral("BotEliminar"));
-    delete_->setAutoDefault(false);
-    close_ = new QPushButton(tr("Terminar"), this);
-    close_->setObjectName(QStringLiteral("BotTerminar"));
-    close_->setAutoDefault(false);
-    b->addWidget(delete_);
-    b->addWidget(close_);
+    const rz::accounts::DeletionButtons ends = rz::accounts::addDeletionButtons(this, b, tr("&Eliminar"), tr("Terminar"), QStringLiteral("BotEliminar"));
+    delete_ = ends.erase;
+    close_ = ends.close;
     v->addLayout(b);
-    connect(delete_, &QPushButton::clicked, this, &TGTSF052::deleteCurrent);
+    connect(delete_, &QPushButton::clicked, this, &AdviceDeletionScreen::deleteCurrent);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     resize(760, 480);
 }
 
-void TGTSF052::setLanguage()
+void AdviceDeletionScreen::setLanguage()
 {
     setWindowTitle(tr("Eliminação de Pagamentos"));
     model_->setHorizontalHeaderLabels({tr("Aviso Nº"), tr("Data Emissão"), tr("Forn. Nº"), advances_ ? tr("Nome Fornecedor") : tr("Valor Descto."),
@@ -82,7 +78,7 @@ void TGTSF052::setLanguage()
     delete_->setToolTip(advances_ ? tr("Eliminar Recibo") : tr("Eliminar"));
 }
 
-void TGTSF052::readGrants()
+void AdviceDeletionScreen::readGrants()
 {
     delete_->setEnabled(advances_ ? rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Frn.adiantamentos"), QStringLiteral("Eliminacao Av.Pagamento")).eliminar
                                   : rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Fornecedores"), QStringLiteral("Eliminacao Pagamentos")).eliminar);
@@ -97,7 +93,7 @@ int advanceType(const QString &ano)
 }
 } // namespace
 
-void TGTSF052::openDatasets()
+void AdviceDeletionScreen::openDatasets()
 {
     bool refused = false;
     try {
@@ -124,7 +120,7 @@ void TGTSF052::openDatasets()
     grid_->setFocus();
 }
 
-void TGTSF052::reload()
+void AdviceDeletionScreen::reload()
 {
     const int keep = current();
     rows_ = AdviceDeletion::list(db::club(), advances_);
@@ -143,7 +139,7 @@ void TGTSF052::reload()
         grid_->selectRow(model_->rowCount() - 1);
 }
 
-int TGTSF052::current() const
+int AdviceDeletionScreen::current() const
 {
     const QModelIndex i = grid_->currentIndex();
     if (!i.isValid() || i.row() >= rows_.size())
@@ -151,7 +147,7 @@ int TGTSF052::current() const
     return rows_[i.row()].avisopag;
 }
 
-bool TGTSF052::select(int avisopag)
+bool AdviceDeletionScreen::select(int avisopag)
 {
     for (int r = 0; r < rows_.size(); ++r)
         if (rows_[r].avisopag == avisopag) {
@@ -161,7 +157,7 @@ bool TGTSF052::select(int avisopag)
     return false;
 }
 
-bool TGTSF052::deleteCurrent()
+bool AdviceDeletionScreen::deleteCurrent()
 {
     const int n = current();
     if (n == 0 || !delete_->isEnabled())

@@ -1,5 +1,5 @@
 #pragma once
-// TGTSF052 "Eliminação de Pagamentos": the payment advices (advances aside), and the deletion of
+// AdviceDeletionScreen "Eliminação de Pagamentos": the payment advices (advances aside), and the deletion of
 // the current one with everything it did undone.
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/advices/advice_deletion.h"
@@ -10,10 +10,11 @@ class QTableView;
 
 namespace rz::treasury::accounts {
 
-class TGTSF052 : public rz::ui::Screen {
+class AdviceDeletionScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TGTSF052(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF052";
+    explicit AdviceDeletionScreen(QWidget *parent = nullptr);
     QTableView *grid() const { return grid_; }
     QPushButton *deleteButton() const { return delete_; }
     // The advice under the cursor; 0 when the list is empty.
@@ -25,8 +26,8 @@ public:
     bool advances() const { return advances_; }
 
 protected:
-    // The supplier advances' deletion (TGTSF063) is this screen over the free advance advices.
-    TGTSF052(QWidget *parent, bool advances);
+    // The supplier advances' deletion (SupplierAdvanceDeletionScreen) is this screen over the free advance advices.
+    AdviceDeletionScreen(QWidget *parent, bool advances);
     void setLanguage() override;
     void readGrants() override;
     void openDatasets() override;

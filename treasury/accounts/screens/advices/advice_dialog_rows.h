@@ -1,5 +1,5 @@
 #pragma once
-// The rows the advice's supplier dialogs share (IRS withheld TGTSF051A, observations TGTSF051B):
+// The rows the advice's supplier dialogs share (IRS withheld AdviceIrsScreen, observations AdviceObservationsScreen):
 // the supplier's number, name and tax number at the top, read-only and never focused, and
 // "Terminar" at the bottom right.
 #include "treasury/accounts/rules/advices/irs.h"

@@ -15,9 +15,9 @@
 
 namespace rz::treasury::accounts {
 
-TGTSF051A::TGTSF051A(const SupplierInfo &s, Money4 adviceTotal, QWidget *parent) : ui::Screen(parent), total_(adviceTotal)
+AdviceIrsScreen::AdviceIrsScreen(const SupplierInfo &s, Money4 adviceTotal, QWidget *parent) : ui::Screen(parent), total_(adviceTotal)
 {
-    setObjectName(QStringLiteral("TGTSF051A"));
+    setObjectName(QLatin1String(formCode));
     auto *v = new QVBoxLayout(this);
     auto *f = new QFormLayout;
     addSupplierRows(this, f, s);
@@ -26,17 +26,17 @@ TGTSF051A::TGTSF051A(const SupplierInfo &s, Money4 adviceTotal, QWidget *parent)
     f->addRow(tr("Retenção de IRS : "), irs_);
     v->addLayout(f);
     close_ = addCloseButton(this, v);
-    connect(close_, &QPushButton::clicked, this, &TGTSF051A::finish);
+    connect(close_, &QPushButton::clicked, this, &AdviceIrsScreen::finish);
     irs_->setFocus();
 }
 
-void TGTSF051A::setLanguage()
+void AdviceIrsScreen::setLanguage()
 {
     setWindowTitle(tr("Retenção de Irs"));
     irs_->setFocus();
 }
 
-bool TGTSF051A::finish()
+bool AdviceIrsScreen::finish()
 {
     const auto v = parseMoney(irs_->text());
     if (!v) {
@@ -56,7 +56,7 @@ bool TGTSF051A::finish()
     return true;
 }
 
-bool TGTSF051A::canClose()
+bool AdviceIrsScreen::canClose()
 {
     // Closed by the window: no amount withheld.
     if (!accepted_)

@@ -1,5 +1,5 @@
 #pragma once
-// TGTSF051A "Retenção de Irs": the IRS amount withheld on the advice being closed, between 0 and
+// AdviceIrsScreen "Retenção de Irs": the IRS amount withheld on the advice being closed, between 0 and
 // the advice total.
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/advices/irs.h"
@@ -9,10 +9,11 @@ class QPushButton;
 
 namespace rz::treasury::accounts {
 
-class TGTSF051A : public rz::ui::Screen {
+class AdviceIrsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    TGTSF051A(const SupplierInfo &supplier, Money4 adviceTotal, QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF051A";
+    AdviceIrsScreen(const SupplierInfo &supplier, Money4 adviceTotal, QWidget *parent = nullptr);
     QLineEdit *amountField() const { return irs_; }
     QPushButton *closeButton() const { return close_; }
     Money4 amount() const { return amount_; }

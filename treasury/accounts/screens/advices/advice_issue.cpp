@@ -7,20 +7,20 @@
 
 namespace rz::treasury::accounts {
 
-TGTSF055::TGTSF055(QWidget *parent)
+AdviceIssueScreen::AdviceIssueScreen(QWidget *parent)
     : IssueScreen(IssueKind::Advices,
-                  kindTexts(IssueKind::Advices, QStringLiteral("TGTSF055"), QStringLiteral("RerAre C/C - Fornecedores"),
+                  kindTexts(IssueKind::Advices, QLatin1String(formCode), QStringLiteral("RerAre C/C - Fornecedores"),
                             QStringLiteral("Emissao Avisos Pagamento")),
                   parent)
 {
 }
 
-void TGTSF055::setLanguage()
+void AdviceIssueScreen::setLanguage()
 {
     setWindowTitle(tr("Emissão de Avisos de Pagamento"));
 }
 
-bool TGTSF055::printRun(const IssueSelection &sel, const QStringList &vias, int ticked)
+bool AdviceIssueScreen::printRun(const IssueSelection &sel, const QStringList &vias, int ticked)
 {
     const QSqlDatabase db = db::club();
     return issueCopies(

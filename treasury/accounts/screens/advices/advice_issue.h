@@ -1,5 +1,5 @@
 #pragma once
-// "Emissão de Avisos de Pagamento" (TGTSF055): supplier payment advices chosen by number range,
+// "Emissão de Avisos de Pagamento" (AdviceIssueScreen): supplier payment advices chosen by number range,
 // issue dates and optionally one supplier, printed in the copies ticked among the year's copy
 // names. With a copy ticked they go straight to the default printer (the print dialog where the
 // workstation has none); with none, the preview. Marked printed once the pages went to a printer
@@ -9,10 +9,11 @@
 
 namespace rz::treasury::accounts {
 
-class TGTSF055 : public IssueScreen {
+class AdviceIssueScreen : public IssueScreen {
     Q_OBJECT
 public:
-    explicit TGTSF055(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF055";
+    explicit AdviceIssueScreen(QWidget *parent = nullptr);
 
 protected:
     void setLanguage() override;

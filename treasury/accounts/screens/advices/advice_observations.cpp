@@ -12,9 +12,9 @@
 
 namespace rz::treasury::accounts {
 
-TGTSF051B::TGTSF051B(const SupplierInfo &s, QWidget *parent) : ui::Screen(parent)
+AdviceObservationsScreen::AdviceObservationsScreen(const SupplierInfo &s, QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TGTSF051B"));
+    setObjectName(QLatin1String(formCode));
     auto *v = new QVBoxLayout(this);
     auto *f = new QFormLayout;
     addSupplierRows(this, f, s);
@@ -37,13 +37,13 @@ TGTSF051B::TGTSF051B(const SupplierInfo &s, QWidget *parent) : ui::Screen(parent
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TGTSF051B::setLanguage()
+void AdviceObservationsScreen::setLanguage()
 {
     setWindowTitle(tr("Registo de Observações"));
     obs1_->setFocus();
 }
 
-void TGTSF051B::typed(QLineEdit *e, QLabel *counter)
+void AdviceObservationsScreen::typed(QLineEdit *e, QLabel *counter)
 {
     if (e->text().size() > kMaxChars) {
         ui::Messages::beep();
@@ -53,12 +53,12 @@ void TGTSF051B::typed(QLineEdit *e, QLabel *counter)
     counter->setText(QString::number(e->text().size()));
 }
 
-QString TGTSF051B::observ1() const
+QString AdviceObservationsScreen::observ1() const
 {
     return obs1_->text().left(kMaxChars);
 }
 
-QString TGTSF051B::observ2() const
+QString AdviceObservationsScreen::observ2() const
 {
     return obs2_->text().left(kMaxChars);
 }

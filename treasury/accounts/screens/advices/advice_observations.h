@@ -1,5 +1,5 @@
 #pragma once
-// TGTSF051B "Registo de Observações": two observation lines of the advice being closed, at most
+// AdviceObservationsScreen "Registo de Observações": two observation lines of the advice being closed, at most
 // 50 characters each, with a counter of the characters typed.
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/advices/irs.h"
@@ -10,11 +10,12 @@ class QPushButton;
 
 namespace rz::treasury::accounts {
 
-class TGTSF051B : public rz::ui::Screen {
+class AdviceObservationsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
+    static constexpr const char *formCode = "TGTSF051B";
     static constexpr int kMaxChars = 50;
-    explicit TGTSF051B(const SupplierInfo &supplier, QWidget *parent = nullptr);
+    explicit AdviceObservationsScreen(const SupplierInfo &supplier, QWidget *parent = nullptr);
     QLineEdit *line1() const { return obs1_; }
     QLineEdit *line2() const { return obs2_; }
     QLabel *counter1() const { return tam1_; }

@@ -2,6 +2,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "platform/report/columns.h"
 #include "platform/report/document_copies.h"
 #include "platform/report/letterhead.h"
@@ -112,7 +113,7 @@ std::unique_ptr<Report> adviceCopiesReport(const QVector<QVariantMap> &copies,
     addColumnFields(d, cols, 5, 8.5);
     d.onAfterPrint([carry](const Context &c) {
         carry->linePrinted = true;
-        carry->sum += Money4::fromDouble(c.value(QStringLiteral("VALPAG")).toDouble());
+        carry->sum += db::money4(c.value(QStringLiteral("VALPAG")));
     });
 
     Band &f = g.footer(48);

@@ -18,6 +18,7 @@
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
+#include "common/accounts/screens/screen_buttons.h"
 #include "treasury/accounts/screens/advices/irs_map_print.h"
 
 namespace rz::treasury::accounts {
@@ -34,9 +35,9 @@ std::optional<int> number(const QString &text)
 }
 } // namespace
 
-TGTSF057A::TGTSF057A(QWidget *parent) : ui::Screen(parent)
+IrsMapScreen::IrsMapScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TGTSF057A"));
+    setObjectName(QLatin1String(formCode));
     auto *v = new QVBoxLayout(this);
     auto *g = new QGridLayout;
     auto mk = [this](const char *name) {
@@ -69,17 +70,13 @@ TGTSF057A::TGTSF057A(QWidget *parent) : ui::Screen(parent)
     v->addWidget(grid_, 1);
 
     auto *b = new QHBoxLayout;
-    print_ = new QPushButton(tr("Imprimir"), this);
-    print_->setObjectName(QStringLiteral("BotPrint"));
-    print_->setToolTip(tr("Imprimir"));
-    close_ = new QPushButton(tr("Terminar"), this);
-    close_->setObjectName(QStringLiteral("BotTerminar"));
-    skipChecksOnFocus(close_);
     b->addStretch();
-    b->addWidget(print_);
-    b->addWidget(close_);
+    const rz::accounts::PrintAndClose ends = rz::accounts::addPrintAndClose(this, b, tr("Imprimir"), tr("Terminar"));
+    print_ = ends.print;
+    print_->setToolTip(tr("Imprimir"));
+    close_ = ends.close;
     v->addLayout(b);
-    connect(print_, &QPushButton::clicked, this, &TGTSF057A::printMap);
+    connect(print_, &QPushButton::clicked, this, &IrsMapScreen::printMap);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 
     addFieldCheck(date2_, [this]() -> QString {
@@ -119,20 +116,20 @@ TGTSF057A::TGTSF057A(QWidget *parent) : ui::Screen(parent)
     resize(760, 480);
 }
 
-void TGTSF057A::setLanguage()
+void IrsMapScreen::setLanguage()
 {
     setWindowTitle(tr("Mapa Retenção de IRS"));
     model_->setHorizontalHeaderLabels(
         {tr("Aviso Nº"), tr("Data Emissão"), tr("Forn. Nº"), tr("Valor Desconto"), tr("Retenção IRS"), tr("Valor Total")});
 }
 
-void TGTSF057A::readGrants()
+void IrsMapScreen::readGrants()
 {
     const rights::Grant g = rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Fornecedores"), QStringLiteral("Mapa Retensao IRS"));
     print_->setVisible(g.imprimir);
 }
 
-void TGTSF057A::openDatasets()
+void IrsMapScreen::openDatasets()
 {
     date1_->setText(formatData(session::DataTrabalho));
     date2_->setText(formatData(session::DataTrabalho));
@@ -142,13 +139,13 @@ void TGTSF057A::openDatasets()
     frn1_->setFocus();
 }
 
-void TGTSF057A::reactivated()
+void IrsMapScreen::reactivated()
 {
     date1_->setText(formatData(session::DataTrabalho));
     date2_->setText(formatData(session::DataTrabalho));
 }
 
-std::optional<IrsMapSelection> TGTSF057A::selection(QString *message) const
+std::optional<IrsMapSelection> IrsMapScreen::selection(QString *message) const
 {
     IrsMapSelection s;
     s.from = parseData(date1_->text());
@@ -169,7 +166,7 @@ std::optional<IrsMapSelection> TGTSF057A::selection(QString *message) const
     return s;
 }
 
-bool TGTSF057A::reload()
+bool IrsMapScreen::reload()
 {
     model_->removeRows(0, model_->rowCount());
     rows_.clear();
@@ -199,7 +196,7 @@ bool TGTSF057A::reload()
     return true;
 }
 
-bool TGTSF057A::printMap()
+bool IrsMapScreen::printMap()
 {
     QString m;
     const auto s = selection(&m);

@@ -1,5 +1,5 @@
 #pragma once
-// TGTSF057A "Mapa Retenção de IRS": the advices that withheld IRS in a range of issue dates and
+// IrsMapScreen "Mapa Retenção de IRS": the advices that withheld IRS in a range of issue dates and
 // suppliers, shown in a grid and printed with TGTSFPR057A. A refused selection never prints.
 #include <optional>
 
@@ -13,10 +13,11 @@ class QTableView;
 
 namespace rz::treasury::accounts {
 
-class TGTSF057A : public rz::ui::Screen {
+class IrsMapScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TGTSF057A(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF057A";
+    explicit IrsMapScreen(QWidget *parent = nullptr);
 
     QLineEdit *date1() const { return date1_; }
     QLineEdit *date2() const { return date2_; }

@@ -41,68 +41,89 @@ namespace rz::treasury::accounts {
 
 namespace {
 
+// A header or amount field, never squeezed below what it shows.
+QLineEdit *fixedField(QWidget *parent, const char *name, int width)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setFixedWidth(width);
+    return e;
+}
+
+QLabel *textLabel(QWidget *parent, const QString &text)
+{
+    return new QLabel(text, parent);
+}
+
 QString money(Money4 m)
 {
-    return formatValor(m.toDouble());
+    return formatValor(m);
 }
 
 void runDialog(QDialog &d)
 {
-    if (TGTSF051::dialogAnswer)
-        TGTSF051::dialogAnswer(d);
+    if (SupplierAdvicesScreen::dialogAnswer)
+        SupplierAdvicesScreen::dialogAnswer(d);
     else
         d.exec();
 }
 
 } // namespace
 
-TGTSF051::TGTSF051(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy::supplier(0))
+SupplierAdvicesScreen::SupplierAdvicesScreen(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy::supplier(0))
 {
-    setObjectName(QStringLiteral("TGTSF051"));
+    setObjectName(QLatin1String(formCode));
     auto *v = new QVBoxLayout(this);
+    buildHeader(v);
+    buildDocuments(v);
+    buildAmounts(v);
+    buildButtons(v);
+    addLookupsAndChecks();
+    resize(980, 640);
+}
+
+void SupplierAdvicesScreen::buildHeader(QVBoxLayout *v)
+{
     auto *g = new QGridLayout;
-    auto field = [this](const char *name, int width) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        e->setFixedWidth(width);   // never squeezed below what it shows
-        return e;
-    };
-    auto label = [this](const QString &text) { return new QLabel(text, this); };
-    date_ = field("Edit_DatAviso", 110);
-    number_ = field("Edit_AvisoPag", 110);
-    supplier_ = field("Edit_FrnNro", 110);
-    tipdoc_ = field("Edit_TipDoc", 70);
+    date_ = fixedField(this, "Edit_DatAviso", 110);
+    number_ = fixedField(this, "Edit_AvisoPag", 110);
+    supplier_ = fixedField(this, "Edit_FrnNro", 110);
+    tipdoc_ = fixedField(this, "Edit_TipDoc", 70);
     tipdoc_->setToolTip(tr("Tecla <Ins> Procurar Tabela"));
-    docliq_ = field("Edit_DocLiq", 130);
-    datdocliq_ = field("Edit_DatDocLiq", 110);
-    datvencliq_ = field("Edit_DatVencLiq", 110);
-    bank_ = field("Edit_BncNro", 70);
-    supplierName_ = label(QString());
-    typeName_ = label(QString());
-    bankName_ = label(QString());
-    g->addWidget(label(tr("Data : ")), 0, 0);
+    docliq_ = fixedField(this, "Edit_DocLiq", 130);
+    datdocliq_ = fixedField(this, "Edit_DatDocLiq", 110);
+    datvencliq_ = fixedField(this, "Edit_DatVencLiq", 110);
+    bank_ = fixedField(this, "Edit_BncNro", 70);
+    supplierName_ = textLabel(this, QString());
+    typeName_ = textLabel(this, QString());
+    bankName_ = textLabel(this, QString());
+    g->addWidget(textLabel(this, tr("Data : ")), 0, 0);
     g->addWidget(date_, 0, 1);
-    g->addWidget(label(tr("Aviso Pag. Nº : ")), 0, 2);
+    g->addWidget(textLabel(this, tr("Aviso Pag. Nº : ")), 0, 2);
     g->addWidget(number_, 0, 3);
-    g->addWidget(label(tr("Forn. Nrº : ")), 1, 0);
+    g->addWidget(textLabel(this, tr("Forn. Nrº : ")), 1, 0);
     g->addWidget(supplier_, 1, 1);
     g->addWidget(supplierName_, 1, 2, 1, 4);
-    g->addWidget(label(tr("Doc.Liquid. : ")), 2, 0);
+    g->addWidget(textLabel(this, tr("Doc.Liquid. : ")), 2, 0);
     g->addWidget(tipdoc_, 2, 1);
     g->addWidget(typeName_, 2, 2);
-    g->addWidget(label(tr("Nº Doc. : ")), 2, 3);
+    g->addWidget(textLabel(this, tr("Nº Doc. : ")), 2, 3);
     g->addWidget(docliq_, 2, 4);
-    g->addWidget(label(tr("Dat.Emis. : ")), 3, 0);
+    g->addWidget(textLabel(this, tr("Dat.Emis. : ")), 3, 0);
     g->addWidget(datdocliq_, 3, 1);
-    g->addWidget(label(tr("Data Venc. : ")), 3, 2);
+    g->addWidget(textLabel(this, tr("Data Venc. : ")), 3, 2);
     g->addWidget(datvencliq_, 3, 3);
-    g->addWidget(label(tr("Banco Nrº : ")), 4, 0);
+    g->addWidget(textLabel(this, tr("Banco Nrº : ")), 4, 0);
     g->addWidget(bank_, 4, 1);
     g->addWidget(bankName_, 4, 2, 1, 3);
     g->setColumnStretch(5, 1);
     // The documents below the header fields across the whole width, the ageing panel (with its
     // chart) under them: every column of the documents stays in sight on an office monitor.
     v->addLayout(g);
+}
+
+void SupplierAdvicesScreen::buildDocuments(QVBoxLayout *v)
+{
     auto *top = new QHBoxLayout;
     panel_ = new rz::accounts::PainelIdades(this);
 
@@ -125,38 +146,44 @@ TGTSF051::TGTSF051(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy:
     panelRow->addWidget(panel_);
     panelRow->addStretch();
     v->addLayout(panelRow);
+}
 
+void SupplierAdvicesScreen::buildAmounts(QVBoxLayout *v)
+{
     auto *bottom = new QHBoxLayout;
     amounts_ = new QGroupBox(this);
     auto *ag = new QGridLayout(amounts_);
-    valdoc_ = field("Edit_ValDoc", 120);
-    valdesc_ = field("Edit_ValDesc", 120);
-    invalidDiscount_ = label(tr("Descto.Inválido!"));
+    valdoc_ = fixedField(this, "Edit_ValDoc", 120);
+    valdesc_ = fixedField(this, "Edit_ValDesc", 120);
+    invalidDiscount_ = textLabel(this, tr("Descto.Inválido!"));
     invalidDiscount_->setObjectName(QStringLiteral("LabelDescInvalido"));
     invalidDiscount_->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     invalidDiscount_->hide();
-    ag->addWidget(label(tr("Val.Documento")), 0, 0);
+    ag->addWidget(textLabel(this, tr("Val.Documento")), 0, 0);
     ag->addWidget(valdoc_, 1, 0);
-    ag->addWidget(label(tr("Val.Desconto")), 0, 1);
+    ag->addWidget(textLabel(this, tr("Val.Desconto")), 0, 1);
     ag->addWidget(valdesc_, 1, 1);
     ag->addWidget(invalidDiscount_, 1, 2);
     amounts_->setEnabled(false);
     bottom->addWidget(amounts_);
     auto *tg = new QGridLayout;
-    totDocs_ = label(QStringLiteral("0,00"));
-    totDesc_ = label(QStringLiteral("0,00"));
-    total_ = label(QStringLiteral("0,00"));
+    totDocs_ = textLabel(this, QStringLiteral("0,00"));
+    totDesc_ = textLabel(this, QStringLiteral("0,00"));
+    total_ = textLabel(this, QStringLiteral("0,00"));
     for (QLabel *l : {totDocs_, totDesc_, total_})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tg->addWidget(label(tr("Tot. Documts")), 0, 0);
+    tg->addWidget(textLabel(this, tr("Tot. Documts")), 0, 0);
     tg->addWidget(totDocs_, 1, 0);
-    tg->addWidget(label(tr("Tot. Desctos.")), 0, 1);
+    tg->addWidget(textLabel(this, tr("Tot. Desctos.")), 0, 1);
     tg->addWidget(totDesc_, 1, 1);
-    tg->addWidget(label(tr("Valor Liquidado")), 0, 2);
+    tg->addWidget(textLabel(this, tr("Valor Liquidado")), 0, 2);
     tg->addWidget(total_, 1, 2);
     bottom->addLayout(tg);
     v->addLayout(bottom);
+}
 
+void SupplierAdvicesScreen::buildButtons(QVBoxLayout *v)
+{
     auto *b = new QHBoxLayout;
     auto button = [this, b](const QString &text, const char *name, const QString &hint) {
         auto *p = new QPushButton(text, this);
@@ -175,12 +202,15 @@ TGTSF051::TGTSF051(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy:
     v->addLayout(b);
     for (QWidget *w : {static_cast<QWidget *>(cancel_), static_cast<QWidget *>(end_), static_cast<QWidget *>(annul_)})
         skipChecksOnFocus(w);
-    connect(annul_, &QPushButton::clicked, this, &TGTSF051::annulAdvice);
-    connect(close_, &QPushButton::clicked, this, &TGTSF051::closeAdvice);
-    connect(cancel_, &QPushButton::clicked, this, &TGTSF051::cancel);
+    connect(annul_, &QPushButton::clicked, this, &SupplierAdvicesScreen::annulAdvice);
+    connect(close_, &QPushButton::clicked, this, &SupplierAdvicesScreen::closeAdvice);
+    connect(cancel_, &QPushButton::clicked, this, &SupplierAdvicesScreen::cancel);
     connect(end_, &QPushButton::clicked, this, &QDialog::reject);
     connect(types_, &QPushButton::clicked, this, [this] { shell::openScreen(QStringLiteral("TFACF1012A"), this); });
+}
 
+void SupplierAdvicesScreen::addLookupsAndChecks()
+{
     date_->installEventFilter(this);
     valdesc_->installEventFilter(this);
     // "Próximo Cheque": the last number typed in "Nº Doc." during this run, as it was typed.
@@ -258,12 +288,11 @@ TGTSF051::TGTSF051(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy:
         applyLine();
         return {};
     });
-    resize(980, 640);
 }
 
-TGTSF051::~TGTSF051() = default;
+SupplierAdvicesScreen::~SupplierAdvicesScreen() = default;
 
-void TGTSF051::setLanguage()
+void SupplierAdvicesScreen::setLanguage()
 {
     setWindowTitle(tr("Pagamentos a Fornecedores"));
     model_->setHorizontalHeaderLabels({tr("TD"), tr("Doc.Nº"), tr("Dat.Emi."), tr("Dat.Venc."), tr("Dias"), tr("Valor"), tr("Saldo Doc."),
@@ -271,13 +300,13 @@ void TGTSF051::setLanguage()
     ui::fitColumns(grid_);
 }
 
-void TGTSF051::readGrants()
+void SupplierAdvicesScreen::readGrants()
 {
     rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Fornecedores"), QStringLiteral("Pagamentos"));
     types_->setEnabled(rights::ReadAcessosUtil(QStringLiteral("Tabelas"), QStringLiteral("Tipos de Pagamentos")).acederNotN);
 }
 
-void TGTSF051::openDatasets()
+void SupplierAdvicesScreen::openDatasets()
 {
     try {
         params_ = Advices::readParameters(db::club(), session::AnoTrabalho);
@@ -297,7 +326,7 @@ void TGTSF051::openDatasets()
     resetForNext();
 }
 
-void TGTSF051::closeDatasets()
+void SupplierAdvicesScreen::closeDatasets()
 {
     // An advice not closed is dropped: nothing of it was written but its reserved number.
     if (avisopag_ != 0) {
@@ -309,7 +338,7 @@ void TGTSF051::closeDatasets()
     }
 }
 
-bool TGTSF051::eventFilter(QObject *o, QEvent *e)
+bool SupplierAdvicesScreen::eventFilter(QObject *o, QEvent *e)
 {
     if (o == date_ && e->type() == QEvent::FocusIn && mode_ == Mode::Idle && avisopag_ == 0 && date_->isEnabled())
         startAdvice();
@@ -332,7 +361,7 @@ bool TGTSF051::eventFilter(QObject *o, QEvent *e)
     return ui::Screen::eventFilter(o, e);
 }
 
-void TGTSF051::startAdvice()
+void SupplierAdvicesScreen::startAdvice()
 {
     mode_ = Mode::Idle;
     liq_.begin();
@@ -353,7 +382,7 @@ void TGTSF051::startAdvice()
     }
 }
 
-QString TGTSF051::checkDate()
+QString SupplierAdvicesScreen::checkDate()
 {
     const QDate d = parseData(date_->text());
     if (!d.isValid() || !dateInRange(d))
@@ -365,7 +394,7 @@ QString TGTSF051::checkDate()
     return {};
 }
 
-QString TGTSF051::checkNumber()
+QString SupplierAdvicesScreen::checkNumber()
 {
     if (mode_ != Mode::Idle || !number_->isEnabled())
         return {};
@@ -401,7 +430,7 @@ QString TGTSF051::checkNumber()
     return {};
 }
 
-QString TGTSF051::checkSupplier()
+QString SupplierAdvicesScreen::checkSupplier()
 {
     if (mode_ == Mode::Idle)
         return {};
@@ -440,7 +469,7 @@ QString TGTSF051::checkSupplier()
     return {};
 }
 
-QString TGTSF051::checkType()
+QString SupplierAdvicesScreen::checkType()
 {
     bool ok = false;
     const int code = tipdoc_->text().trimmed().toInt(&ok);
@@ -459,7 +488,7 @@ QString TGTSF051::checkType()
     return {};
 }
 
-QString TGTSF051::checkBank()
+QString SupplierAdvicesScreen::checkBank()
 {
     const QString text = bank_->text().trimmed();
     bankName_->clear();
@@ -496,7 +525,7 @@ QString TGTSF051::checkBank()
     return {};
 }
 
-void TGTSF051::loadDocuments()
+void SupplierAdvicesScreen::loadDocuments()
 {
     model_->removeRows(0, model_->rowCount());
     QList<OpenDocument> left;
@@ -518,13 +547,13 @@ void TGTSF051::loadDocuments()
         grid_->selectRow(0);
 }
 
-int TGTSF051::currentCondition() const
+int SupplierAdvicesScreen::currentCondition() const
 {
     const int r = grid_->currentIndex().row();
     return r >= 0 && r < docs_.size() ? docs_[r].cndpgt : 0;
 }
 
-bool TGTSF051::pickDocument(int row)
+bool SupplierAdvicesScreen::pickDocument(int row)
 {
     if (mode_ == Mode::Idle || row < 0 || row >= docs_.size())
         return false;
@@ -558,7 +587,7 @@ bool TGTSF051::pickDocument(int row)
     return true;
 }
 
-bool TGTSF051::applyLine()
+bool SupplierAdvicesScreen::applyLine()
 {
     if (picked_ < 0 || picked_ >= docs_.size())
         return false;
@@ -599,24 +628,24 @@ bool TGTSF051::applyLine()
     return true;
 }
 
-void TGTSF051::showTotals()
+void SupplierAdvicesScreen::showTotals()
 {
     totDocs_->setText(money(liq_.totalDocuments()));
     totDesc_->setText(money(liq_.totalDiscount()));
     total_->setText(money(liq_.total()));
 }
 
-QString TGTSF051::totalText() const
+QString SupplierAdvicesScreen::totalText() const
 {
     return total_->text();
 }
 
-bool TGTSF051::closeAdvice()
+bool SupplierAdvicesScreen::closeAdvice()
 {
     return finishAdvice(false);
 }
 
-bool TGTSF051::finishAdvice(bool automatic)
+bool SupplierAdvicesScreen::finishAdvice(bool automatic)
 {
     Q_UNUSED(automatic);
     if (mode_ == Mode::Idle)
@@ -649,12 +678,12 @@ bool TGTSF051::finishAdvice(bool automatic)
     const SupplierInfo who = supplierInfo_ ? *supplierInfo_ : SupplierInfo();
     const Money4 total = liq_.total();
     if (total > Money4() && asksIrs(who.nif) && ui::Messages::ask(this, AdviceIrs::question(who.nif))) {
-        TGTSF051A irs(who, total, this);
+        AdviceIrsScreen irs(who, total, this);
         runDialog(irs);
         h.irs = irs.amount();
     }
     {
-        TGTSF051B obs(who, this);
+        AdviceObservationsScreen obs(who, this);
         runDialog(obs);
         h.observ1 = obs.observ1();
         h.observ2 = obs.observ2();
@@ -678,14 +707,14 @@ bool TGTSF051::finishAdvice(bool automatic)
     return true;
 }
 
-void TGTSF051::annulAdvice()
+void SupplierAdvicesScreen::annulAdvice()
 {
     liq_.annul();
     closeDatasets();
     resetForNext();
 }
 
-void TGTSF051::cancel()
+void SupplierAdvicesScreen::cancel()
 {
     if (mode_ == Mode::Paying && picked_ >= 0) {
         // The document being paid is dropped; the documents already paid stay in the advice.
@@ -703,7 +732,7 @@ void TGTSF051::cancel()
     resetForNext();
 }
 
-void TGTSF051::clearFields()
+void SupplierAdvicesScreen::clearFields()
 {
     const QString today = formatData(session::DataTrabalho);
     date_->setText(today);
@@ -716,7 +745,7 @@ void TGTSF051::clearFields()
     invalidDiscount_->hide();
 }
 
-void TGTSF051::resetForNext()
+void SupplierAdvicesScreen::resetForNext()
 {
     mode_ = Mode::Idle;
     avisopag_ = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// TGTSF051 "Pagamentos a Fornecedores": a payment to one supplier settling its open documents one
+// SupplierAdvicesScreen "Pagamentos a Fornecedores": a payment to one supplier settling its open documents one
 // by one. The number is reserved when accepted; the documents paid are kept in memory and the
 // whole advice (lines, documents, ageing, advice row, bank movement) is written when it closes:
 // by "Fechar", or at once when the supplier has no open document left.
@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
+class QVBoxLayout;
 class QWidget;
 
 namespace rz::accounts {
@@ -23,12 +24,13 @@ class PainelIdades;
 
 namespace rz::treasury::accounts {
 
-class TGTSF051 : public rz::ui::Screen {
+class SupplierAdvicesScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
+    static constexpr const char *formCode = "TGTSF051";
     enum class Mode { Idle, Header, Paying };
-    explicit TGTSF051(QWidget *parent = nullptr);
-    ~TGTSF051() override;
+    explicit SupplierAdvicesScreen(QWidget *parent = nullptr);
+    ~SupplierAdvicesScreen() override;
 
     // Tests answer the IRS and observation dialogs here instead of running them modally.
     static inline std::function<void(QDialog &)> dialogAnswer;
@@ -68,6 +70,11 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void buildHeader(QVBoxLayout *v);      // date, number, supplier, settlement document, bank
+    void buildDocuments(QVBoxLayout *v);   // the open documents and the ageing panel
+    void buildAmounts(QVBoxLayout *v);     // the line's amounts and the advice's totals
+    void buildButtons(QVBoxLayout *v);
+    void addLookupsAndChecks();
     QString checkDate();
     QString checkNumber();
     QString checkSupplier();

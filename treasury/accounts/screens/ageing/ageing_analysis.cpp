@@ -67,7 +67,7 @@ void drawChart(QChartView *view, Side side, const AnalysisTotals &t)
 AgeingAnalysisScreen::AgeingAnalysisScreen(Side side, QWidget *parent) : ui::Screen(parent), side_(side)
 {
     const bool cust = side == Side::Customer;
-    setObjectName(cust ? QStringLiteral("TGTSF043") : QStringLiteral("TGTSF073"));
+    setObjectName(QLatin1String(cust ? CustomerAgeingAnalysisScreen::formCode : SupplierAgeingAnalysisScreen::formCode));
     resize(1150, 700);
     list_ = new Dataset(db::Club, this);
     list_->setRowKey({QStringLiteral("CODIGO")});
@@ -292,11 +292,11 @@ void AgeingAnalysisScreen::begin()
     }
     for (int i = 0; i < kAnalysisColumns; ++i) {
         counts_[i]->setText(QString::number(totals_.counts[i]));
-        sums_[i]->setText(formatValor(totals_.sums[i].toDouble()));
+        sums_[i]->setText(formatValor(totals_.sums[i]));
         buttons_[i]->setEnabled(totals_.enabled(i));
     }
-    total_->setText(formatValor(totals_.total().toDouble()));
-    respTotal_->setText(formatValor(totals_.respTotal().toDouble()));
+    total_->setText(formatValor(totals_.total()));
+    respTotal_->setText(formatValor(totals_.respTotal()));
     chart_->show();
     drawChart(chart_, side_, totals_);
     if (side_ == Side::Supplier)

@@ -1,5 +1,5 @@
 #pragma once
-// TGTSF043 "Análise de Saldos por Idades ( Clientes )" and TGTSF073 "... ( Fornecedores )": per
+// CustomerAgeingAnalysisScreen "Análise de Saldos por Idades ( Clientes )" and SupplierAgeingAnalysisScreen "... ( Fornecedores )": per
 // ageing bucket how many parties of the range have an amount and its sum, the range's chart, the
 // parties of a bucket, and the account of the party chosen in that list.
 #include <QList>
@@ -74,16 +74,18 @@ private:
     AccountDetail *detail_;
 };
 
-class TGTSF043 : public AgeingAnalysisScreen {
+class CustomerAgeingAnalysisScreen : public AgeingAnalysisScreen {
     Q_OBJECT
 public:
-    explicit TGTSF043(QWidget *parent = nullptr) : AgeingAnalysisScreen(Side::Customer, parent) {}
+    static constexpr const char *formCode = "TGTSF043";
+    explicit CustomerAgeingAnalysisScreen(QWidget *parent = nullptr) : AgeingAnalysisScreen(Side::Customer, parent) {}
 };
 
-class TGTSF073 : public AgeingAnalysisScreen {
+class SupplierAgeingAnalysisScreen : public AgeingAnalysisScreen {
     Q_OBJECT
 public:
-    explicit TGTSF073(QWidget *parent = nullptr) : AgeingAnalysisScreen(Side::Supplier, parent) {}
+    static constexpr const char *formCode = "TGTSF073";
+    explicit SupplierAgeingAnalysisScreen(QWidget *parent = nullptr) : AgeingAnalysisScreen(Side::Supplier, parent) {}
 };
 
 } // namespace rz::treasury::accounts

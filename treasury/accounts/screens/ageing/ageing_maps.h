@@ -1,5 +1,5 @@
 #pragma once
-// TGTSF045 "Mapa de Saldos por Idades ( Clientes )" and TGTSF075 "... ( Fornecedores )": the
+// CustomerAgeingMapScreen "Mapa de Saldos por Idades ( Clientes )" and SupplierAgeingMapScreen "... ( Fornecedores )": the
 // range and the order, the parties the map will hold, whether parties without responsibility
 // print, and the map to the preview or to a spreadsheet.
 #include "treasury/accounts/rules/ageing/ageing_maps.h"
@@ -40,16 +40,18 @@ private:
     QPushButton *excel_;
 };
 
-class TGTSF045 : public AgeingMapScreen {
+class CustomerAgeingMapScreen : public AgeingMapScreen {
     Q_OBJECT
 public:
-    explicit TGTSF045(QWidget *parent = nullptr) : AgeingMapScreen(Side::Customer, parent) {}
+    static constexpr const char *formCode = "TGTSF045";
+    explicit CustomerAgeingMapScreen(QWidget *parent = nullptr) : AgeingMapScreen(Side::Customer, parent) {}
 };
 
-class TGTSF075 : public AgeingMapScreen {
+class SupplierAgeingMapScreen : public AgeingMapScreen {
     Q_OBJECT
 public:
-    explicit TGTSF075(QWidget *parent = nullptr) : AgeingMapScreen(Side::Supplier, parent) {}
+    static constexpr const char *formCode = "TGTSF075";
+    explicit SupplierAgeingMapScreen(QWidget *parent = nullptr) : AgeingMapScreen(Side::Supplier, parent) {}
 };
 
 } // namespace rz::treasury::accounts

@@ -5,19 +5,19 @@
 
 namespace rz::treasury::accounts {
 
-TGTSF900::TGTSF900(QWidget *parent)
-    : AgeingUpdateScreen({QStringLiteral("TGTSF900"), tr("Reactualização de Saldos  p/ Idades"), tr("Iniciar Processamento"),
+PartyAgeingUpdateScreen::PartyAgeingUpdateScreen(QWidget *parent)
+    : AgeingUpdateScreen({QLatin1String(formCode), tr("Reactualização de Saldos  p/ Idades"), tr("Iniciar Processamento"),
                           QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Actualizacao Saldos p/ Idades")},
                          parent)
 {
 }
 
-void TGTSF900::setLanguage()
+void PartyAgeingUpdateScreen::setLanguage()
 {
     setWindowTitle(tr("Act. Saldos Idades"));
 }
 
-void TGTSF900::rebuild(const QDate &date)
+void PartyAgeingUpdateScreen::rebuild(const QDate &date)
 {
     updateAgeingBalances(db::club(), date);
 }

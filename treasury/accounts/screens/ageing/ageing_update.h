@@ -1,14 +1,15 @@
 #pragma once
-// TGTSF900 "Act. Saldos Idades": rebuilds, on request, every customer's and supplier's ageing row
+// PartyAgeingUpdateScreen "Act. Saldos Idades": rebuilds, on request, every customer's and supplier's ageing row
 // and the open amounts, payment counts and days overdue of their documents as of the working date.
 #include "common/accounts/screens/ageing_update_screen.h"
 
 namespace rz::treasury::accounts {
 
-class TGTSF900 : public rz::accounts::AgeingUpdateScreen {
+class PartyAgeingUpdateScreen : public rz::accounts::AgeingUpdateScreen {
     Q_OBJECT
 public:
-    explicit TGTSF900(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF900";
+    explicit PartyAgeingUpdateScreen(QWidget *parent = nullptr);
 
 protected:
     void setLanguage() override;

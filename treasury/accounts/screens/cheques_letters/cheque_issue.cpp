@@ -33,9 +33,9 @@ QString marginText(double v)
 
 } // namespace
 
-TGTSF077::TGTSF077(QWidget *parent) : ui::Screen(parent)
+ChequeIssueScreen::ChequeIssueScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TGTSF077"));
+    setObjectName(QLatin1String(formCode));
     list_ = new Dataset(db::Club, this);
     list_->setRowKey({QStringLiteral("AVISOPAG")});
 
@@ -110,10 +110,10 @@ TGTSF077::TGTSF077(QWidget *parent) : ui::Screen(parent)
     b->addWidget(BotTerminar);
     v->addLayout(b);
 
-    connect(BotPrint, &QPushButton::clicked, this, &TGTSF077::print);
-    connect(BotGravar, &QPushButton::clicked, this, &TGTSF077::saveMargins);
+    connect(BotPrint, &QPushButton::clicked, this, &ChequeIssueScreen::print);
+    connect(BotGravar, &QPushButton::clicked, this, &ChequeIssueScreen::saveMargins);
     connect(BotTerminar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ChkImpress, &QCheckBox::clicked, this, &TGTSF077::openList);
+    connect(ChkImpress, &QCheckBox::clicked, this, &ChequeIssueScreen::openList);
 
     addFieldCheck(Edit_FrnNro, [this] { return checkSupplier(); });
     addFieldCheck(Edit_AvisoPag2, [this] { return checkAdviceTo(); });
@@ -126,17 +126,17 @@ TGTSF077::TGTSF077(QWidget *parent) : ui::Screen(parent)
     resize(900, 420);
 }
 
-void TGTSF077::setLanguage()
+void ChequeIssueScreen::setLanguage()
 {
     setWindowTitle(tr("Emissão de Cheques "));
 }
 
-void TGTSF077::readGrants()
+void ChequeIssueScreen::readGrants()
 {
     BotPrint->setVisible(rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Fornecedores"), QStringLiteral("Emissao de Cheques")).imprimir);
 }
 
-void TGTSF077::openDatasets()
+void ChequeIssueScreen::openDatasets()
 {
     Edit_Data1->setDate(session::DataTrabalho);
     Edit_Data2->setDate(session::DataTrabalho);
@@ -158,12 +158,12 @@ void TGTSF077::openDatasets()
     Edit_FrnNro->setFocus();
 }
 
-void TGTSF077::closeDatasets()
+void ChequeIssueScreen::closeDatasets()
 {
     list_->close();
 }
 
-ChequeSelection TGTSF077::selection() const
+ChequeSelection ChequeIssueScreen::selection() const
 {
     ChequeSelection s;
     s.fornecedor = Edit_FrnNro->text().trimmed().toInt();
@@ -175,7 +175,7 @@ ChequeSelection TGTSF077::selection() const
     return s;
 }
 
-void TGTSF077::openList()
+void ChequeIssueScreen::openList()
 {
     const ChequeSelection s = selection();
     list_->close();
@@ -193,7 +193,7 @@ void TGTSF077::openList()
     }
 }
 
-QString TGTSF077::checkSupplier()
+QString ChequeIssueScreen::checkSupplier()
 {
     Label_FrnNome->clear();
     const int code = Edit_FrnNro->text().trimmed().toInt();
@@ -205,7 +205,7 @@ QString TGTSF077::checkSupplier()
     return {};
 }
 
-QString TGTSF077::checkAdviceTo()
+QString ChequeIssueScreen::checkAdviceTo()
 {
     bool first = false;
     const QString msg = Cheques::checkAdviceRange(Edit_AvisoPag1->text(), Edit_AvisoPag2->text(), &first);
@@ -218,7 +218,7 @@ QString TGTSF077::checkAdviceTo()
     return msg;
 }
 
-QString TGTSF077::checkDates(ui::DateField *field)
+QString ChequeIssueScreen::checkDates(ui::DateField *field)
 {
     if (!field->date().isValid())
         return ui::DateField::invalidMessage();
@@ -234,7 +234,7 @@ QString TGTSF077::checkDates(ui::DateField *field)
     return {};
 }
 
-bool TGTSF077::print()
+bool ChequeIssueScreen::print()
 {
     // Every value is checked again: nothing is queued from a refused field.
     for (QWidget *w : QList<QWidget *>{Edit_FrnNro, Edit_Cheque, Edit_SeqImpr, Edit_Left, Edit_Top})
@@ -285,7 +285,7 @@ bool TGTSF077::print()
     return printed;
 }
 
-bool TGTSF077::saveMargins()
+bool ChequeIssueScreen::saveMargins()
 {
     double left = 0, top = 0;
     QString msg = Cheques::checkMargin(Edit_Left->text(), true, &left);

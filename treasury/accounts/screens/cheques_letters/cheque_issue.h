@@ -1,5 +1,5 @@
 #pragma once
-// TGTSF077 "Emissão de Cheques ": the supplier advices paid by cheque whose cheques are still to
+// ChequeIssueScreen "Emissão de Cheques ": the supplier advices paid by cheque whose cheques are still to
 // print (or every one, for a reprint), numbered from the next cheque number typed and printed
 // three to a sheet from the start position, shifted by the margins.
 #include <QDate>
@@ -20,10 +20,11 @@ class Dataset;
 
 namespace rz::treasury::accounts {
 
-class TGTSF077 : public rz::ui::Screen {
+class ChequeIssueScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TGTSF077(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF077";
+    explicit ChequeIssueScreen(QWidget *parent = nullptr);
 
     QLineEdit *Edit_FrnNro = nullptr, *Edit_AvisoPag1 = nullptr, *Edit_AvisoPag2 = nullptr;
     ui::DateField *Edit_Data1 = nullptr, *Edit_Data2 = nullptr;

@@ -9,18 +9,9 @@ namespace rz::treasury::accounts {
 
 void registerChequeAndLetterCommands()
 {
-    shell::registerScreen(QStringLiteral("TGTSF077"), [](QWidget *parent) {
-        TGTSF077 screen(parent);
-        screen.exec();
-    });
-    shell::registerScreen(QStringLiteral("TGTSF058"), [](QWidget *parent) {
-        TGTSF058 screen(parent);
-        screen.exec();
-    });
-    shell::registerScreen(QStringLiteral("TGTSF018"), [](QWidget *parent) {
-        TGTSF018 screen(parent);
-        screen.exec();
-    });
+    shell::registerDialog<ChequeIssueScreen>(ChequeIssueScreen::formCode);
+    shell::registerDialog<IssuedChequesScreen>(IssuedChequesScreen::formCode);
+    shell::registerDialog<CollectionLettersScreen>(CollectionLettersScreen::formCode);
 }
 
 } // namespace rz::treasury::accounts

@@ -1,6 +1,6 @@
 #pragma once
-// Cheque printing TGTSF077, the issued-cheques list TGTSF058 and the collection letters
-// TGTSF018, registered with the menu by their form names.
+// Cheque printing ChequeIssueScreen, the issued-cheques list IssuedChequesScreen and the collection letters
+// CollectionLettersScreen, registered with the menu by their form names.
 
 namespace rz::treasury::accounts {
 

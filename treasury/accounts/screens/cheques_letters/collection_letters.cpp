@@ -17,13 +17,14 @@
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "treasury/accounts/screens/cheques_letters/collection_letter_print.h"
+#include "common/accounts/screens/screen_buttons.h"
 #include "treasury/accounts/screens/account_party_fields.h"
 
 namespace rz::treasury::accounts {
 
-TGTSF018::TGTSF018(QWidget *parent) : ui::Screen(parent)
+CollectionLettersScreen::CollectionLettersScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TGTSF018"));
+    setObjectName(QLatin1String(formCode));
     auto *v = new QVBoxLayout(this);
     auto *f = new QGridLayout;
     Edit_CliNro = partyField(
@@ -68,16 +69,12 @@ TGTSF018::TGTSF018(QWidget *parent) : ui::Screen(parent)
 
     auto *b = new QHBoxLayout;
     b->addStretch();
-    BotPrint = new QPushButton(tr("Imprimir"), this);
-    BotPrint->setObjectName(QStringLiteral("BotPrint"));
-    BotTerminar = new QPushButton(tr("Terminar"), this);
-    BotTerminar->setObjectName(QStringLiteral("BotTerminar"));
-    ui::Screen::skipChecksOnFocus(BotTerminar);
-    b->addWidget(BotPrint);
-    b->addWidget(BotTerminar);
+    const rz::accounts::PrintAndClose ends = rz::accounts::addPrintAndClose(this, b, tr("Imprimir"), tr("Terminar"));
+    BotPrint = ends.print;
+    BotTerminar = ends.close;
     v->addLayout(b);
 
-    connect(BotPrint, &QPushButton::clicked, this, &TGTSF018::print);
+    connect(BotPrint, &QPushButton::clicked, this, &CollectionLettersScreen::print);
     connect(BotTerminar, &QPushButton::clicked, this, &QDialog::reject);
     addFieldCheck(Edit_CliNro, [this] { return checkCustomer(); });
     addFieldCheck(Edit_DatEmi, [this] {
@@ -87,17 +84,17 @@ TGTSF018::TGTSF018(QWidget *parent) : ui::Screen(parent)
     resize(560, 260);
 }
 
-void TGTSF018::setLanguage()
+void CollectionLettersScreen::setLanguage()
 {
     setWindowTitle(tr("Emissão de Cartas de Cobrança"));
 }
 
-void TGTSF018::readGrants()
+void CollectionLettersScreen::readGrants()
 {
     BotPrint->setVisible(rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Emissao de Cartas")).imprimir);
 }
 
-void TGTSF018::openDatasets()
+void CollectionLettersScreen::openDatasets()
 {
     Label_CliNome->clear();
     Edit_Carta->setText(QStringLiteral("01"));
@@ -111,7 +108,7 @@ void TGTSF018::openDatasets()
     Edit_CliNro->setFocus();
 }
 
-QString TGTSF018::checkCustomer()
+QString CollectionLettersScreen::checkCustomer()
 {
     Label_CliNome->clear();
     try {
@@ -122,7 +119,7 @@ QString TGTSF018::checkCustomer()
     return {};
 }
 
-LetterRequest TGTSF018::request() const
+LetterRequest CollectionLettersScreen::request() const
 {
     LetterRequest r;
     r.cliente = Edit_CliNro->text().trimmed().toInt();
@@ -138,7 +135,7 @@ LetterRequest TGTSF018::request() const
     return r;
 }
 
-bool TGTSF018::print()
+bool CollectionLettersScreen::print()
 {
     for (QWidget *w : QList<QWidget *>{Edit_CliNro, Edit_DatEmi, Edit_Carta})
         if (!checkField(w))

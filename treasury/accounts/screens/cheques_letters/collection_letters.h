@@ -1,5 +1,5 @@
 #pragma once
-// TGTSF018 "Emissão de Cartas de Cobrança": letters to one customer or all for the open documents
+// CollectionLettersScreen "Emissão de Cartas de Cobrança": letters to one customer or all for the open documents
 // in the ticked ranges of days overdue, with the letter number and date chosen.
 #include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
@@ -12,10 +12,11 @@ class QPushButton;
 
 namespace rz::treasury::accounts {
 
-class TGTSF018 : public rz::ui::Screen {
+class CollectionLettersScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TGTSF018(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF018";
+    explicit CollectionLettersScreen(QWidget *parent = nullptr);
 
     QLineEdit *Edit_CliNro = nullptr, *Edit_Carta = nullptr;
     ui::DateField *Edit_DatEmi = nullptr;

@@ -20,13 +20,14 @@
 #include "platform/ui/readonly_grid.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/screens/cheques_letters/issued_cheques_print.h"
+#include "common/accounts/screens/screen_buttons.h"
 #include "treasury/accounts/screens/account_party_fields.h"
 
 namespace rz::treasury::accounts {
 
-TGTSF058::TGTSF058(QWidget *parent) : ui::Screen(parent)
+IssuedChequesScreen::IssuedChequesScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TGTSF058"));
+    setObjectName(QLatin1String(formCode));
     list_ = new Dataset(db::Club, this);
     list_->setRowKey({QStringLiteral("AVISOPAG")});
 
@@ -69,16 +70,12 @@ TGTSF058::TGTSF058(QWidget *parent) : ui::Screen(parent)
     auto *b = new QHBoxLayout;
     b->addLayout(rz::accounts::makeListNavigator(this, list_));
     b->addStretch();
-    BotPrint = new QPushButton(tr("Imprimir"), this);
-    BotPrint->setObjectName(QStringLiteral("BotPrint"));
-    BotTerminar = new QPushButton(tr("Terminar"), this);
-    BotTerminar->setObjectName(QStringLiteral("BotTerminar"));
-    ui::Screen::skipChecksOnFocus(BotTerminar);
-    b->addWidget(BotPrint);
-    b->addWidget(BotTerminar);
+    const rz::accounts::PrintAndClose ends = rz::accounts::addPrintAndClose(this, b, tr("Imprimir"), tr("Terminar"));
+    BotPrint = ends.print;
+    BotTerminar = ends.close;
     v->addLayout(b);
 
-    connect(BotPrint, &QPushButton::clicked, this, &TGTSF058::print);
+    connect(BotPrint, &QPushButton::clicked, this, &IssuedChequesScreen::print);
     connect(BotTerminar, &QPushButton::clicked, this, &QDialog::reject);
     addFieldCheck(Edit_FrnNro1, [this] { return checkFrom(); });
     addFieldCheck(Edit_FrnNro2, [this] { return checkTo(); });
@@ -88,18 +85,18 @@ TGTSF058::TGTSF058(QWidget *parent) : ui::Screen(parent)
     resize(820, 480);
 }
 
-void TGTSF058::setLanguage()
+void IssuedChequesScreen::setLanguage()
 {
     setWindowTitle(tr("Relação de Cheques"));
 }
 
-void TGTSF058::readGrants()
+void IssuedChequesScreen::readGrants()
 {
     BotPrint->setVisible(
         rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Fornecedores"), QStringLiteral("Relacao de Cheques Emitidos")).imprimir);
 }
 
-void TGTSF058::openDatasets()
+void IssuedChequesScreen::openDatasets()
 {
     Edit_FrnNro1->setText(QStringLiteral("1"));
     Edit_FrnNro2->setText(QStringLiteral("999999999"));
@@ -111,17 +108,17 @@ void TGTSF058::openDatasets()
     Edit_FrnNro1->setFocus();
 }
 
-void TGTSF058::closeDatasets()
+void IssuedChequesScreen::closeDatasets()
 {
     list_->close();
 }
 
-void TGTSF058::openList()
+void IssuedChequesScreen::openList()
 {
     ui::reopenList(this, list_, IssuedCheques::sql(), IssuedCheques::params(sel_));
 }
 
-QString TGTSF058::checkFrom()
+QString IssuedChequesScreen::checkFrom()
 {
     const QString msg = IssuedCheques::checkSupplierNumber(Edit_FrnNro1->text());
     if (!msg.isEmpty())
@@ -131,7 +128,7 @@ QString TGTSF058::checkFrom()
     return {};
 }
 
-QString TGTSF058::checkTo()
+QString IssuedChequesScreen::checkTo()
 {
     QString msg = IssuedCheques::checkSupplierNumber(Edit_FrnNro2->text());
     if (!msg.isEmpty())
@@ -149,7 +146,7 @@ QString TGTSF058::checkTo()
     return {};
 }
 
-QString TGTSF058::checkDates(bool second)
+QString IssuedChequesScreen::checkDates(bool second)
 {
     if (!(second ? Edit_DatEmi2 : Edit_DatEmi1)->date().isValid())
         return ui::DateField::invalidMessage();
@@ -169,7 +166,7 @@ QString TGTSF058::checkDates(bool second)
     return {};
 }
 
-QString TGTSF058::checkName()
+QString IssuedChequesScreen::checkName()
 {
     if (Edit_FrnNome->text().trimmed().isEmpty())
         Edit_FrnNome->setText(QStringLiteral("%"));
@@ -178,7 +175,7 @@ QString TGTSF058::checkName()
     return {};
 }
 
-void TGTSF058::print()
+void IssuedChequesScreen::print()
 {
     const int row = list_->current();
     auto form = issuedChequesForm(*list_, sel_, RadSimples->isChecked());

@@ -1,5 +1,5 @@
 #pragma once
-// TGTSF058 "Relação de Cheques": the cheques issued to suppliers by supplier range, name pattern
+// IssuedChequesScreen "Relação de Cheques": the cheques issued to suppliers by supplier range, name pattern
 // and advice dates, printed full (TGTSFPR058) or short (TGTSFPR058A).
 #include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
@@ -19,10 +19,11 @@ class Report;
 
 namespace rz::treasury::accounts {
 
-class TGTSF058 : public rz::ui::Screen {
+class IssuedChequesScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TGTSF058(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF058";
+    explicit IssuedChequesScreen(QWidget *parent = nullptr);
 
     QLineEdit *Edit_FrnNro1 = nullptr, *Edit_FrnNro2 = nullptr, *Edit_FrnNome = nullptr;
     ui::DateField *Edit_DatEmi1 = nullptr, *Edit_DatEmi2 = nullptr;

@@ -1,4 +1,4 @@
-// Current-account parameters of the working year: customers (TGTSF000) and suppliers (TGTSF003).
+// Current-account parameters of the working year: customers and suppliers.
 // The year's row is created when the screen opens, only for a user who may insert; closing writes
 // the row (refused while the date of the last balance update is not a valid date).
 #include "parameter_commands.h"
@@ -44,7 +44,7 @@ public:
     ParameterScreen(ParamSide side, QWidget *parent) : ui::Screen(parent), side_(side)
     {
         const bool cli = side == ParamSide::Customers;
-        setObjectName(cli ? QStringLiteral("TGTSF000") : QStringLiteral("TGTSF003"));
+        setObjectName(QLatin1String(cli ? forms::customerParameters : forms::supplierParameters));
         setWindowTitle(tr("Parâmetros Gerais"));
         ds_ = new Dataset(db::Club, this);
         ds_->setSql(CurrentAccountParameters::rowSql(side));
@@ -379,12 +379,12 @@ private:
 
 } // namespace
 
-rz::ui::Screen *createTGTSF000(QWidget *parent)
+rz::ui::Screen *createCustomerParametersScreen(QWidget *parent)
 {
     return new ParameterScreen(ParamSide::Customers, parent);
 }
 
-rz::ui::Screen *createTGTSF003(QWidget *parent)
+rz::ui::Screen *createSupplierParametersScreen(QWidget *parent)
 {
     return new ParameterScreen(ParamSide::Suppliers, parent);
 }

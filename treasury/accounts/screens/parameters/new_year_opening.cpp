@@ -1,4 +1,4 @@
-// New-year opening of the current-account parameters (TGTSF902): the customer and supplier rows
+// New-year opening of the current-account parameters: the customer and supplier rows
 // of the working year are copied to the next year. The questions come first; then both copies
 // are written in one transaction.
 #include "parameter_commands.h"
@@ -24,7 +24,7 @@ class NewYearScreen : public ui::Screen {
 public:
     explicit NewYearScreen(QWidget *parent) : ui::Screen(parent)
     {
-        setObjectName(QStringLiteral("TGTSF902"));
+        setObjectName(QLatin1String(forms::newYearOpening));
         setWindowTitle(tr("Abertura Tabelas Novo Ano"));
         auto *lay = new QVBoxLayout(this);
         auto *row = new QHBoxLayout;
@@ -94,7 +94,7 @@ private:
 
 } // namespace
 
-rz::ui::Screen *createTGTSF902(QWidget *parent)
+rz::ui::Screen *createNewYearOpeningScreen(QWidget *parent)
 {
     return new NewYearScreen(parent);
 }

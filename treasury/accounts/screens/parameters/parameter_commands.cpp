@@ -18,10 +18,10 @@ void modal(QDialog *w)
 
 void registerCurrentAccountParameterCommands()
 {
-    shell::registerScreen(QStringLiteral("TGTSF000"), [](QWidget *p) { modal(createTGTSF000(p)); });
-    shell::registerScreen(QStringLiteral("TGTSF003"), [](QWidget *p) { modal(createTGTSF003(p)); });
-    shell::registerScreen(QStringLiteral("TGTSF004"), [](QWidget *p) { modal(createTGTSF004(p)); });
-    shell::registerScreen(QStringLiteral("TGTSF902"), [](QWidget *p) { modal(createTGTSF902(p)); });
+    shell::registerScreen(QLatin1String(forms::customerParameters), [](QWidget *p) { modal(createCustomerParametersScreen(p)); });
+    shell::registerScreen(QLatin1String(forms::supplierParameters), [](QWidget *p) { modal(createSupplierParametersScreen(p)); });
+    shell::registerScreen(QLatin1String(forms::supplierDocumentTypes), [](QWidget *p) { modal(createSupplierDocumentTypesScreen(p)); });
+    shell::registerScreen(QLatin1String(forms::newYearOpening), [](QWidget *p) { modal(createNewYearOpeningScreen(p)); });
 }
 
 } // namespace rz::treasury::accounts

@@ -1,7 +1,7 @@
 #pragma once
-// The current-account parameter screens: customer and supplier parameters of the working year
-// (TGTSF000, TGTSF003), supplier document types (TGTSF004, print form TGTSFPR004) and the
-// new-year opening of the parameters (TGTSF902). Each function creates its screen (not shown).
+// The current-account parameter screens: customer and supplier parameters of the working year,
+// supplier document types (with their print form) and the new-year opening of the parameters.
+// Each function creates its screen (not shown).
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -20,10 +20,18 @@ namespace rz::treasury::accounts {
 
 void registerCurrentAccountParameterCommands();
 
-rz::ui::Screen *createTGTSF000(QWidget *parent);   // customer parameters
-rz::ui::Screen *createTGTSF003(QWidget *parent);   // supplier parameters
-rz::tables::RefTableScreen *createTGTSF004(QWidget *parent);   // supplier document types
-rz::ui::Screen *createTGTSF902(QWidget *parent);   // new-year opening
+// The menu and rights key of each screen.
+namespace forms {
+inline constexpr const char *customerParameters = "TGTSF000";
+inline constexpr const char *supplierParameters = "TGTSF003";
+inline constexpr const char *supplierDocumentTypes = "TGTSF004";
+inline constexpr const char *newYearOpening = "TGTSF902";
+} // namespace forms
+
+rz::ui::Screen *createCustomerParametersScreen(QWidget *parent);   // customer parameters
+rz::ui::Screen *createSupplierParametersScreen(QWidget *parent);   // supplier parameters
+rz::tables::RefTableScreen *createSupplierDocumentTypesScreen(QWidget *parent);   // supplier document types
+rz::ui::Screen *createNewYearOpeningScreen(QWidget *parent);   // new-year opening
 
 // The print form TGTSFPR004 over the screen's rows.
 std::unique_ptr<rz::report::Report> supplierDocumentTypesReport(rz::tables::RefTableScreen &screen);

@@ -34,10 +34,10 @@ std::unique_ptr<rz::report::Report> supplierDocumentTypesReport(RefTableScreen &
     return r;
 }
 
-RefTableScreen *createTGTSF004(QWidget *parent)
+RefTableScreen *createSupplierDocumentTypesScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QStringLiteral("TGTSF004");
+    c.formName = QLatin1String(forms::supplierDocumentTypes);
     c.context = Ctx;
     c.caption = QT_TRANSLATE_NOOP("SupplierDocumentTypes", "Documentos de C/Corrente, Fornecedores");
     c.chapter = QStringLiteral("RerAre - Tabelas");

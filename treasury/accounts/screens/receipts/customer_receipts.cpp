@@ -32,12 +32,12 @@ namespace rz::treasury::accounts {
 
 using ui::Messages;
 
-TGTSF012::TGTSF012(QWidget *parent) : ReceiptScreen(parent, "TGTSF012", Captions::Coloured, {10, 110, 16})
+CustomerReceiptsScreen::CustomerReceiptsScreen(QWidget *parent) : ReceiptScreen(parent, formCode, Captions::Coloured, {10, 110, 16})
 {
     build();
 }
 
-QString TGTSF012::text(Text t) const
+QString CustomerReceiptsScreen::text(Text t) const
 {
     // In the order of Text, as this screen's translations word them.
     const QString texts[] = {tr("Digite a data do Recibo ..."), tr("Se desejar Adicionar a um talão de Depósito, Digite um Nº "),
@@ -46,7 +46,7 @@ QString TGTSF012::text(Text t) const
     return texts[int(t)];
 }
 
-void TGTSF012::build()
+void CustomerReceiptsScreen::build()
 {
     // The header fields across the top, the documents below them across the whole width, and
     // the ageing panel (with its chart) under the documents, as in the member receipt: every
@@ -112,21 +112,21 @@ void TGTSF012::build()
     drop_->setObjectName(QStringLiteral("BotDelete"));
     placeButtons(top, {liquidacao_, drop_, cancelar_, terminar_});
 
-    connect(drop_, &QPushButton::clicked, this, &TGTSF012::annulReceipt);
+    connect(drop_, &QPushButton::clicked, this, &CustomerReceiptsScreen::annulReceipt);
     connect(liquidacao_, &QPushButton::clicked, this, [this] { shell::openScreen(QStringLiteral("TFACF1012"), this); });
 
     chainFields({datRec_, recNro_, cliente_, tipDoc_, docLiq_, datDocLiq_, datVencLiq_, valLiq_, banco_, depNro_, datDep_, grid_, valDoc_, valDesc_});
     resize(1000, 640);
 }
 
-void TGTSF012::readGrants()
+void CustomerReceiptsScreen::readGrants()
 {
     rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Recebimentos"));
     liquidacao_->setEnabled(rights::ReadAcessosUtil(QStringLiteral("Tabelas"), QStringLiteral("Tipos de Recebimentos")).acederNotN);
     rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Recebimentos"));
 }
 
-void TGTSF012::openDatasets()
+void CustomerReceiptsScreen::openDatasets()
 {
     const QSqlDatabase db = db::club();
     if (!CurrentAccountParameters::exists(db, ParamSide::Customers, session::AnoTrabalho)) {
@@ -147,7 +147,7 @@ void TGTSF012::openDatasets()
     }
 }
 
-void TGTSF012::addChecks()
+void CustomerReceiptsScreen::addChecks()
 {
     addFieldCheck(datRec_, [this] { return checkDate(); });
     addFieldCheck(recNro_, [this] { return checkNumber(); });
@@ -164,7 +164,7 @@ void TGTSF012::addChecks()
     addFieldCheck(valDesc_, [this] { return checkDiscount(); });
 }
 
-void TGTSF012::clearPartyFields()
+void CustomerReceiptsScreen::clearPartyFields()
 {
     cliente_->clear();
     valDesc_->clear();
@@ -173,7 +173,7 @@ void TGTSF012::clearPartyFields()
     panel_->clear();
 }
 
-void TGTSF012::nextReceipt()
+void CustomerReceiptsScreen::nextReceipt()
 {
     stage_ = Stage::Idle;
     paying_ = -1;
@@ -197,19 +197,19 @@ void TGTSF012::nextReceipt()
     ui::focusLater(datRec_);
 }
 
-void TGTSF012::startingNew()
+void CustomerReceiptsScreen::startingNew()
 {
     terminating_ = false;
     valueEntered_ = false;
     cancelar_->setEnabled(false);
 }
 
-int TGTSF012::nextNumber() const
+int CustomerReceiptsScreen::nextNumber() const
 {
     return SettlementNumbering(db::club(), NumberSeries::Receipts).propose(session::DataTrabalho.year());
 }
 
-void TGTSF012::releaseNumber()
+void CustomerReceiptsScreen::releaseNumber()
 {
     if (receipt_.recibo == 0)
         return;
@@ -220,7 +220,7 @@ void TGTSF012::releaseNumber()
     }
 }
 
-void TGTSF012::focusEntered(QObject *o)
+void CustomerReceiptsScreen::focusEntered(QObject *o)
 {
     if (o == cliente_)
         cancelar_->setEnabled(true);
@@ -228,7 +228,7 @@ void TGTSF012::focusEntered(QObject *o)
         settlement_.begin(Money4());
 }
 
-QString TGTSF012::checkDate()
+QString CustomerReceiptsScreen::checkDate()
 {
     if (terminating_)
         return {};
@@ -239,7 +239,7 @@ QString TGTSF012::checkDate()
     return {};
 }
 
-QString TGTSF012::checkNumber()
+QString CustomerReceiptsScreen::checkNumber()
 {
     if (terminating_ || stage_ != Stage::Idle)
         return {};
@@ -282,7 +282,7 @@ QString TGTSF012::checkNumber()
     return {};
 }
 
-QString TGTSF012::checkCustomer()
+QString CustomerReceiptsScreen::checkCustomer()
 {
     if (terminating_ || stage_ != Stage::Open)
         return {};
@@ -317,7 +317,7 @@ QString TGTSF012::checkCustomer()
     return {};
 }
 
-QString TGTSF012::checkType()
+QString CustomerReceiptsScreen::checkType()
 {
     if (terminating_ || receipt_.cliente == 0)
         return {};
@@ -333,7 +333,7 @@ QString TGTSF012::checkType()
     return {};
 }
 
-QString TGTSF012::checkDocLiq()
+QString CustomerReceiptsScreen::checkDocLiq()
 {
     if (terminating_ || receipt_.cliente == 0)
         return {};
@@ -343,7 +343,7 @@ QString TGTSF012::checkDocLiq()
     return {};
 }
 
-QString TGTSF012::checkDatDocLiq()
+QString CustomerReceiptsScreen::checkDatDocLiq()
 {
     if (terminating_ || receipt_.cliente == 0)
         return {};
@@ -356,7 +356,7 @@ QString TGTSF012::checkDatDocLiq()
     return {};
 }
 
-QString TGTSF012::checkDatVencLiq()
+QString CustomerReceiptsScreen::checkDatVencLiq()
 {
     if (terminating_ || receipt_.cliente == 0)
         return {};
@@ -368,7 +368,7 @@ QString TGTSF012::checkDatVencLiq()
     return {};
 }
 
-QString TGTSF012::checkValue()
+QString CustomerReceiptsScreen::checkValue()
 {
     if (terminating_ || receipt_.cliente == 0)
         return {};
@@ -392,7 +392,7 @@ QString TGTSF012::checkValue()
     return {};
 }
 
-QString TGTSF012::checkBank()
+QString CustomerReceiptsScreen::checkBank()
 {
     if (terminating_ || receipt_.cliente == 0)
         return {};
@@ -419,14 +419,14 @@ QString TGTSF012::checkBank()
     return {};
 }
 
-void TGTSF012::setDeposit(int depnro)
+void CustomerReceiptsScreen::setDeposit(int depnro)
 {
     receipt_.nrodeposito = depnro;
     if (depnro > 0)
         receipt_.datdeposito = session::DataTrabalho;
 }
 
-QString TGTSF012::checkDatDeposito()
+QString CustomerReceiptsScreen::checkDatDeposito()
 {
     if (terminating_ || receipt_.cliente == 0)
         return {};
@@ -438,13 +438,13 @@ QString TGTSF012::checkDatDeposito()
     return {};
 }
 
-void TGTSF012::loadDocuments()
+void CustomerReceiptsScreen::loadDocuments()
 {
     docs_ = readOpenDocuments(db::club(), SettlementPolicy::customer(), receipt_.cliente);
     showDocuments();
 }
 
-void TGTSF012::showDocuments()
+void CustomerReceiptsScreen::showDocuments()
 {
     // Each document as this receipt leaves it; a document settled in it leaves the grid.
     fillGrid(
@@ -455,12 +455,12 @@ void TGTSF012::showDocuments()
             if (open <= Money4())
                 return std::nullopt;
             return QStringList{d.cntsigla, QString::number(d.key.docnro), formatData(d.datemi), formatData(d.datvenc), formatValor(d.valdoc),
-                               formatValor(open.toDouble())};
+                               formatValor(open)};
         },
         4, 5, true);
 }
 
-void TGTSF012::showPanel()
+void CustomerReceiptsScreen::showPanel()
 {
     const auto row = CurrentAccountRegister(db::club(), Side::Customer, session::DataTrabalho).ageingRow(receipt_.cliente);
     if (!row) {
@@ -483,7 +483,7 @@ void TGTSF012::showPanel()
     panel_->showAmounts(b, predat);
 }
 
-void TGTSF012::payCurrent()
+void CustomerReceiptsScreen::payCurrent()
 {
     if (stage_ != Stage::Open)
         return;
@@ -521,13 +521,13 @@ void TGTSF012::payCurrent()
     valDoc_->selectAll();
 }
 
-QString TGTSF012::checkPayment()
+QString CustomerReceiptsScreen::checkPayment()
 {
     if (terminating_ || stage_ != Stage::Paying || paying_ < 0)
         return {};
     const OpenDocument &d = docs_[paying_];
     const Money4 allowed = settlement_.allowedDiscount(d, receipt_.datemi);
-    valDesc_->setText(allowed > Money4() ? formatValor(allowed.toDouble()) : QString());
+    valDesc_->setText(allowed > Money4() ? formatValor(allowed) : QString());
     // An emptied value field pays 0 (refused when the discount is left), never the proposal.
     const auto v = LineEntries::amount(valDoc_->text());
     if (!v)
@@ -536,7 +536,7 @@ QString TGTSF012::checkPayment()
     return {};
 }
 
-QString TGTSF012::checkDiscount()
+QString CustomerReceiptsScreen::checkDiscount()
 {
     if (terminating_ || stage_ != Stage::Paying || paying_ < 0)
         return {};
@@ -565,7 +565,7 @@ QString TGTSF012::checkDiscount()
     return {};
 }
 
-void TGTSF012::applyLine()
+void CustomerReceiptsScreen::applyLine()
 {
     paying_ = -1;
     stage_ = Stage::Open;
@@ -583,7 +583,7 @@ void TGTSF012::applyLine()
     QTimer::singleShot(0, this, [this] { endOfPayment(); });
 }
 
-void TGTSF012::closeReceipt(bool advance)
+void CustomerReceiptsScreen::closeReceipt(bool advance)
 {
     try {
         CustomerReceipts(db::club(), session::DataTrabalho, banks_).close(receipt_, settlement_, advance);
@@ -612,7 +612,7 @@ void TGTSF012::closeReceipt(bool advance)
     nextReceipt();
 }
 
-void TGTSF012::cancelLevel()
+void CustomerReceiptsScreen::cancelLevel()
 {
     terminating_ = true;
     switch (stage_) {
@@ -636,7 +636,7 @@ void TGTSF012::cancelLevel()
     nextReceipt();
 }
 
-void TGTSF012::annulReceipt()
+void CustomerReceiptsScreen::annulReceipt()
 {
     if (stage_ == Stage::Idle)
         return;
@@ -645,14 +645,14 @@ void TGTSF012::annulReceipt()
     nextReceipt();
 }
 
-bool TGTSF012::canClose()
+bool CustomerReceiptsScreen::canClose()
 {
     if (closeNow_)
         return true;
     // A receipt with lines is finished or annulled first, even when they net to nothing.
     if (stage_ != Stage::Idle && !settlement_.empty()) {
-        Messages::fieldError(this, tr("Não pode terminar sem efectuar todos os Recebimentos ...") + formatValor(settlement_.remainder().toDouble())
-                                       + QLatin1Char(' ') + formatValor(settlement_.value().toDouble()));
+        Messages::fieldError(this, tr("Não pode terminar sem efectuar todos os Recebimentos ...") + formatValor(settlement_.remainder())
+                                       + QLatin1Char(' ') + formatValor(settlement_.value()));
         ui::focusLater(grid_);
         return false;
     }
@@ -663,7 +663,7 @@ bool TGTSF012::canClose()
     return true;
 }
 
-QWidget *TGTSF012::partyField() const
+QWidget *CustomerReceiptsScreen::partyField() const
 {
     return cliente_;
 }

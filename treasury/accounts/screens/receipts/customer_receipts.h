@@ -1,5 +1,5 @@
 #pragma once
-// "Recebimentos" (TGTSF012): a customer's payment. The date, the receipt number (reserved as soon
+// "Recebimentos" (CustomerReceiptsScreen): a customer's payment. The date, the receipt number (reserved as soon
 // as it is accepted), the customer, the settlement document, the value received and the bank or
 // deposit slip; then the value allocated to the customer's open documents one by one, with
 // discounts. The lines are kept in memory and the whole receipt (lines, documents, ageing,
@@ -18,10 +18,11 @@ class PainelIdades;
 
 namespace rz::treasury::accounts {
 
-class TGTSF012 : public rz::accounts::ReceiptScreen {
+class CustomerReceiptsScreen : public rz::accounts::ReceiptScreen {
     Q_OBJECT
 public:
-    explicit TGTSF012(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF012";
+    explicit CustomerReceiptsScreen(QWidget *parent = nullptr);
 
     enum class State { Idle, Header, Paying };
     State state() const { return State(int(stage_)); }

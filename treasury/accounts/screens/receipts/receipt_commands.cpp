@@ -8,14 +8,8 @@ namespace rz::treasury::accounts {
 
 void registerReceiptCommands()
 {
-    shell::registerScreen(QStringLiteral("TGTSF012"), [](QWidget *parent) {
-        TGTSF012 screen(parent);
-        screen.exec();
-    });
-    shell::registerScreen(QStringLiteral("TGTSF013"), [](QWidget *parent) {
-        TGTSF013 screen(parent);
-        screen.exec();
-    });
+    shell::registerDialog<CustomerReceiptsScreen>(CustomerReceiptsScreen::formCode);
+    shell::registerDialog<ReceiptDeletionScreen>(ReceiptDeletionScreen::formCode);
 }
 
 } // namespace rz::treasury::accounts

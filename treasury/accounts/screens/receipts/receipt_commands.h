@@ -1,5 +1,5 @@
 #pragma once
-// The customer receipts (TGTSF012) and their deletion (TGTSF013) in the menu.
+// The customer receipts (CustomerReceiptsScreen) and their deletion (ReceiptDeletionScreen) in the menu.
 namespace rz::treasury::accounts {
 void registerReceiptCommands();
 }

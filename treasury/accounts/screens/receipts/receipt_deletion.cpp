@@ -22,11 +22,11 @@ namespace rz::treasury::accounts {
 
 using ui::Messages;
 
-TGTSF013::TGTSF013(QWidget *parent) : TGTSF013(parent, false) {}
+ReceiptDeletionScreen::ReceiptDeletionScreen(QWidget *parent) : ReceiptDeletionScreen(parent, false) {}
 
-TGTSF013::TGTSF013(QWidget *parent, bool advances) : ui::Screen(parent), advances_(advances)
+ReceiptDeletionScreen::ReceiptDeletionScreen(QWidget *parent, bool advances) : ui::Screen(parent), advances_(advances)
 {
-    setObjectName(advances ? QStringLiteral("TGTSF025") : QStringLiteral("TGTSF013"));
+    setObjectName(QLatin1String(formCode));   // a variant names its own key
     auto *top = new QVBoxLayout(this);
     grid_ = new QTableWidget(0, 9, this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
@@ -72,24 +72,24 @@ TGTSF013::TGTSF013(QWidget *parent, bool advances) : ui::Screen(parent), advance
     delete_->setToolTip(advances ? tr("Eliminar Recibo") : tr("Eliminar"));
     terminar_ = foot.close;
     top->addLayout(buttons);
-    connect(delete_, &QPushButton::clicked, this, &TGTSF013::deleteCurrent);
+    connect(delete_, &QPushButton::clicked, this, &ReceiptDeletionScreen::deleteCurrent);
     connect(terminar_, &QPushButton::clicked, this, [this] { done(Accepted); });
     resize(900, 520);
 }
 
-void TGTSF013::setLanguage()
+void ReceiptDeletionScreen::setLanguage()
 {
     setWindowTitle(advances_ ? tr("Eliminação de Recibos (Adiantamentos)") : tr("Eliminação de Recibos"));
 }
 
-void TGTSF013::readGrants()
+void ReceiptDeletionScreen::readGrants()
 {
     const rights::Grant g = advances_ ? rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Cli.adiantamentos"), QStringLiteral("Eliminacao Recibos"))
                                       : rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Eliminacao de Recibos"));
     rights::DisableAcessosBotoes(g, nullptr, nullptr, delete_, nullptr);
 }
 
-void TGTSF013::openDatasets()
+void ReceiptDeletionScreen::openDatasets()
 {
     const QSqlDatabase db = db::club();
     const auto flag = CustomerReceipts::banksInUse(db, session::AnoTrabalho);
@@ -116,7 +116,7 @@ void TGTSF013::openDatasets()
     grid_->setFocus();
 }
 
-void TGTSF013::enableEvents()
+void ReceiptDeletionScreen::enableEvents()
 {
     if (closeNow_) {
         QTimer::singleShot(0, this, [this] { done(Rejected); });
@@ -125,7 +125,7 @@ void TGTSF013::enableEvents()
     ui::Screen::enableEvents();
 }
 
-void TGTSF013::openReceipts()
+void ReceiptDeletionScreen::openReceipts()
 {
     rows_ = ReceiptDeletion(db::club(), session::DataTrabalho, banks_).list(advances_);
     grid_->setRowCount(0);
@@ -151,7 +151,7 @@ void TGTSF013::openReceipts()
     ui::fitColumns(grid_);
 }
 
-void TGTSF013::deleteCurrent()
+void ReceiptDeletionScreen::deleteCurrent()
 {
     const int row = grid_->currentRow();
     if (row < 0 || row >= rows_.size() || delete_->isHidden()) {

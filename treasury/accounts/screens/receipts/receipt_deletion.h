@@ -1,5 +1,5 @@
 #pragma once
-// "Eliminação de Recibos" (TGTSF013): the customer receipts, the last one current; "Eliminar" on
+// "Eliminação de Recibos" (ReceiptDeletionScreen): the customer receipts, the last one current; "Eliminar" on
 // the current one deletes it and undoes what its close did, all at once or not at all.
 #include <QList>
 
@@ -11,10 +11,11 @@ class QTableWidget;
 
 namespace rz::treasury::accounts {
 
-class TGTSF013 : public rz::ui::Screen {
+class ReceiptDeletionScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TGTSF013(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF013";
+    explicit ReceiptDeletionScreen(QWidget *parent = nullptr);
     bool advances() const { return advances_; }
 
     QTableWidget *grid() const { return grid_; }
@@ -23,8 +24,8 @@ public:
     void deleteCurrent();       // "Eliminar": asks, then deletes the current receipt
 
 protected:
-    // The advance receipts' deletion (TGTSF025) is this screen over the free advance receipts.
-    TGTSF013(QWidget *parent, bool advances);
+    // The advance receipts' deletion (CustomerAdvanceDeletionScreen) is this screen over the free advance receipts.
+    ReceiptDeletionScreen(QWidget *parent, bool advances);
     void setLanguage() override;
     void readGrants() override;
     void openDatasets() override;

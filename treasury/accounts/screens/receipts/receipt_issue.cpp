@@ -14,6 +14,7 @@
 #include "commercial/tables/rules/parties.h"
 #include "common/accounts/screens/account_report_helpers.h"
 #include "common/accounts/screens/issue_limits.h"
+#include "common/accounts/screens/screen_buttons.h"
 #include "commercial/tables/screens/party_search.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
@@ -338,20 +339,20 @@ bool IssueScreen::issueCopies(const QString &gaugeText, const std::function<QLis
 
 // ---- "Emissão de Recibos" -------------------------------------------------------------------
 
-TGTSF014::TGTSF014(QWidget *parent)
+ReceiptIssueScreen::ReceiptIssueScreen(QWidget *parent)
     : IssueScreen(IssueKind::Receipts,
-                  kindTexts(IssueKind::Receipts, QStringLiteral("TGTSF014"), QStringLiteral("RerAre C/C - Clientes"),
+                  kindTexts(IssueKind::Receipts, QLatin1String(formCode), QStringLiteral("RerAre C/C - Clientes"),
                             QStringLiteral("Emissao Recibos")),
                   parent)
 {
 }
 
-void TGTSF014::setLanguage()
+void ReceiptIssueScreen::setLanguage()
 {
     setWindowTitle(tr("Emissão de Recibos"));
 }
 
-bool TGTSF014::printRun(const IssueSelection &sel, const QStringList &vias, int)
+bool ReceiptIssueScreen::printRun(const IssueSelection &sel, const QStringList &vias, int)
 {
     const QSqlDatabase db = db::club();
     return issueCopies(

@@ -1,9 +1,9 @@
 #pragma once
-// "Emissão de Recibos" (TGTSF014): customer receipts chosen by number range, issue dates and
+// "Emissão de Recibos" (ReceiptIssueScreen): customer receipts chosen by number range, issue dates and
 // optionally one customer, printed in the copies ticked among the year's copy names and marked
 // printed once the copies went to a printer or a PDF file.
 //
-// IssueScreen is the screen both issue screens share (the payment advices' TGTSF055 in
+// IssueScreen is the screen both issue screens share (the payment advices' AdviceIssueScreen in
 // advice_issue.h): the selection fields, the eight copy boxes, the list of what will print and
 // the print run.
 #include <QList>
@@ -95,10 +95,11 @@ private:
     Dataset *list_;
 };
 
-class TGTSF014 : public IssueScreen {
+class ReceiptIssueScreen : public IssueScreen {
     Q_OBJECT
 public:
-    explicit TGTSF014(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF014";
+    explicit ReceiptIssueScreen(QWidget *parent = nullptr);
 
 protected:
     void setLanguage() override;

@@ -7,14 +7,8 @@ namespace rz::treasury::accounts {
 
 void registerCurrentAccountRegisterCommands()
 {
-    shell::registerScreen(QStringLiteral("TGTSF010"), [](QWidget *parent) {
-        TGTSF010 screen(parent);
-        screen.exec();
-    });
-    shell::registerScreen(QStringLiteral("TGTSF050"), [](QWidget *parent) {
-        TGTSF050 screen(parent);
-        screen.exec();
-    });
+    shell::registerDialog<CustomerRegisterScreen>(CustomerRegisterScreen::formCode);
+    shell::registerDialog<SupplierRegisterScreen>(SupplierRegisterScreen::formCode);
 }
 
 } // namespace rz::treasury::accounts

@@ -1,5 +1,5 @@
 #pragma once
-// The customer and supplier current-account registers (TGTSF010, TGTSF050) in the menu.
+// The customer and supplier current-account registers (CustomerRegisterScreen, SupplierRegisterScreen) in the menu.
 namespace rz::treasury::accounts {
 void registerCurrentAccountRegisterCommands();
 }

@@ -40,11 +40,13 @@ QString amountText(Money8 v)
     return formatValor(v);
 }
 
-// A typed amount for the rules; one beyond any amount stays beyond it (the rules refuse it).
+// A typed amount for the rules; one beyond any amount stays beyond it (the rules refuse it), at
+// twice the largest amount, where four-decimal sums still hold it.
 Money8 typedAmount(const QLineEdit *field)
 {
+    static const Money8 beyond = *parseMoney(QStringLiteral("1999999999,98"));
     const Money8 v = parseMoney(field->text()).value_or(Money8());
-    return valorInRange(v) ? v : v < Money8() ? -Money8::fromDouble(2 * kMaxValor) : Money8::fromDouble(2 * kMaxValor);
+    return valorInRange(v) ? v : v < Money8() ? -beyond : beyond;
 }
 
 } // namespace
@@ -59,7 +61,32 @@ void RegisterForm::build()
     // The documents and the ageing panel (with its chart) side by side, the entry below them:
     // the window keeps to an office monitor's width.
     auto *left = new QVBoxLayout(this);
+    QHBoxLayout *docs = buildPartyAndGrid(left);
+    buildEntry(left);
+    buildButtons(left);
+    panel_ = new rz::accounts::PainelIdades(this, side_ == Side::Supplier ? rz::accounts::PanelLook::Supplier
+                                                                           : rz::accounts::PanelLook::Customer);
+    docs->addWidget(panel_, 2);
+    connectButtons();
+    addDocumentChecks();
+    addDateAndAmountChecks();
 
+    grid_->installEventFilter(this);
+    // Customers: the caption of the field being entered is lit while it has the focus.
+    if (side_ == Side::Customer)
+        ui::lightCaptions(this);
+    // Suppliers: moving through the grid shows the current document in the entry fields.
+    if (side_ == Side::Supplier)
+        connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
+            if (grid_->hasFocus())
+                previewRow(current.row());
+        });
+    clearEntry();
+    resize(1000, 560);
+}
+
+QHBoxLayout *RegisterForm::buildPartyAndGrid(QVBoxLayout *left)
+{
     auto *partyRow = new QHBoxLayout;
     auto *partyLabel = new QLabel(partyCaption(), this);
     partyRow->addWidget(partyLabel);
@@ -92,7 +119,11 @@ void RegisterForm::build()
     auto *docs = new QHBoxLayout;
     docs->addWidget(grid_, 3);
     left->addLayout(docs, 1);
+    return docs;
+}
 
+void RegisterForm::buildEntry(QVBoxLayout *left)
+{
     entry_ = new QWidget(this);
     auto *g = new QGridLayout(entry_);
     g->setContentsMargins(0, 0, 0, 0);
@@ -124,7 +155,10 @@ void RegisterForm::build()
     disc_ = field(5, 2, tr("Desconto"), QStringLiteral("EdtValDesc"));
     total_ = field(6, 0, tr("Total"), QStringLiteral("EdtValDoc"));
     left->addWidget(entry_);
+}
 
+void RegisterForm::buildButtons(QVBoxLayout *left)
+{
     auto *buttons = new QHBoxLayout;
     auto button = [&](const QString &caption, const QString &name) {
         auto *b = new QPushButton(caption, this);
@@ -146,11 +180,10 @@ void RegisterForm::build()
     new QHBoxLayout(tablesRow);
     addTableButtons(tablesRow);
     left->addWidget(tablesRow);
+}
 
-    panel_ = new rz::accounts::PainelIdades(this, side_ == Side::Supplier ? rz::accounts::PanelLook::Supplier
-                                                                           : rz::accounts::PanelLook::Customer);
-    docs->addWidget(panel_, 2);
-
+void RegisterForm::connectButtons()
+{
     for (auto [b, caption] : {std::pair{insert_, tr("Inserir")}, std::pair{alter_, tr("Alterar")}, std::pair{delete_, tr("Eliminar")}}) {
         auto *a = new QAction(caption, grid_);
         connect(a, &QAction::triggered, b, &QPushButton::click);
@@ -166,7 +199,10 @@ void RegisterForm::build()
     // Enter on the total saves the document; an empty total keeps the focus there, never going on
     // to "Cancelar".
     endsOnEnter({type_, number_, issue_, due_, cond_, predat_, merch_, disc_, total_});
+}
 
+void RegisterForm::addDocumentChecks()
+{
     // Field checks: each returns the message that refuses the value.
     addFieldCheck(entity_, [this]() -> QString {
         if (mode_ != Mode::Browse)
@@ -225,6 +261,10 @@ void RegisterForm::build()
             return CurrentAccountRegister::duplicateMessage(side_);
         return {};
     });
+}
+
+void RegisterForm::addDateAndAmountChecks()
+{
     addFieldCheck(issue_, [this]() -> QString {
         if (mode_ == Mode::Browse)
             return {};
@@ -300,19 +340,6 @@ void RegisterForm::build()
                 return valorRangeMessage();
             return {};
         });
-
-    grid_->installEventFilter(this);
-    // Customers: the caption of the field being entered is lit while it has the focus.
-    if (side_ == Side::Customer)
-        ui::lightCaptions(this);
-    // Suppliers: moving through the grid shows the current document in the entry fields.
-    if (side_ == Side::Supplier)
-        connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
-            if (grid_->hasFocus())
-                previewRow(current.row());
-        });
-    clearEntry();
-    resize(1000, 560);
 }
 
 QPushButton *RegisterForm::tableButton(QWidget *row, const QString &caption, const QString &hint, const QString &form,

@@ -1,5 +1,5 @@
 #pragma once
-// The current-account register form shared by the customer (TGTSF010) and supplier (TGTSF050)
+// The current-account register form shared by the customer (CustomerRegisterScreen) and supplier (SupplierRegisterScreen)
 // screens: one party at a time, its never-settled documents in a grid, the input fields of a new
 // or changed document and the party's ageing panel beside. Nothing is written until the total
 // is accepted; the rules (treasury/accounts/rules/registers/registers.h) write each document in one
@@ -12,11 +12,13 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/registers/registers.h"
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
+class QVBoxLayout;
 class QWidget;
 
 namespace rz::accounts {
@@ -74,6 +76,12 @@ protected:
     virtual void addTableButtons(QWidget *row) = 0;
 
     void build();
+    QHBoxLayout *buildPartyAndGrid(QVBoxLayout *left);
+    void buildEntry(QVBoxLayout *left);
+    void buildButtons(QVBoxLayout *left);
+    void connectButtons();
+    void addDocumentChecks();       // the party, the document type and number
+    void addDateAndAmountChecks();  // the dates, the condition, the amounts
     QPushButton *tableButton(QWidget *row, const QString &caption, const QString &hint, const QString &form, const QString &chapterProgram);
     bool checkParameters();
     void loadParty();
@@ -107,11 +115,12 @@ protected:
     QList<QPair<QPushButton *, QString>> tableButtons_;   // button, "chapter|program" of its grant
 };
 
-// TGTSF010 "Registo de C/Corrente": customers.
-class TGTSF010 : public RegisterForm {
+// CustomerRegisterScreen "Registo de C/Corrente": customers.
+class CustomerRegisterScreen : public RegisterForm {
     Q_OBJECT
 public:
-    explicit TGTSF010(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF010";
+    explicit CustomerRegisterScreen(QWidget *parent = nullptr);
 protected:
     void setLanguage() override;
     QString partyCaption() const override;
@@ -122,11 +131,12 @@ protected:
     void addTableButtons(QWidget *row) override;
 };
 
-// TGTSF050 "Registo de C/Corrente": suppliers (treasury forecasts are never entered here).
-class TGTSF050 : public RegisterForm {
+// SupplierRegisterScreen "Registo de C/Corrente": suppliers (treasury forecasts are never entered here).
+class SupplierRegisterScreen : public RegisterForm {
     Q_OBJECT
 public:
-    explicit TGTSF050(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF050";
+    explicit SupplierRegisterScreen(QWidget *parent = nullptr);
 protected:
     void setLanguage() override;
     QString partyCaption() const override;

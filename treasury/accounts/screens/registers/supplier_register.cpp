@@ -1,34 +1,35 @@
-// TGTSF050: the supplier current-account register.
+// SupplierRegisterScreen: the supplier current-account register.
 #include <QWidget>
 
+#include "treasury/accounts/screens/parameters/parameter_commands.h"
 #include "treasury/accounts/screens/registers/register_form.h"
 
 namespace rz::treasury::accounts {
 
-TGTSF050::TGTSF050(QWidget *parent) : RegisterForm(Side::Supplier, parent)
+SupplierRegisterScreen::SupplierRegisterScreen(QWidget *parent) : RegisterForm(Side::Supplier, parent)
 {
-    setObjectName(QStringLiteral("TGTSF050"));
+    setObjectName(QLatin1String(formCode));
     build();
 }
 
-void TGTSF050::setLanguage()
+void SupplierRegisterScreen::setLanguage()
 {
     setWindowTitle(tr("Registo de C/Corrente"));
 }
 
-QString TGTSF050::partyCaption() const { return tr("Forn. Nrº : "); }
-QString TGTSF050::newPartyCaption() const { return tr("Novo Fornecedor"); }
-QString TGTSF050::partyMissingMessage() const { return tr("Fornecedor Inexistente ..."); }
-QString TGTSF050::grantChapter() const { return QStringLiteral("RerAre C/C - Fornecedores"); }
+QString SupplierRegisterScreen::partyCaption() const { return tr("Forn. Nrº : "); }
+QString SupplierRegisterScreen::newPartyCaption() const { return tr("Novo Fornecedor"); }
+QString SupplierRegisterScreen::partyMissingMessage() const { return tr("Fornecedor Inexistente ..."); }
+QString SupplierRegisterScreen::grantChapter() const { return QStringLiteral("RerAre C/C - Fornecedores"); }
 
-QStringList TGTSF050::gridCaptions() const
+QStringList SupplierRegisterScreen::gridCaptions() const
 {
     return {tr("Docum."), tr("Número"), tr("Dat.Emi."), tr("Data Venc."), tr("Valor (Nac)")};
 }
 
-void TGTSF050::addTableButtons(QWidget *row)
+void SupplierRegisterScreen::addTableButtons(QWidget *row)
 {
-    tableButton(row, tr("Documentos C/Corrente"), tr("Documentos C/Corrente"), QStringLiteral("TGTSF004"),
+    tableButton(row, tr("Documentos C/Corrente"), tr("Documentos C/Corrente"), QLatin1String(forms::supplierDocumentTypes),
                 QStringLiteral("RerAre - Tabelas|Tipos de Documentos C/C"));
     tableButton(row, tr("Cond.Pagamento"), tr("Condições de Pagamento"), QStringLiteral("TFACF003A"),
                 QStringLiteral("RerAre - Tabelas|Condicoes de Pagamento"));

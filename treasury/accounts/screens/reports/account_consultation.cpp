@@ -55,7 +55,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, c
 AccountConsultation::AccountConsultation(Side side, QWidget *parent) : ui::Screen(parent), side_(side)
 {
     const bool cust = side == Side::Customer;
-    setObjectName(cust ? QStringLiteral("TGTSF031") : QStringLiteral("TGTSF053"));
+    setObjectName(QLatin1String(cust ? CustomerConsultationScreen::formCode : SupplierConsultationScreen::formCode));
     resize(1100, 760);
     const SideTables &t = tables(side);
 

@@ -1,5 +1,5 @@
 #pragma once
-// TGTSF031 "Consulta de C/ Correntes, Clientes" and TGTSF053 "Consulta de C/ Correntes,
+// CustomerConsultationScreen "Consulta de C/ Correntes, Clientes" and SupplierConsultationScreen "Consulta de C/ Correntes,
 // Fornecedores": one party's documents due in a range of dates with the running balance and days
 // past due, the settlement lines of the current document, for customers the article lines of a
 // sales document with the article's picture, the party's ageing panel, and the documents exported
@@ -76,16 +76,18 @@ private:
     rz::accounts::PainelIdades *panel_ = nullptr;
 };
 
-class TGTSF031 : public AccountConsultation {
+class CustomerConsultationScreen : public AccountConsultation {
     Q_OBJECT
 public:
-    explicit TGTSF031(QWidget *parent = nullptr) : AccountConsultation(Side::Customer, parent) {}
+    static constexpr const char *formCode = "TGTSF031";
+    explicit CustomerConsultationScreen(QWidget *parent = nullptr) : AccountConsultation(Side::Customer, parent) {}
 };
 
-class TGTSF053 : public AccountConsultation {
+class SupplierConsultationScreen : public AccountConsultation {
     Q_OBJECT
 public:
-    explicit TGTSF053(QWidget *parent = nullptr) : AccountConsultation(Side::Supplier, parent) {}
+    static constexpr const char *formCode = "TGTSF053";
+    explicit SupplierConsultationScreen(QWidget *parent = nullptr) : AccountConsultation(Side::Supplier, parent) {}
 };
 
 } // namespace rz::treasury::accounts

@@ -147,19 +147,6 @@ void AccountDetail::setCurrentDocument(int row)
     documentChanged(row);
 }
 
-void showArticlePicture(QLabel *picture, Dataset *arts)
-{
-    if (!picture)
-        return;
-    picture->clear();
-    if (!arts->isOpen() || arts->current() < 0)
-        return;
-    const QString path = articlePicturePath(arts->value(QStringLiteral("ARTIGO")).toString().trimmed());
-    QPixmap pix;
-    if (!path.isEmpty() && pix.load(path))
-        picture->setPixmap(pix.scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
 void AccountDetail::showPicture()
 {
     showArticlePicture(picture_, arts_);

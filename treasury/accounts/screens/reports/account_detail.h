@@ -20,10 +20,6 @@ class PainelIdades;
 
 namespace rz::treasury::accounts {
 
-// The picture of the article on the current row of `arts` (sales-document lines), fitted into
-// `picture`; empty without one.
-void showArticlePicture(QLabel *picture, Dataset *arts);
-
 class AccountDetail : public QWidget {
     Q_OBJECT
 public:

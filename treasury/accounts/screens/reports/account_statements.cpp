@@ -44,7 +44,7 @@ Kept &kept(Side side)
 } // namespace
 
 StatementScreen::StatementScreen(Side side, QWidget *parent)
-    : PartyListScreen(side, side == Side::Customer ? QStringLiteral("TGTSF041") : QStringLiteral("TGTSF071"), parent)
+    : PartyListScreen(side, QLatin1String(side == Side::Customer ? CustomerStatementsScreen::formCode : SupplierStatementsScreen::formCode), parent)
 {
     const bool cust = side == Side::Customer;
     sel_.side = side;

@@ -1,5 +1,5 @@
 #pragma once
-// TGTSF041 "Extractos C/Corrente Clientes" and TGTSF071 "Extractos C/Corrente Fornecedores": the
+// CustomerStatementsScreen "Extractos C/Corrente Clientes" and SupplierStatementsScreen "Extractos C/Corrente Fornecedores": the
 // party range, the issue and due date ranges, the kind of statement and the history flag; the
 // parties the statement will hold; the statement in the preview.
 #include "platform/ui/fields.h"
@@ -43,16 +43,18 @@ private:
     QCheckBox *history_;
 };
 
-class TGTSF041 : public StatementScreen {
+class CustomerStatementsScreen : public StatementScreen {
     Q_OBJECT
 public:
-    explicit TGTSF041(QWidget *parent = nullptr) : StatementScreen(Side::Customer, parent) {}
+    static constexpr const char *formCode = "TGTSF041";
+    explicit CustomerStatementsScreen(QWidget *parent = nullptr) : StatementScreen(Side::Customer, parent) {}
 };
 
-class TGTSF071 : public StatementScreen {
+class SupplierStatementsScreen : public StatementScreen {
     Q_OBJECT
 public:
-    explicit TGTSF071(QWidget *parent = nullptr) : StatementScreen(Side::Supplier, parent) {}
+    static constexpr const char *formCode = "TGTSF071";
+    explicit SupplierStatementsScreen(QWidget *parent = nullptr) : StatementScreen(Side::Supplier, parent) {}
 };
 
 } // namespace rz::treasury::accounts

@@ -28,9 +28,9 @@ namespace rz::treasury::accounts {
 
 using ui::Messages;
 
-TGTSF032::TGTSF032(QWidget *parent) : ui::Screen(parent)
+AllCustomersScreen::AllCustomersScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TGTSF032"));
+    setObjectName(QLatin1String(formCode));
     resize(1150, 700);
     auto *body = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
@@ -98,18 +98,18 @@ TGTSF032::TGTSF032(QWidget *parent) : ui::Screen(parent)
     body->addWidget(detail_, 3);
 }
 
-void TGTSF032::setLanguage()
+void AllCustomersScreen::setLanguage()
 {
     setWindowTitle(tr("Consulta de C/ Correntes ( CLIENTES )"));
 }
 
-void TGTSF032::readGrants()
+void AllCustomersScreen::readGrants()
 {
     const auto g = rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Consulta C/Corrente, todos Clientes"));
     begin_->setVisible(g.aceder);
 }
 
-void TGTSF032::openDatasets()
+void AllCustomersScreen::openDatasets()
 {
     try {
         if (!CurrentAccountParameters::exists(db::club(), ParamSide::Customers, session::AnoTrabalho)) {
@@ -162,7 +162,7 @@ void TGTSF032::openDatasets()
     grid_->setFocus();
 }
 
-void TGTSF032::setOrder(OverviewOrder order)
+void AllCustomersScreen::setOrder(OverviewOrder order)
 {
     order_ = order;
     fill();
@@ -172,7 +172,7 @@ void TGTSF032::setOrder(OverviewOrder order)
         begin_->setEnabled(true);
 }
 
-void TGTSF032::fill()
+void AllCustomersScreen::fill()
 {
     sortOverview(rows_, order_);
     const QSignalBlocker block(grid_->selectionModel());
@@ -191,13 +191,13 @@ void TGTSF032::fill()
         grid_->setCurrentIndex(model_->index(0, 0));
 }
 
-int TGTSF032::currentCustomer() const
+int AllCustomersScreen::currentCustomer() const
 {
     const int row = grid_->currentIndex().row();
     return row >= 0 && row < rows_.size() ? rows_[row].cliente : 0;
 }
 
-void TGTSF032::realTimeChanged()
+void AllCustomersScreen::realTimeChanged()
 {
     if (realTime_->isChecked()) {
         showDetails();
@@ -207,7 +207,7 @@ void TGTSF032::realTimeChanged()
     }
 }
 
-void TGTSF032::showDetails()
+void AllCustomersScreen::showDetails()
 {
     const int cliente = currentCustomer();
     if (cliente == 0) {

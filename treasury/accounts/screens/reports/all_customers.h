@@ -1,5 +1,5 @@
 #pragma once
-// TGTSF032 "Consulta de C/ Correntes ( CLIENTES )": every customer with open documents, his open
+// AllCustomersScreen "Consulta de C/ Correntes ( CLIENTES )": every customer with open documents, his open
 // and overdue amounts and average payment delays, in six orders with the company totals; the
 // account of the customer chosen in the list.
 #include <QVector>
@@ -18,10 +18,11 @@ namespace rz::treasury::accounts {
 
 class AccountDetail;
 
-class TGTSF032 : public rz::ui::Screen {
+class AllCustomersScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TGTSF032(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF032";
+    explicit AllCustomersScreen(QWidget *parent = nullptr);
     void setOrder(OverviewOrder order);
     void showDetails();   // "&Iniciar": the account of the list's current customer
 

@@ -7,14 +7,8 @@ namespace rz::treasury::accounts {
 
 void registerCurrentAccountConsultationCommands()
 {
-    shell::registerScreen(QStringLiteral("TGTSF031"), [](QWidget *parent) {
-        TGTSF031 screen(parent);
-        screen.exec();
-    });
-    shell::registerScreen(QStringLiteral("TGTSF053"), [](QWidget *parent) {
-        TGTSF053 screen(parent);
-        screen.exec();
-    });
+    shell::registerDialog<CustomerConsultationScreen>(CustomerConsultationScreen::formCode);
+    shell::registerDialog<SupplierConsultationScreen>(SupplierConsultationScreen::formCode);
 }
 
 } // namespace rz::treasury::accounts

@@ -1,5 +1,5 @@
 #pragma once
-// The single-account consultations TGTSF031 (customers) and TGTSF053 (suppliers), registered with
+// The single-account consultations CustomerConsultationScreen (customers) and SupplierConsultationScreen (suppliers), registered with
 // the menu by their form names.
 
 namespace rz::treasury::accounts {

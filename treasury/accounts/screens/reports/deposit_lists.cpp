@@ -29,9 +29,9 @@ namespace rz::treasury::accounts {
 
 using ui::Messages;
 
-TGTSF047::TGTSF047(QWidget *parent) : ui::Screen(parent)
+DepositListsScreen::DepositListsScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TGTSF047"));
+    setObjectName(QLatin1String(formCode));
     slipsDs_ = new Dataset(db::Club, this);
     slipsDs_->setRowKey({QStringLiteral("BANCO"), QStringLiteral("DATDEP"), QStringLiteral("DEPNRO")});
     docsDs_ = new Dataset(db::Club, this);
@@ -117,19 +117,19 @@ TGTSF047::TGTSF047(QWidget *parent) : ui::Screen(parent)
     resize(720, 600);
 }
 
-void TGTSF047::setLanguage()
+void DepositListsScreen::setLanguage()
 {
     setWindowTitle(tr("Relação de Depósitos"));
 }
 
-void TGTSF047::readGrants()
+void DepositListsScreen::readGrants()
 {
     const auto g = rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Relacao de Depositos"));
     list_->setVisible(g.imprimir);
     slips_->setVisible(g.imprimir);
 }
 
-void TGTSF047::openDatasets()
+void DepositListsScreen::openDatasets()
 {
     sel_ = DepositSelection();
     sel_.date1 = sel_.date2 = session::DataTrabalho;
@@ -140,13 +140,13 @@ void TGTSF047::openDatasets()
     bank1_->setFocus();
 }
 
-void TGTSF047::closeDatasets()
+void DepositListsScreen::closeDatasets()
 {
     docsDs_->close();
     slipsDs_->close();
 }
 
-QString TGTSF047::checkBank(QLineEdit *field, QLabel *name, bool first)
+QString DepositListsScreen::checkBank(QLineEdit *field, QLabel *name, bool first)
 {
     const QString text = field->text().trimmed();
     if (text.isEmpty())
@@ -169,7 +169,7 @@ QString TGTSF047::checkBank(QLineEdit *field, QLabel *name, bool first)
     return {};
 }
 
-QString TGTSF047::checkDate(bool first)
+QString DepositListsScreen::checkDate(bool first)
 {
     const QDate d = (first ? date1_ : date2_)->date();
     if (!d.isValid())
@@ -186,7 +186,7 @@ QString TGTSF047::checkDate(bool first)
     return {};
 }
 
-void TGTSF047::lookupBank(QLineEdit *field)
+void DepositListsScreen::lookupBank(QLineEdit *field)
 {
     const auto row = tables::refLookup(this, tr("Localizar"), DepositLists::bankLookupSql(),
                                        {{QStringLiteral("NOME"), tr("Nome do Banco")}, {QStringLiteral("CODIGO"), tr("Cód.Banco")}});
@@ -198,7 +198,7 @@ void TGTSF047::lookupBank(QLineEdit *field)
     field->setFocus();
 }
 
-void TGTSF047::refresh()
+void DepositListsScreen::refresh()
 {
     try {
         docsDs_->close();
@@ -213,7 +213,7 @@ void TGTSF047::refresh()
     }
 }
 
-bool TGTSF047::selectionValid()
+bool DepositListsScreen::selectionValid()
 {
     QString msg = DepositLists::checkBanks(QString::number(sel_.bank1), QString::number(sel_.bank2));
     if (msg.isEmpty())
@@ -225,7 +225,7 @@ bool TGTSF047::selectionValid()
     return false;
 }
 
-void TGTSF047::printList()
+void DepositListsScreen::printList()
 {
     if (!selectionValid())
         return;
@@ -237,7 +237,7 @@ void TGTSF047::printList()
     }
 }
 
-void TGTSF047::printSlips()
+void DepositListsScreen::printSlips()
 {
     if (!selectionValid())
         return;

@@ -1,5 +1,5 @@
 #pragma once
-// TGTSF047 "Relação de Depósitos": the deposit slips of a range of banks and dates with the
+// DepositListsScreen "Relação de Depósitos": the deposit slips of a range of banks and dates with the
 // documents of the current slip, the deposit list by bank and the slips as taken to the bank.
 #include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
@@ -16,10 +16,11 @@ class Dataset;
 
 namespace rz::treasury::accounts {
 
-class TGTSF047 : public rz::ui::Screen {
+class DepositListsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TGTSF047(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF047";
+    explicit DepositListsScreen(QWidget *parent = nullptr);
     void printList();    // "&Rel.Dep."
     void printSlips();   // "&Emis.Dep."
 

@@ -4,17 +4,17 @@
 
 namespace rz::treasury::accounts {
 
-TGTSF057::TGTSF057(QWidget *parent) : CurrentAccountJournal(JournalKind::Payments, parent)
+PaymentsJournalScreen::PaymentsJournalScreen(QWidget *parent) : CurrentAccountJournal(JournalKind::Payments, parent)
 {
-    setObjectName(QStringLiteral("TGTSF057"));
+    setObjectName(QLatin1String(formCode));
 }
 
-void TGTSF057::setLanguage()
+void PaymentsJournalScreen::setLanguage()
 {
     setWindowTitle(tr("Diário de Pagamentos"));
 }
 
-QStringList TGTSF057::sheetTitles() const
+QStringList PaymentsJournalScreen::sheetTitles() const
 {
     return {session::NomeEmpresa, QStringLiteral("BDE Alias: Rudezo "), tr("Diário de Pagamentos")};
 }

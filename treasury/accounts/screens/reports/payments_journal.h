@@ -1,15 +1,16 @@
 #pragma once
-// "Diário de Pagamentos" (TGTSF057): the supplier payment advices of a date range, supplier range
+// "Diário de Pagamentos" (PaymentsJournalScreen): the supplier payment advices of a date range, supplier range
 // and advice-number range, with IRS withholding, in a grid with a print form and a spreadsheet
 // export.
 #include "treasury/accounts/screens/reports/receipts_journal.h"
 
 namespace rz::treasury::accounts {
 
-class TGTSF057 : public CurrentAccountJournal {
+class PaymentsJournalScreen : public CurrentAccountJournal {
     Q_OBJECT
 public:
-    explicit TGTSF057(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF057";
+    explicit PaymentsJournalScreen(QWidget *parent = nullptr);
 
 protected:
     void setLanguage() override;

@@ -253,17 +253,17 @@ QString CurrentAccountJournal::exportSheet()
 
 // ---- "Diário de Recebimentos" ---------------------------------------------------------------
 
-TGTSF015::TGTSF015(QWidget *parent) : CurrentAccountJournal(JournalKind::Receipts, parent)
+ReceiptsJournalScreen::ReceiptsJournalScreen(QWidget *parent) : CurrentAccountJournal(JournalKind::Receipts, parent)
 {
-    setObjectName(QStringLiteral("TGTSF015"));
+    setObjectName(QLatin1String(formCode));
 }
 
-void TGTSF015::setLanguage()
+void ReceiptsJournalScreen::setLanguage()
 {
     setWindowTitle(tr("Diário de Recebimentos"));
 }
 
-QStringList TGTSF015::sheetTitles() const
+QStringList ReceiptsJournalScreen::sheetTitles() const
 {
     return {session::NomeEmpresa, QString(), tr("Diário de Recebimentos de Clientes")};
 }

@@ -1,8 +1,8 @@
 #pragma once
-// "Diário de Recebimentos" (TGTSF015): the customer receipts of a date range and customer range,
+// "Diário de Recebimentos" (ReceiptsJournalScreen): the customer receipts of a date range and customer range,
 // all, the unprinted or the printed ones, in a grid with a print form and a spreadsheet export.
 //
-// JournalScreen is the screen both journals share (the payments journal TGTSF057 in
+// JournalScreen is the screen both journals share (the payments journal PaymentsJournalScreen in
 // payments_journal.h): the limit fields, the grid, print and export.
 #include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
@@ -53,10 +53,11 @@ private:
     Dataset *list_;
 };
 
-class TGTSF015 : public CurrentAccountJournal {
+class ReceiptsJournalScreen : public CurrentAccountJournal {
     Q_OBJECT
 public:
-    explicit TGTSF015(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TGTSF015";
+    explicit ReceiptsJournalScreen(QWidget *parent = nullptr);
 
 protected:
     void setLanguage() override;

@@ -11,14 +11,14 @@ namespace rz::treasury::accounts {
 
 void registerCurrentAccountReportCommands()
 {
-    shell::registerDialog<TGTSF032>("TGTSF032");
-    shell::registerDialog<TGTSF041>("TGTSF041");
-    shell::registerDialog<TGTSF071>("TGTSF071");
-    shell::registerDialog<TGTSF043>("TGTSF043");
-    shell::registerDialog<TGTSF073>("TGTSF073");
-    shell::registerDialog<TGTSF045>("TGTSF045");
-    shell::registerDialog<TGTSF075>("TGTSF075");
-    shell::registerDialog<TGTSF047>("TGTSF047");
+    shell::registerDialog<AllCustomersScreen>(AllCustomersScreen::formCode);
+    shell::registerDialog<CustomerStatementsScreen>(CustomerStatementsScreen::formCode);
+    shell::registerDialog<SupplierStatementsScreen>(SupplierStatementsScreen::formCode);
+    shell::registerDialog<CustomerAgeingAnalysisScreen>(CustomerAgeingAnalysisScreen::formCode);
+    shell::registerDialog<SupplierAgeingAnalysisScreen>(SupplierAgeingAnalysisScreen::formCode);
+    shell::registerDialog<CustomerAgeingMapScreen>(CustomerAgeingMapScreen::formCode);
+    shell::registerDialog<SupplierAgeingMapScreen>(SupplierAgeingMapScreen::formCode);
+    shell::registerDialog<DepositListsScreen>(DepositListsScreen::formCode);
 }
 
 } // namespace rz::treasury::accounts
