@@ -37,6 +37,7 @@ struct JournalSelection {
     int firstCustomer = 0;   // 0: documents without customer (notices) included
     int lastCustomer = 99999999;
     QDate firstDate, lastDate;
+    bool operator==(const JournalSelection &) const = default;
 };
 
 struct JournalValues {
