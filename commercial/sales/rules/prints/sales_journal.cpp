@@ -9,6 +9,7 @@
 
 #include "commercial/sales/rules/documents/lines.h"
 #include "period_documents.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/spool.h"
 #include "platform/core/sql_values.h"
@@ -40,6 +41,52 @@ db::Params filterParams(const JournalSelection &s, const QString &tipdoc)
 QString typeFilter(const QString &tipdoc)
 {
     return tipdoc.isEmpty() ? QString() : QStringLiteral(" AND M.TIPDOC = :WTIPDOC");
+}
+
+// The documents of one series whose numbers lie between those of the dates' first and last
+// documents of the series (SeriesRange): read in the order of the documents' key, so that neither
+// database sorts a month's rows to list them by number.
+const QString kSeriesFilter = QStringLiteral("M.TIPDOC = :WTIPDOC AND M.SERIE = :WSERIE AND M.DOCNRO >= :WNRO1 AND M.DOCNRO <= :WNRO2 AND ");
+
+// A series with documents issued in the dates asked, and the range of their numbers.
+struct SeriesRange {
+    QVariant tipdoc;   // as stored, bound again as read
+    int serie = 0, first = 0, last = 0;
+};
+
+// The series of the dates' documents in type and series order, read from the index of the
+// documents by issue date alone (no document row read, nothing sorted); the customer range and
+// the rest of the filter are left to each series' read.
+QList<SeriesRange> seriesOf(const QSqlDatabase &db, const JournalSelection &s)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO FROM FACMOVIM M WHERE M.DATEMI >= :WDATA1 AND M.DATEMI < :WDATA2 "
+                                          "AND M.TIPDOC IN ('1', '2', '3', '4', '5')"),
+                           {{QStringLiteral(":WDATA1"), s.firstDate}, {QStringLiteral(":WDATA2"), s.lastDate.addDays(1)}});
+    QMap<QPair<QString, int>, SeriesRange> ranges;
+    while (q.next()) {
+        const QVariant type = q.value(0);
+        const int serie = q.value(1).toInt(), docnro = q.value(2).toInt();
+        const auto key = qMakePair(type.toString(), serie);
+        auto it = ranges.find(key);
+        if (it == ranges.end()) {
+            ranges.insert(key, {type, serie, docnro, docnro});
+            continue;
+        }
+        it->first = std::min(it->first, docnro);
+        it->last = std::max(it->last, docnro);
+    }
+    return ranges.values();
+}
+
+db::Params seriesParams(const JournalSelection &s, const SeriesRange &r)
+{
+    db::Params p = SalesJournal::listParams(s);
+    p.emplace_back(QStringLiteral(":WTIPDOC"), r.tipdoc);
+    p.emplace_back(QStringLiteral(":WSERIE"), r.serie);
+    p.emplace_back(QStringLiteral(":WNRO1"), r.first);
+    p.emplace_back(QStringLiteral(":WNRO2"), r.last);
+    return p;
 }
 
 // The documents of the filter, annulled ones marked: the statement up to its type filter and order.
@@ -148,7 +195,7 @@ std::array<Money4, N> sharesOf(Money4 whole, const std::array<Money8, N> &weight
     Money4 given;
     for (size_t i = 0; i < N; ++i)
         if (present[i]) {
-            out[i] = weights[i].rounded(Rounding::cents()).template to<4>();
+            out[i] = toMoney4(weights[i], Rounding::cents());
             given += out[i];
         }
     out[size_t(to)] += whole - given;
@@ -160,17 +207,6 @@ struct DocumentKinds {
     std::array<Money8, 4> gross{}, net{}, vat{};
     std::array<bool, 4> present{};
 };
-
-// The article kind of an article's TIPOARTIGO ("2" goods, "1" products, "3" services; no article
-// or any other is "Outros").
-int kindOf(const QVariant &tipoartigo)
-{
-    const QString k = tipoartigo.toString().trimmed();
-    return k == QLatin1String("2")   ? int(ArticleKind::Mercadorias)
-           : k == QLatin1String("1") ? int(ArticleKind::Produtos)
-           : k == QLatin1String("3") ? int(ArticleKind::Servicos)
-                                     : int(ArticleKind::Outros);
-}
 
 QList<JournalValues> &kindsOf(QMap<QString, QList<JournalValues>> &out, const QString &type)
 {
@@ -211,18 +247,38 @@ void addKinds(QList<JournalValues> &values, const JournalDocument &d, const Docu
     }
 }
 
+// One series' documents by number (kSeriesFilter), each in one row with its lines' sums per
+// article kind, in the order of ArticleKind: for each kind the lines counted, their gross, their
+// net and their VAT (net x rate, unrounded). A document's lines are added as they are read with
+// it, so the document's row comes out in the key's order with nothing sorted.
+QString documentsWithKindsSql()
+{
+    static const QString sql = [] {
+        // The kind of a line's article: TIPOARTIGO "2" goods, "1" products, "3" services; no
+        // article or any other is "Outros".
+        const QString kind = QStringLiteral("CASE TRIM(COALESCE(A.TIPOARTIGO, '')) WHEN '2' THEN 0 WHEN '1' THEN 1 WHEN '3' THEN 2 ELSE 3 END");
+        QString sums;
+        for (int k = 0; k < 4; ++k) {
+            const QString when = QStringLiteral("CASE WHEN %1 = %2 THEN ").arg(kind).arg(k);
+            sums += QStringLiteral(", COUNT(%1L.DETAIL END), SUM(%1L.VALILIQUIDO END), SUM(%1L.VALLIQUIDO END), SUM(%1L.VALLIQUIDO * L.PRCIVA END) / 100")
+                        .arg(when);
+        }
+        return QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, M.VALIVA, "
+                              "M.VALTOT, ") +
+               kAnnulledMark + sums +
+               QStringLiteral(" FROM FACMOVIM M LEFT JOIN FACMOVDET L ON L.TIPDOC = M.TIPDOC AND L.SERIE = M.SERIE AND L.DOCNRO = M.DOCNRO "
+                              "AND COALESCE(L.CANC, 'N') <> 'S' LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE ") +
+               kSeriesFilter + kFilter +
+               QStringLiteral(" GROUP BY M.TIPDOC, M.SERIE, M.DOCNRO ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO");
+    }();
+    return sql;
+}
+
 // The VAT rows of the counted documents, per type, each document's shared out as its base and
 // VAT: every row in cents, the remainder on its largest.
-QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s, const std::function<void()> &check)
+QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s, const QList<SeriesRange> &series,
+                               const std::function<void()> &check)
 {
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, V.CODIVA, COALESCE(V.TAXIVA, 0), V.VALINCID, V.VALTOTIVA, M.VALINCID, "
-                                          "M.VALIVA FROM FACMOVIMIVADET V JOIN FACMOVIM M ON M.TIPDOC = V.TIPDOC AND M.SERIE = V.SERIE AND "
-                                          "M.DOCNRO = V.DOCNRO WHERE ") +
-                               kCounted +
-                               QStringLiteral(" AND (COALESCE(V.VALINCID, 0) <> 0 OR COALESCE(V.VALTOTIVA, 0) <> 0) "
-                                              "ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO, V.CODIVA"),
-                           filterParams(s, QString()));
     struct Row {
         int code;
         double rate;
@@ -241,8 +297,8 @@ QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s
         Money4 givenBase, givenVat;
         int largestBase = 0, largestVat = -1;
         for (int i = 0; i < rows.size(); ++i) {
-            bases.push_back(rows[i].base.rounded(Rounding::cents()).to<4>());
-            vats.push_back(rows[i].vat.rounded(Rounding::cents()).to<4>());
+            bases.push_back(toMoney4(rows[i].base, Rounding::cents()));
+            vats.push_back(toMoney4(rows[i].vat, Rounding::cents()));
             givenBase += bases.back();
             givenVat += vats.back();
             const auto mag = [](Money8 m) { return m < Money8() ? -m : m; };
@@ -258,20 +314,30 @@ QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s
         rows.clear();
     };
     int read = 0;
-    while (q.next()) {
-        const QString t = typeOf(q.value(0));
-        const int sr = q.value(1).toInt(), nr = q.value(2).toInt();
-        if (rows.isEmpty() || t != type || sr != serie || nr != docnro) {
-            flush();
-            type = t;
-            serie = sr;
-            docnro = nr;
-            base = db::money4(q.value(7));
-            vat = db::money4(q.value(8));
+    for (const SeriesRange &r : series) {
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, V.CODIVA, COALESCE(V.TAXIVA, 0), V.VALINCID, V.VALTOTIVA, M.VALINCID, "
+                                              "M.VALIVA FROM FACMOVIM M JOIN FACMOVIMIVADET V ON V.TIPDOC = M.TIPDOC AND V.SERIE = M.SERIE AND "
+                                              "V.DOCNRO = M.DOCNRO WHERE ") +
+                                   kSeriesFilter + kCounted +
+                                   QStringLiteral(" AND (COALESCE(V.VALINCID, 0) <> 0 OR COALESCE(V.VALTOTIVA, 0) <> 0) "
+                                                  "ORDER BY V.TIPDOC, V.SERIE, V.DOCNRO, V.CODIVA"),
+                               seriesParams(s, r));
+        while (q.next()) {
+            const QString t = typeOf(q.value(0));
+            const int sr = q.value(1).toInt(), nr = q.value(2).toInt();
+            if (rows.isEmpty() || t != type || sr != serie || nr != docnro) {
+                flush();
+                type = t;
+                serie = sr;
+                docnro = nr;
+                base = db::money4(q.value(7));
+                vat = db::money4(q.value(8));
+            }
+            rows.push_back({q.value(3).toInt(), q.value(4).toDouble(), db::money8(q.value(5)), db::money8(q.value(6))});
+            if (++read % 4096 == 0)
+                check();
         }
-        rows.push_back({q.value(3).toInt(), q.value(4).toDouble(), db::money8(q.value(5)), db::money8(q.value(6))});
-        if (++read % 4096 == 0)
-            check();
     }
     flush();
     return out;
@@ -437,26 +503,10 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
             throw Stopped();
     };
     JournalContents c;
-    // The documents by series and number within a type, each with its lines' sums per article
-    // kind (a row per kind; a document without lines has one row without kind).
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, "
-                                          "M.VALIVA, M.VALTOT, ") +
-                               kAnnulledMark +
-                               QStringLiteral(", A.TIPOARTIGO, COUNT(L.DETAIL), SUM(L.VALILIQUIDO), SUM(L.VALLIQUIDO), "
-                                              "SUM(L.VALLIQUIDO * L.PRCIVA) / 100 FROM FACMOVIM M LEFT JOIN FACMOVDET L ON L.TIPDOC = M.TIPDOC "
-                                              "AND L.SERIE = M.SERIE AND L.DOCNRO = M.DOCNRO AND COALESCE(L.CANC, 'N') <> 'S' "
-                                              "LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE ") +
-                               kFilter +
-                               QStringLiteral(" GROUP BY M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, "
-                                              "M.VALINCID, M.VALIVA, M.VALTOT, M.CANC, A.TIPOARTIGO ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO"),
-                           filterParams(s, QString()));
-    JournalDocument d;
-    DocumentKinds kinds;
-    bool open = false;
-    const auto finish = [&] {
-        if (!open)
-            return;
+    // The documents series by series, by number, each with its lines' sums per article kind.
+    const QList<SeriesRange> series = seriesOf(db, s);
+    check();
+    const auto add = [&c](const JournalDocument &d, const DocumentKinds &kinds) {
         if (c.types.isEmpty() || c.types.last() != d.tipdoc)
             c.types << d.tipdoc;
         addDocument(c.totals[d.tipdoc], d);
@@ -464,31 +514,28 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
         if (!d.annulled)
             addKinds(kindsOf(c.kinds, d.tipdoc), d, kinds);
         c.documents.append(d);
-        open = false;
     };
     int read = 0;
-    while (q.next()) {
-        const QString type = typeOf(q.value(0));
-        if (!open || type != d.tipdoc || q.value(1).toInt() != d.serie || q.value(2).toInt() != d.docnro) {
-            finish();
-            d = documentOf(q);
-            kinds = DocumentKinds();
-            open = true;
+    for (const SeriesRange &r : series) {
+        QSqlQuery q = db::exec(db, documentsWithKindsSql(), seriesParams(s, r));
+        while (q.next()) {
+            DocumentKinds kinds;
+            for (size_t k = 0; k < 4; ++k) {
+                const int at = 12 + 4 * int(k);
+                if (q.value(at).toInt() == 0)
+                    continue;
+                kinds.present[k] = true;
+                kinds.gross[k] = db::money8(q.value(at + 1));
+                kinds.net[k] = db::money8(q.value(at + 2));
+                kinds.vat[k] = db::money8(q.value(at + 3));
+            }
+            add(documentOf(q), kinds);
+            if (++read % 4096 == 0)
+                check();
         }
-        if (q.value(13).toInt() > 0) {
-            const size_t k = size_t(kindOf(q.value(12)));
-            kinds.present[k] = true;
-            kinds.gross[k] += db::money8(q.value(14));
-            kinds.net[k] += db::money8(q.value(15));
-            kinds.vat[k] += db::money8(q.value(16));
-        }
-        if (++read % 4096 == 0)
-            check();
     }
-    finish();
-    q.finish();
     check();
-    const QMap<QString, VatRows> vat = readVat(db, s, check);
+    const QMap<QString, VatRows> vat = readVat(db, s, series, check);
     for (auto it = vat.cbegin(); it != vat.cend(); ++it)
         c.vat.insert(it.key(), vatRows({{it.key(), it.value()}}, false));
     return c;
