@@ -490,6 +490,27 @@ private slots:
             marks << q.value(QStringLiteral("ANULADO")).toString();
         QCOMPARE(marks, QStringList({"N", "S", "N", "N", "N", "N"}));
     }
+
+    // A series whose month spans numbers far apart (typed ahead, carried over) is read whole and
+    // in number order, its documents of other dates between them left out.
+    void seriesSpanningManyNumbers()
+    {
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, VALMERC, VALDESC, VALINCID, VALISENTO, VALIVA, VALTOT, "
+            "UTILIZADOR) VALUES "
+            "('2', 7, 202690000, '2026-12-09', 1, 'A', 'N', 3, 0, 3, 0, 0, 3, 'ANA'), "
+            "('2', 7, 202600010, '2026-12-08', 1, 'A', 'N', 1, 0, 1, 0, 0, 1, 'ANA'), "
+            "('2', 7, 202645000, '2026-11-08', 1, 'A', 'N', 99, 0, 99, 0, 0, 99, 'ANA'), "   // another month
+            "('2', 7, 202645001, '2026-12-10', 1, 'A', 'N', 2, 0, 2, 0, 0, 2, 'ANA')");
+        const JournalContents c = SalesJournal::contents(db::club(), december());
+        QStringList numbers;
+        for (int i = 0; i < c.documents.size(); ++i)
+            if (c.documents.at(i).serie == 7)
+                numbers << QString::number(c.documents.at(i).docnro);
+        QCOMPARE(numbers, QStringList({"202600010", "202645001", "202690000"}));
+        QCOMPARE(c.typeTotals("2").total, SalesJournal::typeTotals(db::club(), december(), "2").total);
+        QCOMPARE(c.typeTotals("2").total.toDouble(), 61.5 + 6);
+        run("DELETE FROM FACMOVIM WHERE SERIE = 7");
+    }
 };
 
 QTEST_MAIN(TstSalesJournal)

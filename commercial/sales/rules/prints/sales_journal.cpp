@@ -43,49 +43,67 @@ QString typeFilter(const QString &tipdoc)
     return tipdoc.isEmpty() ? QString() : QStringLiteral(" AND M.TIPDOC = :WTIPDOC");
 }
 
-// The documents of one series whose numbers lie between those of the dates' first and last
-// documents of the series (SeriesRange): read in the order of the documents' key, so that neither
-// database sorts a month's rows to list them by number.
-const QString kSeriesFilter = QStringLiteral("M.TIPDOC = :WTIPDOC AND M.SERIE = :WSERIE AND M.DOCNRO >= :WNRO1 AND M.DOCNRO <= :WNRO2 AND ");
-
-// A series with documents issued in the dates asked, and the range of their numbers.
-struct SeriesRange {
+// A part of the month's rows read at once. PostgreSQL reads the whole month in one statement (it
+// sorts and hashes in the server's memory, in parallel). SQLite reads each series by number
+// through the documents' key, a block of numbers at a time: what it sorts to group a document's
+// lines is then one block's rows, whatever the month holds, and the blocks come in the journal's
+// order (type, series, number).
+struct ReadRange {
+    bool whole = true;
     QVariant tipdoc;   // as stored, bound again as read
     int serie = 0, first = 0, last = 0;
 };
 
-// The series of the dates' documents in type and series order, read from the index of the
-// documents by issue date alone (no document row read, nothing sorted); the customer range and
-// the rest of the filter are left to each series' read.
-QList<SeriesRange> seriesOf(const QSqlDatabase &db, const JournalSelection &s)
+// Numbers a block of SQLite's reads spans: a few thousand documents' lines sorted at most.
+constexpr int kBlockNumbers = 2048;
+
+// The parts of the month's reads (ReadRange). SQLite's series are found from the index of the
+// documents by issue date alone (no document row read, nothing sorted), with the range of their
+// numbers in the dates asked; the customer range and the rest of the filter are left to the reads.
+QList<ReadRange> readRanges(const QSqlDatabase &db, const JournalSelection &s)
 {
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO FROM FACMOVIM M WHERE M.DATEMI >= :WDATA1 AND M.DATEMI < :WDATA2 "
-                                          "AND M.TIPDOC IN ('1', '2', '3', '4', '5')"),
-                           {{QStringLiteral(":WDATA1"), s.firstDate}, {QStringLiteral(":WDATA2"), s.lastDate.addDays(1)}});
-    QMap<QPair<QString, int>, SeriesRange> ranges;
-    while (q.next()) {
-        const QVariant type = q.value(0);
-        const int serie = q.value(1).toInt(), docnro = q.value(2).toInt();
-        const auto key = qMakePair(type.toString(), serie);
-        auto it = ranges.find(key);
-        if (it == ranges.end()) {
-            ranges.insert(key, {type, serie, docnro, docnro});
-            continue;
+    if (!db::isSqlite(db))
+        return {ReadRange()};
+    QMap<QPair<QString, int>, ReadRange> series;
+    {
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO FROM FACMOVIM M WHERE M.DATEMI >= :WDATA1 AND M.DATEMI < :WDATA2 "
+                                              "AND M.TIPDOC IN ('1', '2', '3', '4', '5')"),
+                               {{QStringLiteral(":WDATA1"), s.firstDate}, {QStringLiteral(":WDATA2"), s.lastDate.addDays(1)}});
+        while (q.next()) {
+            const int serie = q.value(1).toInt(), docnro = q.value(2).toInt();
+            const auto key = qMakePair(q.value(0).toString(), serie);
+            auto it = series.find(key);
+            if (it == series.end()) {
+                series.insert(key, {false, q.value(0), serie, docnro, docnro});
+                continue;
+            }
+            it->first = std::min(it->first, docnro);
+            it->last = std::max(it->last, docnro);
         }
-        it->first = std::min(it->first, docnro);
-        it->last = std::max(it->last, docnro);
     }
-    return ranges.values();
+    QList<ReadRange> out;
+    for (const ReadRange &r : std::as_const(series))
+        for (qint64 from = r.first; from <= r.last; from += kBlockNumbers)
+            out.append({false, r.tipdoc, r.serie, int(from), int(std::min<qint64>(from + kBlockNumbers - 1, r.last))});
+    return out;
 }
 
-db::Params seriesParams(const JournalSelection &s, const SeriesRange &r)
+// The condition of a part, ahead of the filter: none for the whole month.
+QString rangeFilter(const ReadRange &r)
+{
+    return r.whole ? QString() : QStringLiteral("M.TIPDOC = :WTIPDOC AND M.SERIE = :WSERIE AND M.DOCNRO >= :WNRO1 AND M.DOCNRO <= :WNRO2 AND ");
+}
+
+db::Params rangeParams(const JournalSelection &s, const ReadRange &r)
 {
     db::Params p = SalesJournal::listParams(s);
-    p.emplace_back(QStringLiteral(":WTIPDOC"), r.tipdoc);
-    p.emplace_back(QStringLiteral(":WSERIE"), r.serie);
-    p.emplace_back(QStringLiteral(":WNRO1"), r.first);
-    p.emplace_back(QStringLiteral(":WNRO2"), r.last);
+    if (!r.whole) {
+        p.emplace_back(QStringLiteral(":WTIPDOC"), r.tipdoc);
+        p.emplace_back(QStringLiteral(":WSERIE"), r.serie);
+        p.emplace_back(QStringLiteral(":WNRO1"), r.first);
+        p.emplace_back(QStringLiteral(":WNRO2"), r.last);
+    }
     return p;
 }
 
@@ -208,6 +226,17 @@ struct DocumentKinds {
     std::array<bool, 4> present{};
 };
 
+// The article kind of an article's TIPOARTIGO ("2" goods, "1" products, "3" services; no article
+// or any other is "Outros").
+int kindOf(const QVariant &tipoartigo)
+{
+    const QString k = tipoartigo.toString().trimmed();
+    return k == QLatin1String("2")   ? int(ArticleKind::Mercadorias)
+           : k == QLatin1String("1") ? int(ArticleKind::Produtos)
+           : k == QLatin1String("3") ? int(ArticleKind::Servicos)
+                                     : int(ArticleKind::Outros);
+}
+
 QList<JournalValues> &kindsOf(QMap<QString, QList<JournalValues>> &out, const QString &type)
 {
     auto it = out.find(type);
@@ -247,36 +276,26 @@ void addKinds(QList<JournalValues> &values, const JournalDocument &d, const Docu
     }
 }
 
-// One series' documents by number (kSeriesFilter), each in one row with its lines' sums per
-// article kind, in the order of ArticleKind: for each kind the lines counted, their gross, their
-// net and their VAT (net x rate, unrounded). A document's lines are added as they are read with
-// it, so the document's row comes out in the key's order with nothing sorted.
-QString documentsWithKindsSql()
+// The documents of a part by type, series and number, each with its lines' sums per article
+// kind as stored (a row per kind; a document without lines has one row without kind): the lines
+// counted, their gross, their net and their VAT (net x rate, unrounded).
+QString documentsWithKindsSql(const ReadRange &r)
 {
-    static const QString sql = [] {
-        // The kind of a line's article: TIPOARTIGO "2" goods, "1" products, "3" services; no
-        // article or any other is "Outros".
-        const QString kind = QStringLiteral("CASE TRIM(COALESCE(A.TIPOARTIGO, '')) WHEN '2' THEN 0 WHEN '1' THEN 1 WHEN '3' THEN 2 ELSE 3 END");
-        QString sums;
-        for (int k = 0; k < 4; ++k) {
-            const QString when = QStringLiteral("CASE WHEN %1 = %2 THEN ").arg(kind).arg(k);
-            sums += QStringLiteral(", COUNT(%1L.DETAIL END), SUM(%1L.VALILIQUIDO END), SUM(%1L.VALLIQUIDO END), SUM(%1L.VALLIQUIDO * L.PRCIVA END) / 100")
-                        .arg(when);
-        }
-        return QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, M.VALIVA, "
-                              "M.VALTOT, ") +
-               kAnnulledMark + sums +
-               QStringLiteral(" FROM FACMOVIM M LEFT JOIN FACMOVDET L ON L.TIPDOC = M.TIPDOC AND L.SERIE = M.SERIE AND L.DOCNRO = M.DOCNRO "
-                              "AND COALESCE(L.CANC, 'N') <> 'S' LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE ") +
-               kSeriesFilter + kFilter +
-               QStringLiteral(" GROUP BY M.TIPDOC, M.SERIE, M.DOCNRO ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO");
-    }();
-    return sql;
+    // Ordered as grouped: SQLite sorts each block once, for both.
+    static const QString kGroups = QStringLiteral("M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, "
+                                                  "M.VALIVA, M.VALTOT, M.CANC, A.TIPOARTIGO");
+    return QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, M.VALIVA, M.VALTOT, ") +
+           kAnnulledMark +
+           QStringLiteral(", A.TIPOARTIGO, COUNT(L.DETAIL), SUM(L.VALILIQUIDO), SUM(L.VALLIQUIDO), SUM(L.VALLIQUIDO * L.PRCIVA) / 100 "
+                          "FROM FACMOVIM M LEFT JOIN FACMOVDET L ON L.TIPDOC = M.TIPDOC AND L.SERIE = M.SERIE AND L.DOCNRO = M.DOCNRO "
+                          "AND COALESCE(L.CANC, 'N') <> 'S' LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE ") +
+           rangeFilter(r) + kFilter +
+           QStringLiteral(" GROUP BY ") + kGroups + QStringLiteral(" ORDER BY ") + kGroups;
 }
 
 // The VAT rows of the counted documents, per type, each document's shared out as its base and
 // VAT: every row in cents, the remainder on its largest.
-QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s, const QList<SeriesRange> &series,
+QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s, const QList<ReadRange> &parts,
                                const std::function<void()> &check)
 {
     struct Row {
@@ -314,15 +333,15 @@ QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s
         rows.clear();
     };
     int read = 0;
-    for (const SeriesRange &r : series) {
+    for (const ReadRange &r : parts) {
         QSqlQuery q = db::exec(db,
                                QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, V.CODIVA, COALESCE(V.TAXIVA, 0), V.VALINCID, V.VALTOTIVA, M.VALINCID, "
                                               "M.VALIVA FROM FACMOVIM M JOIN FACMOVIMIVADET V ON V.TIPDOC = M.TIPDOC AND V.SERIE = M.SERIE AND "
                                               "V.DOCNRO = M.DOCNRO WHERE ") +
-                                   kSeriesFilter + kCounted +
+                                   rangeFilter(r) + kCounted +
                                    QStringLiteral(" AND (COALESCE(V.VALINCID, 0) <> 0 OR COALESCE(V.VALTOTIVA, 0) <> 0) "
                                                   "ORDER BY V.TIPDOC, V.SERIE, V.DOCNRO, V.CODIVA"),
-                               seriesParams(s, r));
+                               rangeParams(s, r));
         while (q.next()) {
             const QString t = typeOf(q.value(0));
             const int sr = q.value(1).toInt(), nr = q.value(2).toInt();
@@ -503,10 +522,14 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
             throw Stopped();
     };
     JournalContents c;
-    // The documents series by series, by number, each with its lines' sums per article kind.
-    const QList<SeriesRange> series = seriesOf(db, s);
+    const QList<ReadRange> parts = readRanges(db, s);
     check();
-    const auto add = [&c](const JournalDocument &d, const DocumentKinds &kinds) {
+    JournalDocument d;
+    DocumentKinds kinds;
+    bool open = false;
+    const auto finish = [&] {
+        if (!open)
+            return;
         if (c.types.isEmpty() || c.types.last() != d.tipdoc)
             c.types << d.tipdoc;
         addDocument(c.totals[d.tipdoc], d);
@@ -514,28 +537,33 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
         if (!d.annulled)
             addKinds(kindsOf(c.kinds, d.tipdoc), d, kinds);
         c.documents.append(d);
+        open = false;
     };
     int read = 0;
-    for (const SeriesRange &r : series) {
-        QSqlQuery q = db::exec(db, documentsWithKindsSql(), seriesParams(s, r));
+    for (const ReadRange &r : parts) {
+        QSqlQuery q = db::exec(db, documentsWithKindsSql(r), rangeParams(s, r));
         while (q.next()) {
-            DocumentKinds kinds;
-            for (size_t k = 0; k < 4; ++k) {
-                const int at = 12 + 4 * int(k);
-                if (q.value(at).toInt() == 0)
-                    continue;
-                kinds.present[k] = true;
-                kinds.gross[k] = db::money8(q.value(at + 1));
-                kinds.net[k] = db::money8(q.value(at + 2));
-                kinds.vat[k] = db::money8(q.value(at + 3));
+            const QString type = typeOf(q.value(0));
+            if (!open || type != d.tipdoc || q.value(1).toInt() != d.serie || q.value(2).toInt() != d.docnro) {
+                finish();
+                d = documentOf(q);
+                kinds = DocumentKinds();
+                open = true;
             }
-            add(documentOf(q), kinds);
+            if (q.value(13).toInt() > 0) {
+                const size_t k = size_t(kindOf(q.value(12)));
+                kinds.present[k] = true;
+                kinds.gross[k] += db::money8(q.value(14));
+                kinds.net[k] += db::money8(q.value(15));
+                kinds.vat[k] += db::money8(q.value(16));
+            }
             if (++read % 4096 == 0)
                 check();
         }
     }
+    finish();
     check();
-    const QMap<QString, VatRows> vat = readVat(db, s, series, check);
+    const QMap<QString, VatRows> vat = readVat(db, s, parts, check);
     for (auto it = vat.cbegin(); it != vat.cend(); ++it)
         c.vat.insert(it.key(), vatRows({{it.key(), it.value()}}, false));
     return c;
