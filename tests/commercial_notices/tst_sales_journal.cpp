@@ -2,6 +2,8 @@
 // documents listed, marked, and out of every total), "Líquido" as the taxable base with the
 // exempt base counted once, credit documents subtracted in the signed totals, the VAT and
 // article-kind analyses.
+#include <algorithm>
+
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <array>
@@ -491,24 +493,34 @@ private slots:
         QCOMPARE(marks, QStringList({"N", "S", "N", "N", "N", "N"}));
     }
 
-    // A series whose month spans numbers far apart (typed ahead, carried over) is read whole and
-    // in number order, its documents of other dates between them left out.
-    void seriesSpanningManyNumbers()
+    // A series of thousands of documents in the month, numbered far apart (typed ahead, carried
+    // over), is read whole and in number order, its documents of other dates between them left out.
+    void seriesOfThousandsNumberedApart()
     {
-        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, VALMERC, VALDESC, VALINCID, VALISENTO, VALIVA, VALTOT, "
-            "UTILIZADOR) VALUES "
-            "('2', 7, 202690000, '2026-12-09', 1, 'A', 'N', 3, 0, 3, 0, 0, 3, 'ANA'), "
-            "('2', 7, 202600010, '2026-12-08', 1, 'A', 'N', 1, 0, 1, 0, 0, 1, 'ANA'), "
-            "('2', 7, 202645000, '2026-11-08', 1, 'A', 'N', 99, 0, 99, 0, 0, 99, 'ANA'), "   // another month
-            "('2', 7, 202645001, '2026-12-10', 1, 'A', 'N', 2, 0, 2, 0, 0, 2, 'ANA')");
-        const JournalContents c = SalesJournal::contents(db::club(), december());
-        QStringList numbers;
+        const QSqlDatabase db = db::club();
+        {
+            db::Transaction tx(db);
+            QSqlQuery q(db);
+            q.prepare("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, VALMERC, VALDESC, VALINCID, VALISENTO, VALIVA, "
+                      "VALTOT, UTILIZADOR) VALUES ('2', 7, :N, :D, 1, 'A', 'N', 1, 0, 1, 0, 0, 1, 'ANA')");
+            for (int i = 0; i < 5000; ++i) {
+                q.bindValue(":N", 202600000 + (4999 - i) * 17);   // entered backwards
+                q.bindValue(":D", i == 2500 ? QDate(2026, 11, 30) : QDate(2026, 12, 1 + i % 28));
+                QVERIFY(q.exec());
+            }
+            tx.commit();
+        }
+        const JournalContents c = SalesJournal::contents(db, december());
+        QList<int> numbers;
         for (int i = 0; i < c.documents.size(); ++i)
             if (c.documents.at(i).serie == 7)
-                numbers << QString::number(c.documents.at(i).docnro);
-        QCOMPARE(numbers, QStringList({"202600010", "202645001", "202690000"}));
-        QCOMPARE(c.typeTotals("2").total, SalesJournal::typeTotals(db::club(), december(), "2").total);
-        QCOMPARE(c.typeTotals("2").total.toDouble(), 61.5 + 6);
+                numbers << c.documents.at(i).docnro;
+        QCOMPARE(numbers.size(), 4999);
+        QVERIFY(std::is_sorted(numbers.cbegin(), numbers.cend()));
+        QVERIFY(std::adjacent_find(numbers.cbegin(), numbers.cend()) == numbers.cend());
+        QVERIFY(!numbers.contains(202600000 + 2499 * 17));   // the one of November
+        QCOMPARE(c.typeTotals("2").total, SalesJournal::typeTotals(db, december(), "2").total);
+        QCOMPARE(c.typeTotals("2").total.toDouble(), 61.5 + 4999);
         run("DELETE FROM FACMOVIM WHERE SERIE = 7");
     }
 };

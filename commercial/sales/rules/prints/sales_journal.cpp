@@ -54,38 +54,42 @@ struct ReadRange {
     int serie = 0, first = 0, last = 0;
 };
 
-// Numbers a block of SQLite's reads spans: a few thousand documents' lines sorted at most.
-constexpr int kBlockNumbers = 2048;
+// Documents a block of SQLite's reads holds: a few thousand documents' lines sorted at most.
+constexpr int kBlockDocuments = 2048;
 
-// The parts of the month's reads (ReadRange). SQLite's series are found from the index of the
-// documents by issue date alone (no document row read, nothing sorted), with the range of their
-// numbers in the dates asked; the customer range and the rest of the filter are left to the reads.
+// The parts of the month's reads (ReadRange). SQLite's series and their numbers in the dates asked
+// are read from the index of the documents by issue date alone (no document row read, nothing
+// sorted by the database), and each series cut into blocks of as many documents, whatever its
+// numbers (typed ahead, carried over) leave between them; the customer range and the rest of the
+// filter are left to the reads.
 QList<ReadRange> readRanges(const QSqlDatabase &db, const JournalSelection &s)
 {
     if (!db::isSqlite(db))
         return {ReadRange()};
-    QMap<QPair<QString, int>, ReadRange> series;
+    struct Series {
+        QVariant tipdoc;
+        std::vector<int> numbers;
+    };
+    QMap<QPair<QString, int>, Series> series;
     {
         QSqlQuery q = db::exec(db,
                                QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO FROM FACMOVIM M WHERE M.DATEMI >= :WDATA1 AND M.DATEMI < :WDATA2 "
                                               "AND M.TIPDOC IN ('1', '2', '3', '4', '5')"),
                                {{QStringLiteral(":WDATA1"), s.firstDate}, {QStringLiteral(":WDATA2"), s.lastDate.addDays(1)}});
         while (q.next()) {
-            const int serie = q.value(1).toInt(), docnro = q.value(2).toInt();
-            const auto key = qMakePair(q.value(0).toString(), serie);
-            auto it = series.find(key);
-            if (it == series.end()) {
-                series.insert(key, {false, q.value(0), serie, docnro, docnro});
-                continue;
-            }
-            it->first = std::min(it->first, docnro);
-            it->last = std::max(it->last, docnro);
+            Series &one = series[qMakePair(q.value(0).toString(), q.value(1).toInt())];
+            if (one.numbers.empty())
+                one.tipdoc = q.value(0);
+            one.numbers.push_back(q.value(2).toInt());
         }
     }
     QList<ReadRange> out;
-    for (const ReadRange &r : std::as_const(series))
-        for (qint64 from = r.first; from <= r.last; from += kBlockNumbers)
-            out.append({false, r.tipdoc, r.serie, int(from), int(std::min<qint64>(from + kBlockNumbers - 1, r.last))});
+    for (auto it = series.begin(); it != series.end(); ++it) {
+        std::vector<int> &n = it->numbers;
+        std::sort(n.begin(), n.end());
+        for (size_t from = 0; from < n.size(); from += kBlockDocuments)
+            out.append({false, it->tipdoc, it.key().second, n[from], n[std::min(from + kBlockDocuments, n.size()) - 1]});
+    }
     return out;
 }
 
