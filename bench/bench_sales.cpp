@@ -15,6 +15,7 @@
 //   pages in its cache and SQLite's page cache (16 MB at most) is full before the memory is
 //   measured.
 //   RZ_BENCH_MONTH_DOCS adds that many invoices to the printed month (a busy shop's month).
+//   RZ_BENCH_ONLY=journal runs the journal alone.
 // Exits 1 when a goal is missed.
 #include <QApplication>
 #include <QEventLoop>
@@ -337,6 +338,9 @@ int main(int argc, char **argv)
     std::printf("shop built: %d documents a year over %d years, %d lines each (%d more in November), in %.0f s\n", docs, kYears, 5,
                 std::max(monthDocs, 0), built.elapsed() / 1000.0);
     journal(club);
+    // RZ_BENCH_ONLY=journal: the journal alone.
+    if (qEnvironmentVariable("RZ_BENCH_ONLY") == QLatin1String("journal"))
+        return bench::finish();
 
     const SalesSettings settings = readSalesSettings(club, QStringLiteral("2026"));
     SalesLines lines(club, settings, QStringLiteral("BENCH"));
