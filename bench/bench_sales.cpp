@@ -4,18 +4,22 @@
 // that does the same writes on the same backend:
 // - saving a line with its stock movement (goal 20 ms);
 // - closing a 20-line invoice with its customer-account posting (goal 50 ms);
-// - a back-dated line on the article with 20,000 movements, re-valuing its year (goal 1 s);
+// - a back-dated line on the article with 20,000 movements, re-valuing its year (goal 1 s), beside
+//   one set-based update of the same movements;
 // - the sales journal printed for a month (its documents, VAT rows and lines read, its pages laid
-//   out), beside a plain read of the same rows grouped as the journal shows them (goal 2x), the
-//   preview's first page shown (goal 2 s) and its pages all laid out while it shows (goal 2x),
+//   out), beside a plain read of the same rows grouped as the journal shows them (goal 2x); its
+//   screen's "Imprimir" pressed on the month's list: the preview's first page shown (goal 1.5 s)
+//   and its pages all laid out while it shows (goal 2x),
 //   and the memory the run takes, previewed (the documents and pages spooled to a temporary
 //   file) and laid out at once. The plain read runs first, so that both find the database's
 //   pages in its cache and SQLite's page cache (16 MB at most) is full before the memory is
 //   measured.
 //   RZ_BENCH_MONTH_DOCS adds that many invoices to the printed month (a busy shop's month).
+//   RZ_BENCH_ONLY=journal runs the journal alone.
 // Exits 1 when a goal is missed.
 #include <QApplication>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <dlfcn.h>
 
@@ -231,20 +235,21 @@ void journal(const QSqlDatabase &db)
             }
         }
     });
-    // "Imprimir" as the user sees it: the rows read, then the preview, which shows its first page
-    // as soon as it is laid out (painted here) and lays out the rest while it shows.
+    // "Imprimir" on the screen as the user presses it, the month typed and its list shown (as
+    // leaving the last date does): the rows read, then the preview, which shows its first page as
+    // soon as it is laid out (painted here) and lays out the rest while it shows.
+    SalesJournalScreen screen;
+    screen.show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    screen.firstDate()->setText(s.firstDate.toString(QStringLiteral("dd/MM/yyyy")));
+    screen.lastDate()->setText(s.lastDate.toString(QStringLiteral("dd/MM/yyyy")));
+    const double listMs = bench::bestMs(3, [&] { screen.rebuildList(); });
     double firstMs = -1, wholeMs = -1;
     int painted = 0;
-    // The memory of the preview with every page laid out (the pages it keeps, packed).
-    bench::memory().reset();
-    const double previewBefore = bench::memory().allocatedNowMb();
-    sqlitePeakMb();
-    double previewPeak = 0;
-    for (int run = 0; run < 3; ++run) {
-        QElapsedTimer t;
-        t.start();
-        const std::unique_ptr<report::Report> r = salesJournalReport(db, s);
-        report::PreviewDialog dlg(*r);
+    QElapsedTimer t;
+    journalPreview = [&](report::Report &r) {
+        report::PreviewDialog dlg(r);
         dlg.start();
         dlg.show();
         dlg.view()->viewport()->grab();   // page 1 painted
@@ -256,11 +261,23 @@ void journal(const QSqlDatabase &db)
             loop.exec();
         }
         const double whole = t.nsecsElapsed() / 1e6;
-        previewPeak = std::max(previewPeak, bench::memory().allocatedPeakMb() - previewBefore);
         dlg.reject();
         firstMs = firstMs < 0 ? first : std::min(firstMs, first);
         wholeMs = wholeMs < 0 ? whole : std::min(wholeMs, whole);
+        return true;
+    };
+    // The memory of the preview with every page laid out (the pages it keeps, packed).
+    bench::memory().reset();
+    const double previewBefore = bench::memory().allocatedNowMb();
+    sqlitePeakMb();
+    double previewPeak = 0;
+    for (int run = 0; run < 3; ++run) {
+        t.start();
+        if (!screen.print())
+            std::printf("sales journal: the screen printed nothing\n");
+        previewPeak = std::max(previewPeak, bench::memory().allocatedPeakMb() - previewBefore);
     }
+    journalPreview = nullptr;
     const double sqlitePeak = sqlitePeakMb();
     // The journal laid out at once (a direct print or a PDF), its memory apart.
     int pages = 0;
@@ -272,10 +289,11 @@ void journal(const QSqlDatabase &db)
                        "ms", 2, QStringLiteral("plain grouped read"));
     if (painted < 1)
         std::printf("sales journal: the preview painted no page\n");
-    bench::atMost(QStringLiteral("sales journal: its preview's first page shown"), firstMs, "ms", 2000, rawMs,
+    bench::atMost(QStringLiteral("sales journal: \"Imprimir\" to its preview's first page"), firstMs, "ms", 1500, rawMs,
                   QStringLiteral("plain grouped read"));
     bench::ratioAtMost(QStringLiteral("sales journal: its preview's pages all laid out"), wholeMs, rawMs, "ms", 2,
                        QStringLiteral("plain grouped read"));
+    std::printf("%-58s %8s ms (not a goal)\n", "sales journal: its screen's list of the month shown", qPrintable(bench::num(listMs)));
     // Where the time goes: the rows read and the journal's lines made, no page laid out.
     const double readMs = bench::bestMs(3, [&] { salesJournalReport(db, s); });
     std::printf("%-58s %8s ms (not a goal)\n", "sales journal: its rows read alone", qPrintable(bench::num(readMs)));
@@ -320,6 +338,9 @@ int main(int argc, char **argv)
     std::printf("shop built: %d documents a year over %d years, %d lines each (%d more in November), in %.0f s\n", docs, kYears, 5,
                 std::max(monthDocs, 0), built.elapsed() / 1000.0);
     journal(club);
+    // RZ_BENCH_ONLY=journal: the journal alone.
+    if (qEnvironmentVariable("RZ_BENCH_ONLY") == QLatin1String("journal"))
+        return bench::finish();
 
     const SalesSettings settings = readSalesSettings(club, QStringLiteral("2026"));
     SalesLines lines(club, settings, QStringLiteral("BENCH"));
@@ -378,35 +399,19 @@ int main(int argc, char **argv)
         if (replayMs < 0 || ms < replayMs)
             replayMs = ms;
     }
-    QList<std::pair<int, int>> keys;
-    {
-        QSqlQuery q = db::exec(club, QStringLiteral("SELECT DOCNRO, DETAIL FROM STKMOV WHERE ARTNRO = 'BUSY' AND ANO = '2026' ORDER BY DATMOV, SEQNRO"));
-        while (q.next())
-            keys << std::pair<int, int>{q.value(0).toInt(), q.value(1).toInt()};
-    }
+    const int movements = db::scalar(club, QStringLiteral("SELECT COUNT(*) FROM STKMOV WHERE ARTNRO = 'BUSY' AND ANO = '2026'")).toInt();
+    // The same re-valuation done plainly: every movement of the article's year given its running
+    // balance by one set-based update, in the order the program replays them.
     const double rawReplayMs = bench::bestMs(3, [&] {
         db::Transaction tx(club);
-        QSqlQuery q = db::exec(club, QStringLiteral("SELECT DOCNRO, DETAIL, QUANTIDADE FROM STKMOV WHERE ARTNRO = 'BUSY' AND ANO = '2026' "
-                                                    "ORDER BY DATMOV, SEQNRO"));
-        double qty = 100000;
-        int n = 0;
-        while (q.next())
-            ++n;
-        QSqlQuery upd(club);
-        upd.prepare(QStringLiteral("UPDATE STKMOV SET EXIQTD = :Q, EXIVAL = :V, PMC = 5, PUE = 5 WHERE DOCNRO = :D AND DETAIL = :E"));
-        for (const auto &k : std::as_const(keys)) {
-            qty -= 1;
-            upd.bindValue(QStringLiteral(":Q"), qty);
-            upd.bindValue(QStringLiteral(":V"), qty * 5 + 0.5);
-            upd.bindValue(QStringLiteral(":D"), k.first);
-            upd.bindValue(QStringLiteral(":E"), k.second);
-            upd.exec();
-        }
-        if (n < 0)
-            std::printf("%d\n", n);
+        db::exec(club, QStringLiteral("UPDATE STKMOV SET EXIQTD = R.Q, EXIVAL = R.Q * 5 + 0.5, PMC = 5, PUE = 5, PRECO = 5, VALOR = R.QUANTIDADE * 5 "
+                                      "FROM (SELECT DOCNRO, DETAIL, QUANTIDADE, 100000 - SUM(QUANTIDADE) OVER (ORDER BY DATMOV, SEQNRO, DOCNRO, DETAIL "
+                                      "ROWS UNBOUNDED PRECEDING) AS Q FROM STKMOV WHERE ARTNRO = 'BUSY' AND ANO = '2026') R "
+                                      "WHERE STKMOV.ARTNRO = 'BUSY' AND STKMOV.ANO = '2026' AND STKMOV.DOCNRO = R.DOCNRO AND STKMOV.DETAIL = R.DETAIL"));
         tx.commit();
     });
-    bench::atMost(QStringLiteral("back-dated line, %1 movements re-valued").arg(keys.size()), replayMs, "ms", 1000, rawReplayMs);
+    bench::atMost(QStringLiteral("back-dated line, %1 movements re-valued").arg(movements), replayMs, "ms", 1000, rawReplayMs,
+                  QStringLiteral("one set-based update"));
     bench::printMemory();
     return bench::finish();
 }

@@ -228,7 +228,7 @@ private slots:
     void newYearScreen()
     {
         msgs->script.clear();
-        auto s = open<TFACF905>();
+        auto s = open<NewYearParametersScreen>();
         QCOMPARE(s->yearLabel()->text(), QStringLiteral("2027"));
         QVERIFY(s->beginButton()->isEnabled());
         QVERIFY(s->start());
@@ -256,7 +256,7 @@ private slots:
     void salesJournalScreenAndForm()
     {
         msgs->script.clear();
-        auto s = open<TFACF200>();
+        auto s = open<SalesJournalScreen>();
         QCOMPARE(s->firstCustomer()->text(), QStringLiteral("0"));   // documents without customer included
         s->firstDate()->setText("01/12/2026");
         s->rebuildList();
@@ -341,7 +341,7 @@ private slots:
         run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, TIPFAC, PRINTE, VALTOT) VALUES "
             "('1', 1, 202600001, :D, 1, 'CAFE CENTRAL', 'N', 'N', 'N', 10), ('1', 1, 202600002, :D, 1, 'CAFE CENTRAL', 'N', 'N', 'N', 20)",
             {{":D", kToday}});
-        auto s = open<TFACF120>();
+        auto s = open<BatchIssueScreen>();
         QCOMPARE(s->list()->rowCount(), 2);
         QCOMPARE(s->copyName(1)->text(), QStringLiteral("DUPLICADO"));
         QVERIFY(s->copyTick(0)->isChecked() && s->copyTick(1)->isChecked() && !s->copyTick(2)->isChecked());
@@ -359,8 +359,8 @@ private slots:
         ui::Batch::setWatch(&watch);
         QVERIFY(s->print());
         ui::Batch::setWatch(nullptr);
-        QCOMPARE(watch.last(QStringLiteral("TFACF120")).done, 2);
-        QCOMPARE(watch.last(QStringLiteral("TFACF120")).total, 2);
+        QCOMPARE(watch.last(QLatin1String(BatchIssueScreen::formCode)).done, 2);
+        QCOMPARE(watch.last(QLatin1String(BatchIssueScreen::formCode)).total, 2);
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '1' AND PRINTE = 'S'").toInt(), 2);
         QCOMPARE(s->list()->rowCount(), 0);
         s->reprintBox()->setChecked(true);

@@ -2,6 +2,8 @@
 // documents listed, marked, and out of every total), "Líquido" as the taxable base with the
 // exempt base counted once, credit documents subtracted in the signed totals, the VAT and
 // article-kind analyses.
+#include <algorithm>
+
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <array>
@@ -489,6 +491,37 @@ private slots:
         while (q.next())
             marks << q.value(QStringLiteral("ANULADO")).toString();
         QCOMPARE(marks, QStringList({"N", "S", "N", "N", "N", "N"}));
+    }
+
+    // A series of thousands of documents in the month, numbered far apart (typed ahead, carried
+    // over), is read whole and in number order, its documents of other dates between them left out.
+    void seriesOfThousandsNumberedApart()
+    {
+        const QSqlDatabase db = db::club();
+        {
+            db::Transaction tx(db);
+            QSqlQuery q(db);
+            q.prepare("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, VALMERC, VALDESC, VALINCID, VALISENTO, VALIVA, "
+                      "VALTOT, UTILIZADOR) VALUES ('2', 7, :N, :D, 1, 'A', 'N', 1, 0, 1, 0, 0, 1, 'ANA')");
+            for (int i = 0; i < 5000; ++i) {
+                q.bindValue(":N", 202600000 + (4999 - i) * 17);   // entered backwards
+                q.bindValue(":D", i == 2500 ? QDate(2026, 11, 30) : QDate(2026, 12, 1 + i % 28));
+                QVERIFY(q.exec());
+            }
+            tx.commit();
+        }
+        const JournalContents c = SalesJournal::contents(db, december());
+        QList<int> numbers;
+        for (int i = 0; i < c.documents.size(); ++i)
+            if (c.documents.at(i).serie == 7)
+                numbers << c.documents.at(i).docnro;
+        QCOMPARE(numbers.size(), 4999);
+        QVERIFY(std::is_sorted(numbers.cbegin(), numbers.cend()));
+        QVERIFY(std::adjacent_find(numbers.cbegin(), numbers.cend()) == numbers.cend());
+        QVERIFY(!numbers.contains(202600000 + 2499 * 17));   // the one of November
+        QCOMPARE(c.typeTotals("2").total, SalesJournal::typeTotals(db, december(), "2").total);
+        QCOMPARE(c.typeTotals("2").total.toDouble(), 61.5 + 4999);
+        run("DELETE FROM FACMOVIM WHERE SERIE = 7");
     }
 };
 

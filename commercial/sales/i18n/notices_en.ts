@@ -730,7 +730,7 @@ Fill them in and close the document again to post it.</translation>
     </message>
 </context>
 <context>
-    <name>TFACF120</name>
+    <name>BatchIssueScreen</name>
     <message>
         <source>Facturas</source>
         <translation>Invoices</translation>
@@ -797,7 +797,7 @@ Fill them in and close the document again to post it.</translation>
     </message>
 </context>
 <context>
-    <name>TFACF905</name>
+    <name>NewYearParametersScreen</name>
     <message>
         <source>Abertura Ano : </source>
         <translation>Opening Year : </translation>

@@ -730,7 +730,7 @@ Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
     </message>
 </context>
 <context>
-    <name>TFACF120</name>
+    <name>BatchIssueScreen</name>
     <message>
         <source>Facturas</source>
         <translation>Facturas</translation>
@@ -797,7 +797,7 @@ Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
     </message>
 </context>
 <context>
-    <name>TFACF905</name>
+    <name>NewYearParametersScreen</name>
     <message>
         <source>Abertura Ano : </source>
         <translation>Apertura Año : </translation>

@@ -9,6 +9,7 @@
 
 #include "commercial/sales/rules/documents/lines.h"
 #include "period_documents.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/spool.h"
 #include "platform/core/sql_values.h"
@@ -40,6 +41,74 @@ db::Params filterParams(const JournalSelection &s, const QString &tipdoc)
 QString typeFilter(const QString &tipdoc)
 {
     return tipdoc.isEmpty() ? QString() : QStringLiteral(" AND M.TIPDOC = :WTIPDOC");
+}
+
+// A part of the month's rows read at once. PostgreSQL reads the whole month in one statement (it
+// sorts and hashes in the server's memory, in parallel). SQLite reads each series by number
+// through the documents' key, a block of numbers at a time: what it sorts to group a document's
+// lines is then one block's rows, whatever the month holds, and the blocks come in the journal's
+// order (type, series, number).
+struct ReadRange {
+    bool whole = true;
+    QVariant tipdoc;   // as stored, bound again as read
+    int serie = 0, first = 0, last = 0;
+};
+
+// Documents a block of SQLite's reads holds: a few thousand documents' lines sorted at most.
+constexpr int kBlockDocuments = 2048;
+
+// The parts of the month's reads (ReadRange). SQLite's series and their numbers in the dates asked
+// are read from the index of the documents by issue date alone (no document row read, nothing
+// sorted by the database), and each series cut into blocks of as many documents, whatever its
+// numbers (typed ahead, carried over) leave between them; the customer range and the rest of the
+// filter are left to the reads.
+QList<ReadRange> readRanges(const QSqlDatabase &db, const JournalSelection &s)
+{
+    if (!db::isSqlite(db))
+        return {ReadRange()};
+    struct Series {
+        QVariant tipdoc;
+        std::vector<int> numbers;
+    };
+    QMap<QPair<QString, int>, Series> series;
+    {
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO FROM FACMOVIM M WHERE M.DATEMI >= :WDATA1 AND M.DATEMI < :WDATA2 "
+                                              "AND M.TIPDOC IN ('1', '2', '3', '4', '5')"),
+                               {{QStringLiteral(":WDATA1"), s.firstDate}, {QStringLiteral(":WDATA2"), s.lastDate.addDays(1)}});
+        while (q.next()) {
+            Series &one = series[qMakePair(q.value(0).toString(), q.value(1).toInt())];
+            if (one.numbers.empty())
+                one.tipdoc = q.value(0);
+            one.numbers.push_back(q.value(2).toInt());
+        }
+    }
+    QList<ReadRange> out;
+    for (auto it = series.begin(); it != series.end(); ++it) {
+        std::vector<int> &n = it->numbers;
+        std::sort(n.begin(), n.end());
+        for (size_t from = 0; from < n.size(); from += kBlockDocuments)
+            out.append({false, it->tipdoc, it.key().second, n[from], n[std::min(from + kBlockDocuments, n.size()) - 1]});
+    }
+    return out;
+}
+
+// The condition of a part, ahead of the filter: none for the whole month.
+QString rangeFilter(const ReadRange &r)
+{
+    return r.whole ? QString() : QStringLiteral("M.TIPDOC = :WTIPDOC AND M.SERIE = :WSERIE AND M.DOCNRO >= :WNRO1 AND M.DOCNRO <= :WNRO2 AND ");
+}
+
+db::Params rangeParams(const JournalSelection &s, const ReadRange &r)
+{
+    db::Params p = SalesJournal::listParams(s);
+    if (!r.whole) {
+        p.emplace_back(QStringLiteral(":WTIPDOC"), r.tipdoc);
+        p.emplace_back(QStringLiteral(":WSERIE"), r.serie);
+        p.emplace_back(QStringLiteral(":WNRO1"), r.first);
+        p.emplace_back(QStringLiteral(":WNRO2"), r.last);
+    }
+    return p;
 }
 
 // The documents of the filter, annulled ones marked: the statement up to its type filter and order.
@@ -148,7 +217,7 @@ std::array<Money4, N> sharesOf(Money4 whole, const std::array<Money8, N> &weight
     Money4 given;
     for (size_t i = 0; i < N; ++i)
         if (present[i]) {
-            out[i] = weights[i].rounded(Rounding::cents()).template to<4>();
+            out[i] = toMoney4(weights[i], Rounding::cents());
             given += out[i];
         }
     out[size_t(to)] += whole - given;
@@ -211,18 +280,28 @@ void addKinds(QList<JournalValues> &values, const JournalDocument &d, const Docu
     }
 }
 
+// The documents of a part by type, series and number, each with its lines' sums per article
+// kind as stored (a row per kind; a document without lines has one row without kind): the lines
+// counted, their gross, their net and their VAT (net x rate, unrounded).
+QString documentsWithKindsSql(const ReadRange &r)
+{
+    // Ordered as grouped: SQLite sorts each block once, for both.
+    static const QString kGroups = QStringLiteral("M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, "
+                                                  "M.VALIVA, M.VALTOT, M.CANC, A.TIPOARTIGO");
+    return QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, M.VALIVA, M.VALTOT, ") +
+           kAnnulledMark +
+           QStringLiteral(", A.TIPOARTIGO, COUNT(L.DETAIL), SUM(L.VALILIQUIDO), SUM(L.VALLIQUIDO), SUM(L.VALLIQUIDO * L.PRCIVA) / 100 "
+                          "FROM FACMOVIM M LEFT JOIN FACMOVDET L ON L.TIPDOC = M.TIPDOC AND L.SERIE = M.SERIE AND L.DOCNRO = M.DOCNRO "
+                          "AND COALESCE(L.CANC, 'N') <> 'S' LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE ") +
+           rangeFilter(r) + kFilter +
+           QStringLiteral(" GROUP BY ") + kGroups + QStringLiteral(" ORDER BY ") + kGroups;
+}
+
 // The VAT rows of the counted documents, per type, each document's shared out as its base and
 // VAT: every row in cents, the remainder on its largest.
-QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s, const std::function<void()> &check)
+QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s, const QList<ReadRange> &parts,
+                               const std::function<void()> &check)
 {
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, V.CODIVA, COALESCE(V.TAXIVA, 0), V.VALINCID, V.VALTOTIVA, M.VALINCID, "
-                                          "M.VALIVA FROM FACMOVIMIVADET V JOIN FACMOVIM M ON M.TIPDOC = V.TIPDOC AND M.SERIE = V.SERIE AND "
-                                          "M.DOCNRO = V.DOCNRO WHERE ") +
-                               kCounted +
-                               QStringLiteral(" AND (COALESCE(V.VALINCID, 0) <> 0 OR COALESCE(V.VALTOTIVA, 0) <> 0) "
-                                              "ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO, V.CODIVA"),
-                           filterParams(s, QString()));
     struct Row {
         int code;
         double rate;
@@ -241,8 +320,8 @@ QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s
         Money4 givenBase, givenVat;
         int largestBase = 0, largestVat = -1;
         for (int i = 0; i < rows.size(); ++i) {
-            bases.push_back(rows[i].base.rounded(Rounding::cents()).to<4>());
-            vats.push_back(rows[i].vat.rounded(Rounding::cents()).to<4>());
+            bases.push_back(toMoney4(rows[i].base, Rounding::cents()));
+            vats.push_back(toMoney4(rows[i].vat, Rounding::cents()));
             givenBase += bases.back();
             givenVat += vats.back();
             const auto mag = [](Money8 m) { return m < Money8() ? -m : m; };
@@ -258,20 +337,30 @@ QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s
         rows.clear();
     };
     int read = 0;
-    while (q.next()) {
-        const QString t = typeOf(q.value(0));
-        const int sr = q.value(1).toInt(), nr = q.value(2).toInt();
-        if (rows.isEmpty() || t != type || sr != serie || nr != docnro) {
-            flush();
-            type = t;
-            serie = sr;
-            docnro = nr;
-            base = db::money4(q.value(7));
-            vat = db::money4(q.value(8));
+    for (const ReadRange &r : parts) {
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, V.CODIVA, COALESCE(V.TAXIVA, 0), V.VALINCID, V.VALTOTIVA, M.VALINCID, "
+                                              "M.VALIVA FROM FACMOVIM M JOIN FACMOVIMIVADET V ON V.TIPDOC = M.TIPDOC AND V.SERIE = M.SERIE AND "
+                                              "V.DOCNRO = M.DOCNRO WHERE ") +
+                                   rangeFilter(r) + kCounted +
+                                   QStringLiteral(" AND (COALESCE(V.VALINCID, 0) <> 0 OR COALESCE(V.VALTOTIVA, 0) <> 0) "
+                                                  "ORDER BY V.TIPDOC, V.SERIE, V.DOCNRO, V.CODIVA"),
+                               rangeParams(s, r));
+        while (q.next()) {
+            const QString t = typeOf(q.value(0));
+            const int sr = q.value(1).toInt(), nr = q.value(2).toInt();
+            if (rows.isEmpty() || t != type || sr != serie || nr != docnro) {
+                flush();
+                type = t;
+                serie = sr;
+                docnro = nr;
+                base = db::money4(q.value(7));
+                vat = db::money4(q.value(8));
+            }
+            rows.push_back({q.value(3).toInt(), q.value(4).toDouble(), db::money8(q.value(5)), db::money8(q.value(6))});
+            if (++read % 4096 == 0)
+                check();
         }
-        rows.push_back({q.value(3).toInt(), q.value(4).toDouble(), db::money8(q.value(5)), db::money8(q.value(6))});
-        if (++read % 4096 == 0)
-            check();
     }
     flush();
     return out;
@@ -437,20 +526,8 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
             throw Stopped();
     };
     JournalContents c;
-    // The documents by series and number within a type, each with its lines' sums per article
-    // kind (a row per kind; a document without lines has one row without kind).
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, "
-                                          "M.VALIVA, M.VALTOT, ") +
-                               kAnnulledMark +
-                               QStringLiteral(", A.TIPOARTIGO, COUNT(L.DETAIL), SUM(L.VALILIQUIDO), SUM(L.VALLIQUIDO), "
-                                              "SUM(L.VALLIQUIDO * L.PRCIVA) / 100 FROM FACMOVIM M LEFT JOIN FACMOVDET L ON L.TIPDOC = M.TIPDOC "
-                                              "AND L.SERIE = M.SERIE AND L.DOCNRO = M.DOCNRO AND COALESCE(L.CANC, 'N') <> 'S' "
-                                              "LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE ") +
-                               kFilter +
-                               QStringLiteral(" GROUP BY M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, "
-                                              "M.VALINCID, M.VALIVA, M.VALTOT, M.CANC, A.TIPOARTIGO ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO"),
-                           filterParams(s, QString()));
+    const QList<ReadRange> parts = readRanges(db, s);
+    check();
     JournalDocument d;
     DocumentKinds kinds;
     bool open = false;
@@ -467,28 +544,30 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
         open = false;
     };
     int read = 0;
-    while (q.next()) {
-        const QString type = typeOf(q.value(0));
-        if (!open || type != d.tipdoc || q.value(1).toInt() != d.serie || q.value(2).toInt() != d.docnro) {
-            finish();
-            d = documentOf(q);
-            kinds = DocumentKinds();
-            open = true;
+    for (const ReadRange &r : parts) {
+        QSqlQuery q = db::exec(db, documentsWithKindsSql(r), rangeParams(s, r));
+        while (q.next()) {
+            const QString type = typeOf(q.value(0));
+            if (!open || type != d.tipdoc || q.value(1).toInt() != d.serie || q.value(2).toInt() != d.docnro) {
+                finish();
+                d = documentOf(q);
+                kinds = DocumentKinds();
+                open = true;
+            }
+            if (q.value(13).toInt() > 0) {
+                const size_t k = size_t(kindOf(q.value(12)));
+                kinds.present[k] = true;
+                kinds.gross[k] += db::money8(q.value(14));
+                kinds.net[k] += db::money8(q.value(15));
+                kinds.vat[k] += db::money8(q.value(16));
+            }
+            if (++read % 4096 == 0)
+                check();
         }
-        if (q.value(13).toInt() > 0) {
-            const size_t k = size_t(kindOf(q.value(12)));
-            kinds.present[k] = true;
-            kinds.gross[k] += db::money8(q.value(14));
-            kinds.net[k] += db::money8(q.value(15));
-            kinds.vat[k] += db::money8(q.value(16));
-        }
-        if (++read % 4096 == 0)
-            check();
     }
     finish();
-    q.finish();
     check();
-    const QMap<QString, VatRows> vat = readVat(db, s, check);
+    const QMap<QString, VatRows> vat = readVat(db, s, parts, check);
     for (auto it = vat.cbegin(); it != vat.cend(); ++it)
         c.vat.insert(it.key(), vatRows({{it.key(), it.value()}}, false));
     return c;

@@ -37,6 +37,7 @@ struct JournalSelection {
     int firstCustomer = 0;   // 0: documents without customer (notices) included
     int lastCustomer = 99999999;
     QDate firstDate, lastDate;
+    bool operator==(const JournalSelection &) const = default;
 };
 
 struct JournalValues {
@@ -121,11 +122,12 @@ public:
     // The analysis by article kind (four rows in the order of ArticleKind); signed over every
     // type, or unsigned for one (contents' kindAnalysis).
     static QList<JournalValues> kindAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
-    // Everything the printed journal shows, in two reads whatever the number of types: the
-    // documents once (by type, series and number) with their lines' sums per article kind, and
-    // their VAT rows once, each document's figures shared out as said above, each part kept per
-    // type and the whole selection's figures derived from those. `stop` is asked while reading:
-    // true ends the read (Stopped).
+    // Everything the printed journal shows: the documents once (by type, series and number) with
+    // their lines' sums per article kind, and their VAT rows once, each document's figures shared
+    // out as said above, each part kept per type and the whole selection's figures derived from
+    // those. PostgreSQL reads the month in one statement each; SQLite each series by number in
+    // blocks, so that what it sorts stays a block's rows. `stop` is asked while reading: true ends
+    // the read (Stopped).
     static JournalContents contents(const QSqlDatabase &db, const JournalSelection &s, const std::function<bool()> &stop = {});
     struct Stopped {};
     // The document list of the screen: the same filter, bound with listParams; the column ANULADO

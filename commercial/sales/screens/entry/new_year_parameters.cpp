@@ -13,9 +13,9 @@
 
 namespace rz::commercial::sales {
 
-TFACF905::TFACF905(QWidget *parent) : ui::Screen(parent)
+NewYearParametersScreen::NewYearParametersScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACF905"));
+    setObjectName(QLatin1String(formCode));
     auto *v = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;
     auto *caption = new QLabel(tr("Abertura Ano : "), this);
@@ -42,27 +42,27 @@ TFACF905::TFACF905(QWidget *parent) : ui::Screen(parent)
     b->addWidget(begin_);
     b->addWidget(close_);
     v->addLayout(b);
-    connect(begin_, &QPushButton::clicked, this, &TFACF905::start);
+    connect(begin_, &QPushButton::clicked, this, &NewYearParametersScreen::start);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     resize(420, 150);
 }
 
-void TFACF905::setLanguage()
+void NewYearParametersScreen::setLanguage()
 {
     setWindowTitle(tr("Abertura Tabelas Novo Ano"));
 }
 
-void TFACF905::readGrants()
+void NewYearParametersScreen::readGrants()
 {
     begin_->setEnabled(rights::ReadAcessosUtil(QStringLiteral("RerAre - Utilitarios"), QStringLiteral("Abertura novo ano, Facturacao")).inserir);
 }
 
-void TFACF905::openDatasets()
+void NewYearParametersScreen::openDatasets()
 {
     year_->setText(NewYearParameters::nextYear(session::AnoTrabalho));
 }
 
-bool TFACF905::start()
+bool NewYearParametersScreen::start()
 {
     const QSqlDatabase db = db::club();
     try {

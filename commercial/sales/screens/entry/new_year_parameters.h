@@ -1,5 +1,5 @@
 #pragma once
-// TFACF905 "Abertura Tabelas Novo Ano": the invoicing parameters of the year after the working
+// "Abertura Tabelas Novo Ano": the invoicing parameters of the year after the working
 // year, copied from the working year's row.
 #include "platform/ui/screen.h"
 
@@ -8,10 +8,11 @@ class QPushButton;
 
 namespace rz::commercial::sales {
 
-class TFACF905 : public rz::ui::Screen {
+class NewYearParametersScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF905(QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TFACF905";   // its menu and rights key
+    explicit NewYearParametersScreen(QWidget *parent = nullptr);
     // "&Iniciar": asks before replacing the new year's row; true when the row was written.
     bool start();
     QPushButton *beginButton() const { return begin_; }

@@ -14,16 +14,16 @@ void registerSalesNoticeCommands()
         NoticesScreen screen(parent);
         screen.exec();
     });
-    shell::registerScreen(QStringLiteral("TFACF905"), [](QWidget *parent) {
-        TFACF905 screen(parent);
+    shell::registerScreen(QLatin1String(NewYearParametersScreen::formCode), [](QWidget *parent) {
+        NewYearParametersScreen screen(parent);
         screen.exec();
     });
-    shell::registerScreen(QStringLiteral("TFACF120"), [](QWidget *parent) {
-        TFACF120 screen(parent);
+    shell::registerScreen(QLatin1String(BatchIssueScreen::formCode), [](QWidget *parent) {
+        BatchIssueScreen screen(parent);
         screen.exec();
     });
-    shell::registerScreen(QStringLiteral("TFACF200"), [](QWidget *parent) {
-        TFACF200 screen(parent);
+    shell::registerScreen(QLatin1String(SalesJournalScreen::formCode), [](QWidget *parent) {
+        SalesJournalScreen screen(parent);
         screen.exec();
     });
 }

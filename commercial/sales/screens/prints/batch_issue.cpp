@@ -24,9 +24,9 @@
 
 namespace rz::commercial::sales {
 
-TFACF120::TFACF120(QWidget *parent) : ui::Screen(parent)
+BatchIssueScreen::BatchIssueScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACF120"));
+    setObjectName(QLatin1String(formCode));
     auto *v = new QVBoxLayout(this);
     auto *types = new QHBoxLayout;
     fact_ = new QRadioButton(tr("Facturas"), this);
@@ -100,32 +100,32 @@ TFACF120::TFACF120(QWidget *parent) : ui::Screen(parent)
     connect(fact_, &QRadioButton::toggled, this, [this](bool on) { if (on) setType(QStringLiteral("1")); });
     connect(vd_, &QRadioButton::toggled, this, [this](bool on) { if (on) setType(QStringLiteral("2")); });
     connect(nc_, &QRadioButton::toggled, this, [this](bool on) { if (on) setType(QStringLiteral("3")); });
-    connect(reprint_, &QCheckBox::toggled, this, &TFACF120::rebuildList);
+    connect(reprint_, &QCheckBox::toggled, this, &BatchIssueScreen::rebuildList);
     for (QLineEdit *e : {cli_, serie1_, serie2_, doc1_, doc2_, data1_, data2_})
-        connect(e, &QLineEdit::editingFinished, this, &TFACF120::rebuildList);
-    connect(print_, &QPushButton::clicked, this, &TFACF120::print);
+        connect(e, &QLineEdit::editingFinished, this, &BatchIssueScreen::rebuildList);
+    connect(print_, &QPushButton::clicked, this, &BatchIssueScreen::print);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     resize(820, 600);
 }
 
-TFACF120::~TFACF120()
+BatchIssueScreen::~BatchIssueScreen()
 {
     // The fields are left as the dialog hides: the list must not be read again on a screen half gone.
     for (QLineEdit *e : findChildren<QLineEdit *>())
         disconnect(e, nullptr, this, nullptr);
 }
 
-void TFACF120::setLanguage()
+void BatchIssueScreen::setLanguage()
 {
     setWindowTitle(tr("Emissão de Facturação ( Mercado Interno )"));
 }
 
-void TFACF120::readGrants()
+void BatchIssueScreen::readGrants()
 {
     print_->setVisible(rights::ReadAcessosUtil(QStringLiteral("RerAre - Vendas"), QStringLiteral("Emissao de Facturacao")).imprimir);
 }
 
-void TFACF120::openDatasets()
+void BatchIssueScreen::openDatasets()
 {
     int serie = 0;
     try {
@@ -145,7 +145,7 @@ void TFACF120::openDatasets()
     setType(QStringLiteral("1"));
 }
 
-void TFACF120::setType(const QString &tipdoc)
+void BatchIssueScreen::setType(const QString &tipdoc)
 {
     tipdoc_ = tipdoc;
     QStringList names(8);
@@ -168,7 +168,7 @@ void TFACF120::setType(const QString &tipdoc)
     rebuildList();
 }
 
-bool TFACF120::readSelection(BatchSelection &s)
+bool BatchIssueScreen::readSelection(BatchSelection &s)
 {
     s.tipdoc = tipdoc_;
     s.customer = cli_->text().trimmed().toInt();
@@ -188,7 +188,7 @@ bool TFACF120::readSelection(BatchSelection &s)
     return true;
 }
 
-void TFACF120::rebuildList()
+void BatchIssueScreen::rebuildList()
 {
     BatchSelection s;
     s.tipdoc = tipdoc_;
@@ -221,7 +221,7 @@ void TFACF120::rebuildList()
     ui::fitColumns(list_);
 }
 
-bool TFACF120::print()
+bool BatchIssueScreen::print()
 {
     BatchSelection s;
     if (!readSelection(s))
@@ -242,21 +242,11 @@ bool TFACF120::print()
             if (!batch.started())
                 return false;
             queue = BatchIssue::queue(db, session::UtilActual, docs_, names_, ticks, batch.gauge(windowTitle()));
-            SalesFormSettings settings;
-            const SalesFormText text = SalesDocumentPrintData::formText(db, session::AnoTrabalho);
-            settings.prcDecimais = text.prcDecimais;
-            settings.closing = text.closing;
+            const SalesFormSettings settings = salesFormSettings(db, session::AnoTrabalho, SalesForm::Invoice);
             auto report = salesDocumentReport(SalesDocumentPrintData::copies(db, queue), settings);
             pages = report->layout();
         }
-        if (salesPreviewAnswer) {
-            delivered = salesPreviewAnswer(pages);
-        } else {
-            report::PreviewDialog dlg(std::move(pages), this);
-            connect(&dlg, &report::PreviewDialog::delivered, &dlg, [&delivered] { delivered = true; });
-            dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
-            dlg.exec();
-        }
+        delivered = deliverSalesPages(std::move(pages), this);
         if (delivered) {
             // The queue holds each document's copies together.
             QList<SalesDocKey> keys;

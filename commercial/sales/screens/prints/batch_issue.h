@@ -1,5 +1,5 @@
 #pragma once
-// TFACF120 "Emissão de Facturação ( Mercado Interno )": the invoices, cash sales or credit notes
+// "Emissão de Facturação ( Mercado Interno )": the invoices, cash sales or credit notes
 // of a selection printed in one run in the copies ticked.
 #include "commercial/sales/rules/prints/batch_issue.h"
 #include "platform/ui/screen.h"
@@ -12,11 +12,12 @@ class QTableWidget;
 
 namespace rz::commercial::sales {
 
-class TFACF120 : public rz::ui::Screen {
+class BatchIssueScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF120(QWidget *parent = nullptr);
-    ~TFACF120() override;
+    static constexpr const char *formCode = "TFACF120";   // its menu and rights key
+    explicit BatchIssueScreen(QWidget *parent = nullptr);
+    ~BatchIssueScreen() override;
 
     void setType(const QString &tipdoc);
     // The selection typed; false with the message when it is not sound.

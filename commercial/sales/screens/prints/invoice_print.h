@@ -7,6 +7,7 @@
 //
 // The print run (ask, queue the copies, preview, mark printed once the pages went to a printer
 // or a PDF file, empty the queue) is printSalesDocument.
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
@@ -31,8 +32,13 @@ struct SalesFormSettings {
 // The report of the copies (SalesDocumentPrintData::copies).
 std::unique_ptr<report::Report> salesDocumentReport(const QVector<QVariantMap> &copies, const SalesFormSettings &settings);
 
+// The print settings of the working year's sales forms (SalesDocumentPrintData::formText).
+SalesFormSettings salesFormSettings(const QSqlDatabase &db, const QString &ano, SalesForm form);
+
 // Tests answer the preview instead of a user: true = the pages went to a printer or a file.
 inline std::function<bool(const report::Document &)> salesPreviewAnswer;
+// The pages previewed (or answered by a test); true when they went to a printer or a file.
+bool deliverSalesPages(report::Document pages, QWidget *parent);
 
 // The print run of one document in the copies of its type in the working year's parameters.
 // `question`: the confirmation asked first (empty: none). Returns true when the pages were

@@ -307,9 +307,9 @@ std::unique_ptr<Report> salesJournalReport(const QSqlDatabase &db, const Journal
     return r;
 }
 
-TFACF200::TFACF200(QWidget *parent) : ui::Screen(parent)
+SalesJournalScreen::SalesJournalScreen(QWidget *parent) : ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACF200"));
+    setObjectName(QLatin1String(formCode));
     auto *v = new QVBoxLayout(this);
     auto *g = new QGridLayout;
     cli1_ = new QLineEdit(this);
@@ -359,26 +359,26 @@ TFACF200::TFACF200(QWidget *parent) : ui::Screen(parent)
     b->addWidget(export_);
     b->addWidget(close_);
     v->addLayout(b);
-    connect(print_, &QPushButton::clicked, this, &TFACF200::print);
-    connect(export_, &QPushButton::clicked, this, &TFACF200::exportList);
+    connect(print_, &QPushButton::clicked, this, &SalesJournalScreen::print);
+    connect(export_, &QPushButton::clicked, this, &SalesJournalScreen::exportList);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     skipChecksOnFocus(close_);
     resize(900, 600);
 }
 
-TFACF200::~TFACF200() = default;
+SalesJournalScreen::~SalesJournalScreen() = default;
 
-void TFACF200::setLanguage()
+void SalesJournalScreen::setLanguage()
 {
     setWindowTitle(SalesJournalForm::tr("Diário de Vendas"));
 }
 
-void TFACF200::readGrants()
+void SalesJournalScreen::readGrants()
 {
     print_->setVisible(rights::ReadAcessosUtil(QStringLiteral("RerAre - Vendas"), QStringLiteral("Diario de Vendas")).imprimir);
 }
 
-void TFACF200::openDatasets()
+void SalesJournalScreen::openDatasets()
 {
     cli1_->setText(QString::number(JournalSelection().firstCustomer));
     cli2_->setText(QStringLiteral("99999999"));
@@ -424,13 +424,13 @@ void TFACF200::openDatasets()
     cli1_->setFocus();
 }
 
-void TFACF200::closeDatasets()
+void SalesJournalScreen::closeDatasets()
 {
     if (docs_)
         docs_->close();
 }
 
-void TFACF200::showName(QLineEdit *box, QLabel *label)
+void SalesJournalScreen::showName(QLineEdit *box, QLabel *label)
 {
     try {
         const std::optional<PartyInfo> customer = findParty(PartyKind::Customer, box->text().trimmed().toInt());
@@ -440,7 +440,7 @@ void TFACF200::showName(QLineEdit *box, QLabel *label)
     }
 }
 
-bool TFACF200::readSelection(JournalSelection &s)
+bool SalesJournalScreen::readSelection(JournalSelection &s)
 {
     bool ok1 = false, ok2 = false;
     s.firstCustomer = cli1_->text().trimmed().toInt(&ok1);
@@ -463,7 +463,7 @@ bool TFACF200::readSelection(JournalSelection &s)
     return true;
 }
 
-void TFACF200::rebuildList()
+void SalesJournalScreen::rebuildList()
 {
     if (!docs_)
         return;
@@ -473,22 +473,27 @@ void TFACF200::rebuildList()
     s.firstDate = QDate::fromString(data1_->text(), QStringLiteral("dd/MM/yyyy"));
     s.lastDate = QDate::fromString(data2_->text(), QStringLiteral("dd/MM/yyyy"));
     docs_->close();
+    listed_.reset();
     for (const auto &[name, value] : SalesJournal::listParams(s))
         docs_->setParam(name, value);
     try {
         docs_->open();
+        listed_ = s;
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
     }
     ui::fitColumns(grid_);
 }
 
-bool TFACF200::print()
+bool SalesJournalScreen::print()
 {
     JournalSelection s;
     if (!readSelection(s))
         return false;
-    rebuildList();
+    // The list shows what is printed: read again only when the selection changed since (leaving
+    // the fields reads it as they change).
+    if (listed_ != s)
+        rebuildList();
     // The reads under the gauge with "Parar"; the pages are laid out while the preview shows,
     // its first page as soon as it is laid out.
     db::ErrorText error;
@@ -514,7 +519,7 @@ bool TFACF200::print()
     return journalPreview ? journalPreview(*r) : showPreview(*r, this);
 }
 
-QString TFACF200::exportList()
+QString SalesJournalScreen::exportList()
 {
     return shell::ExportGridToSpreadsheet(grid_, session::NomeEmpresa, SalesJournalForm::tr("BDE Alias: RUDEZO"), SalesJournalForm::tr("Tabela: ") + QStringLiteral("FACMOVIM"));
 }

@@ -1,9 +1,10 @@
 #pragma once
-// TFACF200 "Diário de Vendas": the sales documents and notices of a range of customers and issue
+// "Diário de Vendas": the sales documents and notices of a range of customers and issue
 // dates, printed with the summary per document type, the VAT and article-kind analyses and one
 // section per type; the list exports to a spreadsheet.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "commercial/sales/rules/prints/sales_journal.h"
 #include "platform/report/report.h"
@@ -33,11 +34,12 @@ QString journalAmount(Money4 v);
 // modal preview; the answer is what print() returns.
 inline std::function<bool(report::Report &)> journalPreview;
 
-class TFACF200 : public rz::ui::Screen {
+class SalesJournalScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF200(QWidget *parent = nullptr);
-    ~TFACF200() override;
+    static constexpr const char *formCode = "TFACF200";   // its menu and rights key
+    explicit SalesJournalScreen(QWidget *parent = nullptr);
+    ~SalesJournalScreen() override;
 
     // The selection typed; false with the message when it is not sound.
     bool readSelection(JournalSelection &s);
@@ -66,6 +68,7 @@ private:
     QLabel *nome1_, *nome2_;
     QTableView *grid_;
     Dataset *docs_ = nullptr;
+    std::optional<JournalSelection> listed_;   // the selection the list shows
     QPushButton *print_, *export_, *close_;
 };
 
