@@ -6,6 +6,9 @@ scripts/setup.sh
 # A fresh build for the tests keeps only line tables of debug information (backtraces with file
 # and line), which compiles a quarter faster on a small machine.
 export RZ_DEBUG_INFO="${RZ_DEBUG_INFO:-lines}"
+# It also compiles each library's sources in batches (RZ_UNITY): the same Qt headers are parsed
+# once a batch instead of once a file, which halves the compile time.
+export RZ_UNITY="${RZ_UNITY:-ON}"
 scripts/build.sh
 source scripts/pg-throwaway.sh
 pg_start

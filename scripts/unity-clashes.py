@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+# Lists the sources that must compile outside the batches of RZ_UNITY: a file-scope name (a
+# file-local helper, constant or type) written in more than one source of the same library, or a
+# file-local type named like a type of a header. Namespace contents are not indented in this code
+# base, so a declaration at column 0 is at file scope. Usage: scripts/unity-clashes.py . ; the
+# first column is the list RZ_UNITY_APART of cmake/Rz.cmake.
+import os, re, sys, collections
+root = sys.argv[1]
+libs = collections.defaultdict(list)
+headers = []
+for top in ["platform", "shell", "common", "members", "treasury", "commercial", "tools", "tests/support"]:
+    for dp, dn, fn in os.walk(os.path.join(root, top)):
+        for f in fn:
+            if f.endswith(".h"):
+                rel = os.path.relpath(os.path.join(dp, f), root)
+                headers.append(rel)
+            if not f.endswith(".cpp") or f == "main.cpp":
+                continue
+            rel = os.path.relpath(os.path.join(dp, f), root)
+            parts = rel.split("/")
+            if parts[0] in ("platform",): key = "/".join(parts[:2])
+            elif parts[0] == "shell": key = "shell/" + parts[1]
+            elif parts[0] == "tests": key = "tests/support"
+            else: key = "/".join(parts[:3])
+            if rel.endswith("rules/schema_tables.cpp"): key = "shell/rules"
+            libs[key].append(rel)
+skipstart = ("}", "#", "namespace", "//", "/*", "*", "using ", "template", "extern", "Q_", "public", "private", "protected")
+out = collections.defaultdict(set)
+for key, files in libs.items():
+    names = collections.defaultdict(set)
+    for rel in files:
+        for line in open(os.path.join(root, rel), errors="replace"):
+            if not line or line[0] in " \t\n" or line.startswith(skipstart):
+                continue
+            s = line.split("//")[0].strip()
+            m = re.match(r"^(?:struct|class|enum(?:\s+class)?|union)\s+(\w+)\s*(?:\{|:|$|final)", s)
+            if m:
+                names[m.group(1)].add(rel); continue
+            head = re.split(r"[=({;\[]", s, 1)[0].strip()
+            if "::" in head.split()[-1] if head.split() else True:
+                continue
+            if s.startswith("return") or len(head.split()) < 2:
+                continue
+            n = re.sub(r"[*&]", "", head.split()[-1])
+            if re.match(r"^\w+$", n) and n not in ("const", "override"):
+                names[n].add(rel)
+    for n, fs in names.items():
+        if len(fs) > 1:
+            for f in sorted(fs)[1:]:
+                out[f].add(n)
+# Types a header declares, met by a file-local type of the same name in a source.
+htypes = set()
+for h in headers:
+    for line in open(os.path.join(root, h), errors="replace"):
+        m = re.match(r"^(?:struct|class|enum(?:\s+class)?)\s+(\w+)\s*(?:\{|:|$|final)", line.strip())
+        if m: htypes.add(m.group(1))
+for key, files in libs.items():
+    for rel in files:
+        for line in open(os.path.join(root, rel), errors="replace"):
+            if line[:1] in " \t":
+                continue
+            m = re.match(r"^(?:struct|class|enum(?:\s+class)?)\s+(\w+)\s*(?:\{|:|$|final)", line.strip())
+            if m and m.group(1) in htypes:
+                out[rel].add(m.group(1))
+for f in sorted(out):
+    print(f, " ".join(sorted(out[f])))
