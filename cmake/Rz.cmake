@@ -14,13 +14,11 @@ set(RZ_UNITY_APART
   commercial/sales/rules/notices/notices.cpp
   commercial/sales/rules/prints/sales_journal.cpp
   commercial/sales/rules/saft/saft_export.cpp
-  commercial/sales/screens/documents/sales_documents.cpp
+  commercial/sales/screens/documents/sales_documents_lines.cpp
   commercial/sales/screens/entry/table_buttons.cpp
-  commercial/sales/screens/notes/delivery_notes.cpp
+  commercial/sales/screens/notices/notice_picker.cpp
   commercial/sales/screens/prints/sales_journal.cpp
-  commercial/tables/screens/article_subfamilies.cpp
-  commercial/tables/screens/articles.cpp
-  commercial/tables/screens/delivery_places.cpp
+  commercial/tables/screens/customers.cpp
   commercial/tables/screens/master_list.cpp
   commercial/tables/screens/merchandise_discounts.cpp
   commercial/tables/screens/party_file_fields.cpp
@@ -28,7 +26,6 @@ set(RZ_UNITY_APART
   commercial/tables/screens/small_tables.cpp
   commercial/tables/screens/supplier_discounts.cpp
   commercial/tables/screens/supply_conditions.cpp
-  commercial/tables/screens/vehicles.cpp
   common/tables/rules/reference_tables.cpp
   common/tables/screens/reference_table_print.cpp
   common/tables/screens/reference_table_screen.cpp
@@ -62,7 +59,6 @@ set(RZ_UNITY_APART
   treasury/accounts/rules/cheques_letters/amount_in_words.cpp
   treasury/accounts/rules/receipts/receipt_deletion.cpp
   treasury/accounts/rules/settlement/documents.cpp
-  treasury/accounts/screens/parameters/parameter_commands.cpp
   treasury/banks/rules/posting.cpp
 )
 
