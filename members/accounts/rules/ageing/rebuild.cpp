@@ -1,8 +1,18 @@
 #include "rebuild.h"
 
+#include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "ageing.h"
 #include "platform/core/db.h"
@@ -31,6 +41,9 @@ public:
         params_.emplace_back(name, value);
         return name;
     }
+    // The values bound so far, taken out for a statement of their own.
+    db::Params takeParams() { return std::exchange(params_, {}); }
+    void putParams(const db::Params &p) { params_.insert(params_.end(), p.cbegin(), p.cend()); }
     const QSqlDatabase &db() const { return db_; }
     const QDate &date() const { return date_; }
     int socio() const { return socio_; }
@@ -174,6 +187,95 @@ Source keyedSource(Batch &b)
     return s;
 }
 
+// Whether the documents of every member are checked by several readers (changedDocumentRows):
+// SQLite, in a transaction of the rebuild's own, on a database file.
+bool severalReaders(const QSqlDatabase &db, bool ownTransaction)
+{
+    const QString file = db.databaseName();
+    return ownTransaction && db::isSqlite(db) && !file.isEmpty() && file != QLatin1String(":memory:");
+}
+
+// SQLite, every member: the row numbers of the documents whose values change, in ascending
+// order, as a JSON array. Checking every document against its payment lines is one look into the
+// lines' index per document, most of the rebuild; several readers share it, each on a connection
+// of its own to the same file, taking the table in slices of row numbers. The rebuild's
+// transaction holds the write lock and has not changed a document yet, so every reader sees the
+// documents and lines it sees. `condition` tells a changed document (M, with its payment lines
+// as D), with its bound values; `stop` is asked while the readers work: a stop ends them after
+// their slice and throws Stopped.
+QString changedDocumentRows(const QSqlDatabase &db, const QString &condition, const db::Params &params, const StopAsked &stop)
+{
+    const QString sql = QStringLiteral("SELECT M.ROWID FROM CLB_CLICOBMAS M WHERE M.ROWID >= :WROW1 AND M.ROWID < :WROW2 AND "
+                                       "(SELECT %1 FROM CLB_CLICOBDET D WHERE D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC "
+                                       "AND D.DOCNRO = M.DOCNRO)")
+                            .arg(condition);
+    // Each end alone is one look at the table's edge (both in one statement read every row).
+    const QVariant low = db::scalar(db, QStringLiteral("SELECT MIN(ROWID) FROM CLB_CLICOBMAS"));
+    const qint64 first = low.isNull() ? 0 : low.toLongLong();
+    const qint64 last = low.isNull() ? -1 : db::scalar(db, QStringLiteral("SELECT MAX(ROWID) FROM CLB_CLICOBMAS")).toLongLong();
+    constexpr qint64 kSlice = 65536;
+    const qint64 slices = last < first ? 0 : (last - first) / kSlice + 1;
+    const int readers = int(std::min<qint64>({slices, std::max(1, QThread::idealThreadCount()), 4}));
+    std::atomic<qint64> next{0};
+    std::atomic<bool> stopping{false};
+    std::mutex mutex;
+    std::vector<std::vector<qint64>> found(static_cast<size_t>(slices));
+    std::optional<db::DbError> failure;
+    const QString base = QStringLiteral("rz_rebuild_%1_").arg(quintptr(&next), 0, 16);
+    const auto read = [&](int reader) {
+        const QString name = base + QString::number(reader);
+        try {
+            QSqlDatabase c = QSqlDatabase::cloneDatabase(db.connectionName(), name);
+            if (!c.open())
+                throw db::DbError::from(c.lastError(), c);
+            db::execScript(c, {QStringLiteral("PRAGMA busy_timeout=10000"), QStringLiteral("PRAGMA mmap_size=2147418112"),
+                               QStringLiteral("PRAGMA cache_size=-16384")});
+            for (qint64 s = next++; s < slices && !stopping; s = next++) {
+                db::Params slice = params;
+                slice.emplace_back(QStringLiteral(":WROW1"), first + s * kSlice);
+                slice.emplace_back(QStringLiteral(":WROW2"), first + (s + 1) * kSlice);
+                QSqlQuery q = db::exec(c, sql, slice);
+                while (q.next())
+                    found[size_t(s)].push_back(q.value(0).toLongLong());
+            }
+        } catch (const db::DbError &e) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (!failure)
+                failure = e;
+            stopping = true;
+        }
+        QSqlDatabase::removeDatabase(name);
+    };
+    std::vector<std::thread> threads;
+    for (int r = 0; r < readers; ++r)
+        threads.emplace_back(read, r);
+    bool stopped = false;
+    while (next < slices + readers && !stopping) {
+        if (stopAsked(stop)) {
+            stopped = true;
+            stopping = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (std::thread &t : threads)
+        t.join();
+    if (stopped)
+        throw Stopped{};
+    if (failure)
+        throw *failure;
+    QString rows;
+    rows.reserve(1 << 20);
+    rows += QLatin1Char('[');
+    for (const auto &slice : found)
+        for (qint64 row : slice) {
+            if (rows.size() > 1)
+                rows += QLatin1Char(',');
+            rows += QString::number(row);
+        }
+    rows += QLatin1Char(']');
+    return rows;
+}
+
 // The document statement of the batch; `socio` 0 for every member. One pass reads each document
 // with its payment lines, keeps the documents whose values change with their new values, and
 // writes those alone. Each document is one of four cases, tested in this order:
@@ -186,8 +288,8 @@ Source keyedSource(Batch &b)
 //    paid in full is exactly 0; overpaid documents go below 0 and count as settled).
 //
 // For one member an update from the changed documents, in one statement.
-void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int socio,
-                      const std::function<void()> &afterStatement = {})
+void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int socio, const std::function<void()> &afterStatement = {},
+                      bool ownTransaction = false, const StopAsked &stop = {})
 {
     Batch b(db, workingDate, socio, afterStatement);
     const Source src = db::backend(db) == db::Backend::PostgreSQL ? keyedSource(b) : groupedSource(b);
@@ -229,20 +331,34 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     const QString differs = differsFrom(lines, open);
     const bool pg = db::backend(db) == db::Backend::PostgreSQL;
 
-    // SQLite, every member: the documents are first read in the order of the table, each with
-    // one look into its payment lines that tells whether its values change (an aggregate of its
-    // lines, in a subquery of its own); the pass that works out the new values then reads those
-    // documents alone (CROSS JOIN: SQLite keeps that order), each found again by its row number
-    // (one look into the table, where its key would take one into the key's index first). Walking
-    // every document by key with its lines grouped costs a lookup of its row in the table and a
-    // group for each document: about half as much again as the whole check.
+    // SQLite, every member: the documents whose values change are found first, each with one
+    // look into its payment lines (an aggregate of its lines, in a subquery of its own); the pass
+    // that works out the new values then reads those documents alone (CROSS JOIN: SQLite keeps
+    // that order), each found again by its row number (one look into the table, where its key
+    // would take one into the key's index first). Walking every document by key with its lines
+    // grouped costs a lookup of its row in the table and a group for each document: about half as
+    // much again as the whole check. In a transaction of the rebuild's own, on a database file,
+    // several readers find them (changedDocumentRows); else the table is read in its order here.
     QString from = src.from;
-    if (!pg && !socio)
-        from = QStringLiteral("(SELECT M.ROWID AS K_ROWID FROM CLB_CLICOBMAS M WHERE "
-                              "(SELECT %1 FROM CLB_CLICOBDET D WHERE D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO)) K "
-                              "CROSS JOIN CLB_CLICOBMAS M ON M.ROWID = K.K_ROWID "
-                              "LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO")
-                   .arg(differsFrom(lines, open));
+    if (!pg && !socio) {
+        const db::Params rest = b.takeParams();
+        const QString check = differsFrom(lines, open);
+        const db::Params checkParams = b.takeParams();
+        b.putParams(rest);
+        const QString join = QStringLiteral("CROSS JOIN CLB_CLICOBMAS M ON M.ROWID = K.K_ROWID "
+                                            "LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO");
+        if (severalReaders(db, ownTransaction)) {
+            const QString rows = changedDocumentRows(db, check, checkParams, stop);
+            b.stepDone();
+            from = QStringLiteral("(SELECT value AS K_ROWID FROM json_each(%1)) K ").arg(b.bind(rows)) + join;
+        } else {
+            b.putParams(checkParams);
+            from = QStringLiteral("(SELECT M.ROWID AS K_ROWID FROM CLB_CLICOBMAS M WHERE "
+                                  "(SELECT %1 FROM CLB_CLICOBDET D WHERE D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO)) K ")
+                       .arg(check)
+                   + join;
+        }
+    }
 
     QStringList select, set, unindexed;
     for (int i = 0; i < columns.size(); ++i) {
@@ -301,7 +417,7 @@ void actualSaldos(const QSqlDatabase &db, const QDate &workingDate)
     std::unique_ptr<db::Transaction> tx;
     if (!db::inTransaction(db))
         tx = std::make_unique<db::Transaction>(db);
-    rebuildDocuments(db, workingDate, 0);
+    rebuildDocuments(db, workingDate, 0, {}, tx != nullptr);
     // The ageing rows from the open documents by their days, and the post-dated receipts.
     rebuildAgeingRows(db, workingDate);
     if (tx)
@@ -321,9 +437,11 @@ void actualSaldosMember(const QSqlDatabase &db, const QDate &workingDate, int so
 
 void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate, const Progress &progress, const StopAsked &stop)
 {
-    // The statements of the run: the missing rows, the documents' pass (the work table made and
-    // filled, analysed on PostgreSQL, written in three, dropped) and the ageing rows.
-    const int statements = db::backend(db) == db::Backend::PostgreSQL ? 9 : 8;
+    // The statements of the run: the missing rows, the documents' pass (the changed documents
+    // found by several readers, the work table made and filled, analysed on PostgreSQL, written in
+    // three, dropped) and the ageing rows.
+    const bool own = !db::inTransaction(db);
+    const int statements = db::backend(db) == db::Backend::PostgreSQL || severalReaders(db, own) ? 9 : 8;
     int done = 0;
     const auto step = [&] {
         reportProgress(progress, ++done, statements);
@@ -334,12 +452,12 @@ void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate, const Pr
     db::StatementWatch watch(db, [&stop] { return stopAsked(stop); });
     try {
         std::unique_ptr<db::Transaction> tx;
-        if (!db::inTransaction(db))
+        if (own)
             tx = std::make_unique<db::Transaction>(db);
         db::run(db, QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
                                    "SELECT CODIGO, 0, 0, 0, 0, 0, 0, 0, 0 FROM CLB_SOCIOS WHERE TRUE ON CONFLICT (CODIGO) DO NOTHING"));
         step();
-        rebuildDocuments(db, workingDate, 0, step);
+        rebuildDocuments(db, workingDate, 0, step, own, stop);
         // The ageing rows from the open documents by their days, and the post-dated receipts.
         rebuildAgeingRows(db, workingDate);
         step();
