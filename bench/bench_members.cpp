@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
 #include <cstdio>
@@ -93,6 +94,15 @@ void drain(QSqlQuery &q)
 {
     while (q.next()) {
     }
+}
+
+// Every row read with each of its values, as a print reads them.
+void drainValues(QSqlQuery &q)
+{
+    const int columns = q.record().count();
+    while (q.next())
+        for (int i = 0; i < columns; ++i)
+            (void)q.value(i);
 }
 
 // The member file's list in its grid: Ctrl+End to the last member, and the last member found by
@@ -295,10 +305,19 @@ int main(int argc, char **argv)
         while (q.next())
             ++listed;
     }
+    // The same rows plainly: each active member's own family row with his member row and the names
+    // of his codes (the columns the list prints), by category and name, every value read.
     const double listingRaw = bench::bestMs(3, [&] {
-        QSqlQuery q = db::exec(club, QStringLiteral("SELECT S.*, D.* FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
-                                                    "AND D.TIPO = 'S' WHERE S.ACTIVO = 'S' ORDER BY S.CATEGORIA, S.NOMESOCIO, S.CODIGO"));
-        drain(q);
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT D.CODIGO, D.TIPO, D.DETAIL, D.NOME, D.ACTIVO, S.NOMESOCIO, S.CATEGORIA, "
+                                                    "S.CODIGO_ANTIGO, S.DATAADMISSAO, S.TELEMOVEL, S.EMAIL, P.LOCALIDADE, T.DESIGNACAO, "
+                                                    "A.DESIGNACAO, C.DESIGNACAO FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
+                                                    "AND D.TIPO = 'S' AND D.DETAIL = 1 "
+                                                    "LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = S.CODPOSTAL "
+                                                    "LEFT JOIN CLB_DIST_PROV_EST T ON T.SIGLA = P.DIST_PROV_ESTADO AND T.CODIGOAREA = S.CODIGOAREA "
+                                                    "LEFT JOIN CLB_MODOSADMISSAO A ON A.SIGLA = S.MODOADMISSAO "
+                                                    "LEFT JOIN CLB_CATEGORIAS C ON C.SIGLA = S.CATEGORIA "
+                                                    "WHERE D.ACTIVO = 'S' ORDER BY S.CATEGORIA, S.NOMESOCIO, D.CODIGO"));
+        drainValues(q);
     });
     bench::atMost(QStringLiteral("member listing by category and name printed (%1 rows, %2 pages)").arg(listed).arg(listingPages),
                   listing / 1000.0, "s", 2, listingRaw / 1000.0, QStringLiteral("its query"));
@@ -326,10 +345,23 @@ int main(int argc, char **argv)
         while (q.next())
             ++suspended;
     }
+    // The same rows plainly: the suspended members' own family rows read by their situation
+    // (CROSS JOIN: SQLite keeps that order), each with his member row by key and the names of his
+    // codes (the columns the report prints), in name order.
     const double suspRaw = bench::bestMs(3, [&] {
-        QSqlQuery q = db::exec(club, QStringLiteral("SELECT S.*, D.* FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
-                                                    "AND D.TIPO = 'S' WHERE D.SITUACAO = 'SP' ORDER BY S.NOMESOCIO, S.CODIGO"));
-        drain(q);
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT D.CODIGO, D.NOME, D.DATASIT, D.SIT_DTLIMITE, S.APELIDOFAMILIAR, S.DATAADMISSAO, "
+                                                    "S.TELEMOVEL, S.EMAIL, S.TELEFONE, S.FAX, S.CAT_DTLIMITE, P.CODPOSTAL, P.LOCALIDADE, "
+                                                    "P.DIST_PROV_ESTADO, T.DESIGNACAO, Z.DESIGNACAO, PA.DESIGNACAO, A.DESIGNACAO, C.DESIGNACAO "
+                                                    "FROM CLB_SOCIOSDET D CROSS JOIN CLB_SOCIOS S "
+                                                    "LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = S.CODPOSTAL "
+                                                    "LEFT JOIN CLB_ZONGEO Z ON Z.CODIGO = S.CODIGOAREA "
+                                                    "LEFT JOIN CLB_DIST_PROV_EST T ON T.SIGLA = P.DIST_PROV_ESTADO AND T.CODIGOAREA = S.CODIGOAREA "
+                                                    "LEFT JOIN CLB_PAISES PA ON PA.SIGLA_NIF = S.SIGLAPAIS "
+                                                    "LEFT JOIN CLB_MODOSADMISSAO A ON A.SIGLA = S.MODOADMISSAO "
+                                                    "LEFT JOIN CLB_CATEGORIAS C ON C.SIGLA = S.CATEGORIA "
+                                                    "WHERE D.SITUACAO = 'SP' AND D.TIPO = 'S' AND D.DETAIL = 1 AND S.CODIGO = D.CODIGO "
+                                                    "ORDER BY S.NOMESOCIO, D.CODIGO"));
+        drainValues(q);
     });
     bench::atMost(QStringLiteral("suspended members report printed (%1 rows, %2 pages)").arg(suspended).arg(suspendedPages),
                   susp / 1000.0, "s", 2, suspRaw / 1000.0, QStringLiteral("its query"));
