@@ -292,11 +292,13 @@ int main(int argc, char **argv)
     bench::atMost(QStringLiteral("admit a member with the dues schedule"), admit, "ms", 100, admitRaw);
 
     // ---- the member listing: every active member, grouped by category, in name order ----
+    // The prints and their baselines are each the best of five runs: on a loaded machine a run of
+    // half a second varies by a third from one run to the next.
     ListingSelection sel = ListingSelection::defaults(QDate(2026, 6, 15));
     sel.grouping = ListingSelection::Grouping::Category;
     sel.order = ListingSelection::Order::Name;
     int listed = 0, listingPages = 0;
-    const double listing = bench::bestMs(3, [&] {
+    const double listing = bench::bestMs(5, [&] {
         const report::Document doc = TFACFPR1051::simple(sel)->layout();
         listingPages = doc.pageCount();
     });
@@ -307,7 +309,7 @@ int main(int argc, char **argv)
     }
     // The same rows plainly: each active member's own family row with his member row and the names
     // of his codes (the columns the list prints), by category and name, every value read.
-    const double listingRaw = bench::bestMs(3, [&] {
+    const double listingRaw = bench::bestMs(5, [&] {
         QSqlQuery q = db::exec(club, QStringLiteral("SELECT D.CODIGO, D.TIPO, D.DETAIL, D.NOME, D.ACTIVO, S.NOMESOCIO, S.CATEGORIA, "
                                                     "S.CODIGO_ANTIGO, S.DATAADMISSAO, S.TELEMOVEL, S.EMAIL, P.LOCALIDADE, T.DESIGNACAO, "
                                                     "A.DESIGNACAO, C.DESIGNACAO FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
@@ -335,7 +337,7 @@ int main(int argc, char **argv)
     screen.radio(QStringLiteral("RadTodos"))->click();
     screen.radio(QStringLiteral("RadDesign"))->click();
     int suspended = 0, suspendedPages = 0;
-    const double susp = bench::bestMs(3, [&] {
+    const double susp = bench::bestMs(5, [&] {
         const report::Document doc = screen.buildReport()->layout();
         suspendedPages = doc.pageCount();
     });
@@ -348,7 +350,7 @@ int main(int argc, char **argv)
     // The same rows plainly: the suspended members' own family rows read by their situation
     // (CROSS JOIN: SQLite keeps that order), each with his member row by key and the names of his
     // codes (the columns the report prints), in name order.
-    const double suspRaw = bench::bestMs(3, [&] {
+    const double suspRaw = bench::bestMs(5, [&] {
         QSqlQuery q = db::exec(club, QStringLiteral("SELECT D.CODIGO, D.NOME, D.DATASIT, D.SIT_DTLIMITE, S.APELIDOFAMILIAR, S.DATAADMISSAO, "
                                                     "S.TELEMOVEL, S.EMAIL, S.TELEFONE, S.FAX, S.CAT_DTLIMITE, P.CODPOSTAL, P.LOCALIDADE, "
                                                     "P.DIST_PROV_ESTADO, T.DESIGNACAO, Z.DESIGNACAO, PA.DESIGNACAO, A.DESIGNACAO, C.DESIGNACAO "
