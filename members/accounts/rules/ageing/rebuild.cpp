@@ -205,6 +205,23 @@ bool severalReaders(const QSqlDatabase &db, bool ownTransaction)
     return ownTransaction && (!db::isSqlite(db) || (!file.isEmpty() && file != QLatin1String(":memory:")));
 }
 
+// A text as a JSON string.
+QString jsonString(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (c.unicode() < 0x20) {
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    return out + QLatin1Char('"');
+}
+
 // Every member: the documents whose values change, as a JSON array. Checking every document
 // against its payment lines is most of the rebuild, one process's work on either backend; several
 // readers share it, each on a connection of its own to the same database, taking the documents in
@@ -265,9 +282,8 @@ QString changedDocuments(const QSqlDatabase &db, const QString &check, const db:
                         out += QString::number(q.value(0).toLongLong());
                         continue;
                     }
-                    QString kind = q.value(1).toString();
-                    kind.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-                    out += QStringLiteral("[%1,\"%2\",%3]").arg(q.value(0).toLongLong()).arg(kind).arg(q.value(2).toLongLong());
+                    out += QStringLiteral("[%1,%2,%3]").arg(QString::number(q.value(0).toLongLong()), jsonString(q.value(1).toString()),
+                                                           QString::number(q.value(2).toLongLong()));
                 }
             }
         } catch (const db::DbError &e) {
