@@ -96,6 +96,17 @@ void drain(QSqlQuery &q)
     }
 }
 
+// The names of a member's (S) codes, as the prints read them: his postal code (P), district (T),
+// admission mode (A) and category (C), and where asked his zone (Z) and country (PA).
+QString codeNames(bool zoneAndCountry)
+{
+    return QStringLiteral("LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = S.CODPOSTAL "
+                          "LEFT JOIN CLB_DIST_PROV_EST T ON T.SIGLA = P.DIST_PROV_ESTADO AND T.CODIGOAREA = S.CODIGOAREA "
+                          "LEFT JOIN CLB_MODOSADMISSAO A ON A.SIGLA = S.MODOADMISSAO LEFT JOIN CLB_CATEGORIAS C ON C.SIGLA = S.CATEGORIA")
+        + (zoneAndCountry ? QStringLiteral(" LEFT JOIN CLB_ZONGEO Z ON Z.CODIGO = S.CODIGOAREA LEFT JOIN CLB_PAISES PA ON PA.SIGLA_NIF = S.SIGLAPAIS")
+                          : QString());
+}
+
 // Every row read with each of its values, as a print reads them.
 void drainValues(QSqlQuery &q)
 {
@@ -313,12 +324,9 @@ int main(int argc, char **argv)
         QSqlQuery q = db::exec(club, QStringLiteral("SELECT D.CODIGO, D.TIPO, D.DETAIL, D.NOME, D.ACTIVO, S.NOMESOCIO, S.CATEGORIA, "
                                                     "S.CODIGO_ANTIGO, S.DATAADMISSAO, S.TELEMOVEL, S.EMAIL, P.LOCALIDADE, T.DESIGNACAO, "
                                                     "A.DESIGNACAO, C.DESIGNACAO FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
-                                                    "AND D.TIPO = 'S' AND D.DETAIL = 1 "
-                                                    "LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = S.CODPOSTAL "
-                                                    "LEFT JOIN CLB_DIST_PROV_EST T ON T.SIGLA = P.DIST_PROV_ESTADO AND T.CODIGOAREA = S.CODIGOAREA "
-                                                    "LEFT JOIN CLB_MODOSADMISSAO A ON A.SIGLA = S.MODOADMISSAO "
-                                                    "LEFT JOIN CLB_CATEGORIAS C ON C.SIGLA = S.CATEGORIA "
-                                                    "WHERE D.ACTIVO = 'S' ORDER BY S.CATEGORIA, S.NOMESOCIO, D.CODIGO"));
+                                                    "AND D.TIPO = 'S' AND D.DETAIL = 1 %1 "
+                                                    "WHERE D.ACTIVO = 'S' ORDER BY S.CATEGORIA, S.NOMESOCIO, D.CODIGO")
+                                         .arg(codeNames(false)));
         drainValues(q);
     });
     bench::atMost(QStringLiteral("member listing by category and name printed (%1 rows, %2 pages)").arg(listed).arg(listingPages),
@@ -354,15 +362,10 @@ int main(int argc, char **argv)
         QSqlQuery q = db::exec(club, QStringLiteral("SELECT D.CODIGO, D.NOME, D.DATASIT, D.SIT_DTLIMITE, S.APELIDOFAMILIAR, S.DATAADMISSAO, "
                                                     "S.TELEMOVEL, S.EMAIL, S.TELEFONE, S.FAX, S.CAT_DTLIMITE, P.CODPOSTAL, P.LOCALIDADE, "
                                                     "P.DIST_PROV_ESTADO, T.DESIGNACAO, Z.DESIGNACAO, PA.DESIGNACAO, A.DESIGNACAO, C.DESIGNACAO "
-                                                    "FROM CLB_SOCIOSDET D CROSS JOIN CLB_SOCIOS S "
-                                                    "LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = S.CODPOSTAL "
-                                                    "LEFT JOIN CLB_ZONGEO Z ON Z.CODIGO = S.CODIGOAREA "
-                                                    "LEFT JOIN CLB_DIST_PROV_EST T ON T.SIGLA = P.DIST_PROV_ESTADO AND T.CODIGOAREA = S.CODIGOAREA "
-                                                    "LEFT JOIN CLB_PAISES PA ON PA.SIGLA_NIF = S.SIGLAPAIS "
-                                                    "LEFT JOIN CLB_MODOSADMISSAO A ON A.SIGLA = S.MODOADMISSAO "
-                                                    "LEFT JOIN CLB_CATEGORIAS C ON C.SIGLA = S.CATEGORIA "
+                                                    "FROM CLB_SOCIOSDET D CROSS JOIN CLB_SOCIOS S %1 "
                                                     "WHERE D.SITUACAO = 'SP' AND D.TIPO = 'S' AND D.DETAIL = 1 AND S.CODIGO = D.CODIGO "
-                                                    "ORDER BY S.NOMESOCIO, D.CODIGO"));
+                                                    "ORDER BY S.NOMESOCIO, D.CODIGO")
+                                         .arg(codeNames(true)));
         drainValues(q);
     });
     bench::atMost(QStringLiteral("suspended members report printed (%1 rows, %2 pages)").arg(suspended).arg(suspendedPages),
