@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
 #include <cstdio>
@@ -93,6 +94,26 @@ void drain(QSqlQuery &q)
 {
     while (q.next()) {
     }
+}
+
+// The names of a member's (S) codes, as the prints read them: his postal code (P), district (T),
+// admission mode (A) and category (C), and where asked his zone (Z) and country (PA).
+QString codeNames(bool zoneAndCountry)
+{
+    return QStringLiteral("LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = S.CODPOSTAL "
+                          "LEFT JOIN CLB_DIST_PROV_EST T ON T.SIGLA = P.DIST_PROV_ESTADO AND T.CODIGOAREA = S.CODIGOAREA "
+                          "LEFT JOIN CLB_MODOSADMISSAO A ON A.SIGLA = S.MODOADMISSAO LEFT JOIN CLB_CATEGORIAS C ON C.SIGLA = S.CATEGORIA")
+        + (zoneAndCountry ? QStringLiteral(" LEFT JOIN CLB_ZONGEO Z ON Z.CODIGO = S.CODIGOAREA LEFT JOIN CLB_PAISES PA ON PA.SIGLA_NIF = S.SIGLAPAIS")
+                          : QString());
+}
+
+// Every row read with each of its values, as a print reads them.
+void drainValues(QSqlQuery &q)
+{
+    const int columns = q.record().count();
+    while (q.next())
+        for (int i = 0; i < columns; ++i)
+            (void)q.value(i);
 }
 
 // The member file's list in its grid: Ctrl+End to the last member, and the last member found by
@@ -282,11 +303,13 @@ int main(int argc, char **argv)
     bench::atMost(QStringLiteral("admit a member with the dues schedule"), admit, "ms", 100, admitRaw);
 
     // ---- the member listing: every active member, grouped by category, in name order ----
+    // The prints and their baselines are each the best of five runs: on a loaded machine a run of
+    // half a second varies by a third from one run to the next.
     ListingSelection sel = ListingSelection::defaults(QDate(2026, 6, 15));
     sel.grouping = ListingSelection::Grouping::Category;
     sel.order = ListingSelection::Order::Name;
     int listed = 0, listingPages = 0;
-    const double listing = bench::bestMs(3, [&] {
+    const double listing = bench::bestMs(5, [&] {
         const report::Document doc = MemberListingPrint::simple(sel)->layout();
         listingPages = doc.pageCount();
     });
@@ -295,10 +318,16 @@ int main(int argc, char **argv)
         while (q.next())
             ++listed;
     }
-    const double listingRaw = bench::bestMs(3, [&] {
-        QSqlQuery q = db::exec(club, QStringLiteral("SELECT S.*, D.* FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
-                                                    "AND D.TIPO = 'S' WHERE S.ACTIVO = 'S' ORDER BY S.CATEGORIA, S.NOMESOCIO, S.CODIGO"));
-        drain(q);
+    // The same rows plainly: each active member's own family row with his member row and the names
+    // of his codes (the columns the list prints), by category and name, every value read.
+    const double listingRaw = bench::bestMs(5, [&] {
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT D.CODIGO, D.TIPO, D.DETAIL, D.NOME, D.ACTIVO, S.NOMESOCIO, S.CATEGORIA, "
+                                                    "S.CODIGO_ANTIGO, S.DATAADMISSAO, S.TELEMOVEL, S.EMAIL, P.LOCALIDADE, T.DESIGNACAO, "
+                                                    "A.DESIGNACAO, C.DESIGNACAO FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
+                                                    "AND D.TIPO = 'S' AND D.DETAIL = 1 %1 "
+                                                    "WHERE D.ACTIVO = 'S' ORDER BY S.CATEGORIA, S.NOMESOCIO, D.CODIGO")
+                                         .arg(codeNames(false)));
+        drainValues(q);
     });
     bench::atMost(QStringLiteral("member listing by category and name printed (%1 rows, %2 pages)").arg(listed).arg(listingPages),
                   listing / 1000.0, "s", 2, listingRaw / 1000.0, QStringLiteral("its query"));
@@ -316,7 +345,7 @@ int main(int argc, char **argv)
     screen.radio(QStringLiteral("RadTodos"))->click();
     screen.radio(QStringLiteral("RadDesign"))->click();
     int suspended = 0, suspendedPages = 0;
-    const double susp = bench::bestMs(3, [&] {
+    const double susp = bench::bestMs(5, [&] {
         const report::Document doc = screen.buildReport()->layout();
         suspendedPages = doc.pageCount();
     });
@@ -326,10 +355,18 @@ int main(int argc, char **argv)
         while (q.next())
             ++suspended;
     }
-    const double suspRaw = bench::bestMs(3, [&] {
-        QSqlQuery q = db::exec(club, QStringLiteral("SELECT S.*, D.* FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
-                                                    "AND D.TIPO = 'S' WHERE D.SITUACAO = 'SP' ORDER BY S.NOMESOCIO, S.CODIGO"));
-        drain(q);
+    // The same rows plainly: the suspended members' own family rows read by their situation
+    // (CROSS JOIN: SQLite keeps that order), each with his member row by key and the names of his
+    // codes (the columns the report prints), in name order.
+    const double suspRaw = bench::bestMs(5, [&] {
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT D.CODIGO, D.NOME, D.DATASIT, D.SIT_DTLIMITE, S.APELIDOFAMILIAR, S.DATAADMISSAO, "
+                                                    "S.TELEMOVEL, S.EMAIL, S.TELEFONE, S.FAX, S.CAT_DTLIMITE, P.CODPOSTAL, P.LOCALIDADE, "
+                                                    "P.DIST_PROV_ESTADO, T.DESIGNACAO, Z.DESIGNACAO, PA.DESIGNACAO, A.DESIGNACAO, C.DESIGNACAO "
+                                                    "FROM CLB_SOCIOSDET D CROSS JOIN CLB_SOCIOS S %1 "
+                                                    "WHERE D.SITUACAO = 'SP' AND D.TIPO = 'S' AND D.DETAIL = 1 AND S.CODIGO = D.CODIGO "
+                                                    "ORDER BY S.NOMESOCIO, D.CODIGO")
+                                         .arg(codeNames(true)));
+        drainValues(q);
     });
     bench::atMost(QStringLiteral("suspended members report printed (%1 rows, %2 pages)").arg(suspended).arg(suspendedPages),
                   susp / 1000.0, "s", 2, suspRaw / 1000.0, QStringLiteral("its query"));

@@ -409,6 +409,25 @@ private slots:
         QCOMPARE(ageingText(12), QStringLiteral("DEB30=50"));
     }
 
+    // The rebuild of every member finds the changed documents of members far apart (checked in
+    // slices, by several readers) and of a kind whose name holds quotes, a backslash and a tab.
+    void changedDocumentsOfEveryKindAndMember()
+    {
+        const char *odd = "Q\"u\\o\tta";
+        put({1, "Quota", 1, -10, 30});
+        put({3000, odd, 2, -10, 25});
+        put({9000, "Quota", 3, -40, 20, "S", 1});
+        line(9000, "Quota", 3, 1, 20);
+        put({9001, "Quota", 4, -5, 15});
+        rebuildAllAgeing(club(), kToday);
+        QCOMPARE(docText(1, "Quota", 1), QStringLiteral("0 30 30 N 10"));
+        QCOMPARE(docText(3000, odd, 2), QStringLiteral("0 25 25 N 10"));
+        QCOMPARE(docText(9000, "Quota", 3), QStringLiteral("1 0 0 S 777"));
+        QCOMPARE(docText(9001, "Quota", 4), QStringLiteral("0 15 15 N 5"));
+        QCOMPARE(ageingText(3000), QStringLiteral("DEB30=25"));
+        QCOMPARE(rowsWritten([] { rebuildAllAgeing(club(), kToday); }), 0);
+    }
+
     // On the next day the rebuild writes the open documents whose days moved, and nothing that is
     // settled: paid documents, settled notes and what they settled keep their days.
     void nextDayWritesOnlyWhatChanged()

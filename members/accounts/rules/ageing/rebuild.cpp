@@ -1,8 +1,18 @@
 #include "rebuild.h"
 
+#include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "ageing.h"
 #include "platform/core/db.h"
@@ -31,6 +41,13 @@ public:
         params_.emplace_back(name, value);
         return name;
     }
+    // The values bound so far, taken out for a statement of their own.
+    db::Params takeParams() { return std::exchange(params_, {}); }
+    void dropParam(const QString &name)
+    {
+        params_.erase(std::remove_if(params_.begin(), params_.end(), [&name](const auto &p) { return p.first == name; }), params_.end());
+    }
+    void putParams(const db::Params &p) { params_.insert(params_.end(), p.cbegin(), p.cend()); }
     const QSqlDatabase &db() const { return db_; }
     const QDate &date() const { return date_; }
     int socio() const { return socio_; }
@@ -116,6 +133,7 @@ struct Source {
                                         // empty where that is `open` itself
     QString kind;                       // the document is of a kind (%1: the bound pattern); empty
                                         // where noteSettled tests the kind itself
+    QString fromParam;                  // the parameter `from` binds, if any
 };
 
 Source groupedSource(Batch &b)
@@ -143,7 +161,9 @@ Source groupedSource(Batch &b)
     return s;
 }
 
-Source keyedSource(Batch &b)
+// `docs`: the documents (M) joined to their lines (D) with what restricts them; empty: every
+// document, or the batch's member's.
+Source keyedSource(Batch &b, const QString &docs = {})
 {
     Source s;
     // The line count, the open amount (decimal arithmetic, the dearest part) and whether the
@@ -153,13 +173,16 @@ Source keyedSource(Batch &b)
     // The document's own columns are those the statement reads (each document is carried through
     // the grouping). Upper-casing every kind costs as much as the grouping: a kind of credit note
     // holds the pattern's slash, and the kinds without one are not tested further.
+    s.fromParam = b.bind(creditNoteKinds());
     s.from = QStringLiteral("(SELECT M.SOCIONRO, M.TIPDOC, M.DOCNRO, M.DATVENC, M.VALDOC, M.VALAPAGAR, M.SVALAPAGAR, M.TOTPAG, M.DEBCRE, "
                             "M.NROPAG, M.NRDIAS, M.NOTACRED, COUNT(D.DETAIL) AS R_LINHAS, "
                             "M.VALDOC - SUM(COALESCE(D.VALPAG, 0)) AS R_RESTO, (POSITION('/' IN M.TIPDOC) > 0 AND UPPER(M.TIPDOC) LIKE UPPER(%1) "
-                            "AND EXISTS (SELECT 1 FROM CLB_CLICOBMAS C WHERE C.NOTACRED = M.DOCNRO AND C.SOCIONRO = M.SOCIONRO)) AS R_NOTA "
-                            "FROM CLB_CLICOBMAS M LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO")
-                 .arg(b.bind(creditNoteKinds()))
-             + b.memberWhere(QStringLiteral("M.SOCIONRO")) + QStringLiteral(" GROUP BY M.SOCIONRO, M.TIPDOC, M.DOCNRO OFFSET 0) M");
+                            "AND EXISTS (SELECT 1 FROM CLB_CLICOBMAS C WHERE C.NOTACRED = M.DOCNRO AND C.SOCIONRO = M.SOCIONRO)) AS R_NOTA FROM ")
+                 .arg(s.fromParam)
+             + (docs.isEmpty() ? QStringLiteral("CLB_CLICOBMAS M LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC "
+                                                "AND D.DOCNRO = M.DOCNRO") + b.memberWhere(QStringLiteral("M.SOCIONRO"))
+                               : docs)
+             + QStringLiteral(" GROUP BY M.SOCIONRO, M.TIPDOC, M.DOCNRO OFFSET 0) M");
     s.keep = QStringLiteral("WHERE");
     s.lines = QStringLiteral("M.R_LINHAS");
     // Read only where the document has lines. The amounts are double precision: rounded as a
@@ -174,6 +197,130 @@ Source keyedSource(Batch &b)
     return s;
 }
 
+// Whether the documents of every member are checked by several readers (changedDocuments): in a
+// transaction of the rebuild's own, on SQLite a database file.
+bool severalReaders(const QSqlDatabase &db, bool ownTransaction)
+{
+    const QString file = db.databaseName();
+    return ownTransaction && (!db::isSqlite(db) || (!file.isEmpty() && file != QLatin1String(":memory:")));
+}
+
+// A text as a JSON string.
+QString jsonString(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (c.unicode() < 0x20) {
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    return out + QLatin1Char('"');
+}
+
+// Every member: the documents whose values change, as a JSON array. Checking every document
+// against its payment lines is most of the rebuild, one process's work on either backend; several
+// readers share it, each on a connection of its own to the same database, taking the documents in
+// slices: of the table's row numbers on SQLite (each document's row number), of the members'
+// numbers on PostgreSQL (each document's key as [member, kind, number]). The rebuild's own
+// transaction has changed no document yet, so the readers see what it would see: on SQLite it
+// holds the write lock; on PostgreSQL each of its statements sees what was committed when it
+// starts, as the readers do. `check` selects a slice's changed documents (M) between the bounds
+// :WROW1 and :WROW2 (and :WROW3, :WROW4 on PostgreSQL, the same values), with its bound values;
+// `stop` is asked while the readers work: a stop ends them after their slice and throws Stopped.
+QString changedDocuments(const QSqlDatabase &db, const QString &check, const db::Params &params, const StopAsked &stop)
+{
+    const bool pg = !db::isSqlite(db);
+    const QString column = pg ? QStringLiteral("SOCIONRO") : QStringLiteral("ROWID");
+    // Each end alone is one look at an index's edge (both in one statement read every row).
+    const QVariant low = db::scalar(db, QStringLiteral("SELECT MIN(%1) FROM CLB_CLICOBMAS").arg(column));
+    const qint64 first = low.isNull() ? 0 : low.toLongLong();
+    const qint64 last = low.isNull() ? -1 : db::scalar(db, QStringLiteral("SELECT MAX(%1) FROM CLB_CLICOBMAS").arg(column)).toLongLong();
+    const qint64 slice = pg ? 1024 : 65536;
+    const qint64 slices = last < first ? 0 : (last - first) / slice + 1;
+    const int readers = int(std::min<qint64>({slices, std::max(1, QThread::idealThreadCount()), 4}));
+    std::atomic<qint64> next{0};
+    std::atomic<bool> stopping{false};
+    std::mutex mutex;
+    std::vector<QString> found(static_cast<size_t>(slices));
+    std::optional<db::DbError> failure;
+    const QString base = QStringLiteral("rz_rebuild_%1_").arg(quintptr(&next), 0, 16);
+    const auto read = [&](int reader) {
+        const QString name = base + QString::number(reader);
+        try {
+            QSqlDatabase c = QSqlDatabase::cloneDatabase(db.connectionName(), name);
+            if (!c.open())
+                throw db::DbError::from(c.lastError(), c);
+            // PostgreSQL: each slice walks a range of the documents' and the lines' keys together,
+            // in the order of both indexes. Compiling its expressions to machine code took longer
+            // than the slice, hashing and sorting a slice's rows instead of walking them in key
+            // order a third longer, and the readers are the parallel workers.
+            db::execScript(c, pg ? QStringList{QStringLiteral("SET client_min_messages TO WARNING"), QStringLiteral("SET jit = off"),
+                                               QStringLiteral("SET max_parallel_workers_per_gather = 0"),
+                                               QStringLiteral("SET enable_hashjoin = off"), QStringLiteral("SET enable_sort = off")}
+                                 : QStringList{QStringLiteral("PRAGMA busy_timeout=10000"), QStringLiteral("PRAGMA mmap_size=2147418112"),
+                                               QStringLiteral("PRAGMA cache_size=-16384")});
+            for (qint64 s = next++; s < slices && !stopping; s = next++) {
+                db::Params bounds = params;
+                const qint64 lo = first + s * slice, hi = first + (s + 1) * slice;
+                bounds.emplace_back(QStringLiteral(":WROW1"), lo);
+                bounds.emplace_back(QStringLiteral(":WROW2"), hi);
+                if (pg) {
+                    bounds.emplace_back(QStringLiteral(":WROW3"), lo);
+                    bounds.emplace_back(QStringLiteral(":WROW4"), hi);
+                }
+                QString &out = found[size_t(s)];
+                QSqlQuery q = db::exec(c, check, bounds);
+                while (q.next()) {
+                    if (!out.isEmpty())
+                        out += QLatin1Char(',');
+                    if (!pg) {
+                        out += QString::number(q.value(0).toLongLong());
+                        continue;
+                    }
+                    out += QStringLiteral("[%1,%2,%3]").arg(QString::number(q.value(0).toLongLong()), jsonString(q.value(1).toString()),
+                                                           QString::number(q.value(2).toLongLong()));
+                }
+            }
+        } catch (const db::DbError &e) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (!failure)
+                failure = e;
+            stopping = true;
+        }
+        QSqlDatabase::removeDatabase(name);
+    };
+    std::vector<std::thread> threads;
+    for (int r = 0; r < readers; ++r)
+        threads.emplace_back(read, r);
+    bool stopped = false;
+    while (next < slices + readers && !stopping) {
+        if (stopAsked(stop)) {
+            stopped = true;
+            stopping = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (std::thread &t : threads)
+        t.join();
+    if (stopped)
+        throw Stopped{};
+    if (failure)
+        throw *failure;
+    QString all = QStringLiteral("[");
+    for (const QString &part : found)
+        if (!part.isEmpty()) {
+            if (all.size() > 1)
+                all += QLatin1Char(',');
+            all += part;
+        }
+    return all + QLatin1Char(']');
+}
+
 // The document statement of the batch; `socio` 0 for every member. One pass reads each document
 // with its payment lines, keeps the documents whose values change with their new values, and
 // writes those alone. Each document is one of four cases, tested in this order:
@@ -186,8 +333,8 @@ Source keyedSource(Batch &b)
 //    paid in full is exactly 0; overpaid documents go below 0 and count as settled).
 //
 // For one member an update from the changed documents, in one statement.
-void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int socio,
-                      const std::function<void()> &afterStatement = {})
+void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int socio, const std::function<void()> &afterStatement = {},
+                      bool ownTransaction = false, const StopAsked &stop = {})
 {
     Batch b(db, workingDate, socio, afterStatement);
     const Source src = db::backend(db) == db::Backend::PostgreSQL ? keyedSource(b) : groupedSource(b);
@@ -229,20 +376,52 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     const QString differs = differsFrom(lines, open);
     const bool pg = db::backend(db) == db::Backend::PostgreSQL;
 
-    // SQLite, every member: the documents are first read in the order of the table, each with
-    // one look into its payment lines that tells whether its values change (an aggregate of its
-    // lines, in a subquery of its own); the pass that works out the new values then reads those
-    // documents alone (CROSS JOIN: SQLite keeps that order), each found again by its row number
-    // (one look into the table, where its key would take one into the key's index first). Walking
+    // Every member: the documents whose values change are found first, each with one look into
+    // its payment lines, by several readers in a transaction of the rebuild's own
+    // (changedDocuments); the pass that works out the new values then reads those documents
+    // alone. SQLite finds each again by its row number (one look into the table, where its key
+    // would take one into the key's index first; CROSS JOIN: SQLite keeps their order); walking
     // every document by key with its lines grouped costs a lookup of its row in the table and a
-    // group for each document: about half as much again as the whole check.
+    // group for each document: about half as much again as the whole check. Without the readers,
+    // SQLite checks the documents in the order of the table in a subquery of the statement.
     QString from = src.from;
-    if (!pg && !socio)
+    const QString lineJoin = QStringLiteral("LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO");
+    if (!socio && severalReaders(db, ownTransaction)) {
+        db::Params rest = b.takeParams();
+        QString check;
+        if (pg) {
+            const Source slice = keyedSource(b, QStringLiteral("CLB_CLICOBMAS M %1 AND D.SOCIONRO >= :WROW3 AND D.SOCIONRO < :WROW4 "
+                                                               "WHERE M.SOCIONRO >= :WROW1 AND M.SOCIONRO < :WROW2")
+                                                    .arg(lineJoin));
+            check = QStringLiteral("SELECT M.SOCIONRO, M.TIPDOC, M.DOCNRO FROM %1 WHERE %2").arg(slice.from, differsFrom(lines, open));
+        } else {
+            check = QStringLiteral("SELECT M.ROWID FROM CLB_CLICOBMAS M WHERE M.ROWID >= :WROW1 AND M.ROWID < :WROW2 AND "
+                                   "(SELECT %1 FROM CLB_CLICOBDET D WHERE D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC "
+                                   "AND D.DOCNRO = M.DOCNRO)")
+                        .arg(differsFrom(lines, open));
+        }
+        const QString changedOnes = changedDocuments(db, check, b.takeParams(), stop);
+        b.stepDone();
+        b.putParams(rest);
+        if (pg) {
+            b.dropParam(src.fromParam);
+            from = keyedSource(b, QStringLiteral("(SELECT CAST(E->>0 AS INTEGER) AS K_SOCIONRO, E->>1 AS K_TIPDOC, CAST(E->>2 AS INTEGER) AS K_DOCNRO "
+                                                 "FROM jsonb_array_elements(CAST(%1 AS JSONB)) E) K JOIN CLB_CLICOBMAS M ON M.SOCIONRO = K.K_SOCIONRO "
+                                                 "AND M.TIPDOC = K.K_TIPDOC AND M.DOCNRO = K.K_DOCNRO %2")
+                                      .arg(b.bind(changedOnes), lineJoin))
+                       .from;
+        } else {
+            from = QStringLiteral("(SELECT value AS K_ROWID FROM json_each(%1)) K CROSS JOIN CLB_CLICOBMAS M ON M.ROWID = K.K_ROWID ")
+                       .arg(b.bind(changedOnes))
+                   + lineJoin;
+        }
+    } else if (!pg && !socio) {
         from = QStringLiteral("(SELECT M.ROWID AS K_ROWID FROM CLB_CLICOBMAS M WHERE "
                               "(SELECT %1 FROM CLB_CLICOBDET D WHERE D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO)) K "
-                              "CROSS JOIN CLB_CLICOBMAS M ON M.ROWID = K.K_ROWID "
-                              "LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO")
-                   .arg(differsFrom(lines, open));
+                              "CROSS JOIN CLB_CLICOBMAS M ON M.ROWID = K.K_ROWID ")
+                   .arg(differsFrom(lines, open))
+               + lineJoin;
+    }
 
     QStringList select, set, unindexed;
     for (int i = 0; i < columns.size(); ++i) {
@@ -301,7 +480,7 @@ void actualSaldos(const QSqlDatabase &db, const QDate &workingDate)
     std::unique_ptr<db::Transaction> tx;
     if (!db::inTransaction(db))
         tx = std::make_unique<db::Transaction>(db);
-    rebuildDocuments(db, workingDate, 0);
+    rebuildDocuments(db, workingDate, 0, {}, tx != nullptr);
     // The ageing rows from the open documents by their days, and the post-dated receipts.
     rebuildAgeingRows(db, workingDate);
     if (tx)
@@ -321,9 +500,11 @@ void actualSaldosMember(const QSqlDatabase &db, const QDate &workingDate, int so
 
 void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate, const Progress &progress, const StopAsked &stop)
 {
-    // The statements of the run: the missing rows, the documents' pass (the work table made and
-    // filled, analysed on PostgreSQL, written in three, dropped) and the ageing rows.
-    const int statements = db::backend(db) == db::Backend::PostgreSQL ? 9 : 8;
+    // The statements of the run: the missing rows, the documents' pass (the changed documents
+    // found by several readers, the work table made and filled, analysed on PostgreSQL, written in
+    // three, dropped) and the ageing rows.
+    const bool own = !db::inTransaction(db);
+    const int statements = (db::backend(db) == db::Backend::PostgreSQL ? 9 : 8) + (severalReaders(db, own) ? 1 : 0);
     int done = 0;
     const auto step = [&] {
         reportProgress(progress, ++done, statements);
@@ -334,12 +515,12 @@ void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate, const Pr
     db::StatementWatch watch(db, [&stop] { return stopAsked(stop); });
     try {
         std::unique_ptr<db::Transaction> tx;
-        if (!db::inTransaction(db))
+        if (own)
             tx = std::make_unique<db::Transaction>(db);
         db::run(db, QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
                                    "SELECT CODIGO, 0, 0, 0, 0, 0, 0, 0, 0 FROM CLB_SOCIOS WHERE TRUE ON CONFLICT (CODIGO) DO NOTHING"));
         step();
-        rebuildDocuments(db, workingDate, 0, step);
+        rebuildDocuments(db, workingDate, 0, step, own, stop);
         // The ageing rows from the open documents by their days, and the post-dated receipts.
         rebuildAgeingRows(db, workingDate);
         step();

@@ -38,29 +38,35 @@ QString overdueSum(const QSqlDatabase &db, const QString &p)
         .arg(p, db::dialect::serverToday(db));
 }
 
-// SQLite: the first and last payment dates first, one look into each member's lines by payment
-// date each; then the balances from the open documents read again; then the delays from those
-// dates, the lines of each member read from the first day of his window on.
+// SQLite: the open documents read once, summed by member into a work table of the connection;
+// from it the first and last payment dates, one look into each member's lines by payment date
+// each, and the balances; then the delays from those dates, the lines of each member read from
+// the first day of his window on.
 void fillOnSqlite(const QSqlDatabase &db, const QString &open, const QString &util)
 {
     auto u = [&util](int n) { return db::Params{{QStringLiteral(":WUTIL%1").arg(n), util}}; };
+    const QString sums = QStringLiteral("temp.RZ_TOTAIS_SOCIO");
+    db::execScript(db, {QStringLiteral("DROP TABLE IF EXISTS %1").arg(sums)});
+    db::exec(db, QStringLiteral("CREATE TEMPORARY TABLE RZ_TOTAIS_SOCIO AS SELECT W.SOCIONRO AS T_SOCIONRO, %1 AS T_VALTOT, %2 AS T_ATRASO "
+                                "FROM (%3) W GROUP BY W.SOCIONRO")
+                     .arg(balanceSum(QStringLiteral("W.")), overdueSum(db, QStringLiteral("W.")), open));
     db::exec(db, QStringLiteral("INSERT INTO CLB_WORKGTSDATPAG (UTIL, SOCIONRO, INIDATPAG, ULTDATPAG) "
-                                "SELECT :WUTIL1, W.SOCIONRO, "
-                                "COALESCE((SELECT MIN(D.DATPAG) FROM CLB_CLICOBDET D WHERE D.SOCIONRO = W.SOCIONRO), "
-                                "(SELECT MIN(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = W.SOCIONRO)), "
-                                "COALESCE((SELECT MAX(D.DATPAG) FROM CLB_CLICOBDET D WHERE D.SOCIONRO = W.SOCIONRO), "
-                                "(SELECT MAX(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = W.SOCIONRO)) "
-                                "FROM (SELECT DISTINCT SOCIONRO FROM (%1) O) W").arg(open),
+                                "SELECT :WUTIL1, W.T_SOCIONRO, "
+                                "COALESCE((SELECT MIN(D.DATPAG) FROM CLB_CLICOBDET D WHERE D.SOCIONRO = W.T_SOCIONRO), "
+                                "(SELECT MIN(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = W.T_SOCIONRO)), "
+                                "COALESCE((SELECT MAX(D.DATPAG) FROM CLB_CLICOBDET D WHERE D.SOCIONRO = W.T_SOCIONRO), "
+                                "(SELECT MAX(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = W.T_SOCIONRO)) "
+                                "FROM %1 W").arg(sums),
              u(1));
 
     db::exec(db,
              QStringLiteral("INSERT INTO CLB_WORKCLIGTS (UTIL, SOCIONRO, NOMESOCIO, VALTOT, VALOR_ATRASO, ATZ12, ATZ6, ATZ3, ATRASO) "
-                            "SELECT :WUTIL1, T.SOCIONRO, T.NOMESOCIO, T.VALTOT, T.ATRASO, 0, 0, 0, CASE WHEN T.ATRASO > 0 THEN '#' ELSE '' END "
-                            "FROM (SELECT W.SOCIONRO, COALESCE(S.NOMESOCIO, '') AS NOMESOCIO, %1 AS VALTOT, %2 AS ATRASO "
-                            "FROM (%3) W JOIN CLB_SOCIOS S ON S.CODIGO = W.SOCIONRO "
-                            "GROUP BY W.SOCIONRO, S.NOMESOCIO) T WHERE T.VALTOT <> 0")
-                 .arg(balanceSum(QStringLiteral("W.")), overdueSum(db, QStringLiteral("W.")), open),
+                            "SELECT :WUTIL1, T.T_SOCIONRO, COALESCE(S.NOMESOCIO, ''), T.T_VALTOT, T.T_ATRASO, 0, 0, 0, "
+                            "CASE WHEN T.T_ATRASO > 0 THEN '#' ELSE '' END "
+                            "FROM %1 T JOIN CLB_SOCIOS S ON S.CODIGO = T.T_SOCIONRO WHERE T.T_VALTOT <> 0")
+                 .arg(sums),
              u(1));
+    db::execScript(db, {QStringLiteral("DROP TABLE %1").arg(sums)});
 
     // Each line's delay is worked out once. The latest payment is the latest payment date of his
     // lines whenever he has a paid line, so no line lies after it.
