@@ -183,11 +183,9 @@ QString numberParts(const QString &number)
         .arg(yearly, number);
 }
 
-Figures read(const QSqlDatabase &db, int y)
+// The documents by kind and year class and the lines paid before Y - 3 and in Y.
+void readParts(const QSqlDatabase &db, int y, const db::Params &p, Figures &f)
 {
-    Figures f;
-    const db::Params p = yearParams(y);
-    const bool server = db::backend(db) == db::Backend::PostgreSQL;
     // The documents are read by kind and year class, each pair a range of the index of the
     // documents by kind and emission date read from the index alone and summed as it comes, with
     // no grouping; the lines dated before Y - 3 and in Y the same way, by kind and payment date.
@@ -252,19 +250,24 @@ Figures read(const QSqlDatabase &db, int y)
         else
             it->front() = {std::min(it->front().lo, n.lo), std::max(it->front().hi, n.hi)};
     });
+}
 
+// A class's lines told apart by a range of their documents' numbers.
+struct Span {
+    QString tipdoc;
+    int cls;
+    Numbers numbers;
+};
+
+// The kinds whose issue classes are numbered apart give their classes' spans of numbers; the
+// other kinds are returned in `together`.
+void findSpans(const QSqlDatabase &db, const db::Params &p, Figures &f, std::vector<Span> &spans, QStringList &together)
+{
     // The lines of the documents issued from Y - 3 on, or without an emission date, are told
     // apart by their document: what was paid by the end of the document's year, in Y, and
     // before Y - 3. A kind whose issue classes are numbered apart has each class's lines in a
     // range of numbers, found with no document looked up; the other kinds' documents are
     // joined to their lines.
-    struct Span {
-        QString tipdoc;
-        int cls;
-        Numbers numbers;
-    };
-    std::vector<Span> spans;
-    QStringList together;
     for (const QString &tipdoc : {kindText(Kind::Joia), kindText(Kind::Quota), kindText(Kind::PenalJoia), kindText(Kind::PenalQuota)}) {
         // A class whose numbers overlap others' is read again in its two parts (a few at most).
         QList<int> parted;
@@ -297,6 +300,12 @@ Figures read(const QSqlDatabase &db, int y)
                     spans.push_back({tipdoc, cls, n});
         }
     }
+}
+
+// What was paid of the documents issued from Y - 3 on: by spans of numbers, or joined.
+void readJoinedLines(const QSqlDatabase &db, const db::Params &p, bool server, const std::vector<Span> &spans,
+                     const QStringList &together, Figures &f)
+{
     db::Params pr = p;
     auto spanParams = [&pr](size_t i, const Span &s) {
         const QString n = QString::number(i);
@@ -362,7 +371,10 @@ Figures read(const QSqlDatabase &db, int y)
         }
         forEachRow(db, joinedSql, pj, [&addJoined](const QSqlQuery &q) { addJoined(key(q.value(0).toString(), q.value(1).toInt()), q, 2); });
     }
+}
 
+void readCancelled(const QSqlDatabase &db, const db::Params &p, Figures &f)
+{
     // A credit note's value is shared among the documents it cancelled in proportion to their
     // values (a note that cancelled one document gives that document its whole value).
     db::Params pc = p;
@@ -379,6 +391,20 @@ Figures read(const QSqlDatabase &db, int y)
                pc, [&f](const QSqlQuery &q) {
                    f.cancelled[key(q.value(0).toString(), q.value(1).toInt())].add(q.value(2).toDouble(), db::money8(q.value(3)));
                });
+}
+
+Figures read(const QSqlDatabase &db, int y)
+{
+    Figures f;
+    const db::Params p = yearParams(y);
+    readParts(db, y, p, f);
+    // The lines of the documents issued from Y - 3 on, or without an emission date, are told
+    // apart by their document (see findSpans and readJoinedLines).
+    std::vector<Span> spans;
+    QStringList together;
+    findSpans(db, p, f, spans, together);
+    readJoinedLines(db, p, db::backend(db) == db::Backend::PostgreSQL, spans, together, f);
+    readCancelled(db, p, f);
     return f;
 }
 
