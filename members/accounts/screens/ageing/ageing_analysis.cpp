@@ -23,6 +23,7 @@
 #include "platform/ui/readonly_grid.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/session.h"
+#include "platform/core/sql_values.h"
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
@@ -483,10 +484,10 @@ void MemberAgeingAnalysisScreen::showPanel(int socio)
     Money4 total;
     QVector<double> values;
     for (int i = 0; i < kBucketCount; ++i) {
-        const double v = row[i].toDouble();
-        panel_[i]->setText(moneyText(v));
-        total += Money4::fromDouble(v);
-        values << v;
+        const Money4 v = db::money4(row[i]);
+        panel_[i]->setText(moneyText(v.toDouble()));
+        total += v;
+        values << v.toDouble();
     }
     values << row[kBucketCount].toDouble();
     panel_[kBucketCount]->setText(moneyText(total.toDouble()));
