@@ -1160,7 +1160,7 @@ private slots:
             QVERIFY(readAll(txt) != readAll(xml));   // the mixed pair a stop there leaves
         if (byScreen) {
             rz::test::ScriptedMessages msgs;
-            rz::commercial::TFACF920 s;
+            rz::commercial::SaftExportScreen s;
             s.show();
             QVERIFY(QTest::qWaitForWindowExposed(&s));
             QVERIFY(msgs.script.shown.isEmpty());
@@ -1285,14 +1285,14 @@ private slots:
         rz::session::NroEmpresa = 1;
         {
             // No company record: the message, and the screen closes.
-            rz::commercial::TFACF920 s;
+            rz::commercial::SaftExportScreen s;
             s.show();
             QTRY_VERIFY(!s.isVisible());
             QCOMPARE(msgs.script.last(), QStringLiteral("Empresa 1 Inexistente ..."));
         }
         company(QStringLiteral("500123456"));
         business();
-        rz::commercial::TFACF920 s;
+        rz::commercial::SaftExportScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QCOMPARE(s.Edit_Data1->text(), QStringLiteral("01/01/2010"));
@@ -1312,7 +1312,7 @@ private slots:
         // there, it stops with nothing written and says so.
         const QByteArray before = readAll(path);
         rz::test::GaugeUnderTest gauge;
-        gauge.pressStopAtFirstTurn(QStringLiteral("TFACF920"));
+        gauge.pressStopAtFirstTurn(QLatin1String(rz::commercial::SaftExportScreen::formCode));
         QVERIFY(!s.BotFacturaClick());
         QVERIFY(gauge.firedInRun);
         QVERIFY(gauge.pressed);
@@ -1322,7 +1322,7 @@ private slots:
         // Not pressed, the gauge follows the documents to the last.
         gauge.watch.steps.clear();
         QVERIFY(s.BotFacturaClick());
-        const rz::ui::Batch::Step last = gauge.watch.last(QStringLiteral("TFACF920"));
+        const rz::ui::Batch::Step last = gauge.watch.last(QLatin1String(rz::commercial::SaftExportScreen::formCode));
         QVERIFY(last.total > 0);
         QCOMPARE(last.label, QStringLiteral("A gerar o ficheiro SAF-T ..."));
     }
