@@ -160,23 +160,26 @@ QString Run::unfinishedDocuments()
         .arg(numbers.join(QStringLiteral(", ")));
 }
 
-void Run::periodTotals(qint64 *debit, qint64 *credit)
+void Run::linePass()
 {
     // The net totals of the documents that are not annulled or cancelled (the status "N"), each
     // its lines' amounts rounded to cents as its invoice writes it, so that the totals have two
     // decimals and are the sums of the documents' own. The lines come in their documents' order,
-    // each document's together.
-    QSqlQuery q = rz::db::exec(db_, QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, D.VALLIQUIDO FROM ") + docLineJoin()
-        + QStringLiteral(" WHERE ") + docFilter() + QStringLiteral(" AND ") + lineFilter() + QStringLiteral(" AND ")
-        + rz::commercial::sales::countedSalesDocument() + QStringLiteral(" ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE"),
+    // each document's together. The same pass looks for articles that left the article file,
+    // which the master files then read.
+    QSqlQuery q = rz::db::exec(db_, QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, D.VALLIQUIDO, CASE WHEN ")
+        + rz::commercial::sales::countedSalesDocument() + QStringLiteral(" THEN 1 ELSE 0 END, "
+        "CASE WHEN D.TIPOREG = 'A' AND COALESCE(D.ARTIGO, '') <> '' AND A.CODIGO IS NULL THEN 1 ELSE 0 END FROM ")
+        + docLineJoin() + QStringLiteral(" LEFT JOIN ARTIGOSCLS A ON A.CODIGO = D.ARTIGO WHERE ") + docFilter()
+        + QStringLiteral(" AND ") + lineFilter() + QStringLiteral(" ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE"),
         periodParams());
     QString tipdoc;
     int serie = 0;
     qint64 docnro = 0, exact = 0, rows = 0;
-    bool any = false;
+    bool any = false, counted = false;
     const auto documentDone = [&] {
-        if (any)
-            (creditType(tipdoc) ? *debit : *credit) += Money4::fromUnits(exact).rounded(Rounding::cents()).units();
+        if (any && counted)
+            (creditType(tipdoc) ? totalDebit_ : totalCredit_) += Money4::fromUnits(exact).rounded(Rounding::cents()).units();
     };
     while (q.next()) {
         const qint64 nro = q.value(2).toLongLong();
@@ -188,9 +191,12 @@ void Run::periodTotals(qint64 *debit, qint64 *credit)
             serie = s;
             docnro = nro;
             exact = 0;
+            counted = q.value(4).toInt() != 0;
             any = true;
         }
-        exact += lineUnits(q.value(3));
+        if (counted)
+            exact += lineUnits(q.value(3));
+        articlesGone_ = articlesGone_ || q.value(5).toInt() != 0;
         if (++rows % 4096 == 0 && stopAsked(stop_))
             throw Stopped{};
     }

@@ -100,6 +100,7 @@ QString Run::write(Writer &w)
     // A numbered document never closed would be a hole in its series: the file waits for it.
     if (const QString stop = unfinishedDocuments(); !stop.isEmpty())
         return stop;
+    linePass();
     header(w);
     w.line(" <MasterFiles>");
     parties(w, false);
@@ -112,8 +113,6 @@ QString Run::write(Writer &w)
     w.line(" </MasterFiles>");
     const qint64 entries = rz::db::rows(db_, QStringLiteral("SELECT COUNT(*) FROM FACMOVIM M WHERE ") + docFilter(),
                                         periodParams()).value(0).value(0).toLongLong();
-    qint64 debit = 0, credit = 0;
-    periodTotals(&debit, &credit);
     if (afterTotals_)
         afterTotals_();
     reportProgress(progress_, 0, int(entries));
@@ -128,8 +127,8 @@ QString Run::write(Writer &w)
     }
     w.line("  <SalesInvoices>");
     w.integerElement(3, "NumberOfEntries", entries);
-    w.unitsElement(3, "TotalDebit", debit);
-    w.unitsElement(3, "TotalCredit", credit);
+    w.unitsElement(3, "TotalDebit", totalDebit_);
+    w.unitsElement(3, "TotalCredit", totalCredit_);
     stop = invoices(w, entries);
     if (!stop.isEmpty())
         return stop;

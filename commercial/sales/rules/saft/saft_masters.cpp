@@ -198,8 +198,9 @@ QString Run::products(Writer &w)
             rowWritten(++masterRows_, 0);
         }
     }
-    // Articles the period's lines sold that have since left the article file.
-    {
+    // Articles the period's lines sold that have since left the article file (the pass over the
+    // lines found whether there are any).
+    if (articlesGone_) {
         const QVector<QVariantList> rows = rz::db::rows(db_, QStringLiteral("SELECT D.ARTIGO, MAX(D.DESIGNACAO) FROM ") + docLineJoin()
             + QStringLiteral(" WHERE ") + docFilter() + QStringLiteral(" AND ") + lineFilter() + QStringLiteral(
             " AND D.TIPOREG = 'A' AND COALESCE(D.ARTIGO, '') <> '' "
@@ -237,10 +238,11 @@ QString Run::taxTable(Writer &w)
     params.emplace_back(QStringLiteral(":D4"), period_.end.addDays(1));
     QString docFilter2 = docFilter();
     docFilter2.replace(QLatin1String(":D1"), QLatin1String(":D3")).replace(QLatin1String(":D2"), QLatin1String(":D4"));
+    // The lines' pairs of code and rate are told apart before the codes are looked up.
     const QVector<QVariantList> read = rz::db::rows(db_, QStringLiteral(
-        "SELECT D.CODIVA, D.PRCIVA, PA.SIGLA_NIF, I.TIPO, I.DATA_FIM, I.PRECEITO FROM ") + docLineJoin()
-        + QStringLiteral(" JOIN IVA I ON I.CODIGO = D.CODIVA JOIN CLB_PAISES PA ON PA.DESIGNACAO = I.PAIS WHERE ")
-        + docFilter() + QStringLiteral(" AND ") + lineFilter() + QStringLiteral(
+        "SELECT X.CODIVA, X.PRCIVA, PA.SIGLA_NIF, I.TIPO, I.DATA_FIM, I.PRECEITO FROM (SELECT DISTINCT D.CODIVA, D.PRCIVA FROM ")
+        + docLineJoin() + QStringLiteral(" WHERE ") + docFilter() + QStringLiteral(" AND ") + lineFilter() + QStringLiteral(
+        ") X JOIN IVA I ON I.CODIGO = X.CODIVA JOIN CLB_PAISES PA ON PA.DESIGNACAO = I.PAIS"
         " UNION SELECT M.CODIVA, I.PRCIVA, PA.SIGLA_NIF, I.TIPO, I.DATA_FIM, I.PRECEITO FROM FACMOVIM M "
         "JOIN IVA I ON I.CODIGO = M.CODIVA JOIN CLB_PAISES PA ON PA.DESIGNACAO = I.PAIS WHERE ")
         + docFilter2 + QStringLiteral(" AND M.ISEIVA = 'S' AND M.CODIVA > 0 ORDER BY 1, 2"), params);

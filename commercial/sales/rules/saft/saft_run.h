@@ -122,7 +122,7 @@ private:
     QString taxTable(Writer &w);
     // The sales documents (saft_documents.cpp).
     QString unfinishedDocuments();
-    void periodTotals(qint64 *debit, qint64 *credit);
+    void linePass();
     QString invoices(Writer &w, qint64 entries);
     QString invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines);
     void invoiceHead(Writer &w, const Doc &d, const QString &number, bool credit);
@@ -147,6 +147,10 @@ private:
     Progress progress_;
     StopAsked stop_;
     qint64 masterRows_ = 0;
+    // What the pass over the period's lines found: the control totals, and whether a line names
+    // an article no longer in the article file.
+    qint64 totalDebit_ = 0, totalCredit_ = 0;
+    bool articlesGone_ = false;
     QSet<QString> productCodes_;
     QSet<qint64> customers_;
     QHash<int, VatRow> vat_;
