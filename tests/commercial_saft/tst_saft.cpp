@@ -765,6 +765,32 @@ private slots:
         QCOMPARE(qint64(SalesJournal::signedTotals(club(), s).liquido.units()), unitsOf(valueOf(text, QStringLiteral("TotalCredit"))));
     }
 
+    // Stored line values of five decimals are taken at the decimal they stand for and rounded half
+    // away from zero at the fourth on either backend: 1.00485 is 1.0049 and 0.00005 is 0.0001 (a
+    // tie the two databases' own rounding of a double settles apart), so the net total is 1.01.
+    void fiveDecimalValuesRoundAlike()
+    {
+        company(QStringLiteral("500123456"));
+        doc({QStringLiteral("1"), 201000001, QDate(2010, 3, 5), 5, 1.01});
+        line(QStringLiteral("1"), 201000001, 1, QStringLiteral("E"), QString(), QStringLiteral("Portes"), 1, 1.00485, 0, 0, 0);
+        line(QStringLiteral("1"), 201000001, 2, QStringLiteral("E"), QString(), QStringLiteral("Taxa"), 1, 0.00005, 0, 0, 0);
+        Company c;
+        QCOMPARE(Export::loadCompany(1, &c), QString());
+        const Export::Result r = Export::run(c, {QDate(2010, 3, 1), QDate(2010, 3, 31), false}, Export::folder(), QDate(2010, 4, 1));
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(schemaErrors(r.xmlPath), QString());
+        const QString text = QString::fromLatin1(readAll(r.xmlPath));
+        QCOMPARE(totalsProblems(text), QStringList());
+        const QList<FileInvoice> invoices = invoicesOf(text);
+        QCOMPARE(invoices.size(), 1);
+        // In cents, the remainder on the largest line.
+        QCOMPARE(invoices[0].fileLines.size(), 2);
+        QCOMPARE(invoices[0].fileLines[0].amount, unitsOf(QStringLiteral("1.01")));
+        QCOMPARE(invoices[0].fileLines[1].amount, qint64(0));
+        QCOMPARE(valueOf(text, QStringLiteral("NetTotal")), QStringLiteral("1.01"));
+        QCOMPARE(valueOf(text, QStringLiteral("TotalCredit")), QStringLiteral("1.01"));
+    }
+
     // Generated documents with line values of three and four decimals (prices of as many
     // decimals, discounts, several VAT rates, services with IRS withheld) and notices of several
     // rates, made and closed by the program's own rules. Every document agrees with itself: gross
