@@ -1,6 +1,7 @@
 // The sales documents of the file: the period's checks and totals, then every document with its
 // lines, read as one stream in the file's order and written as they come.
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/core/amounts.h"
@@ -133,6 +134,18 @@ int entryChars(const QDate &d, const QTime &t, char *out)
 
 } // namespace
 
+std::vector<rz::db::Params> Run::spans() const
+{
+    // A week's documents at a time: the server sorts one week before its first row comes, so
+    // that the gauge moves and a stop is heard within moments whatever the period holds.
+    constexpr int kDays = 7;
+    std::vector<rz::db::Params> out;
+    const QDate end = period_.end.addDays(1);
+    for (QDate from = period_.start; from < end; from = from.addDays(kDays))
+        out.push_back({{QStringLiteral(":D1"), from}, {QStringLiteral(":D2"), std::min(from.addDays(kDays), end)}});
+    return out;
+}
+
 QString Run::unfinishedDocuments()
 {
     constexpr int kNamed = 10;
@@ -167,12 +180,11 @@ void Run::linePass()
     // decimals and are the sums of the documents' own. The lines come in their documents' order,
     // each document's together. The same pass looks for articles that left the article file,
     // which the master files then read.
-    QSqlQuery q = rz::db::exec(db_, QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, D.VALLIQUIDO, CASE WHEN ")
+    const QString sql = QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, D.VALLIQUIDO, CASE WHEN ")
         + rz::commercial::sales::countedSalesDocument() + QStringLiteral(" THEN 1 ELSE 0 END, "
         "CASE WHEN D.TIPOREG = 'A' AND COALESCE(D.ARTIGO, '') <> '' AND A.CODIGO IS NULL THEN 1 ELSE 0 END FROM ")
         + docLineJoin() + QStringLiteral(" LEFT JOIN ARTIGOSCLS A ON A.CODIGO = D.ARTIGO WHERE ") + docFilter()
-        + QStringLiteral(" AND ") + lineFilter() + QStringLiteral(" ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE"),
-        periodParams());
+        + QStringLiteral(" AND ") + lineFilter() + QStringLiteral(" ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE");
     QString tipdoc;
     int serie = 0;
     qint64 docnro = 0, exact = 0, rows = 0;
@@ -181,23 +193,28 @@ void Run::linePass()
         if (any && counted)
             (creditType(tipdoc) ? totalDebit_ : totalCredit_) += Money4::fromUnits(exact).rounded(Rounding::cents()).units();
     };
-    while (q.next()) {
-        const qint64 nro = q.value(2).toLongLong();
-        const int s = q.value(1).toInt();
-        const QString t = str(q, 0);
-        if (!any || nro != docnro || s != serie || t != tipdoc) {
-            documentDone();
-            tipdoc = t;
-            serie = s;
-            docnro = nro;
-            exact = 0;
-            counted = q.value(4).toInt() != 0;
-            any = true;
+    for (const rz::db::Params &span : spans()) {
+        QSqlQuery q = rz::db::exec(db_, sql, span);
+        while (q.next()) {
+            const qint64 nro = q.value(2).toLongLong();
+            const int s = q.value(1).toInt();
+            const QString t = str(q, 0);
+            if (!any || nro != docnro || s != serie || t != tipdoc) {
+                documentDone();
+                tipdoc = t;
+                serie = s;
+                docnro = nro;
+                exact = 0;
+                counted = q.value(4).toInt() != 0;
+                any = true;
+            }
+            if (counted)
+                exact += lineUnits(q.value(3));
+            articlesGone_ = articlesGone_ || q.value(5).toInt() != 0;
+            if (++rows % 4096 == 0 && stopAsked(stop_))
+                throw Stopped{};
         }
-        if (counted)
-            exact += lineUnits(q.value(3));
-        articlesGone_ = articlesGone_ || q.value(5).toInt() != 0;
-        if (++rows % 4096 == 0 && stopAsked(stop_))
+        if (stopAsked(stop_))
             throw Stopped{};
     }
     documentDone();
@@ -205,27 +222,30 @@ void Run::linePass()
 
 QString Run::invoices(Writer &w, qint64 entries)
 {
-    // One statement for every document and line: rows come as they are written, nothing held
-    // but the document being written.
-    QSqlQuery q = rz::db::exec(db_, documentStreamSql(), periodParams());
+    // One statement a span of dates for every document and line: rows come as they are written,
+    // nothing held but the document being written.
+    const QString sql = documentStreamSql();
     Doc d;
     std::vector<Line> docLines;
     bool inDocument = false;
-    while (q.next()) {
-        const qint64 docnro = q.value(cDocnro).toLongLong();
-        if (!inDocument || docnro != d.docnro || q.value(cSerie).toInt() != d.serie || str(q, cTipdoc) != d.tipdoc) {
-            if (inDocument) {
-                if (const QString stop = invoice(w, d, docLines); !stop.isEmpty())
-                    return stop;
-                rowWritten(documents, entries);
+    for (const rz::db::Params &span : spans()) {
+        QSqlQuery q = rz::db::exec(db_, sql, span);
+        while (q.next()) {
+            const qint64 docnro = q.value(cDocnro).toLongLong();
+            if (!inDocument || docnro != d.docnro || q.value(cSerie).toInt() != d.serie || str(q, cTipdoc) != d.tipdoc) {
+                if (inDocument) {
+                    if (const QString stop = invoice(w, d, docLines); !stop.isEmpty())
+                        return stop;
+                    rowWritten(documents, entries);
+                }
+                readDocument(q, &d);
+                docLines.clear();
+                inDocument = true;
             }
-            readDocument(q, &d);
-            docLines.clear();
-            inDocument = true;
-        }
-        if (!q.isNull(cDetail)) {
-            docLines.emplace_back();
-            readLine(q, &docLines.back());
+            if (!q.isNull(cDetail)) {
+                docLines.emplace_back();
+                readLine(q, &docLines.back());
+            }
         }
     }
     if (inDocument) {

@@ -120,7 +120,9 @@ private:
     void party(Writer &w, bool supplier, const QVariantList &q);
     QString products(Writer &w);
     QString taxTable(Writer &w);
-    // The sales documents (saft_documents.cpp).
+    // The sales documents (saft_documents.cpp). The period's documents are read a span of dates
+    // at a time, in the file's order: each span's bounds as :D1 and :D2.
+    std::vector<rz::db::Params> spans() const;
     QString unfinishedDocuments();
     void linePass();
     QString invoices(Writer &w, qint64 entries);
