@@ -620,6 +620,27 @@ private slots:
         QCOMPARE(valueOf(text, QStringLiteral("TotalCredit")), QStringLiteral("405"));
     }
 
+    // A busy period is read a span of dates at a time: the file is the same, byte for byte, read
+    // in one statement or a few days at a time.
+    void readInSpansAlike()
+    {
+        company(QStringLiteral("500123456"));
+        business();
+        Company c;
+        QCOMPARE(Export::loadCompany(1, &c), QString());
+        const Period january{QDate(2010, 1, 1), QDate(2010, 1, 31), false};
+        Export::Result r = Export::run(c, january, Export::folder(), QDate(2010, 2, 3));
+        QVERIFY2(r.ok, qPrintable(r.message));
+        const QByteArray whole = readAll(r.xmlPath);
+        const qint64 usual = Export::documentsPerRead;
+        Export::documentsPerRead = 1;
+        r = Export::run(c, january, Export::folder(), QDate(2010, 2, 3));
+        Export::documentsPerRead = usual;
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(readAll(r.xmlPath), whole);
+        QCOMPARE(r.documents, qint64(10));
+    }
+
     // A period made by the program itself: the file is written whatever the office did, its
     // totals come from its own lines, and the sales journal lists the same documents with the
     // same values.

@@ -136,13 +136,17 @@ int entryChars(const QDate &d, const QTime &t, char *out)
 
 std::vector<rz::db::Params> Run::spans() const
 {
-    // A week's documents at a time: the server sorts one week before its first row comes, so
-    // that the gauge moves and a stop is heard within moments whatever the period holds.
-    constexpr int kDays = 7;
-    std::vector<rz::db::Params> out;
+    // About Export::documentsPerRead documents a span, as the period's average goes: the server
+    // sorts one span before its first row comes, so that the gauge moves and a stop is heard
+    // within moments whatever the period holds, while a quiet period is read in one or a few
+    // statements.
+    const qint64 kDocuments = std::max<qint64>(1, Export::documentsPerRead);
     const QDate end = period_.end.addDays(1);
-    for (QDate from = period_.start; from < end; from = from.addDays(kDays))
-        out.push_back({{QStringLiteral(":D1"), from}, {QStringLiteral(":D2"), std::min(from.addDays(kDays), end)}});
+    const qint64 days = period_.start.daysTo(end);
+    const qint64 spanDays = entries_ > kDocuments ? std::max<qint64>(1, days * kDocuments / entries_) : days;
+    std::vector<rz::db::Params> out;
+    for (QDate from = period_.start; from < end; from = from.addDays(spanDays))
+        out.push_back({{QStringLiteral(":D1"), from}, {QStringLiteral(":D2"), std::min(from.addDays(spanDays), end)}});
     return out;
 }
 
@@ -220,7 +224,7 @@ void Run::linePass()
     documentDone();
 }
 
-QString Run::invoices(Writer &w, qint64 entries)
+QString Run::invoices(Writer &w)
 {
     // One statement a span of dates for every document and line: rows come as they are written,
     // nothing held but the document being written.
@@ -236,7 +240,7 @@ QString Run::invoices(Writer &w, qint64 entries)
                 if (inDocument) {
                     if (const QString stop = invoice(w, d, docLines); !stop.isEmpty())
                         return stop;
-                    rowWritten(documents, entries);
+                    rowWritten(documents, entries_);
                 }
                 readDocument(q, &d);
                 docLines.clear();
@@ -251,7 +255,7 @@ QString Run::invoices(Writer &w, qint64 entries)
     if (inDocument) {
         if (const QString stop = invoice(w, d, docLines); !stop.isEmpty())
             return stop;
-        rowWritten(documents, entries);
+        rowWritten(documents, entries_);
     }
     return {};
 }

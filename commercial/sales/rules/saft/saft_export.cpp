@@ -100,6 +100,9 @@ QString Run::write(Writer &w)
     // A numbered document never closed would be a hole in its series: the file waits for it.
     if (const QString stop = unfinishedDocuments(); !stop.isEmpty())
         return stop;
+    // The count and the pass over the lines first: the header's totals and the master files need them.
+    entries_ = rz::db::rows(db_, QStringLiteral("SELECT COUNT(*) FROM FACMOVIM M WHERE ") + docFilter(), periodParams())
+                   .value(0).value(0).toLongLong();
     linePass();
     header(w);
     w.line(" <MasterFiles>");
@@ -111,25 +114,23 @@ QString Run::write(Writer &w)
     if (!stop.isEmpty())
         return stop;
     w.line(" </MasterFiles>");
-    const qint64 entries = rz::db::rows(db_, QStringLiteral("SELECT COUNT(*) FROM FACMOVIM M WHERE ") + docFilter(),
-                                        periodParams()).value(0).value(0).toLongLong();
     if (afterTotals_)
         afterTotals_();
-    reportProgress(progress_, 0, int(entries));
+    reportProgress(progress_, 0, int(entries_));
     if (stopAsked(stop_))
         throw Stopped{};
     w.line(" <SourceDocuments>");
-    if (entries == 0) {
+    if (entries_ == 0) {
         // Sales invoices hold at least one document: a period without any leaves them out.
         w.line(" </SourceDocuments>");
         w.line("</AuditFile>");
         return {};
     }
     w.line("  <SalesInvoices>");
-    w.integerElement(3, "NumberOfEntries", entries);
+    w.integerElement(3, "NumberOfEntries", entries_);
     w.unitsElement(3, "TotalDebit", totalDebit_);
     w.unitsElement(3, "TotalCredit", totalCredit_);
-    stop = invoices(w, entries);
+    stop = invoices(w);
     if (!stop.isEmpty())
         return stop;
     w.line("  </SalesInvoices>");

@@ -125,7 +125,7 @@ private:
     std::vector<rz::db::Params> spans() const;
     QString unfinishedDocuments();
     void linePass();
-    QString invoices(Writer &w, qint64 entries);
+    QString invoices(Writer &w);
     QString invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines);
     void invoiceHead(Writer &w, const Doc &d, const QString &number, bool credit);
     QString invoiceLine(Writer &w, const Doc &d, const Line &l, qint64 amount, bool subCent, bool credit,
@@ -149,8 +149,9 @@ private:
     Progress progress_;
     StopAsked stop_;
     qint64 masterRows_ = 0;
-    // What the pass over the period's lines found: the control totals, and whether a line names
-    // an article no longer in the article file.
+    // The period's count, and what the pass over its lines found: the control totals, and
+    // whether a line names an article no longer in the article file.
+    qint64 entries_ = 0;   // the period's documents
     qint64 totalDebit_ = 0, totalCredit_ = 0;
     bool articlesGone_ = false;
     QSet<QString> productCodes_;
