@@ -472,7 +472,9 @@ private slots:
         // Numbers: plain decimal notation whatever the size, two decimals rounded half up.
         const QList<std::pair<double, QString>> general = {
             {12.5, "12.5"}, {100, "100"}, {0, "0"}, {-0.5, "-0.5"}, {0.00001, "0.00001"}, {1e15, "1000000000000000"},
-            {1.0 / 3, "0.333333333333333"}, {0.1 + 0.2, "0.3"}, {123456789.12, "123456789.12"}};
+            {1.0 / 3, "0.333333333333333"}, {0.1 + 0.2, "0.3"}, {123456789.12, "123456789.12"},
+            {2.384185791015625e-07, "0.000000238418579101563"}, {123456789012345, "123456789012345"},
+            {-0.0001, "-0.0001"}, {1234.5678, "1234.5678"}, {1e-20, "0.00000000000000000001"}};
         for (const auto &[v, s] : general)
             QCOMPARE(generalForm(v), s);
         QCOMPARE(twoDecimals(23), QStringLiteral("23.00"));
@@ -492,6 +494,16 @@ private slots:
         QByteArray bytes;
         appendCp1252(bytes, QStringLiteral("Ção €✓😀"));
         QCOMPARE(bytes, QByteArray("\xC7\xE3o \x80&#10003;&#128512;"));
+        // Escaped and encoded in one pass as in two, whatever the text holds: markup, controls,
+        // characters beyond the code page, pairs and lone halves of pairs.
+        const QString lone = QStringLiteral("a") + QChar(char16_t(0xD800)) + QStringLiteral("b") + QChar(char16_t(0xDC00));
+        for (const QString &t : {QStringLiteral("A & <B> \t\r\n\x01\x7f"), QStringLiteral("Ção €✓😀 Œ ‰"), lone,
+                                 QString(QChar(char16_t(0xFFFE))) + QChar(char16_t(0xFFFF)), QString()}) {
+            QByteArray twoPasses, onePass;
+            appendCp1252(twoPasses, escape(t));
+            appendEscaped(onePass, t);
+            QCOMPARE(onePass, twoPasses);
+        }
     }
 
     void fileNames()
