@@ -1,5 +1,5 @@
 // The sales documents of the file: the period's checks and totals, then every document with its
-// lines, read as one stream in the file's order and written as they come.
+// lines, read in the file's order a span of dates a statement and written as they come.
 #include <QSqlQuery>
 #include <algorithm>
 #include <cstring>
@@ -21,11 +21,12 @@ QString str(const QSqlQuery &q, int i)
 }
 
 // A line's net value (after its discount) in four-decimal units, with the decimals of the line's
-// prices. A document's net total is their sum rounded to cents, and the file writes them so
-// (in cents, where they have more decimals) that they add up to it.
-qint64 lineUnits(const QVariant &vallLiquido)
+// prices: the stored amount read exactly, rounded half away from zero at the fourth decimal on
+// either database. A document's net total is their sum rounded to cents, and the file writes
+// them so (in cents, where they have more decimals) that they add up to it.
+qint64 lineUnits(const QVariant &netValue)
 {
-    return rz::toMoney4(rz::db::money8(vallLiquido), Rounding::fourDecimals()).units();
+    return rz::toMoney4(rz::db::money8(netValue), Rounding::fourDecimals()).units();
 }
 
 bool creditType(const QString &tipdoc)

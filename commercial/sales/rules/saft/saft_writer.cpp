@@ -438,7 +438,7 @@ void Writer::line(const QString &text)
     flushIfFull();
 }
 
-void Writer::open(int indent, const char *name)
+void Writer::startTag(int indent, const char *name)
 {
     const qsizetype n = qsizetype(std::strlen(name));
     const qsizetype at = buf_.size();
@@ -451,7 +451,7 @@ void Writer::open(int indent, const char *name)
     p[n] = '>';
 }
 
-void Writer::close(const char *name, const char *after)
+void Writer::endTag(const char *name, const char *after)
 {
     buf_.append("</", 2);
     buf_.append(name);
@@ -464,16 +464,16 @@ void Writer::close(const char *name, const char *after)
 
 void Writer::element(int indent, const char *name, QStringView value, const char *after)
 {
-    open(indent, name);
+    startTag(indent, name);
     appendEscaped(buf_, value);
-    close(name, after);
+    endTag(name, after);
 }
 
 void Writer::element(int indent, const char *name, std::string_view ascii, const char *after)
 {
-    open(indent, name);
+    startTag(indent, name);
     buf_.append(ascii.data(), qsizetype(ascii.size()));
-    close(name, after);
+    endTag(name, after);
 }
 
 void Writer::generalElement(int indent, const char *name, double v)

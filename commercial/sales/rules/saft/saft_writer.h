@@ -38,7 +38,7 @@ QString addressLines(const QString &first, const QString &second);
 
 // Shortest decimal text of up to 15 significant digits, never in exponent form: 12.5, 100, 0.00001.
 QString generalForm(double v);
-// Exactly two decimals, rounded half up: 23.00.
+// Exactly two decimals, the decimal the value stands for rounded half away from zero: 23.00.
 QString twoDecimals(double v);
 // An amount held in four-decimal units (12.5 is 125000) as decimal text, exact: the shortest
 // form with at least `minDecimals` decimals (unitsForm(125000) is 12.5, unitsForm(230000, 2) 23.00).
@@ -115,8 +115,8 @@ private:
         if (buf_.size() >= kFlushAt)
             flush();
     }
-    void open(int indent, const char *name);
-    void close(const char *name, const char *after);
+    void startTag(int indent, const char *name);
+    void endTag(const char *name, const char *after);
     // The buffer is written out to both files once it holds this much.
     static constexpr qsizetype kFlushAt = 1024 * 1024;
     void step(SwitchStep s) const
