@@ -1,12 +1,11 @@
 // SAF-T (PT) audit file of a busy shop's year: RZ_BENCH_INVOICES invoices (default 100,000) of
-// five lines each, exported by the rule beside a raw loop that reads the same rows and writes the
-// invoices' same elements with Qt's XML stream writer (the master files, a few thousand rows, left
-// out). Goals: under 30 s up to 100,000 invoices and time
-// growing with the file beyond (17 s per 100,000, what a year of 100,000 takes on a loaded
-// machine), and under 200 MB of memory the export allocates (the database file mapped for
-// reading is reported apart). The rows both read are read once before either runs, so that both
-// find them in the caches alike; the raw loop runs first, and the heap it freed is given back
-// before the export's figure starts, so that the figure is the export's own.
+// five lines each, exported by the rule beside the plainest fast way to the same invoices' text:
+// one plain statement reading the same rows through the same joins, the text printed with
+// formatted output into the file and its copy, both made durable (the master files, a few
+// thousand rows, left out). The two files' invoices are compared byte for byte. Goals: within 2x
+// of the plain run, and under 200 MB of memory the export allocates whatever the size (the
+// database file mapped for reading is reported apart). The rows both read are read once before
+// either runs, so that both find them in the caches alike.
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <algorithm>
@@ -15,8 +14,12 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <array>
+#include <QHash>
 #include <QSqlQuery>
-#include <QXmlStreamWriter>
+#include <cstdarg>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
 
 #include "bench/figures.h"
 #include "commercial/sales/rules/saft/saft_export.h"
@@ -123,18 +126,21 @@ void build(const QSqlDatabase &club, int invoices)
         db::execScript(club, {QStringLiteral("ANALYZE")});
 }
 
-// The invoices of the year with their loading place and their lines, in the file's order: one
-// row a line, the invoice's columns first.
+// The invoices of the year with their delivery address, their loading place and their lines, in
+// the file's order: one row a line, the invoice's columns first (the joins the export reads).
 const char *kRowsSql =
     "SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.VALIVA, M.VALINCID, M.VALTOT, M.DATAABERTURA, M.HORAABERTURA, "
     "L.CODIGO, L.MORADA1, L.MORADA2, L.CODPOSTAL, PF.LOCALIDADE, (SELECT MIN(DP.DESIGNACAO) FROM CLB_DIST_PROV_EST DP "
     "WHERE DP.SIGLA = PF.DIST_PROV_ESTADO AND DP.CODIGOAREA = PF.CODIGOAREA), CF.SIGLA_NIF, "
+    "M.DESC_MORADA1, M.DESC_CODPOSTAL, PT.LOCALIDADE, CT.SIGLA_NIF, "
     "D.DETAIL, D.ARTIGO, D.DESIGNACAO, D.QUANTID, D.UNVEND, D.PRECOVENDA, D.VALILIQUIDO, D.VALLIQUIDO, D.PRCIVA, D.CODIVA "
-    "FROM FACMOVIM M LEFT JOIN LOCCARGA L ON L.CODIGO = M.LOCALCARGA LEFT JOIN CLB_CODPOSTAL PF ON PF.CODPOSTAL = L.CODPOSTAL "
+    "FROM FACMOVIM M LEFT JOIN CLB_CODPOSTAL PT ON PT.CODPOSTAL = M.DESC_CODPOSTAL "
+    "LEFT JOIN CLB_PAISES CT ON CT.CODIGO = PT.CODPAIS "
+    "LEFT JOIN LOCCARGA L ON L.CODIGO = M.LOCALCARGA LEFT JOIN CLB_CODPOSTAL PF ON PF.CODPOSTAL = L.CODPOSTAL "
     "LEFT JOIN CLB_PAISES CF ON CF.CODIGO = PF.CODPAIS "
     "LEFT JOIN FACMOVDET D ON D.TIPDOC = M.TIPDOC AND D.SERIE = M.SERIE AND D.DOCNRO = M.DOCNRO "
     "WHERE M.DATEMI >= :D1 AND M.DATEMI < :D2 ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE, D.DETAIL";
-constexpr int kHeaderColumns = 17;
+constexpr int kHeaderColumns = 21;
 
 QSqlQuery yearRows(const QSqlDatabase &club)
 {
@@ -142,32 +148,73 @@ QSqlQuery yearRows(const QSqlDatabase &club)
                     {{QStringLiteral(":D1"), QDate(2010, 1, 1)}, {QStringLiteral(":D2"), QDate(2011, 1, 1)}});
 }
 
-// The same rows read plainly and the same elements of the invoices written with Qt's XML stream
-// writer, as they come: one invoice's columns held at a time, each level indented by one space as
-// the export's file is.
-qint64 rawExport(const QSqlDatabase &club, const QString &path)
+// printf into the end of a buffer.
+void appendf(std::string &out, const char *format, ...) __attribute__((format(printf, 2, 3)));
+void appendf(std::string &out, const char *format, ...)
 {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    QXmlStreamWriter x(&f);
-    x.setAutoFormatting(true);
-    x.setAutoFormattingIndent(1);
-    x.writeStartDocument();
-    x.writeStartElement(QStringLiteral("AuditFile"));
-    x.writeStartElement(QStringLiteral("SourceDocuments"));
-    x.writeStartElement(QStringLiteral("SalesInvoices"));
+    char line[1024];
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    out.append(line, std::size_t(std::min<int>(n, sizeof line - 1)));
+}
+
+QByteArray text(const QVariant &v)
+{
+    return v.toString().trimmed().toLatin1();
+}
+
+struct PlainRun {
+    qint64 lines = 0;
+    QString txt, xml;
+};
+
+// The plainest fast way to the same invoices' text: the same rows read by one plain statement,
+// each invoice's text printed with formatted output into a buffer that goes to the file and its
+// copy as it fills, both made durable at the end. The master files (a few thousand rows) are left
+// out.
+PlainRun plainExport(const QSqlDatabase &club, const QString &folder)
+{
+    PlainRun run;
+    run.txt = QDir(folder).filePath(QStringLiteral("plain.txt"));
+    run.xml = QDir(folder).filePath(QStringLiteral("plain.XML"));
+    const int files[2] = {::open(QFile::encodeName(run.txt).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
+                          ::open(QFile::encodeName(run.xml).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600)};
+    std::string out;
+    out.reserve(1 << 21);
+    const auto flush = [&] {
+        for (const int f : files)
+            if (::write(f, out.data(), out.size()) != ssize_t(out.size()))
+                std::printf("plain write failed\n");
+        out.clear();
+    };
+    QHash<int, QByteArray> taxCodes;
+    {
+        QSqlQuery t = db::exec(club, QStringLiteral("SELECT CODIGO, TIPO FROM IVA"));
+        while (t.next())
+            taxCodes.insert(t.value(0).toInt(), text(t.value(1)));
+    }
     QSqlQuery q = yearRows(club);
     std::array<QVariant, kHeaderColumns> r;   // the invoice being written
+    QByteArray date;
     bool inInvoice = false;
     const auto endInvoice = [&] {
-        x.writeStartElement(QStringLiteral("DocumentTotals"));
-        x.writeTextElement(QStringLiteral("TaxPayable"), QString::number(r[5].toDouble(), 'f', 2));
-        x.writeTextElement(QStringLiteral("NetTotal"), QString::number(r[6].toDouble(), 'f', 2));
-        x.writeTextElement(QStringLiteral("GrossTotal"), QString::number(r[7].toDouble(), 'f', 2));
-        x.writeEndElement();
-        x.writeEndElement();
+        const double tax = r[5].toDouble(), net = r[6].toDouble();
+        appendf(out, "     <DocumentTotals>\r\n      <TaxPayable>%.2f</TaxPayable>\r\n      <NetTotal>%.2f</NetTotal>\r\n"
+                     "      <GrossTotal>%.2f</GrossTotal>\r\n     </DocumentTotals>\r\n   </Invoice>\r\n", tax, net, net + tax);
+        if (out.size() >= (1 << 20))
+            flush();
     };
-    qint64 n = 0;
+    const auto address = [&](const char *tag, const QByteArray &detail, const QVariant &city, const QVariant &postal,
+                             const QVariant &region, const QVariant &country) {
+        appendf(out, "    <%s>\r\n     <DeliveryID> </DeliveryID>\r\n     <Address>\r\n      <BuildingNumber> </BuildingNumber>\r\n"
+                     "      <StreetName> </StreetName>\r\n      <AddressDetail>%s</AddressDetail>\r\n      <City>%s</City>\r\n"
+                     "      <PostalCode>%s</PostalCode>\r\n", tag, detail.constData(), text(city).constData(), text(postal).constData());
+        if (!text(region).isEmpty())
+            appendf(out, "      <Region>%s</Region>\r\n", text(region).constData());
+        appendf(out, "      <Country>%s</Country>\r\n     </Address>\r\n    </%s>\r\n", text(country).constData(), tag);
+    };
     while (q.next()) {
         if (!inInvoice || q.value(2) != r[2] || q.value(1) != r[1] || q.value(0) != r[0]) {
             if (inInvoice)
@@ -175,65 +222,80 @@ qint64 rawExport(const QSqlDatabase &club, const QString &path)
             for (int i = 0; i < kHeaderColumns; ++i)
                 r[i] = q.value(i);
             inInvoice = true;
-            const QDate date = r[3].toDate();
-            x.writeStartElement(QStringLiteral("Invoice"));
-            x.writeTextElement(QStringLiteral("InvoiceNo"), QStringLiteral("FT %1/%2").arg(r[1].toInt()).arg(r[2].toLongLong()));
-            x.writeTextElement(QStringLiteral("InvoiceStatus"), QStringLiteral("N"));
-            x.writeTextElement(QStringLiteral("Hash"), QStringLiteral("0"));
-            x.writeTextElement(QStringLiteral("HashControl"), QStringLiteral(" "));
-            x.writeTextElement(QStringLiteral("Period"), QString::number(date.month()));
-            x.writeTextElement(QStringLiteral("InvoiceDate"), date.toString(Qt::ISODate));
-            x.writeTextElement(QStringLiteral("InvoiceType"), QStringLiteral("FT"));
-            x.writeTextElement(QStringLiteral("SelfBillingIndicator"), QStringLiteral("0"));
-            x.writeTextElement(QStringLiteral("SystemEntryDate"),
-                               r[8].toDate().toString(Qt::ISODate) + QLatin1Char('T') + r[9].toDateTime().time().toString(Qt::ISODate));
-            x.writeTextElement(QStringLiteral("CustomerID"), r[4].toString());
+            const QDate d = r[3].toDate();
+            date = d.toString(Qt::ISODate).toLatin1();
+            appendf(out, "   <Invoice>\r\n    <InvoiceNo>FT %d/%lld</InvoiceNo>\r\n    <InvoiceStatus>N</InvoiceStatus>\r\n"
+                         "    <Hash>0</Hash>\r\n    <HashControl> </HashControl>\r\n    <Period>%d</Period>\r\n"
+                         "    <InvoiceDate>%s</InvoiceDate>\r\n    <InvoiceType>FT</InvoiceType>\r\n"
+                         "    <SelfBillingIndicator>0</SelfBillingIndicator>\r\n"
+                         "    <SystemEntryDate>%sT%s</SystemEntryDate>\r\n    <CustomerID>%lld</CustomerID>\r\n",
+                    r[1].toInt(), r[2].toLongLong(), d.month(), date.constData(),
+                    r[8].toDate().toString(Qt::ISODate).toLatin1().constData(),
+                    r[9].toDateTime().time().toString(Qt::ISODate).toLatin1().constData(), r[4].toLongLong());
+            if (!text(r[17]).isEmpty() || !text(r[18]).isEmpty())
+                address("ShipTo", text(r[17]), r[19], r[18], QVariant(), r[20]);
             if (!r[10].isNull()) {
-                x.writeStartElement(QStringLiteral("ShipFrom"));
-                x.writeTextElement(QStringLiteral("DeliveryID"), QStringLiteral(" "));
-                x.writeStartElement(QStringLiteral("Address"));
-                x.writeTextElement(QStringLiteral("BuildingNumber"), QStringLiteral(" "));
-                x.writeTextElement(QStringLiteral("StreetName"), QStringLiteral(" "));
-                const QString more = r[12].toString().trimmed();
-                x.writeTextElement(QStringLiteral("AddressDetail"),
-                                   more.isEmpty() ? r[11].toString().trimmed() : r[11].toString().trimmed() + QLatin1Char(' ') + more);
-                x.writeTextElement(QStringLiteral("City"), r[14].toString());
-                x.writeTextElement(QStringLiteral("PostalCode"), r[13].toString().trimmed());
-                if (!r[15].toString().trimmed().isEmpty())
-                    x.writeTextElement(QStringLiteral("Region"), r[15].toString());
-                x.writeTextElement(QStringLiteral("Country"), r[16].toString().trimmed());
-                x.writeEndElement();
-                x.writeEndElement();
+                const QByteArray more = text(r[12]);
+                address("ShipFrom", more.isEmpty() ? text(r[11]) : text(r[11]) + ", " + more, r[14], r[13], r[15], r[16]);
             }
         }
         const int c = kHeaderColumns;
         if (q.isNull(c))
             continue;
-        ++n;
-        x.writeStartElement(QStringLiteral("Line"));
-        x.writeTextElement(QStringLiteral("LineNumber"), q.value(c).toString());
-        x.writeTextElement(QStringLiteral("ProductCode"), q.value(c + 1).toString());
-        x.writeTextElement(QStringLiteral("ProductDescription"), q.value(c + 2).toString());
-        x.writeTextElement(QStringLiteral("Quantity"), QString::number(q.value(c + 3).toDouble(), 'g', 15));
-        x.writeTextElement(QStringLiteral("UnitOfMeasure"), q.value(c + 4).toString());
-        x.writeTextElement(QStringLiteral("UnitPrice"), QString::number(q.value(c + 5).toDouble(), 'g', 15));
-        x.writeTextElement(QStringLiteral("TaxPointDate"), r[3].toDate().toString(Qt::ISODate));
-        x.writeTextElement(QStringLiteral("Description"), q.value(c + 2).toString());
-        x.writeTextElement(QStringLiteral("CreditAmount"), QString::number(q.value(c + 6).toDouble(), 'f', 2));
-        x.writeStartElement(QStringLiteral("Tax"));
-        x.writeTextElement(QStringLiteral("TaxType"), QStringLiteral("IVA"));
-        x.writeTextElement(QStringLiteral("TaxCountryRegion"), QStringLiteral("PT"));
-        x.writeTextElement(QStringLiteral("TaxCode"), q.value(c + 9).toInt() == 1 ? QStringLiteral("NOR") : QStringLiteral("RED"));
-        x.writeTextElement(QStringLiteral("TaxPercentage"), QString::number(q.value(c + 8).toDouble(), 'f', 2));
-        x.writeEndElement();
-        x.writeTextElement(QStringLiteral("SettlementAmount"),
-                           QString::number(q.value(c + 6).toDouble() - q.value(c + 7).toDouble(), 'f', 2));
-        x.writeEndElement();
+        ++run.lines;
+        const QByteArray product = text(q.value(c + 1)), description = text(q.value(c + 2));
+        const double gross = q.value(c + 6).toDouble(), net = q.value(c + 7).toDouble();
+        appendf(out, "    <Line>\r\n     <LineNumber>%d</LineNumber>\r\n     <ProductCode>%s</ProductCode>\r\n"
+                     "     <ProductDescription>%s</ProductDescription>\r\n     <Quantity>%.15g</Quantity>\r\n"
+                     "     <UnitOfMeasure>%s</UnitOfMeasure>\r\n     <UnitPrice>%.15g</UnitPrice>\r\n",
+                q.value(c).toInt(), product.constData(), description.constData(), q.value(c + 3).toDouble(),
+                text(q.value(c + 4)).constData(), q.value(c + 5).toDouble());
+        appendf(out, "     <TaxPointDate>%s</TaxPointDate>\r\n     <Description>%s</Description>\r\n"
+                     "     <CreditAmount>%.15g</CreditAmount>\r\n     <Tax>\r\n      <TaxType>IVA</TaxType>\r\n"
+                     "      <TaxCountryRegion>PT</TaxCountryRegion>\r\n      <TaxCode>%s</TaxCode>\r\n"
+                     "      <TaxPercentage>%.2f</TaxPercentage>\r\n     </Tax>\r\n"
+                     "     <SettlementAmount>%.2f</SettlementAmount>\r\n     </Line>\r\n",
+                date.constData(), description.constData(), net, taxCodes.value(q.value(c + 9).toInt()).constData(),
+                q.value(c + 8).toDouble(), gross - net);
     }
     if (inInvoice)
         endInvoice();
-    x.writeEndDocument();
-    return n;
+    flush();
+    for (const int f : files) {
+        ::fsync(f);
+        ::close(f);
+    }
+    return run;
+}
+
+// Whether the plain run wrote the export's invoices byte for byte: the file's invoices section
+// against the plain file, read side by side.
+bool sameInvoices(const QString &exportFile, const QString &plainFile)
+{
+    QFile e(exportFile), p(plainFile);
+    if (!e.open(QIODevice::ReadOnly) || !p.open(QIODevice::ReadOnly))
+        return false;
+    // The invoices start after the section's totals.
+    QByteArray head;
+    qsizetype start = -1;
+    while (start < 0 && !e.atEnd()) {
+        head += e.read(1 << 20);
+        start = head.indexOf("   <Invoice>\r\n");
+    }
+    if (start < 0)
+        return false;
+    QByteArray rest = head.mid(start);
+    static const QByteArray kEnd = "  </SalesInvoices>\r\n";
+    for (;;) {
+        const QByteArray plain = p.read(1 << 20);
+        while (rest.size() < plain.size() + kEnd.size() && !e.atEnd())
+            rest += e.read(1 << 20);
+        if (plain.isEmpty())
+            return rest.startsWith(kEnd);
+        if (!rest.startsWith(plain))
+            return false;
+        rest.remove(0, plain.size());
+    }
 }
 
 } // namespace
@@ -259,14 +321,12 @@ int main(int argc, char **argv)
         while (warm.next()) {
         }
     }
-    const QString rawPath = QDir(dbs.folderRoot()).filePath(QStringLiteral("raw.xml"));
-    qint64 rawLines = 0;
+    // The plain run first, with the memory it allocates; its heap is given back before the
+    // export's figure starts, so that the figure is the export's own.
     bench::memory().reset();
-    const double rawMs = bench::bestMs(1, [&] { rawLines = rawExport(club, rawPath); });
-    const double rawMb = bench::memory().allocatedPeakMb();
-    // Only its size is compared: the disk it takes is given back before the export writes its pair.
-    const qint64 rawBytes = QFileInfo(rawPath).size();
-    QFile::remove(rawPath);
+    PlainRun plain;
+    const double plainMs = bench::bestMs(1, [&] { plain = plainExport(club, dbs.folderRoot()); });
+    const double plainMb = bench::memory().allocatedPeakMb();
 
     Company c;
     const QString problem = Export::loadCompany(1, &c);
@@ -278,17 +338,24 @@ int main(int argc, char **argv)
     });
     const double mb = bench::memory().allocatedPeakMb();
     const double mappedMb = bench::memory().mappedPeakMb();
-    if (!problem.isEmpty() || !r.ok || r.lines != rawLines) {
-        std::printf("export failed: %s%s (%lld lines, raw %lld)  MISSED\n", qPrintable(problem), qPrintable(r.message),
-                    r.lines, rawLines);
+    if (!problem.isEmpty() || !r.ok || r.lines != plain.lines) {
+        std::printf("export failed: %s%s (%lld lines, plain %lld)  MISSED\n", qPrintable(problem), qPrintable(r.message),
+                    r.lines, plain.lines);
         ++bench::missed;
     }
-    std::printf("file %s MB, raw file %s MB\n", qPrintable(bench::num(QFileInfo(r.xmlPath).size() / 1048576.0)),
-                qPrintable(bench::num(rawBytes / 1048576.0)));
-    bench::atMost(QStringLiteral("SAF-T export of %1 invoices, %2 lines").arg(invoices).arg(r.lines), ms / 1000.0, "s",
-                  std::max(30.0, 17.0 * invoices / 100000), rawMs / 1000.0, QStringLiteral("Qt XML writer"));
-    bench::atMost(QStringLiteral("peak memory allocated by the export"), mb, "MB", 200, rawMb,
-                  QStringLiteral("Qt XML writer"));
+    const bool same = sameInvoices(r.xmlPath, plain.xml);
+    std::printf("file %s MB, plain file %s MB (the invoices: %s)\n",
+                qPrintable(bench::num(QFileInfo(r.xmlPath).size() / 1048576.0)),
+                qPrintable(bench::num(QFileInfo(plain.xml).size() / 1048576.0)),
+                same ? "the same bytes" : "NOT the same bytes, MISSED");
+    if (!same)
+        ++bench::missed;
+    QFile::remove(plain.txt);
+    QFile::remove(plain.xml);
+    bench::ratioAtMost(QStringLiteral("SAF-T export of %1 invoices, %2 lines").arg(invoices).arg(r.lines), ms / 1000.0,
+                       plainMs / 1000.0, "s", 2.0, QStringLiteral("plain read + write"));
+    bench::atMost(QStringLiteral("peak memory allocated by the export"), mb, "MB", 200, plainMb,
+                  QStringLiteral("plain read + write"));
     std::printf("held by the program when the export started (within the peak): %s MB\n", qPrintable(bench::num(startMb)));
     std::printf("files mapped during the export, not allocated: %s MB\n", qPrintable(bench::num(mappedMb)));
     // The file's fingerprint: a change of the export that must keep the file alike compares it

@@ -472,7 +472,9 @@ private slots:
         // Numbers: plain decimal notation whatever the size, two decimals rounded half up.
         const QList<std::pair<double, QString>> general = {
             {12.5, "12.5"}, {100, "100"}, {0, "0"}, {-0.5, "-0.5"}, {0.00001, "0.00001"}, {1e15, "1000000000000000"},
-            {1.0 / 3, "0.333333333333333"}, {0.1 + 0.2, "0.3"}, {123456789.12, "123456789.12"}};
+            {1.0 / 3, "0.333333333333333"}, {0.1 + 0.2, "0.3"}, {123456789.12, "123456789.12"},
+            {2.384185791015625e-07, "0.000000238418579101563"}, {123456789012345, "123456789012345"},
+            {-0.0001, "-0.0001"}, {1234.5678, "1234.5678"}, {1e-20, "0.00000000000000000001"}};
         for (const auto &[v, s] : general)
             QCOMPARE(generalForm(v), s);
         QCOMPARE(twoDecimals(23), QStringLiteral("23.00"));
@@ -492,6 +494,16 @@ private slots:
         QByteArray bytes;
         appendCp1252(bytes, QStringLiteral("Ção €✓😀"));
         QCOMPARE(bytes, QByteArray("\xC7\xE3o \x80&#10003;&#128512;"));
+        // Escaped and encoded in one pass as in two, whatever the text holds: markup, controls,
+        // characters beyond the code page, pairs and lone halves of pairs.
+        const QString lone = QStringLiteral("a") + QChar(char16_t(0xD800)) + QStringLiteral("b") + QChar(char16_t(0xDC00));
+        for (const QString &t : {QStringLiteral("A & <B> \t\r\n\x01\x7f"), QStringLiteral("Ção €✓😀 Œ ‰"), lone,
+                                 QString(QChar(char16_t(0xFFFE))) + QChar(char16_t(0xFFFF)), QString()}) {
+            QByteArray twoPasses, onePass;
+            appendCp1252(twoPasses, escape(t));
+            appendEscaped(onePass, t);
+            QCOMPARE(onePass, twoPasses);
+        }
     }
 
     void fileNames()
@@ -618,6 +630,27 @@ private slots:
         QCOMPARE(totalsProblems(text), QStringList());
         QCOMPARE(valueOf(text, QStringLiteral("TotalDebit")), QStringLiteral("120"));
         QCOMPARE(valueOf(text, QStringLiteral("TotalCredit")), QStringLiteral("405"));
+    }
+
+    // A busy period is read a span of dates at a time: the file is the same, byte for byte, read
+    // in one statement or a few days at a time.
+    void readInSpansAlike()
+    {
+        company(QStringLiteral("500123456"));
+        business();
+        Company c;
+        QCOMPARE(Export::loadCompany(1, &c), QString());
+        const Period january{QDate(2010, 1, 1), QDate(2010, 1, 31), false};
+        Export::Result r = Export::run(c, january, Export::folder(), QDate(2010, 2, 3));
+        QVERIFY2(r.ok, qPrintable(r.message));
+        const QByteArray whole = readAll(r.xmlPath);
+        const qint64 usual = Export::documentsPerRead;
+        Export::documentsPerRead = 1;
+        r = Export::run(c, january, Export::folder(), QDate(2010, 2, 3));
+        Export::documentsPerRead = usual;
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(readAll(r.xmlPath), whole);
+        QCOMPARE(r.documents, qint64(10));
     }
 
     // A period made by the program itself: the file is written whatever the office did, its
@@ -763,6 +796,32 @@ private slots:
         s.firstDate = QDate(2010, 3, 1);
         s.lastDate = QDate(2010, 3, 31);
         QCOMPARE(qint64(SalesJournal::signedTotals(club(), s).liquido.units()), unitsOf(valueOf(text, QStringLiteral("TotalCredit"))));
+    }
+
+    // Stored line values of five decimals are taken at the decimal they stand for and rounded half
+    // away from zero at the fourth on either backend: 1.00485 is 1.0049 and 0.00005 is 0.0001 (a
+    // tie the two databases' own rounding of a double settles apart), so the net total is 1.01.
+    void fiveDecimalValuesRoundAlike()
+    {
+        company(QStringLiteral("500123456"));
+        doc({QStringLiteral("1"), 201000001, QDate(2010, 3, 5), 5, 1.01});
+        line(QStringLiteral("1"), 201000001, 1, QStringLiteral("E"), QString(), QStringLiteral("Portes"), 1, 1.00485, 0, 0, 0);
+        line(QStringLiteral("1"), 201000001, 2, QStringLiteral("E"), QString(), QStringLiteral("Taxa"), 1, 0.00005, 0, 0, 0);
+        Company c;
+        QCOMPARE(Export::loadCompany(1, &c), QString());
+        const Export::Result r = Export::run(c, {QDate(2010, 3, 1), QDate(2010, 3, 31), false}, Export::folder(), QDate(2010, 4, 1));
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(schemaErrors(r.xmlPath), QString());
+        const QString text = QString::fromLatin1(readAll(r.xmlPath));
+        QCOMPARE(totalsProblems(text), QStringList());
+        const QList<FileInvoice> invoices = invoicesOf(text);
+        QCOMPARE(invoices.size(), 1);
+        // In cents, the remainder on the largest line.
+        QCOMPARE(invoices[0].fileLines.size(), 2);
+        QCOMPARE(invoices[0].fileLines[0].amount, unitsOf(QStringLiteral("1.01")));
+        QCOMPARE(invoices[0].fileLines[1].amount, qint64(0));
+        QCOMPARE(valueOf(text, QStringLiteral("NetTotal")), QStringLiteral("1.01"));
+        QCOMPARE(valueOf(text, QStringLiteral("TotalCredit")), QStringLiteral("1.01"));
     }
 
     // Generated documents with line values of three and four decimals (prices of as many
@@ -1160,7 +1219,7 @@ private slots:
             QVERIFY(readAll(txt) != readAll(xml));   // the mixed pair a stop there leaves
         if (byScreen) {
             rz::test::ScriptedMessages msgs;
-            rz::commercial::TFACF920 s;
+            rz::commercial::SaftExportScreen s;
             s.show();
             QVERIFY(QTest::qWaitForWindowExposed(&s));
             QVERIFY(msgs.script.shown.isEmpty());
@@ -1285,14 +1344,14 @@ private slots:
         rz::session::NroEmpresa = 1;
         {
             // No company record: the message, and the screen closes.
-            rz::commercial::TFACF920 s;
+            rz::commercial::SaftExportScreen s;
             s.show();
             QTRY_VERIFY(!s.isVisible());
             QCOMPARE(msgs.script.last(), QStringLiteral("Empresa 1 Inexistente ..."));
         }
         company(QStringLiteral("500123456"));
         business();
-        rz::commercial::TFACF920 s;
+        rz::commercial::SaftExportScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QCOMPARE(s.Edit_Data1->text(), QStringLiteral("01/01/2010"));
@@ -1312,7 +1371,7 @@ private slots:
         // there, it stops with nothing written and says so.
         const QByteArray before = readAll(path);
         rz::test::GaugeUnderTest gauge;
-        gauge.pressStopAtFirstTurn(QStringLiteral("TFACF920"));
+        gauge.pressStopAtFirstTurn(QLatin1String(rz::commercial::SaftExportScreen::formCode));
         QVERIFY(!s.BotFacturaClick());
         QVERIFY(gauge.firedInRun);
         QVERIFY(gauge.pressed);
@@ -1322,7 +1381,7 @@ private slots:
         // Not pressed, the gauge follows the documents to the last.
         gauge.watch.steps.clear();
         QVERIFY(s.BotFacturaClick());
-        const rz::ui::Batch::Step last = gauge.watch.last(QStringLiteral("TFACF920"));
+        const rz::ui::Batch::Step last = gauge.watch.last(QLatin1String(rz::commercial::SaftExportScreen::formCode));
         QVERIFY(last.total > 0);
         QCOMPARE(last.label, QStringLiteral("A gerar o ficheiro SAF-T ..."));
     }

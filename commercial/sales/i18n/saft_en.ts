@@ -125,7 +125,7 @@
     </message>
 </context>
 <context>
-    <name>rz::commercial::TFACF920</name>
+    <name>rz::commercial::SaftExportScreen</name>
     <message>
         <source>A gerar o ficheiro SAF-T ...</source>
         <translation>Generating the SAF-T file ...</translation>

@@ -65,6 +65,10 @@ public:
     // the earlier files stay as they were. `afterTotals` (tests) runs once the header's totals
     // are read. `progress` follows the documents written of the period's (busy while the master
     // files and totals are read); `stop` is asked as it goes, and a stop writes nothing.
+    // The documents read a statement, about: the period is read in spans of dates that hold
+    // about this many each (tests make it small).
+    static inline qint64 documentsPerRead = 20000;
+
     static Result run(const Company &company, const Period &period, const QString &folder,
                       const QDate &today = QDate::currentDate(), const std::function<void()> &afterTotals = {},
                       const Progress &progress = {}, const StopAsked &stop = {});

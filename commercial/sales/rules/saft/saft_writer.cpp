@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 
 namespace rz::commercial::saft {
@@ -33,7 +36,129 @@ int cp1252Byte(char32_t c)
     return -1;
 }
 
-constexpr qsizetype kFlushAt = 256 * 1024;
+// The most bytes one UTF-16 unit of a value takes in the file: a character reference "&#65533;"
+// (a pair of units takes at most "&#1114111;").
+constexpr qsizetype kMaxBytesPerUnit = 8;
+
+// One character beyond ASCII: its windows-1252 byte, else its character reference.
+char *putCodePoint(char *p, char32_t c)
+{
+    const int b = cp1252Byte(c);
+    if (b >= 0) {
+        *p++ = char(b);
+        return p;
+    }
+    *p++ = '&';
+    *p++ = '#';
+    p = std::to_chars(p, p + 12, quint32(c)).ptr;
+    *p++ = ';';
+    return p;
+}
+
+// The value as element text in windows-1252 bytes at p (room for kMaxBytesPerUnit a unit); the
+// end of what was written.
+char *putEscaped(char *p, QStringView text)
+{
+    const qsizetype n = text.size();
+    const char16_t *u = text.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = u[i];
+        if (c >= 0x20 && c < 0x80) {
+            switch (c) {
+            case u'&': std::memcpy(p, "&amp;", 5); p += 5; break;
+            case u'<': std::memcpy(p, "&lt;", 4); p += 4; break;
+            case u'>': std::memcpy(p, "&gt;", 4); p += 4; break;
+            default: *p++ = char(c);
+            }
+        } else if (c < 0x20) {
+            // XML 1.0 allows tab, line feed and carriage return below the blank, nothing else.
+            *p++ = c == 0x09 || c == 0x0A || c == 0x0D ? char(c) : ' ';
+        } else if (c == 0xFFFE || c == 0xFFFF) {
+            *p++ = ' ';   // no characters either
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1])) {
+            p = putCodePoint(p, QChar::surrogateToUcs4(c, u[i + 1]));
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            *p++ = ' ';   // a lone half of a pair is no character
+        } else {
+            p = putCodePoint(p, c);
+        }
+    }
+    return p;
+}
+
+// The shortest decimal of 15 significant digits or fewer, the way generalForm writes it; 0 when
+// the value needs more (its shortest exact decimal has 16 or 17 digits).
+int shortGeneralChars(double v, char *out)
+{
+    char e[40];
+    const auto r = std::to_chars(e, e + sizeof e, v, std::chars_format::scientific);   // "-1.2345e+02"
+    const char *end = r.ptr;
+    const char *at = e;
+    const bool negative = *at == '-';
+    if (negative)
+        ++at;
+    char digits[24];
+    int nd = 0;
+    while (at < end && *at != 'e') {
+        if (*at != '.')
+            digits[nd++] = *at;
+        ++at;
+        if (nd > 15)
+            return 0;
+    }
+    int exponent = 0;
+    std::from_chars(at + (at[1] == '+' ? 2 : 1), end, exponent);
+    while (nd > 1 && digits[nd - 1] == '0')
+        --nd;
+    const int point = exponent + 1;   // digits before the decimal point
+    char *p = out;
+    if (negative)
+        *p++ = '-';
+    if (point <= 0) {
+        *p++ = '0';
+        *p++ = '.';
+        std::memset(p, '0', std::size_t(-point));
+        p += -point;
+        std::memcpy(p, digits, std::size_t(nd));
+        p += nd;
+    } else if (point >= nd) {
+        std::memcpy(p, digits, std::size_t(nd));
+        p += nd;
+        std::memset(p, '0', std::size_t(point - nd));
+        p += point - nd;
+    } else {
+        std::memcpy(p, digits, std::size_t(point));
+        p += point;
+        *p++ = '.';
+        std::memcpy(p, digits + point, std::size_t(nd - point));
+        p += nd - point;
+    }
+    return int(p - out);
+}
+
+// generalForm of any value: 15 significant digits rounded, then the digits placed around the point.
+QString generalFormRounded(double v)
+{
+    const QString e = QString::number(v, 'e', 14);   // "-1.23450000000000e+02"
+    const qsizetype ePos = e.indexOf(QLatin1Char('e'));
+    const bool negative = e.startsWith(QLatin1Char('-'));
+    QString digits = e.left(ePos);
+    digits.remove(QLatin1Char('-'));
+    digits.remove(QLatin1Char('.'));
+    const int exponent = e.mid(ePos + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    const int point = exponent + 1;   // digits before the decimal point
+    QString out;
+    if (point <= 0)
+        out = QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
+    else if (point >= digits.size())
+        out = digits + QString(point - digits.size(), QLatin1Char('0'));
+    else
+        out = digits.left(point) + QLatin1Char('.') + digits.mid(point);
+    return negative ? QLatin1Char('-') + out : out;
+}
 
 const QString kPart = QStringLiteral(".saft-part");
 const QString kJournal = QStringLiteral(".saft-switch");
@@ -130,6 +255,14 @@ QString escape(const QString &text)
     return out;
 }
 
+void appendEscaped(QByteArray &out, QStringView text)
+{
+    const qsizetype at = out.size();
+    out.resize(at + text.size() * kMaxBytesPerUnit);
+    char *end = putEscaped(out.data() + at, text);
+    out.resize(end - out.constData());
+}
+
 QString clean(const QString &text)
 {
     QString s = text;
@@ -162,57 +295,87 @@ QString addressLines(const QString &first, const QString &second)
     return a + QStringLiteral(", ") + b;
 }
 
+int generalChars(double v, char *out)
+{
+    if (v == 0 || !std::isfinite(v)) {
+        *out = '0';
+        return 1;
+    }
+    if (const int n = shortGeneralChars(v, out); n > 0)
+        return n;
+    const QByteArray rounded = generalFormRounded(v).toLatin1();
+    std::memcpy(out, rounded.constData(), std::size_t(rounded.size()));
+    return int(rounded.size());
+}
+
 QString generalForm(double v)
 {
-    if (v == 0 || !std::isfinite(v))
-        return QStringLiteral("0");
-    // Scientific form with 15 significant digits, then the digits placed around the point.
-    const QString e = QString::number(v, 'e', 14);   // "-1.23450000000000e+02"
-    const qsizetype ePos = e.indexOf(QLatin1Char('e'));
-    const bool negative = e.startsWith(QLatin1Char('-'));
-    QString digits = e.left(ePos);
-    digits.remove(QLatin1Char('-'));
-    digits.remove(QLatin1Char('.'));
-    const int exponent = e.mid(ePos + 1).toInt();
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
-    const int point = exponent + 1;   // digits before the decimal point
-    QString out;
-    if (point <= 0)
-        out = QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
-    else if (point >= digits.size())
-        out = digits + QString(point - digits.size(), QLatin1Char('0'));
-    else
-        out = digits.left(point) + QLatin1Char('.') + digits.mid(point);
-    return negative ? QLatin1Char('-') + out : out;
+    char buf[kNumberChars];
+    return QString::fromLatin1(buf, generalChars(v, buf));
+}
+
+int twoDecimalsChars(double v, char *out)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    return unitsChars(rz::toMoney4(rz::Money8::fromDouble(v), rz::Rounding::cents()).units(), 2, out);
 }
 
 QString twoDecimals(double v)
 {
-    if (!std::isfinite(v))
-        v = 0;
-    QString s = QString::number(rz::RoundValor(v), 'f', 2);
-    if (s == QLatin1String("-0.00"))
-        s = QStringLiteral("0.00");
-    return s;
+    char buf[kNumberChars];
+    return QString::fromLatin1(buf, twoDecimalsChars(v, buf));
+}
+
+int unitsChars(qint64 units, int minDecimals, char *out)
+{
+    const bool negative = units < 0;
+    const quint64 u = negative ? quint64(0) - quint64(units) : quint64(units);
+    char *p = out;
+    if (negative && u != 0)
+        *p++ = '-';
+    p = std::to_chars(p, p + 24, u / 10000).ptr;
+    const unsigned fraction = unsigned(u % 10000);
+    char decimals[4] = {char('0' + fraction / 1000), char('0' + fraction / 100 % 10), char('0' + fraction / 10 % 10),
+                        char('0' + fraction % 10)};
+    int n = 4;
+    while (n > minDecimals && decimals[n - 1] == '0')
+        --n;
+    if (n > 0) {
+        *p++ = '.';
+        std::memcpy(p, decimals, std::size_t(n));
+        p += n;
+    }
+    return int(p - out);
 }
 
 QString unitsForm(qint64 units, int minDecimals)
 {
-    const bool negative = units < 0;
-    const quint64 u = negative ? quint64(0) - quint64(units) : quint64(units);
-    QString decimals = QStringLiteral("%1").arg(u % 10000, 4, 10, QLatin1Char('0'));
-    while (decimals.size() > minDecimals && decimals.endsWith(QLatin1Char('0')))
-        decimals.chop(1);
-    QString out = QString::number(u / 10000);
-    if (!decimals.isEmpty())
-        out += QLatin1Char('.') + decimals;
-    return negative && u != 0 ? QLatin1Char('-') + out : out;
+    char buf[kNumberChars];
+    return QString::fromLatin1(buf, unitsChars(units, minDecimals, buf));
+}
+
+int dateChars(const QDate &d, char *out)
+{
+    if (!d.isValid())
+        return 0;
+    int y = 0, m = 0, day = 0;
+    d.getDate(&y, &m, &day);
+    if (y < 1000 || y > 9999) {
+        const QByteArray text = d.toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+        std::memcpy(out, text.constData(), std::size_t(text.size()));
+        return int(text.size());
+    }
+    const char text[10] = {char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10), char('0' + y % 10), '-',
+                           char('0' + m / 10), char('0' + m % 10), '-', char('0' + day / 10), char('0' + day % 10)};
+    std::memcpy(out, text, 10);
+    return 10;
 }
 
 QString dateForm(const QDate &d)
 {
-    return d.toString(QStringLiteral("yyyy-MM-dd"));
+    char buf[kNumberChars];
+    return QString::fromLatin1(buf, dateChars(d, buf));
 }
 
 void appendCp1252(QByteArray &out, const QString &text)
@@ -272,24 +435,75 @@ void Writer::line(const QString &text)
 {
     appendCp1252(buf_, text);
     buf_.append("\r\n", 2);
-    if (buf_.size() >= kFlushAt)
-        flush();
+    flushIfFull();
 }
 
-void Writer::element(int indent, const char *name, const QString &value, const char *after)
+void Writer::startTag(int indent, const char *name)
 {
-    QString s;
-    s.reserve(indent + 2 * int(qstrlen(name)) + value.size() + 8);
-    s.fill(QLatin1Char(' '), indent);
-    s += QLatin1Char('<');
-    s += QLatin1String(name);
-    s += QLatin1Char('>');
-    s += escape(value);
-    s += QLatin1String("</");
-    s += QLatin1String(name);
-    s += QLatin1Char('>');
-    s += QLatin1String(after);
-    line(s);
+    const qsizetype n = qsizetype(std::strlen(name));
+    const qsizetype at = buf_.size();
+    buf_.resize(at + indent + n + 2);
+    char *p = buf_.data() + at;
+    std::memset(p, ' ', std::size_t(indent));
+    p += indent;
+    *p++ = '<';
+    std::memcpy(p, name, std::size_t(n));
+    p[n] = '>';
+}
+
+void Writer::endTag(const char *name, const char *after)
+{
+    buf_.append("</", 2);
+    buf_.append(name);
+    buf_.append('>');
+    if (*after)
+        buf_.append(after);
+    buf_.append("\r\n", 2);
+    flushIfFull();
+}
+
+void Writer::element(int indent, const char *name, QStringView value, const char *after)
+{
+    startTag(indent, name);
+    appendEscaped(buf_, value);
+    endTag(name, after);
+}
+
+void Writer::element(int indent, const char *name, std::string_view ascii, const char *after)
+{
+    startTag(indent, name);
+    buf_.append(ascii.data(), qsizetype(ascii.size()));
+    endTag(name, after);
+}
+
+void Writer::generalElement(int indent, const char *name, double v)
+{
+    char buf[kNumberChars];
+    element(indent, name, std::string_view(buf, std::size_t(generalChars(v, buf))));
+}
+
+void Writer::unitsElement(int indent, const char *name, qint64 units, int minDecimals)
+{
+    char buf[kNumberChars];
+    element(indent, name, std::string_view(buf, std::size_t(unitsChars(units, minDecimals, buf))));
+}
+
+void Writer::twoDecimalsElement(int indent, const char *name, double v)
+{
+    char buf[kNumberChars];
+    element(indent, name, std::string_view(buf, std::size_t(twoDecimalsChars(v, buf))));
+}
+
+void Writer::integerElement(int indent, const char *name, qint64 n)
+{
+    char buf[kNumberChars];
+    element(indent, name, std::string_view(buf, std::size_t(std::to_chars(buf, buf + sizeof buf, n).ptr - buf)));
+}
+
+void Writer::dateElement(int indent, const char *name, const QDate &d)
+{
+    char buf[kNumberChars];
+    element(indent, name, std::string_view(buf, std::size_t(dateChars(d, buf))));
 }
 
 bool Writer::flush()

@@ -2,6 +2,8 @@
 // The line writer of the SAF-T (PT) audit file: windows-1252 bytes, CR LF line ends, the text and
 // number forms of the file, written as it goes (nothing but the current buffer is kept), into a
 // ".txt" file and its ".XML" twin that both replace their earlier versions only once complete.
+// A file of a busy year holds millions of elements: they are escaped, encoded and formatted
+// straight into the one buffer both files are written from, with no text built on the way.
 //
 // The pair is switched so that a run stopped at any moment leaves one whole pair, the earlier or
 // the new one: both files are first written complete beside their targets ("<base>.txt.saft-part",
@@ -13,8 +15,10 @@
 #include <QDate>
 #include <QSaveFile>
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace rz::commercial::saft {
 
@@ -34,7 +38,7 @@ QString addressLines(const QString &first, const QString &second);
 
 // Shortest decimal text of up to 15 significant digits, never in exponent form: 12.5, 100, 0.00001.
 QString generalForm(double v);
-// Exactly two decimals, rounded half up: 23.00.
+// Exactly two decimals, the decimal the value stands for rounded half away from zero: 23.00.
 QString twoDecimals(double v);
 // An amount held in four-decimal units (12.5 is 125000) as decimal text, exact: the shortest
 // form with at least `minDecimals` decimals (unitsForm(125000) is 12.5, unitsForm(230000, 2) 23.00).
@@ -44,6 +48,15 @@ QString dateForm(const QDate &d);
 
 // windows-1252 bytes of a text already escaped (characters it lacks as character references).
 void appendCp1252(QByteArray &out, const QString &text);
+// escape() and appendCp1252() in one pass: the value as element text in windows-1252 bytes.
+void appendEscaped(QByteArray &out, QStringView text);
+
+// The number forms above into a character buffer (at least kNumberChars long); the count written.
+constexpr int kNumberChars = 48;
+int generalChars(double v, char *out);
+int unitsChars(qint64 units, int minDecimals, char *out);
+int twoDecimalsChars(double v, char *out);
+int dateChars(const QDate &d, char *out);
 
 // The steps of the switch, in their order.
 enum class SwitchStep { PartsWritten, JournalWritten, TextSwitched, XmlSwitched };
@@ -59,9 +72,29 @@ public:
     bool open(const QString &basePath);
     // One line: the text followed by CR LF. The text must already be escaped.
     void line(const QString &text);
+    // A line of plain ASCII that needs no escaping (fixed tags), followed by CR LF.
+    void line(std::string_view ascii)
+    {
+        buf_.append(ascii.data(), qsizetype(ascii.size()));
+        buf_.append("\r\n", 2);
+        flushIfFull();
+    }
+    void line(const char *ascii) { line(std::string_view(ascii)); }
     // Start tag + escaped value + end tag, as one line with the given indent (blanks) and
     // anything that follows the end tag.
-    void element(int indent, const char *name, const QString &value, const char *after = "");
+    void element(int indent, const char *name, QStringView value, const char *after = "");
+    void element(int indent, const char *name, const QString &value, const char *after = "")
+    {
+        element(indent, name, QStringView(value), after);
+    }
+    // The same for a value of plain ASCII that needs no escaping (numbers, dates, codes).
+    void element(int indent, const char *name, std::string_view ascii, const char *after = "");
+    // Numbers and dates in the file's forms.
+    void generalElement(int indent, const char *name, double v);
+    void unitsElement(int indent, const char *name, qint64 units, int minDecimals = 0);
+    void twoDecimalsElement(int indent, const char *name, double v);
+    void integerElement(int indent, const char *name, qint64 n);
+    void dateElement(int indent, const char *name, const QDate &d);
     // Writes out the buffer and switches both files (the ".txt" first); false on a write error.
     // A rename that fails once the journal is written leaves the journal: the next run (or the
     // export screen) completes the switch.
@@ -77,6 +110,15 @@ public:
 
 private:
     bool flush();
+    void flushIfFull()
+    {
+        if (buf_.size() >= kFlushAt)
+            flush();
+    }
+    void startTag(int indent, const char *name);
+    void endTag(const char *name, const char *after);
+    // The buffer is written out to both files once it holds this much.
+    static constexpr qsizetype kFlushAt = 1024 * 1024;
     void step(SwitchStep s) const
     {
         if (afterStep)

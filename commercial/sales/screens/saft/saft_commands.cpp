@@ -7,10 +7,7 @@ namespace rz::commercial {
 
 void registerSaftCommands()
 {
-    rz::shell::registerScreen(QStringLiteral("TFACF920"), [](QWidget *parent) {
-        TFACF920 screen(parent);
-        screen.exec();
-    });
+    rz::shell::registerDialog<SaftExportScreen>(SaftExportScreen::formCode);
 }
 
 } // namespace rz::commercial

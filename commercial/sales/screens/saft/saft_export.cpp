@@ -21,9 +21,9 @@ namespace rz::commercial {
 
 using rz::ui::Messages;
 
-TFACF920::TFACF920(QWidget *parent) : rz::ui::Screen(parent)
+SaftExportScreen::SaftExportScreen(QWidget *parent) : rz::ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACF920"));
+    setObjectName(QLatin1String(formCode));
     auto *form = new QFormLayout;
     Edit_Data1 = new QLineEdit(this);
     Edit_Data1->setObjectName(QStringLiteral("Edit_Data1"));
@@ -55,7 +55,7 @@ TFACF920::TFACF920(QWidget *parent) : rz::ui::Screen(parent)
     connect(BitTerminar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFACF920::setLanguage()
+void SaftExportScreen::setLanguage()
 {
     setWindowTitle(tr("Exportação de dados SAF-T PT"));
     ChkParcial->setText(tr("Extracção parcial ?"));
@@ -63,7 +63,7 @@ void TFACF920::setLanguage()
     BitTerminar->setText(tr("Terminar"));
 }
 
-void TFACF920::openDatasets()
+void SaftExportScreen::openDatasets()
 {
     QString message;
     try {
@@ -91,12 +91,12 @@ void TFACF920::openDatasets()
     Edit_Data1->setFocus();
 }
 
-QDate TFACF920::dateOf(const QLineEdit *e)
+QDate SaftExportScreen::dateOf(const QLineEdit *e)
 {
     return QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy"));
 }
 
-bool TFACF920::Edit_Data2Exit()
+bool SaftExportScreen::Edit_Data2Exit()
 {
     const QDate start = dateOf(Edit_Data1);
     const QDate end = dateOf(Edit_Data2);
@@ -114,7 +114,7 @@ bool TFACF920::Edit_Data2Exit()
     return false;
 }
 
-bool TFACF920::eventFilter(QObject *o, QEvent *e)
+bool SaftExportScreen::eventFilter(QObject *o, QEvent *e)
 {
     if (o == Edit_Data2 && e->type() == QEvent::FocusOut && companyOk_ && isVisible()) {
         // Checked once the focus has landed: leaving for "Terminar" closes without a check.
@@ -129,7 +129,7 @@ bool TFACF920::eventFilter(QObject *o, QEvent *e)
     return rz::ui::Screen::eventFilter(o, e);
 }
 
-bool TFACF920::BotFacturaClick()
+bool SaftExportScreen::BotFacturaClick()
 {
     if (!companyOk_)
         return false;

@@ -10,10 +10,13 @@ class QPushButton;
 
 namespace rz::commercial {
 
-class TFACF920 : public rz::ui::Screen {
+class SaftExportScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF920(QWidget *parent = nullptr);
+    // The key of the menu and of the rights.
+    static constexpr const char *formCode = "TFACF920";
+
+    explicit SaftExportScreen(QWidget *parent = nullptr);
 
     // The period check of leaving the end date: message, cursor back; true when the period is good.
     bool Edit_Data2Exit();

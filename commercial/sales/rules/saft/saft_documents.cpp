@@ -1,0 +1,422 @@
+// The sales documents of the file: the period's checks and totals, then every document with its
+// lines, read in the file's order a span of dates a statement and written as they come.
+#include <QSqlQuery>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core/amounts.h"
+#include "platform/core/sql_values.h"
+#include "commercial/sales/rules/prints/period_documents.h"
+#include "saft_codes.h"
+#include "saft_run.h"
+#include "saft_writer.h"
+
+namespace rz::commercial::saft::detail {
+
+namespace {
+
+QString str(const QSqlQuery &q, int i)
+{
+    return q.value(i).toString();
+}
+
+// A line's net value (after its discount) in four-decimal units, with the decimals of the line's
+// prices: the stored amount read exactly, rounded half away from zero at the fourth decimal on
+// either database. A document's net total is their sum rounded to cents, and the file writes
+// them so (in cents, where they have more decimals) that they add up to it.
+qint64 lineUnits(const QVariant &netValue)
+{
+    return rz::toMoney4(rz::db::money8(netValue), Rounding::fourDecimals()).units();
+}
+
+bool creditType(const QString &tipdoc)
+{
+    return tipdoc == QLatin1String("3") || tipdoc == QLatin1String("5");
+}
+
+// The columns of the document stream: the document's (kDocColumns of them, read once a
+// document), then its line's (none for a document without lines).
+enum DocColumn {
+    cDatemi, cTipdoc, cSerie, cDocnro, cClinro, cValiva, cAnnulled, cFixedAssets, cExempt, cCodiva, cOpened, cOpenedAt,
+    cShip1, cShip2, cShipPostal, cShipCity, cShipRegion, cShipCountry,
+    cFromCode, cFrom1, cFrom2, cFromPostal, cFromCity, cFromRegion, cFromCountry,
+    kDocColumns
+};
+enum LineColumn {
+    cDetail = kDocColumns, cTiporeg, cArtigo, cDesignacao, cQuantid, cUnvend, cPreco, cGross, cNet, cPrciva, cLineCodiva,
+    cGuinro, cGuidata
+};
+
+// The period's documents with their lines, in the file's order (by date, then type, number and
+// series; the lines by their number). A document whose lines were all deleted comes as one row
+// without a line.
+QString documentStreamSql()
+{
+    return QStringLiteral(
+        "SELECT M.DATEMI, M.TIPDOC, M.SERIE, M.DOCNRO, M.CLINRO, M.VALIVA, "
+        "CASE WHEN ") + rz::commercial::sales::annulledSalesDocument() + QStringLiteral(" THEN 1 ELSE 0 END, "
+        "M.TIPO_FACTURA, M.ISEIVA, M.CODIVA, M.DATAABERTURA, M.HORAABERTURA, "
+        "M.DESC_MORADA1, M.DESC_MORADA2, M.DESC_CODPOSTAL, PT.LOCALIDADE, "
+        "(SELECT MIN(DP.DESIGNACAO) FROM CLB_DIST_PROV_EST DP WHERE DP.SIGLA = PT.DIST_PROV_ESTADO "
+        "AND DP.CODIGOAREA = PT.CODIGOAREA), CT.SIGLA_NIF, "
+        "L.CODIGO, L.MORADA1, L.MORADA2, L.CODPOSTAL, PF.LOCALIDADE, "
+        "(SELECT MIN(DP.DESIGNACAO) FROM CLB_DIST_PROV_EST DP WHERE DP.SIGLA = PF.DIST_PROV_ESTADO "
+        "AND DP.CODIGOAREA = PF.CODIGOAREA), CF.SIGLA_NIF, "
+        "D.DETAIL, D.TIPOREG, D.ARTIGO, D.DESIGNACAO, D.QUANTID, D.UNVEND, D.PRECOVENDA, D.VALILIQUIDO, D.VALLIQUIDO, "
+        "D.PRCIVA, D.CODIVA, D.GUINRO, D.GUIDATA "
+        "FROM FACMOVIM M "
+        "LEFT JOIN CLB_CODPOSTAL PT ON PT.CODPOSTAL = M.DESC_CODPOSTAL "
+        "LEFT JOIN CLB_PAISES CT ON CT.CODIGO = PT.CODPAIS "
+        "LEFT JOIN LOCCARGA L ON L.CODIGO = M.LOCALCARGA "
+        "LEFT JOIN CLB_CODPOSTAL PF ON PF.CODPOSTAL = L.CODPOSTAL "
+        "LEFT JOIN CLB_PAISES CF ON CF.CODIGO = PF.CODPAIS "
+        "LEFT JOIN FACMOVDET D ON ") + lineFilter() + QStringLiteral(" WHERE ") + docFilter() + QStringLiteral(
+        " ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE, D.DETAIL");
+}
+
+void readDocument(const QSqlQuery &q, Doc *d)
+{
+    const QVariant emitted = q.value(cDatemi);
+    const QDateTime emi = emitted.toDateTime();
+    d->datemi = emi.isValid() ? emi.date() : emitted.toDate();
+    d->timeEmi = emi.isValid() ? emi.time() : QTime(0, 0);
+    d->tipdoc = str(q, cTipdoc);
+    d->serie = q.value(cSerie).toInt();
+    d->docnro = q.value(cDocnro).toLongLong();
+    d->clinro = q.value(cClinro).toLongLong();
+    d->valiva = rz::db::money4(q.value(cValiva));
+    d->annulled = q.value(cAnnulled).toInt() != 0;
+    d->fixedAssets = str(q, cFixedAssets) == QLatin1String("S");
+    d->exempt = str(q, cExempt) == QLatin1String("S");
+    d->codiva = q.value(cCodiva).toInt();
+    d->opened = realDate(q.value(cOpened));
+    d->openedAt = timeOf(q.value(cOpenedAt));
+    d->shipDetail = addressLines(str(q, cShip1), str(q, cShip2));
+    d->shipPostal = str(q, cShipPostal).trimmed();
+    d->shipCity = str(q, cShipCity);
+    d->shipRegion = str(q, cShipRegion);
+    d->shipCountry = str(q, cShipCountry).trimmed().toUpper();
+    d->shipFromFound = !q.value(cFromCode).isNull();
+    d->fromDetail = addressLines(str(q, cFrom1), str(q, cFrom2));
+    d->fromPostal = str(q, cFromPostal).trimmed();
+    d->fromCity = str(q, cFromCity);
+    d->fromRegion = str(q, cFromRegion);
+    d->fromCountry = str(q, cFromCountry).trimmed().toUpper();
+}
+
+void readLine(const QSqlQuery &q, Line *l)
+{
+    l->detail = q.value(cDetail).toInt();
+    l->article = str(q, cTiporeg) == QLatin1String("A");
+    l->artigo = str(q, cArtigo);
+    l->designacao = str(q, cDesignacao);
+    l->quantid = q.value(cQuantid).toDouble();
+    l->unvend = str(q, cUnvend);
+    l->preco = q.value(cPreco).toDouble();
+    l->gross = rz::db::money4(q.value(cGross));
+    l->units = lineUnits(q.value(cNet));
+    l->prciva = q.value(cPrciva).toDouble();
+    l->codiva = q.value(cLineCodiva).toInt();
+    l->guinro = q.value(cGuinro).toLongLong();
+    // The delivery note's date matters only for a line that came from one.
+    l->guidata = l->guinro != 0 ? realDate(q.value(cGuidata)) : QDate();
+}
+
+// "2010-01-10T14:05:09" into out; the count written.
+int entryChars(const QDate &d, const QTime &t, char *out)
+{
+    int n = dateChars(d, out);
+    const int h = t.hour(), m = t.minute(), s = t.second();
+    const char time[9] = {'T', char('0' + h / 10), char('0' + h % 10), ':', char('0' + m / 10), char('0' + m % 10), ':',
+                          char('0' + s / 10), char('0' + s % 10)};
+    std::memcpy(out + n, time, sizeof time);
+    return n + int(sizeof time);
+}
+
+} // namespace
+
+std::vector<rz::db::Params> Run::spans() const
+{
+    // About Export::documentsPerRead documents a span, as the period's average goes: the server
+    // sorts one span before its first row comes, so that the gauge moves and a stop is heard
+    // within moments whatever the period holds, while a quiet period is read in one or a few
+    // statements.
+    const qint64 kDocuments = std::max<qint64>(1, Export::documentsPerRead);
+    const QDate end = period_.end.addDays(1);
+    const qint64 days = period_.start.daysTo(end);
+    const qint64 spanDays = entries_ > kDocuments ? std::max<qint64>(1, days * kDocuments / entries_) : days;
+    std::vector<rz::db::Params> out;
+    for (QDate from = period_.start; from < end; from = from.addDays(spanDays))
+        out.push_back({{QStringLiteral(":D1"), from}, {QStringLiteral(":D2"), std::min(from.addDays(spanDays), end)}});
+    return out;
+}
+
+QString Run::unfinishedDocuments()
+{
+    constexpr int kNamed = 10;
+    QSqlQuery q = rz::db::exec(db_, QStringLiteral(
+        "SELECT M.TIPDOC, M.SERIE, M.DOCNRO FROM FACMOVIM M WHERE M.DATEMI >= :D1 AND M.DATEMI < :D2 AND ")
+        + rz::commercial::sales::unfinishedSalesDocument() + QStringLiteral(" ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO"),
+        periodParams());
+    QStringList numbers;
+    int count = 0;
+    while (q.next()) {
+        if (++count > kNamed)
+            continue;
+        Doc d;
+        d.tipdoc = str(q, 0);
+        d.serie = q.value(1).toInt();
+        d.docnro = q.value(2).toLongLong();
+        numbers << invoiceNo(d);
+    }
+    if (count == 0)
+        return {};
+    if (count > kNamed)
+        numbers << Export::tr("e mais %1").arg(count - kNamed);
+    return Export::tr("Há documentos do período numerados e ainda não fechados: %1. Feche-os ou anule-os (Facturação, "
+                      "Avisos de Lançamento) antes de exportar: o ficheiro não pode ter números em falta ...")
+        .arg(numbers.join(QStringLiteral(", ")));
+}
+
+void Run::linePass()
+{
+    // The net totals of the documents that are not annulled or cancelled (the status "N"), each
+    // its lines' amounts rounded to cents as its invoice writes it, so that the totals have two
+    // decimals and are the sums of the documents' own. The lines come in their documents' order,
+    // each document's together. The same pass looks for articles that left the article file,
+    // which the master files then read.
+    const QString sql = QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, D.VALLIQUIDO, CASE WHEN ")
+        + rz::commercial::sales::countedSalesDocument() + QStringLiteral(" THEN 1 ELSE 0 END, "
+        "CASE WHEN D.TIPOREG = 'A' AND COALESCE(D.ARTIGO, '') <> '' AND A.CODIGO IS NULL THEN 1 ELSE 0 END FROM ")
+        + docLineJoin() + QStringLiteral(" LEFT JOIN ARTIGOSCLS A ON A.CODIGO = D.ARTIGO WHERE ") + docFilter()
+        + QStringLiteral(" AND ") + lineFilter() + QStringLiteral(" ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE");
+    QString tipdoc;
+    int serie = 0;
+    qint64 docnro = 0, exact = 0, rows = 0;
+    bool any = false, counted = false;
+    const auto documentDone = [&] {
+        if (any && counted)
+            (creditType(tipdoc) ? totalDebit_ : totalCredit_) += Money4::fromUnits(exact).rounded(Rounding::cents()).units();
+    };
+    for (const rz::db::Params &span : spans()) {
+        QSqlQuery q = rz::db::exec(db_, sql, span);
+        while (q.next()) {
+            const qint64 nro = q.value(2).toLongLong();
+            const int s = q.value(1).toInt();
+            const QString t = str(q, 0);
+            if (!any || nro != docnro || s != serie || t != tipdoc) {
+                documentDone();
+                tipdoc = t;
+                serie = s;
+                docnro = nro;
+                exact = 0;
+                counted = q.value(4).toInt() != 0;
+                any = true;
+            }
+            if (counted)
+                exact += lineUnits(q.value(3));
+            articlesGone_ = articlesGone_ || q.value(5).toInt() != 0;
+            if (++rows % 4096 == 0 && stopAsked(stop_))
+                throw Stopped{};
+        }
+        if (stopAsked(stop_))
+            throw Stopped{};
+    }
+    documentDone();
+}
+
+QString Run::invoices(Writer &w)
+{
+    // One statement a span of dates for every document and line: rows come as they are written,
+    // nothing held but the document being written.
+    const QString sql = documentStreamSql();
+    Doc d;
+    std::vector<Line> docLines;
+    bool inDocument = false;
+    for (const rz::db::Params &span : spans()) {
+        QSqlQuery q = rz::db::exec(db_, sql, span);
+        while (q.next()) {
+            const qint64 docnro = q.value(cDocnro).toLongLong();
+            if (!inDocument || docnro != d.docnro || q.value(cSerie).toInt() != d.serie || str(q, cTipdoc) != d.tipdoc) {
+                if (inDocument) {
+                    if (const QString stop = invoice(w, d, docLines); !stop.isEmpty())
+                        return stop;
+                    rowWritten(documents, entries_);
+                }
+                readDocument(q, &d);
+                docLines.clear();
+                inDocument = true;
+            }
+            if (!q.isNull(cDetail)) {
+                docLines.emplace_back();
+                readLine(q, &docLines.back());
+            }
+        }
+    }
+    if (inDocument) {
+        if (const QString stop = invoice(w, d, docLines); !stop.isEmpty())
+            return stop;
+        rowWritten(documents, entries_);
+    }
+    return {};
+}
+
+void Run::invoiceHead(Writer &w, const Doc &d, const QString &number, bool credit)
+{
+    QString type = docCode(d.tipdoc);
+    if (d.fixedAssets)
+        type = credit ? QStringLiteral("DA") : QStringLiteral("AA");
+    w.line("   <Invoice>");
+    w.element(4, "InvoiceNo", number);
+    // A cancelled document, and one closed without values, are annulled ("A"); any other closed
+    // document is normal ("N"), a negative total included.
+    w.line(d.annulled ? "    <InvoiceStatus>A</InvoiceStatus>" : "    <InvoiceStatus>N</InvoiceStatus>");
+    w.line("    <Hash>0</Hash>");
+    w.line("    <HashControl> </HashControl>");
+    w.integerElement(4, "Period", d.datemi.month());
+    w.dateElement(4, "InvoiceDate", d.datemi);
+    w.element(4, "InvoiceType", type);
+    w.line("    <SelfBillingIndicator>0</SelfBillingIndicator>");
+    char entry[kNumberChars];
+    const int entryLength = d.opened.isValid() ? entryChars(d.opened, d.openedAt, entry) : entryChars(d.datemi, d.timeEmi, entry);
+    w.element(4, "SystemEntryDate", std::string_view(entry, std::size_t(entryLength)));
+    w.integerElement(4, "CustomerID", d.clinro);
+    if (d.tipdoc == QLatin1String("1") || d.tipdoc == QLatin1String("2") || d.tipdoc == QLatin1String("3")) {
+        auto ship = [&](const char *tag, const QString &detail, const QString &city, const QString &postal,
+                        const QString &region, const QString &country) {
+            w.line(QStringLiteral("    <") + QLatin1String(tag) + QLatin1Char('>'));
+            w.line("     <DeliveryID> </DeliveryID>");
+            w.line("     <Address>");
+            // An empty district leaves the optional region out.
+            address(w, 6, detail, city, postal, region, countryCodes().contains(country) ? country : kUnknown,
+                    !region.trimmed().isEmpty());
+            w.line("     </Address>");
+            w.line(QStringLiteral("    </") + QLatin1String(tag) + QLatin1Char('>'));
+        };
+        // A delivery address or loading place that is not there leaves its element out.
+        if (!clean(d.shipDetail).trimmed().isEmpty() || !d.shipPostal.isEmpty())
+            ship("ShipTo", d.shipDetail, d.shipCity, d.shipPostal, d.shipRegion, d.shipCountry);
+        if (d.shipFromFound)
+            ship("ShipFrom", d.fromDetail, d.fromCity, d.fromPostal, d.fromRegion, d.fromCountry);
+    }
+}
+
+QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines)
+{
+    const QString number = invoiceNo(d);
+    if (!customers_.contains(d.clinro))
+        return Export::tr("O cliente %1 do documento %2 não está no ficheiro SAF-T ...").arg(d.clinro).arg(number);
+    ++documents;
+    // A document annulled by deleting its lines keeps its number in the file with one line of
+    // no value that says so.
+    static const std::vector<Line> annulled = [] {
+        Line l;
+        l.detail = 1;
+        l.designacao = kAnnulledLine;
+        return std::vector<Line>{l};
+    }();
+    const std::vector<Line> &ls = docLines.empty() ? annulled : docLines;
+    const bool credit = creditType(d.tipdoc);
+    invoiceHead(w, d, number, credit);
+    // The amounts written. The net total is the lines' exact sum rounded to cents (the closing's
+    // base); lines of more decimals than cents are written in cents, the remainder on the largest,
+    // so that the document's lines add up to its net total.
+    qint64 exact = 0;
+    bool subCent = false;
+    for (const Line &l : ls) {
+        exact += l.units;
+        subCent = subCent || l.units % 100 != 0;
+    }
+    const Money4 net = Money4::fromUnits(exact).rounded(Rounding::cents());
+    std::size_t largest = 0;
+    qint64 written = 0;
+    if (subCent) {
+        for (std::size_t i = 0; i < ls.size(); ++i) {
+            const qint64 amount = Money4::fromUnits(ls[i].units).rounded(Rounding::cents()).units();
+            written += amount;
+            if (qAbs(amount) > qAbs(Money4::fromUnits(ls[largest].units).rounded(Rounding::cents()).units()))
+                largest = i;
+        }
+    }
+    for (std::size_t i = 0; i < ls.size(); ++i) {
+        qint64 amount = subCent ? Money4::fromUnits(ls[i].units).rounded(Rounding::cents()).units() : ls[i].units;
+        if (subCent && i == largest)
+            amount += net.units() - written;
+        if (const QString stop = invoiceLine(w, d, ls[i], amount, subCent, credit, number); !stop.isEmpty())
+            return stop;
+    }
+    w.line("     <DocumentTotals>");
+    // The totals in cents: the net total (above), the tax the document's VAT, the gross total
+    // both. IRS withheld is no part of it.
+    const Money4 tax = d.valiva.rounded(Rounding::cents());
+    w.unitsElement(6, "TaxPayable", tax.units(), 2);
+    w.unitsElement(6, "NetTotal", net.units(), 2);
+    w.unitsElement(6, "GrossTotal", (net + tax).units(), 2);
+    w.line("     </DocumentTotals>");
+    w.line("   </Invoice>");
+    return {};
+}
+
+QString Run::invoiceLine(Writer &w, const Doc &d, const Line &l, qint64 amount, bool subCent, bool credit,
+                         const QString &number)
+{
+    ++lines;
+    QString code = l.artigo.trimmed();
+    if (!l.article || code.isEmpty())
+        code = kNoArticle;
+    if (!productCodes_.contains(code))
+        return Export::tr("O artigo %1 do documento %2 não está no ficheiro SAF-T ...").arg(l.artigo, number);
+    const QString design = fit(orElse(clean(l.designacao), kUnknown), 60);
+    w.line("    <Line>");
+    w.integerElement(5, "LineNumber", l.detail);
+    w.element(5, "ProductCode", code);
+    w.element(5, "ProductDescription", design);
+    w.generalElement(5, "Quantity", l.quantid);
+    w.element(5, "UnitOfMeasure", fit(orElse(l.unvend, QStringLiteral(" ")), 20));
+    w.generalElement(5, "UnitPrice", l.preco);
+    w.dateElement(5, "TaxPointDate", l.guinro != 0 && l.guidata.isValid() ? l.guidata : d.datemi);
+    w.element(5, "Description", design);
+    // The net amount: the line's discount is its settlement amount below.
+    w.unitsElement(5, credit ? "DebitAmount" : "CreditAmount", amount);
+    lineTax(w, d, l);
+    // The discount in the amount's own units: amount + discount is the line's gross value, to
+    // the last decimal of its prices, or in cents where the amounts are (at least two decimals
+    // shown).
+    w.unitsElement(5, "SettlementAmount", (subCent ? l.gross.rounded(Rounding::cents()) : l.gross).units() - amount, 2);
+    w.line("     </Line>");
+    return {};
+}
+
+void Run::lineTax(Writer &w, const Doc &d, const Line &l)
+{
+    // The line's VAT: an exempt document's exemption code, else the line's own code.
+    const bool byDocument = d.exempt && d.codiva > 0;
+    const int searched = byDocument ? d.codiva : l.codiva;
+    if (searched == 0)
+        return;
+    const auto v = vat_.constFind(searched);
+    if (v == vat_.cend()) {
+        static const char *const kinds[] = {
+            QT_TRANSLATE_NOOP("SaftExport", "Factura"), QT_TRANSLATE_NOOP("SaftExport", "V/Dinheiro"),
+            QT_TRANSLATE_NOOP("SaftExport", "N/Crédito"), QT_TRANSLATE_NOOP("SaftExport", "Aviso Débito"),
+            QT_TRANSLATE_NOOP("SaftExport", "Aviso Crédito")};
+        const int k = qBound(0, d.tipdoc.toInt() - 1, 4);
+        warnings << Export::tr("Código de IVA inválido %1 %2 nº %3%4")
+                        .arg(searched)
+                        .arg(Export::tr(kinds[k]))
+                        .arg(d.docnro)
+                        .arg(byDocument ? QString() : QStringLiteral(" Lin"));
+        return;
+    }
+    const double rate = byDocument ? v->rate : l.prciva;
+    w.line("     <Tax>");
+    w.line("      <TaxType>IVA</TaxType>");
+    w.element(6, "TaxCountryRegion", v->region);
+    w.element(6, "TaxCode", v->type);
+    w.twoDecimalsElement(6, "TaxPercentage", rate);
+    w.line("     </Tax>");
+    if (rate == 0 && !v->precept.trimmed().isEmpty())
+        w.element(5, "TaxExemptionReason", fit(v->precept, 60));
+}
+
+} // namespace rz::commercial::saft::detail

@@ -1,0 +1,281 @@
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <utility>
+
+#include "platform/core/statement_watch.h"
+#include "saft_codes.h"
+#include "saft_run.h"
+#include "saft_writer.h"
+
+namespace rz::commercial::saft::detail {
+
+namespace {
+
+QString str(const QSqlQuery &q, int i)
+{
+    return q.value(i).toString();
+}
+QString str(const QVariantList &row, int i)
+{
+    return row.value(i).toString();
+}
+double num(const QVariantList &row, int i)
+{
+    return row.value(i).toDouble();
+}
+// A row read through a query, as its columns' values.
+QVariantList rowOf(const QSqlQuery &q, int columns)
+{
+    QVariantList row;
+    row.reserve(columns);
+    for (int i = 0; i < columns; ++i)
+        row << q.value(i);
+    return row;
+}
+
+} // namespace
+
+void Run::header(Writer &w)
+{
+    const Company &c = company_;
+    w.line(" <Header>");
+    w.line("  <AuditFileVersion>1.01_01</AuditFileVersion>");
+    w.element(2, "CompanyID", c.nif, " ");
+    w.element(2, "TaxRegistrationNumber", c.nif);
+    w.line(period_.partial ? QStringLiteral("  <TaxAccountingBasis>P</TaxAccountingBasis>")
+                           : QStringLiteral("  <TaxAccountingBasis>F</TaxAccountingBasis>"));
+    w.element(2, "CompanyName", fit(orElse(clean(c.name), kUnknown), 60));
+    w.line(QStringLiteral("  <BusinessName>") + escape(fit(clean(c.socialName), 59)) + QStringLiteral(" </BusinessName>"));
+    w.line("  <CompanyAddress>");
+    w.line("   <BuildingNumber> </BuildingNumber>");
+    w.line("   <StreetName> </StreetName>");
+    w.element(3, "AddressDetail", fit(orElse(clean(addressLines(c.address1, c.address2)), kUnknown), 60), " ");
+    w.element(3, "City", fit(orElse(c.locality, kUnknown), 50));
+    w.element(3, "PostalCode", c.postalCode);
+    w.line("   <Region> </Region>");
+    w.line("   <Country>PT</Country>");
+    w.line("  </CompanyAddress>  ");
+    w.element(2, "FiscalYear", period_.fiscalYear());
+    w.element(2, "StartDate", dateForm(period_.start));
+    w.element(2, "EndDate", dateForm(period_.end));
+    w.line("  <CurrencyCode>EUR</CurrencyCode>");
+    w.element(2, "DateCreated", dateForm(today_));
+    w.line("  <TaxEntity>Global</TaxEntity>");
+    w.line("  <ProductCompanyTaxID>PT987650123</ProductCompanyTaxID>");
+    w.line("  <SoftwareCertificateNumber>0</SoftwareCertificateNumber>");
+    w.line("  <ProductID>Velmorad/Marovel Unipessoal Lda</ProductID>");
+    w.line("  <ProductVersion>V01.003</ProductVersion>");
+    w.line("  <HeaderComment> </HeaderComment>");
+    w.line("  <Telephone> </Telephone>");
+    w.line("  <Fax> </Fax>");
+    w.line("  <Email> </Email>");
+    // The element holds at most 60 characters: a longer address is left out rather than cut.
+    const QString web = c.webPage.trimmed();
+    if (web.size() <= 60)
+        w.element(2, "Website", orElse(web, QStringLiteral(" ")));
+    w.line(" </Header>");
+}
+
+void Run::address(Writer &w, int indent, const QString &detail, const QString &city, const QString &postal,
+                  const QString &region, const QString &country, bool withRegion)
+{
+    const QString pad(indent, QLatin1Char(' '));
+    w.line(pad + QStringLiteral("<BuildingNumber> </BuildingNumber>"));
+    w.line(pad + QStringLiteral("<StreetName> </StreetName>"));
+    w.element(indent, "AddressDetail", fit(orElse(clean(detail), kUnknown), 60));
+    w.element(indent, "City", fit(orElse(clean(city), kUnknown), 50));
+    w.element(indent, "PostalCode", fit(orElse(postal, kUnknown), 20));
+    if (withRegion)
+        w.element(indent, "Region", fit(orElse(region, kUnknown), 50));
+    w.element(indent, "Country", country);
+}
+
+void Run::party(Writer &w, bool supplier, const QVariantList &q)
+{
+    // Columns: code, name, tax number, address lines, postal code, locality, country, district,
+    // telephone, fax.
+    const qint64 code = q.value(0).toLongLong();
+    QString name = str(q, 1);
+    QString nif = str(q, 2).trimmed();
+    if (!supplier && code == 0 && name.trimmed().isEmpty()) {
+        name = kFinalConsumer;
+        nif = kFinalConsumerNif;
+    }
+    const QString country = str(q, 7).trimmed().toUpper();
+    // Suppliers' addresses take only real country codes: an unknown country is taken as Portugal.
+    const QString countryOut = countryCodes().contains(country) ? country
+                               : supplier                       ? QStringLiteral("PT")
+                                                                : kUnknown;
+    const QString detail = addressLines(str(q, 3), str(q, 4));
+    const char *id = supplier ? "SupplierID" : "CustomerID";
+    w.line(supplier ? QStringLiteral("  <Supplier>") : QStringLiteral("  <Customer>"));
+    w.element(3, id, QString::number(code));
+    w.line("   <AccountID>Desconhecido</AccountID>");
+    w.element(3, supplier ? "SupplierTaxID" : "CustomerTaxID", fit(orElse(nif, kUnknown), 20));
+    w.element(3, "CompanyName", fit(orElse(clean(name), kUnknown), 60));
+    w.line("   <Contact> </Contact>");
+    for (const char *block : {"BillingAddress", supplier ? "ShipFromAddress" : "ShipToAddress"}) {
+        w.line(QStringLiteral("   <") + QLatin1String(block) + QLatin1Char('>'));
+        address(w, 4, detail, str(q, 6), str(q, 5).trimmed(), str(q, 8), countryOut);
+        w.line(QStringLiteral("   </") + QLatin1String(block) + QLatin1Char('>'));
+    }
+    w.element(3, "Telephone", fit(orElse(str(q, 9), QStringLiteral(" ")), 20));
+    w.element(3, "Fax", fit(orElse(str(q, 10), QStringLiteral(" ")), 20));
+    w.line("   <Email> </Email>");
+    w.line("   <Website> </Website>");
+    w.line("   <SelfBillingIndicator>0</SelfBillingIndicator>");
+    w.line(supplier ? QStringLiteral("  </Supplier>") : QStringLiteral("  </Customer>"));
+    if (!supplier)
+        customers_.insert(code);
+}
+
+void Run::parties(Writer &w, bool suppliers)
+{
+    const QString table = suppliers ? QStringLiteral("FORNECEDORES") : QStringLiteral("CLIENTES");
+    {
+        QSqlQuery q = rz::db::exec(db_, QStringLiteral(
+            "SELECT C.CODIGO, C.NOME, C.NIF, C.MORADA1, C.MORADA2, C.CODPOSTAL, P.LOCALIDADE, PA.SIGLA_NIF, ")
+            + district() + QStringLiteral(", C.TELEFONE, C.FAX FROM ") + table + QStringLiteral(
+            " C LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = C.CODPOSTAL "
+            "LEFT JOIN CLB_PAISES PA ON PA.CODIGO = P.CODPAIS ORDER BY C.CODIGO"));
+        while (q.next()) {
+            party(w, suppliers, rowOf(q, 11));
+            rowWritten(++masterRows_, 0);
+        }
+    }
+    if (suppliers)
+        return;
+    // Customers the period's documents name that are no longer (or never were) in the customer
+    // file, and the customer of documents without one: from what the documents recorded.
+    // A read over the period's documents: watched (a stop is heard while it runs).
+    const QVector<QVariantList> rows = rz::db::rows(db_, QStringLiteral(
+        "SELECT X.CLINRO, X.NOME, X.NIF, X.MORADA1, X.MORADA2, X.CODPOSTAL, P.LOCALIDADE, PA.SIGLA_NIF, ")
+        + district() + QStringLiteral(", '', '' FROM ("
+        "SELECT COALESCE(M.CLINRO, 0) AS CLINRO, "
+        "CASE WHEN COALESCE(M.CLINRO, 0) = 0 THEN '' ELSE MAX(M.CLINOM) END AS NOME, "
+        "CASE WHEN COALESCE(M.CLINRO, 0) = 0 THEN '' ELSE MAX(M.NIF) END AS NIF, "
+        "CASE WHEN COALESCE(M.CLINRO, 0) = 0 THEN '' ELSE MAX(M.MORADA1) END AS MORADA1, "
+        "CASE WHEN COALESCE(M.CLINRO, 0) = 0 THEN '' ELSE MAX(M.MORADA2) END AS MORADA2, "
+        "CASE WHEN COALESCE(M.CLINRO, 0) = 0 THEN '' ELSE MAX(M.CODPOSTAL) END AS CODPOSTAL "
+        "FROM FACMOVIM M WHERE ") + docFilter() + QStringLiteral(
+        " AND NOT EXISTS (SELECT 1 FROM CLIENTES C WHERE C.CODIGO = COALESCE(M.CLINRO, 0)) "
+        "GROUP BY COALESCE(M.CLINRO, 0)) X "
+        "LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = X.CODPOSTAL "
+        "LEFT JOIN CLB_PAISES PA ON PA.CODIGO = P.CODPAIS ORDER BY X.CLINRO"), periodParams());
+    for (const QVariantList &row : rows)
+        party(w, false, row);
+}
+
+QString Run::products(Writer &w)
+{
+    auto product = [&](const QString &type, const QString &rawCode, const QString &group, const QString &design,
+                       const QString &barcode) -> QString {
+        // Codes are written as they are, escaped: two codes stay two codes in the file.
+        const QString code = rawCode.trimmed();
+        if (code.isEmpty() || code.size() > 30 || productCodes_.contains(code))
+            return Export::tr("O código do artigo %1 não serve para o ficheiro SAF-T (vazio ou repetido depois "
+                              "de limpo) ...").arg(rawCode);
+        productCodes_.insert(code);
+        w.line("  <Product>");
+        w.element(2, "ProductType", type);
+        w.element(2, "ProductCode", code);
+        w.element(2, "ProductGroup", fit(orElse(clean(group), QStringLiteral(" ")), 50));
+        w.element(2, "ProductDescription", fit(orElse(clean(design), kUnknown), 60));
+        w.element(2, "ProductNumberCode", fit(orElse(barcode, code), 50));
+        w.line("  </Product>");
+        return {};
+    };
+    {
+        QSqlQuery q = rz::db::exec(db_, QStringLiteral(
+            "SELECT A.CODIGO, A.DESIGNACAO, A.TIPOARTIGO, A.FAMILIA, A.CODBARRAS FROM ARTIGOSCLS A ORDER BY A.CODIGO"));
+        while (q.next()) {
+            const QString kind = str(q, 2).trimmed();
+            const QString type = kind == QLatin1String("3") || kind == QLatin1String("5") ? QStringLiteral("S")
+                                                                                          : QStringLiteral("P");
+            const QString stop = product(type, str(q, 0), str(q, 3), str(q, 1), str(q, 4).trimmed());
+            if (!stop.isEmpty())
+                return stop;
+            rowWritten(++masterRows_, 0);
+        }
+    }
+    // Articles the period's lines sold that have since left the article file (the pass over the
+    // lines found whether there are any).
+    if (articlesGone_) {
+        const QVector<QVariantList> rows = rz::db::rows(db_, QStringLiteral("SELECT D.ARTIGO, MAX(D.DESIGNACAO) FROM ") + docLineJoin()
+            + QStringLiteral(" WHERE ") + docFilter() + QStringLiteral(" AND ") + lineFilter() + QStringLiteral(
+            " AND D.TIPOREG = 'A' AND COALESCE(D.ARTIGO, '') <> '' "
+            "AND NOT EXISTS (SELECT 1 FROM ARTIGOSCLS A WHERE A.CODIGO = D.ARTIGO) GROUP BY D.ARTIGO ORDER BY D.ARTIGO"),
+            periodParams());
+        std::vector<std::pair<QString, QString>> gone;
+        for (const QVariantList &row : rows)
+            gone.emplace_back(str(row, 0), str(row, 1));
+        for (const auto &[code, design] : gone) {
+            if (productCodes_.contains(code.trimmed()) || code.trimmed().isEmpty())
+                continue;
+            const QString stop = product(QStringLiteral("P"), code, QString(), design, QString());
+            if (!stop.isEmpty())
+                return stop;
+        }
+    }
+    // The product of the lines that name no article.
+    w.line("  <Product>");
+    w.line("  <ProductType>P</ProductType>");
+    w.element(2, "ProductCode", kNoArticle);
+    w.line("  <ProductGroup> </ProductGroup>");
+    w.element(2, "ProductDescription", kUnknown);
+    w.element(2, "ProductNumberCode", kNoArticle);
+    w.line("  </Product>");
+    productCodes_.insert(kNoArticle);
+    return {};
+}
+
+QString Run::taxTable(Writer &w)
+{
+    // The VAT codes of the period's lines at each rate they were used, and the exemption codes of
+    // exempt documents (whose lines carry no code of their own).
+    rz::db::Params params = periodParams();
+    params.emplace_back(QStringLiteral(":D3"), period_.start);
+    params.emplace_back(QStringLiteral(":D4"), period_.end.addDays(1));
+    QString docFilter2 = docFilter();
+    docFilter2.replace(QLatin1String(":D1"), QLatin1String(":D3")).replace(QLatin1String(":D2"), QLatin1String(":D4"));
+    // The lines' pairs of code and rate are told apart before the codes are looked up.
+    const QVector<QVariantList> read = rz::db::rows(db_, QStringLiteral(
+        "SELECT X.CODIVA, X.PRCIVA, PA.SIGLA_NIF, I.TIPO, I.DATA_FIM, I.PRECEITO FROM (SELECT DISTINCT D.CODIVA, D.PRCIVA FROM ")
+        + docLineJoin() + QStringLiteral(" WHERE ") + docFilter() + QStringLiteral(" AND ") + lineFilter() + QStringLiteral(
+        ") X JOIN IVA I ON I.CODIGO = X.CODIVA JOIN CLB_PAISES PA ON PA.DESIGNACAO = I.PAIS"
+        " UNION SELECT M.CODIVA, I.PRCIVA, PA.SIGLA_NIF, I.TIPO, I.DATA_FIM, I.PRECEITO FROM FACMOVIM M "
+        "JOIN IVA I ON I.CODIGO = M.CODIVA JOIN CLB_PAISES PA ON PA.DESIGNACAO = I.PAIS WHERE ")
+        + docFilter2 + QStringLiteral(" AND M.ISEIVA = 'S' AND M.CODIVA > 0 ORDER BY 1, 2"), params);
+    static const QRegularExpression taxCode(QStringLiteral("^(RED|INT|NOR|ISE|OUT|[0-9.]{1,10})$"));
+    std::vector<VatRow> rows;
+    for (const QVariantList &q : read) {
+        VatRow r;
+        r.code = q.value(0).toInt();
+        r.rate = num(q, 1);
+        r.region = str(q, 2).trimmed().toUpper();
+        r.type = str(q, 3).trimmed();
+        r.end = realDate(q.value(4));
+        r.precept = str(q, 5);
+        rows.push_back(r);
+    }
+    for (const VatRow &r : rows) {
+        if (!taxRegions().contains(r.region) || !taxCode.match(r.type).hasMatch())
+            return Export::tr("Código de IVA %1: o país ou o tipo não servem para o ficheiro SAF-T ...").arg(r.code);
+        if (!vat_.contains(r.code))
+            vat_.insert(r.code, r);
+        w.line("  <TaxTable>");
+        w.line("    <TaxTableEntry>");
+        w.line("     <TaxType>IVA</TaxType>");
+        w.element(5, "TaxCountryRegion", r.region);
+        w.element(5, "TaxCode", r.type);
+        w.line("     <Description>IVA</Description>");
+        if (r.end.isValid())
+            w.element(5, "TaxExpirationDate", dateForm(r.end));
+        w.element(5, "TaxPercentage", twoDecimals(r.rate));
+        w.line("   </TaxTableEntry>");
+        w.line("  </TaxTable>");
+    }
+    return {};
+}
+
+} // namespace rz::commercial::saft::detail
