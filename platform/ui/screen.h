@@ -13,6 +13,15 @@ class Dataset;
 }
 class QAbstractButton;
 class QScreen;
+// The widgets screens keep pointers to, declared once for the screens' headers.
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
 
 namespace rz::ui {
 

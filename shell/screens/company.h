@@ -3,11 +3,7 @@
 #include "platform/core/dataset.h"
 #include "platform/ui/screen.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QSpinBox;
-class QTabWidget;
 class QTimer;
 
 namespace rz::shell {

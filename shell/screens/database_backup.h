@@ -7,7 +7,6 @@
 #include <functional>
 
 class QPlainTextEdit;
-class QPushButton;
 class QVBoxLayout;
 
 namespace rz::shell {

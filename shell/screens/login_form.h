@@ -8,9 +8,6 @@
 #include <functional>
 
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTimer;
 class QVBoxLayout;
 class QWidget;

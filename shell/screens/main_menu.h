@@ -15,11 +15,7 @@ class QAbstractButton;
 class QAction;
 class QCalendarWidget;
 class QFrame;
-class QLabel;
-class QLineEdit;
 class QMenuBar;
-class QPushButton;
-class QTabWidget;
 class QTimer;
 
 namespace rz::shell {

@@ -4,10 +4,6 @@
 // password in upper case), 1 (cancelled) or 9 (closed otherwise).
 #include "platform/ui/screen.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace rz::shell {
 
 class PasswordChangeScreen : public rz::ui::Screen {

@@ -4,10 +4,6 @@
 #include "platform/ui/screen.h"
 #include "shell/rules/supervisor.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace rz::shell {
 
 // Unknown user and wrong password may be tried again (each failure waits longer) up to three

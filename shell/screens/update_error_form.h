@@ -13,10 +13,6 @@
 #include <QStringList>
 #include <QVector>
 
-class QLabel;
-class QPushButton;
-class QTableWidget;
-
 namespace rz::shell {
 
 class TUpdateErrorForm : public rz::ui::Screen {

@@ -8,7 +8,6 @@
 #include <QDate>
 
 class QFrame;
-class QLabel;
 
 namespace rz::shell {
 

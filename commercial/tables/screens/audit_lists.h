@@ -6,11 +6,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 
-class QCheckBox;
-class QLineEdit;
-class QRadioButton;
 class QStackedWidget;
-class QTableView;
 
 namespace rz::commercial {
 

@@ -8,9 +8,6 @@
 
 #include <QHash>
 
-class QPushButton;
-class QTabWidget;
-
 namespace rz::ui {
 class Binder;
 }

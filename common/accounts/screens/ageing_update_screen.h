@@ -8,8 +8,6 @@
 #include "platform/core/progress.h"
 #include "platform/ui/screen.h"
 
-class QPushButton;
-
 namespace rz::accounts {
 
 class AgeingUpdateScreen : public rz::ui::Screen {

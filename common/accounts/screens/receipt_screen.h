@@ -18,10 +18,6 @@
 
 class QBoxLayout;
 class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
 
 namespace rz::accounts {
 

@@ -5,7 +5,6 @@
 
 #include <QList>
 
-class QRadioButton;
 class QGroupBox;
 class QToolButton;
 

@@ -14,13 +14,8 @@
 #include <QStringList>
 #include <functional>
 
-class QCheckBox;
 class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QTableView;
 class QToolButton;
-class QPushButton;
 class QVBoxLayout;
 class QHBoxLayout;
 

@@ -10,14 +10,7 @@
 #include "platform/ui/screen.h"
 
 class QButtonGroup;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class QSpinBox;
-class QTabWidget;
-class QTableView;
 
 namespace rz::report {
 class Report;

@@ -13,9 +13,6 @@
 #include "platform/ui/screen.h"
 
 class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 class QToolButton;
 
 namespace rz::report {

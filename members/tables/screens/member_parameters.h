@@ -7,11 +7,7 @@
 
 #include "platform/ui/screen.h"
 
-class QCheckBox;
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QTabWidget;
 
 namespace rz::members {
 

@@ -4,7 +4,6 @@
 #include "platform/ui/screen.h"
 
 class QPlainTextEdit;
-class QPushButton;
 
 namespace rz::tenbrisk {
 

@@ -9,7 +9,6 @@
 #include "shell/rules/supervisor.h"
 
 class QPlainTextEdit;
-class QPushButton;
 
 namespace rz::tenbrisk {
 

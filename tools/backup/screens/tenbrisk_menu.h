@@ -5,7 +5,6 @@
 
 class QAction;
 class QMenuBar;
-class QPushButton;
 
 namespace rz::tenbrisk {
 

@@ -6,10 +6,6 @@
 #include <QCoreApplication>
 #include <memory>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace rz {
 class Dataset;
 namespace report {

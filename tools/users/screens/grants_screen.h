@@ -7,9 +7,6 @@
 
 #include <memory>
 
-class QPushButton;
-class QTableView;
-
 namespace rz::users {
 
 // Grid model of the grant rows: the flag columns are check boxes ("S" ticked, "N" clear).

@@ -5,10 +5,6 @@
 #include "shell/screens/supervisor_signin.h"
 #include "tools/users/rules/users.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace rz::users {
 
 // The supervisor sign-in, shared with the backup program.

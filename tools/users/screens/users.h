@@ -8,11 +8,6 @@
 #include <QList>
 #include <memory>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-
 namespace rz {
 class Dataset;
 namespace ui {

@@ -6,7 +6,6 @@
 
 class QAction;
 class QMenuBar;
-class QPushButton;
 
 namespace rz::users {
 

@@ -6,7 +6,6 @@
 
 class QListWidget;
 class QListWidgetItem;
-class QPushButton;
 
 namespace rz::users {
 

@@ -8,13 +8,6 @@
 #include "treasury/accounts/rules/settlement/documents.h"
 
 class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
 
 namespace rz::treasury::accounts {
 

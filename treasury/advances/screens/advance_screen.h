@@ -17,10 +17,6 @@
 #include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/rules/customer_advances.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace rz::ui {
 class DateField;
 }

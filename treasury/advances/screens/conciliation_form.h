@@ -11,12 +11,6 @@
 #include "platform/ui/screen.h"
 #include "treasury/advances/rules/conciliation.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
-
 namespace rz::accounts {
 class PainelIdades;
 }

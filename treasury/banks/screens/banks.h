@@ -9,13 +9,8 @@
 #include <QList>
 
 class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QTableView;
-class QTabWidget;
 class QVBoxLayout;
 class QToolButton;
-class QPushButton;
 
 namespace rz::ui {
 class Binder;

@@ -10,10 +10,7 @@
 #include "commercial/sales/rules/documents/documents.h"
 #include "platform/ui/screen.h"
 
-class QRadioButton;
 class QStandardItemModel;
-class QTableView;
-class QPushButton;
 
 namespace rz::commercial::sales {
 

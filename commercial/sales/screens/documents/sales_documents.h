@@ -18,12 +18,7 @@
 #include "platform/ui/screen.h"
 
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QStandardItemModel;
-class QTabWidget;
-class QTableView;
 class QVBoxLayout;
 class QWidget;
 

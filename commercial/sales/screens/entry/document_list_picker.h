@@ -13,9 +13,6 @@
 #include "platform/ui/screen.h"
 
 class QHBoxLayout;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
 
 namespace rz::commercial::sales {
 

@@ -3,9 +3,6 @@
 // year, copied from the working year's row.
 #include "platform/ui/screen.h"
 
-class QLabel;
-class QPushButton;
-
 namespace rz::commercial::sales {
 
 class NewYearParametersScreen : public rz::ui::Screen {

@@ -21,8 +21,6 @@
 class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
-class QPushButton;
-class QTableWidget;
 
 namespace rz::commercial::sales {
 

@@ -4,12 +4,6 @@
 #include "commercial/sales/rules/prints/batch_issue.h"
 #include "platform/ui/screen.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
-
 namespace rz::commercial::sales {
 
 class BatchIssueScreen : public rz::ui::Screen {

@@ -10,15 +10,6 @@
 #include "platform/report/report.h"
 #include "platform/ui/screen.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
-
 namespace rz::commercial::sales {
 
 // The journal laid out: the summary, then each type present on pages of its own.

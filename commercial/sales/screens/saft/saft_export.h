@@ -4,10 +4,6 @@
 #include "commercial/sales/rules/saft/saft_export.h"
 #include "platform/ui/screen.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-
 namespace rz::commercial {
 
 class SaftExportScreen : public rz::ui::Screen {

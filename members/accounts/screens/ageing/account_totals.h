@@ -5,15 +5,6 @@
 #include "members/accounts/rules/ageing/totals.h"
 #include "platform/ui/screen.h"
 
-class QCheckBox;
-class QLabel;
-class QRadioButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
-
 namespace rz::members::accounts {
 
 class AccountView;

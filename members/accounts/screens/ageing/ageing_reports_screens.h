@@ -11,9 +11,7 @@
 #include "platform/ui/screen.h"
 
 class QChartView;
-class QCheckBox;
 class QGroupBox;
-class QTabWidget;
 class QStandardItemModel;
 
 namespace rz::members::accounts {

@@ -10,10 +10,6 @@
 #include "platform/ui/screen.h"
 
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
 
 namespace rz::members::accounts {
 

@@ -10,10 +10,6 @@
 
 #include "platform/ui/screen.h"
 
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-
 namespace rz::members::accounts {
 
 class DuesLaunchScreen : public rz::ui::Screen {

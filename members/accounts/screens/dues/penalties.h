@@ -7,10 +7,6 @@
 #include "members/accounts/rules/dues/penalties.h"
 #include "platform/ui/screen.h"
 
-class QLabel;
-class QPushButton;
-class QTableWidget;
-
 namespace rz::members::accounts {
 
 class PenaltiesScreen : public rz::ui::Screen {

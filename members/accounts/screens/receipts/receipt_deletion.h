@@ -6,15 +6,6 @@
 
 #include "platform/ui/screen.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
-
 namespace rz::members::accounts {
 
 class MemberReceiptDeletionScreen : public rz::ui::Screen {

@@ -14,15 +14,6 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
 namespace rz::report {
 class Report;
 }

@@ -6,10 +6,6 @@
 #include "members/accounts/rules/reports/consultation.h"
 #include "platform/ui/screen.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-
 namespace rz::members::accounts {
 
 class AccountView;

@@ -10,15 +10,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 class QVBoxLayout;
-
-namespace rz {
-class Dataset;
-}
 
 namespace rz::report {
 class Report;

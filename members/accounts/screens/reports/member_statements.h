@@ -8,15 +8,6 @@
 #include "members/accounts/rules/reports/statements.h"
 #include "platform/ui/screen.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
 namespace rz::report {
 class Report;
 }

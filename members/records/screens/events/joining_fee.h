@@ -7,15 +7,6 @@
 #include "members/records/rules/events/joining_fee.h"
 #include "platform/ui/screen.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
-
 namespace rz::members {
 
 class JoiningFeeScreen : public rz::ui::Screen {

@@ -6,15 +6,6 @@
 
 #include "platform/ui/screen.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
-
 namespace rz::members {
 
 class MandatesScreen : public rz::ui::Screen {

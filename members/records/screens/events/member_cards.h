@@ -8,12 +8,6 @@
 #include "members/records/rules/events/cards.h"
 #include "platform/ui/screen.h"
 
-class QLabel;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
 namespace rz::report {
 class Report;
 }

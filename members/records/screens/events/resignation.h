@@ -9,10 +9,6 @@
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace rz::members::accounts {
 class PainelIdades;
 }

@@ -3,15 +3,6 @@
 // becoming a member, the readmission of a suspended member, for the family row the grid stands on.
 #include "platform/ui/screen.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
-
 namespace rz::members {
 
 class SituationChangesScreen : public rz::ui::Screen {

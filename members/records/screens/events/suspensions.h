@@ -9,15 +9,6 @@
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
-
 namespace rz::members {
 
 class SuspensionsScreen : public rz::ui::Screen {

@@ -8,16 +8,6 @@
 #include "platform/report/report.h"
 #include "platform/ui/screen.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
-
 namespace rz::members {
 
 class MemberConsultationScreen : public rz::ui::Screen {

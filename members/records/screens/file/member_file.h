@@ -18,18 +18,8 @@
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
 
-class QCheckBox;
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTableView;
 class QTextEdit;
-
-namespace rz {
-class Dataset;
-}
 
 namespace rz::members {
 

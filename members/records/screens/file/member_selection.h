@@ -11,14 +11,6 @@
 
 class QBoxLayout;
 class QGridLayout;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
 
 namespace rz::members {
 

@@ -10,14 +10,6 @@
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/screen.h"
 
-class QLabel;
-class QPushButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
-
 namespace rz::members {
 
 class YearEndJobScreen : public ui::Screen {

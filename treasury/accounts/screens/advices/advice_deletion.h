@@ -4,9 +4,7 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/advices/advice_deletion.h"
 
-class QPushButton;
 class QStandardItemModel;
-class QTableView;
 
 namespace rz::treasury::accounts {
 

@@ -4,9 +4,6 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/advices/irs.h"
 
-class QLineEdit;
-class QPushButton;
-
 namespace rz::treasury::accounts {
 
 class AdviceIrsScreen : public rz::ui::Screen {

@@ -4,10 +4,6 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/advices/irs.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace rz::treasury::accounts {
 
 class AdviceObservationsScreen : public rz::ui::Screen {

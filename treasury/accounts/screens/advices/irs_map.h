@@ -6,10 +6,7 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/advices/irs.h"
 
-class QLineEdit;
-class QPushButton;
 class QStandardItemModel;
-class QTableView;
 
 namespace rz::treasury::accounts {
 

@@ -10,11 +10,7 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/advices/advices.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QStandardItemModel;
-class QTableView;
 class QVBoxLayout;
 class QWidget;
 

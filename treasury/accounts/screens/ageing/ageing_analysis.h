@@ -8,16 +8,6 @@
 #include "treasury/accounts/rules/ageing/ageing_analysis.h"
 
 class QChartView;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
 
 namespace rz::treasury::accounts {
 

@@ -8,16 +8,6 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/cheques_letters/cheques.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
-
 namespace rz::treasury::accounts {
 
 class ChequeIssueScreen : public rz::ui::Screen {

@@ -5,11 +5,6 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/cheques_letters/collection_letters.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace rz::treasury::accounts {
 
 class CollectionLettersScreen : public rz::ui::Screen {

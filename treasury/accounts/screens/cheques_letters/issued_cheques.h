@@ -5,14 +5,6 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/cheques_letters/cheques.h"
 
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
 namespace rz::report {
 class Report;
 }

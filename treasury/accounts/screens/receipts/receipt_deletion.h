@@ -6,9 +6,6 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/receipts/receipt_deletion.h"
 
-class QPushButton;
-class QTableWidget;
-
 namespace rz::treasury::accounts {
 
 class ReceiptDeletionScreen : public rz::ui::Screen {

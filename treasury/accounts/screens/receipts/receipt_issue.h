@@ -14,16 +14,6 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/receipts/receipt_print.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
-
 namespace rz::treasury::accounts {
 
 // The customer (or supplier) number lookups of a number field: "Procura Simples" (Insert key) by

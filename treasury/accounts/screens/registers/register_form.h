@@ -13,11 +13,7 @@
 #include "treasury/accounts/rules/registers/registers.h"
 
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QStandardItemModel;
-class QTableView;
 class QVBoxLayout;
 class QWidget;
 

@@ -7,15 +7,6 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/settlement/documents.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
 namespace rz::accounts {
 class PainelIdades;
 }

@@ -7,12 +7,7 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/reports/all_customers.h"
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
 class QStandardItemModel;
-class QTableView;
 
 namespace rz::treasury::accounts {
 

@@ -5,15 +5,6 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/reports/deposit_lists.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
-
 namespace rz::treasury::accounts {
 
 class DepositListsScreen : public rz::ui::Screen {

@@ -8,15 +8,6 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/reports/journals.h"
 
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
-
 namespace rz::treasury::accounts {
 
 class CurrentAccountJournal : public ui::Screen {
