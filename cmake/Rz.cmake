@@ -13,7 +13,8 @@ endfunction()
 set(RZ_UNITY_APART
   commercial/sales/rules/notices/notices.cpp
   commercial/sales/rules/prints/sales_journal.cpp
-  commercial/sales/rules/saft/saft_export.cpp
+  commercial/sales/rules/saft/saft_documents.cpp
+  commercial/sales/rules/saft/saft_masters.cpp
   commercial/sales/screens/documents/sales_documents_lines.cpp
   commercial/sales/screens/entry/table_buttons.cpp
   commercial/sales/screens/notices/notice_picker.cpp
