@@ -41,6 +41,11 @@ void Screen::skipChecksOnFocus(QWidget *w)
     w->setProperty("rzSkipChecks", true);
 }
 
+void Screen::enterLeaves(QWidget *list)
+{
+    list->setProperty("rzEnterLeaves", true);
+}
+
 void Screen::addFieldCheck(QWidget *field, FieldCheck check)
 {
     checks_.insert(field, std::move(check));
@@ -678,7 +683,8 @@ void Screen::enterOn(QWidget *f)
     // Enter presses a push or tool button; on a check box or radio button it moves on like on any
     // field (it must not tick or untick it).
     const bool pressable = f && (qobject_cast<QPushButton *>(f) || qobject_cast<QToolButton *>(f));
-    const bool own = f && (qobject_cast<QTextEdit *>(f) || qobject_cast<QPlainTextEdit *>(f) || qobject_cast<QAbstractItemView *>(f));
+    const bool own = f && !f->property("rzEnterLeaves").toBool()
+                     && (qobject_cast<QTextEdit *>(f) || qobject_cast<QPlainTextEdit *>(f) || qobject_cast<QAbstractItemView *>(f));
     if (pressable) {
         static_cast<QAbstractButton *>(f)->click();
         return;

@@ -40,6 +40,9 @@ public:
     bool fieldChecksEnabled() const { return checksOn_; }
     // Widgets that may take the focus without the field being checked (Cancel, Close).
     static void skipChecksOnFocus(QWidget *w);
+    // A list Enter leaves for the next control, as it leaves a field (a list of records whose
+    // fields follow it); Enter on any other list or text box stays in it.
+    static void enterLeaves(QWidget *list);
 
     // Editing that starts when a list is left for the fields: a field the user clicked into keeps
     // the focus (typing goes where the user clicked); any other move (keys, code) puts the focus

@@ -218,6 +218,14 @@ private slots:
         auto s = open<CustomerAgeingMapScreen>();
         QVERIFY(s->printButton()->isVisible());
         QCOMPARE(s->parties()->rowCount(), 3);
+        // The foot row: the responsibility box at the left, then Tab through export, print, close.
+        auto *excel = s->findChild<QPushButton *>(QStringLiteral("BotExcel"));
+        auto *close = s->findChild<QPushButton *>(QStringLiteral("BotTerminar"));
+        QVERIFY(excel && close);
+        QCOMPARE(s->withoutResponsibility()->nextInFocusChain(), excel);
+        QCOMPARE(excel->nextInFocusChain(), s->printButton());
+        QCOMPARE(s->printButton()->nextInFocusChain(), close);
+        QVERIFY(s->withoutResponsibility()->x() < excel->x());
         s->print();
         QCOMPARE(previews.docs.size(), 1);
         const Document &d = previews.docs[0];

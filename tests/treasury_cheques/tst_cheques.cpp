@@ -2,6 +2,7 @@
 // cheque shows where (read from the laid-out pages), the numbering written only once printed,
 // the claim that keeps two workstations off the same advice, and reprints keeping the old number.
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QSqlError>
@@ -551,6 +552,29 @@ private slots:
         issuedChequesPreviewAnswer = nullptr;
         QCOMPARE(printed, (QStringList{"ok", "ok"}));
         s.close();
+    }
+
+    // The foot row: the navigator at the left, then Imprimir and Terminar; Tab goes from print to
+    // close, and a click on Terminar from a field holding a refused value closes the screen
+    // without checking it.
+    void issuedListFootRow()
+    {
+        test::ScriptedMessages msgs;
+        IssuedChequesScreen s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        auto *print = s.findChild<QPushButton *>(QStringLiteral("BotPrint"));
+        auto *close = s.findChild<QPushButton *>(QStringLiteral("BotTerminar"));
+        auto *first = s.findChild<QPushButton *>(QStringLiteral("BotPrimeiro"));
+        QVERIFY(print && close && first);
+        QCOMPARE(print->nextInFocusChain(), close);
+        QVERIFY(first->x() < print->x() && print->x() < close->x());
+        s.Edit_FrnNro1->setText(QStringLiteral("6"));
+        s.Edit_FrnNro2->setText(QStringLiteral("5"));
+        s.Edit_FrnNro2->setFocus();
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!s.isVisible());
+        QVERIFY(msgs.script.shown.isEmpty());
     }
 
     void fieldChecks()

@@ -159,6 +159,7 @@ PrintRow addPrintRow(QDialog *screen, QVBoxLayout *lay, const QString &printText
     row.row->addStretch();
     row.row->addWidget(row.print);
     row.row->addWidget(row.close);
+    ui::Screen::skipChecksOnFocus(row.close);
     lay->addLayout(row.row);
     QObject::connect(row.close, &QPushButton::clicked, screen, &QDialog::accept);
     QObject::connect(row.print, &QPushButton::clicked, screen, std::move(print));
@@ -177,10 +178,11 @@ QPushButton *addExportButton(const PrintRow &row, const QString &text, const QSt
     return excel;
 }
 
-DeleteButtons addDeleteButtons(QWidget *screen, QHBoxLayout *row, const QString &deleteText, const QString &closeText)
+DeleteButtons addDeleteButtons(QWidget *screen, QHBoxLayout *row, const QString &deleteText, const QString &closeText,
+                               const QString &deleteName)
 {
     DeleteButtons b{new QPushButton(deleteText, screen), new QPushButton(closeText, screen)};
-    b.remove->setObjectName(QStringLiteral("BotDelete"));
+    b.remove->setObjectName(deleteName);
     b.close->setObjectName(QStringLiteral("BotTerminar"));
     for (QPushButton *button : {b.remove, b.close}) {
         button->setAutoDefault(false);

@@ -1,7 +1,8 @@
 #pragma once
 // Pieces of the account reports: the preview of a print form, the row of buttons that moves a
-// list's current party, the eight-point ageing chart (the seven buckets and the post-dated value)
-// and amounts as the labels show them.
+// list's current party, the eight-point ageing chart (the seven buckets and the post-dated value),
+// amounts as the labels show them, and the print and deletion button rows at the foot of the
+// account screens.
 #include <QString>
 #include <QColor>
 #include <QStringList>
@@ -55,7 +56,9 @@ const QList<QColor> &memberAgeingColours();
 QString moneyText(double v);
 
 // The last row of `lay`: the print button (BotPrint) and the one that closes the screen
-// (BotTerminar) at the right, with their captions; `print` runs on the first.
+// (BotTerminar) at the right, with their captions; `print` runs on the first, the second closes
+// the screen. Clicking the close button runs no check of the field the focus leaves. A screen
+// with more on that row (a list navigator at the left) inserts it into `row`.
 struct PrintRow {
     QPushButton *print, *close;
     QHBoxLayout *row;
@@ -66,12 +69,13 @@ PrintRow addPrintRow(QDialog *screen, QVBoxLayout *lay, const QString &printText
 // `exportSheet` runs on it. The keyboard goes export, print, close.
 QPushButton *addExportButton(const PrintRow &row, const QString &text, const QString &tip, std::function<void()> exportSheet);
 
-// The delete button (BotDelete) and the one that closes the screen (BotTerminar) of a deletion
+// The delete button (`deleteName`) and the one that closes the screen (BotTerminar) of a deletion
 // list, added to `row` with their captions: neither is a default button nor checks the field the
-// focus leaves for it.
+// focus leaves for it. The caller connects what each does.
 struct DeleteButtons {
     QPushButton *remove, *close;
 };
-DeleteButtons addDeleteButtons(QWidget *screen, QHBoxLayout *row, const QString &deleteText, const QString &closeText);
+DeleteButtons addDeleteButtons(QWidget *screen, QHBoxLayout *row, const QString &deleteText, const QString &closeText,
+                               const QString &deleteName = QStringLiteral("BotDelete"));
 
 } // namespace rz::accounts

@@ -12,7 +12,6 @@
 #include "shell/screens/update_error_form.h"
 #include "platform/ui/type_ahead.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -20,7 +19,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -336,16 +334,6 @@ void RefTableScreen::imprimir()
     }
     // Back to the usual order.
     reload();
-}
-
-void RefTableScreen::keyPressEvent(QKeyEvent *e)
-{
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && QApplication::focusWidget() == grid_) {
-        e->accept();
-        focusNextChild();
-        return;
-    }
-    rz::ui::Screen::keyPressEvent(e);
 }
 
 } // namespace rz::tables

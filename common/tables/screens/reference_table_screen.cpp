@@ -226,6 +226,7 @@ void RefTableScreen::buildGrid()
 {
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
+    enterLeaves(grid_);
     model_ = new rz::ui::DatasetModel(ds_, this);
     QList<rz::ui::DatasetModel::Column> cols;
     for (const auto &c : cfg_.columns)

@@ -210,7 +210,6 @@ protected:
     void disableEvents() override;
     void closeDatasets() override;
     bool canClose() override;
-    void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:

@@ -9,7 +9,6 @@
 #include "treasury/banks/screens/bank_tables.h"
 #include "shell/screens/rights_ui.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -592,16 +591,6 @@ bool BanksScreen::eventFilter(QObject *o, QEvent *e)
         return true;
     }
     return rz::ui::Screen::eventFilter(o, e);
-}
-
-void BanksScreen::keyPressEvent(QKeyEvent *e)
-{
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && QApplication::focusWidget() == grid_) {
-        e->accept();
-        focusNextChild();
-        return;
-    }
-    rz::ui::Screen::keyPressEvent(e);
 }
 
 rz::ui::Screen *createBanksScreen(QWidget *parent)

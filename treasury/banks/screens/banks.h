@@ -53,7 +53,6 @@ protected:
     void closeDatasets() override;
     bool canClose() override;
     bool eventFilter(QObject *o, QEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void buildUi();

@@ -97,6 +97,7 @@ void BanksScreen::buildUi()
 
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
+    enterLeaves(grid_);
     auto *mb = new rz::ui::DatasetModel(bancos_, this);
     mb->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Cód.Banco")},
                     {QStringLiteral("NOME"), QStringLiteral("Instituição Bancária")},

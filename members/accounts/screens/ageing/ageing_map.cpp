@@ -45,7 +45,6 @@ MemberAgeingMapScreen::MemberAgeingMapScreen(QWidget *parent) : MemberRangeScree
     const PrintRow buttons = addPrintRow(this, lay, tr("Imprimir"), tr("Terminar"), [this] { print(); });
     print_ = buttons.print;
     print_->setToolTip(tr("Imprimir"));
-    skipChecksOnFocus(buttons.close);
     connect(num_, &QRadioButton::clicked, this, [this] { rebuild(); });
     connect(alfa_, &QRadioButton::clicked, this, [this] { rebuild(); });
 

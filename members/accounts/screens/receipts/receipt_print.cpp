@@ -286,7 +286,6 @@ DocumentPrintScreen::DocumentPrintScreen(const Texts &t, QWidget *parent) : ui::
 
     const rz::accounts::PrintRow buttons = rz::accounts::addPrintRow(this, lay, tr("Imprimir"), tr("Terminar"), [this] { print(); });
     print_ = buttons.print;
-    ui::Screen::skipChecksOnFocus(buttons.close);
 }
 
 void DocumentPrintScreen::readGrants()

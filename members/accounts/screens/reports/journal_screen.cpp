@@ -55,8 +55,6 @@ JournalScreen::JournalScreen(const QString &form, const QString &program, QWidge
     print_ = buttons.print;
     print_->setToolTip(tr("Imprimir"));
     excel_ = rz::accounts::addExportButton(buttons, tr("Excel"), tr("Exportar para Excel"), [this] { exportJournal(); });
-    // Print and export take the limits as checked; leaving for Terminar checks nothing.
-    ui::Screen::skipChecksOnFocus(buttons.close);
 }
 
 void JournalScreen::readGrants()

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "account_print_common.h"
+#include "common/accounts/screens/account_report_helpers.h"
 #include "members/accounts/screens/documents/member_number_field.h"
 #include "member_statement_forms.h"
 #include "platform/ui/readonly_grid.h"
@@ -76,16 +76,12 @@ MemberStatementsScreen::MemberStatementsScreen(QWidget *parent) : ui::Screen(par
     grid_->setFocusPolicy(Qt::NoFocus);
     v->addWidget(grid_, 1);
 
-    auto *b = new QHBoxLayout;
-    b->addStretch();
-    print_ = makeButton(this, QStringLiteral("BotPrint"), tr("Imprimir"), tr("Imprimir"));
-    auto *close = makeButton(this, QStringLiteral("BotTerminar"), tr("Terminar"), QString());
-    ui::Screen::skipChecksOnFocus(close);
-    b->addWidget(print_);
-    b->addWidget(close);
-    v->addLayout(b);
-    connect(print_, &QPushButton::clicked, this, &MemberStatementsScreen::print);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    const rz::accounts::PrintRow buttons = rz::accounts::addPrintRow(this, v, tr("Imprimir"), tr("Terminar"), [this] { print(); });
+    print_ = buttons.print;
+    print_->setToolTip(tr("Imprimir"));
+    // Clicked only: the keyboard stays in the fields and the list.
+    for (QPushButton *b : {print_, buttons.close})
+        b->setFocusPolicy(Qt::NoFocus);
     connect(history_, &QCheckBox::clicked, this, [this] { openMembers(); });
 
     addFieldCheck(socio1_, [this] { return checkMember(socio1_, false); });

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "commercial/tables/rules/params.h"
-#include "common/accounts/screens/screen_buttons.h"
+#include "common/accounts/screens/account_report_helpers.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -57,8 +57,8 @@ AdviceDeletionScreen::AdviceDeletionScreen(QWidget *parent, bool advances) : ui:
     next_ = nav(">", "NavNext", 1);
     last_ = nav(">|", "NavLast", 2);
     b->addStretch();
-    const rz::accounts::DeletionButtons ends = rz::accounts::addDeletionButtons(this, b, tr("&Eliminar"), tr("Terminar"), QStringLiteral("BotEliminar"));
-    delete_ = ends.erase;
+    const rz::accounts::DeleteButtons ends = rz::accounts::addDeleteButtons(this, b, tr("&Eliminar"), tr("Terminar"), QStringLiteral("BotEliminar"));
+    delete_ = ends.remove;
     close_ = ends.close;
     v->addLayout(b);
     connect(delete_, &QPushButton::clicked, this, &AdviceDeletionScreen::deleteCurrent);

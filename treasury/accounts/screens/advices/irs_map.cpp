@@ -18,7 +18,7 @@
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
-#include "common/accounts/screens/screen_buttons.h"
+#include "common/accounts/screens/account_report_helpers.h"
 #include "treasury/accounts/screens/advices/irs_map_print.h"
 
 namespace rz::treasury::accounts {
@@ -69,15 +69,10 @@ IrsMapScreen::IrsMapScreen(QWidget *parent) : ui::Screen(parent)
     grid_->setModel(model_);
     v->addWidget(grid_, 1);
 
-    auto *b = new QHBoxLayout;
-    b->addStretch();
-    const rz::accounts::PrintAndClose ends = rz::accounts::addPrintAndClose(this, b, tr("Imprimir"), tr("Terminar"));
+    const rz::accounts::PrintRow ends = rz::accounts::addPrintRow(this, v, tr("Imprimir"), tr("Terminar"), [this] { printMap(); });
     print_ = ends.print;
     print_->setToolTip(tr("Imprimir"));
     close_ = ends.close;
-    v->addLayout(b);
-    connect(print_, &QPushButton::clicked, this, &IrsMapScreen::printMap);
-    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 
     addFieldCheck(date2_, [this]() -> QString {
         QString m;

@@ -17,7 +17,7 @@
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "treasury/accounts/screens/cheques_letters/collection_letter_print.h"
-#include "common/accounts/screens/screen_buttons.h"
+#include "common/accounts/screens/account_report_helpers.h"
 #include "treasury/accounts/screens/account_party_fields.h"
 
 namespace rz::treasury::accounts {
@@ -67,15 +67,10 @@ CollectionLettersScreen::CollectionLettersScreen(QWidget *parent) : ui::Screen(p
     f->addWidget(Chk999, 5, 3);
     v->addLayout(f);
 
-    auto *b = new QHBoxLayout;
-    b->addStretch();
-    const rz::accounts::PrintAndClose ends = rz::accounts::addPrintAndClose(this, b, tr("Imprimir"), tr("Terminar"));
+    const rz::accounts::PrintRow ends = rz::accounts::addPrintRow(this, v, tr("Imprimir"), tr("Terminar"), [this] { print(); });
     BotPrint = ends.print;
     BotTerminar = ends.close;
-    v->addLayout(b);
 
-    connect(BotPrint, &QPushButton::clicked, this, &CollectionLettersScreen::print);
-    connect(BotTerminar, &QPushButton::clicked, this, &QDialog::reject);
     addFieldCheck(Edit_CliNro, [this] { return checkCustomer(); });
     addFieldCheck(Edit_DatEmi, [this] {
         return Edit_DatEmi->date().isValid() ? CollectionLetters::checkDate(Edit_DatEmi->date()) : ui::DateField::invalidMessage();

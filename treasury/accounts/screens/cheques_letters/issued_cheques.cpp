@@ -20,7 +20,6 @@
 #include "platform/ui/readonly_grid.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/screens/cheques_letters/issued_cheques_print.h"
-#include "common/accounts/screens/screen_buttons.h"
 #include "treasury/accounts/screens/account_party_fields.h"
 
 namespace rz::treasury::accounts {
@@ -67,16 +66,13 @@ IssuedChequesScreen::IssuedChequesScreen(QWidget *parent) : ui::Screen(parent)
                          {QStringLiteral("NROCHQ"), tr("Cheque Nº")},
                          {QStringLiteral("VALTOT"), tr("Valor"), Qt::AlignRight | Qt::AlignVCenter, 2}});
     v->addWidget(grid, 1);
-    auto *b = new QHBoxLayout;
-    b->addLayout(rz::accounts::makeListNavigator(this, list_));
-    b->addStretch();
-    const rz::accounts::PrintAndClose ends = rz::accounts::addPrintAndClose(this, b, tr("Imprimir"), tr("Terminar"));
+    // The navigator is made first, so the keyboard reaches it before the print button.
+    QHBoxLayout *navigator = rz::accounts::makeListNavigator(this, list_);
+    const rz::accounts::PrintRow ends = rz::accounts::addPrintRow(this, v, tr("Imprimir"), tr("Terminar"), [this] { print(); });
+    ends.row->insertLayout(0, navigator);
     BotPrint = ends.print;
     BotTerminar = ends.close;
-    v->addLayout(b);
 
-    connect(BotPrint, &QPushButton::clicked, this, &IssuedChequesScreen::print);
-    connect(BotTerminar, &QPushButton::clicked, this, &QDialog::reject);
     addFieldCheck(Edit_FrnNro1, [this] { return checkFrom(); });
     addFieldCheck(Edit_FrnNro2, [this] { return checkTo(); });
     addFieldCheck(Edit_DatEmi1, [this] { return checkDates(false); });

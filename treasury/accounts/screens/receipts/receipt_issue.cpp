@@ -14,7 +14,6 @@
 #include "commercial/tables/rules/parties.h"
 #include "common/accounts/screens/account_report_helpers.h"
 #include "common/accounts/screens/issue_limits.h"
-#include "common/accounts/screens/screen_buttons.h"
 #include "commercial/tables/screens/party_search.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
@@ -110,7 +109,6 @@ IssueScreen::IssueScreen(IssueKind kind, const Texts &t, QWidget *parent) : ui::
 
     const rz::accounts::PrintRow buttons = rz::accounts::addPrintRow(this, lay, tr("Imprimir"), tr("Terminar"), [this] { print(); });
     print_ = buttons.print;
-    ui::Screen::skipChecksOnFocus(buttons.close);
     ui::Screen::skipChecksOnFocus(print_);   // Print checks every limit itself
 }
 

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,16 +84,7 @@ StatementScreen::StatementScreen(Side side, QWidget *parent)
 
     lay->addWidget(selectedPartiesBox(), 1);
 
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    print_ = reportButton(this, QStringLiteral("BotPrint"), tr("Imprimir"));
-    auto *fim = reportButton(this, QStringLiteral("BotTerminar"), tr("Terminar"));
-    skipChecksOnFocus(fim);
-    bottom->addWidget(print_);
-    bottom->addWidget(fim);
-    lay->addLayout(bottom);
-    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
-    connect(print_, &QPushButton::clicked, this, [this] { print(); });
+    print_ = rz::accounts::addPrintRow(this, lay, tr("Imprimir"), tr("Terminar"), [this] { print(); }).print;
     // The list shows what the chosen statement will hold.
     connect(history_, &QCheckBox::toggled, this, [this] { rebuild(); });
     connect(accounting_, &QRadioButton::toggled, this, [this] { rebuild(); });

@@ -116,7 +116,7 @@ CurrentAccountJournal::CurrentAccountJournal(JournalKind kind, QWidget *parent) 
     const rz::accounts::PrintRow buttons = rz::accounts::addPrintRow(this, lay, tr("Imprimir"), tr("Terminar"), [this] { print(); });
     print_ = buttons.print;
     excel_ = rz::accounts::addExportButton(buttons, tr("Excel"), tr("Exportar para Excel"), [this] { exportSheet(); });
-    for (QPushButton *b : {excel_, print_, buttons.close})
+    for (QPushButton *b : {excel_, print_})
         ui::Screen::skipChecksOnFocus(b);
 }
 
