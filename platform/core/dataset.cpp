@@ -46,19 +46,8 @@ void Dataset::setUpdateTable(const QString &table, const QStringList &keyFields)
     keys_.clear();
     for (const QString &k : keyFields)
         keys_ << k.toUpper();
-    if (!customSql_) {
-        modifySql_.clear();
-        insertSql_.clear();
-        deleteSql_.clear();
-    }
-}
-
-void Dataset::setUpdateSql(const QString &modify, const QString &insert, const QString &remove)
-{
-    modifySql_ = modify;
-    insertSql_ = insert;
-    deleteSql_ = remove;
-    customSql_ = true;
+    insertSql_.clear();
+    deleteSql_.clear();
 }
 
 void Dataset::setMaster(Dataset *master, const QStringList &masterFields, const QStringList &params)

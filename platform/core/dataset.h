@@ -52,13 +52,12 @@ public:
 
     // The table the changes are written to and its key columns. Only the columns of the
     // query that exist in that table are written (a query joined over several tables writes
-    // its base table only). Custom statements may replace the generated ones; they use
-    // ":FIELD" for new values and ":OLD_FIELD" for old ones.
+    // its base table only). The statements are generated: ":FIELD" binds a new value and
+    // ":OLD_FIELD" an old one.
     void setUpdateTable(const QString &table, const QStringList &keyFields);
     // Columns that identify a row of the result, for paging a dataset that writes nowhere
     // (default: the update table's key).
     void setRowKey(const QStringList &fields);
-    void setUpdateSql(const QString &modify, const QString &insert, const QString &remove);
     // Not buffered: every post writes at once (still through the same statements).
     void setCachedUpdates(bool on) { cached_ = on; }
     bool cachedUpdates() const { return cached_; }
@@ -224,8 +223,7 @@ private:
     QStringList keys_;
     QStringList rowKey_;
     QVector<int> baseFields_;   // fields that are columns of the update table
-    QString modifySql_, insertSql_, deleteSql_;
-    bool customSql_ = false;
+    QString insertSql_, deleteSql_;
     bool cached_ = true;
     bool existingReadOnly_ = false;
     UpdateErrorHandler handler_;

@@ -33,9 +33,9 @@ QVariant Dataset::storedOld(const Row &r, int field) const
 
 void Dataset::ensureStatements()
 {
-    if (table_.isEmpty() && !customSql_)
+    if (table_.isEmpty())
         throw db::DbError(db::DbError::Other, QStringLiteral("dataset has no update table"));
-    if (!baseFields_.isEmpty() || customSql_)
+    if (!baseFields_.isEmpty())
         return;
     if (keys_.isEmpty())
         throw db::DbError(db::DbError::Other, QStringLiteral("dataset has no update table"));
@@ -81,7 +81,7 @@ Dataset::Statement Dataset::prepare(const QSqlDatabase &db, const QString &sql) 
 // The statements of one apply, each prepared once: insert, delete, the modifications by the set
 // of columns they write, and the per-row savepoint.
 struct Dataset::Statements {
-    Statement insert, remove, customModify;
+    Statement insert, remove;
     std::map<QByteArray, Statement> modify;
     std::unique_ptr<QSqlQuery> savepoint, release, rollbackTo;
 };
@@ -98,10 +98,6 @@ void Dataset::execChange(Row &r, UpdateKind kind, Statements &stmts)
         if (!stmts.remove.query)
             stmts.remove = prepare(db, deleteSql_);
         st = &stmts.remove;
-    } else if (customSql_) {
-        if (!stmts.customModify.query)
-            stmts.customModify = prepare(db, modifySql_);
-        st = &stmts.customModify;
     } else {
         // Only the columns that changed, matched on the key and on their old values.
         QByteArray mask(baseFields_.size(), '\0');
