@@ -26,8 +26,12 @@ int main(int argc, char **argv)
         bench::keepClub(dbs, keep);
     // RZ_BENCH_ONLY=reports: only the report figures (the launch and receipts change the club);
     // RZ_BENCH_ONLY=ageing: only the ageing reports and the value movements; RZ_BENCH_ONLY=receipts:
-    // only the receipts.
+    // only the receipts; RZ_BENCH_ONLY=totals: only the totals-per-member screen.
     const QString only = qEnvironmentVariable("RZ_BENCH_ONLY");
+    if (only == QLatin1String("totals")) {
+        bench::accounts::benchMemberTotals();
+        return bench::finish();
+    }
     if (only.isEmpty())
         bench::accounts::benchLaunch(club);
     if (only.isEmpty() || only == QLatin1String("receipts"))

@@ -214,8 +214,13 @@ void benchAccountReports(rz::test::TestDatabases &dbs, const Club &club)
     const double acc = bestMs(3, [&] { lines = accountingStatementRows(db, sel, club.today).size(); });
     bench::atMost(QStringLiteral("one member's accounting statement (%1 lines)").arg(lines), acc / 1000.0, "s", 2, rawSt / 1000.0,
                   QStringLiteral("SELECT"));
+    benchMemberTotals();
+}
 
+void benchMemberTotals()
+{
     // The totals-per-member screen: it computes the totals when it opens and shows the list.
+    const QSqlDatabase db = db::club();
     allowScreens();
     double totals = -1;
     for (int run = 0; run < 3; ++run) {

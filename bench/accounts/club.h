@@ -27,6 +27,7 @@ Club reuseClub(rz::test::TestDatabases &dbs, const QString &file, int members, i
 void benchLaunch(const Club &club);         // dues launch and the per-member rebuild
 void benchReceipts(const Club &club);       // closing a receipt, opening a member's receipt screen
 void benchAccountReports(rz::test::TestDatabases &dbs, const Club &club); // full ageing rebuild, statement, consultation
+void benchMemberTotals();                     // the totals-per-member screen
 void benchAgeingReports(const Club &club);  // ageing analysis and map, value movements
 
 } // namespace bench::accounts

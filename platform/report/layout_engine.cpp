@@ -94,6 +94,8 @@ void Engine::begin()
     const QSizeF paper = r_.paperSize();
     pageW_ = paper.width();
     pageH_ = paper.height();
+    contentW_ = r_.contentWidth();
+    columnW_ = r_.columnWidth();
 
     collectSums(r_.sums_, nullptr);
     for (const auto &sd : r_.subDetails_)
@@ -442,7 +444,7 @@ void Engine::fixedBand(const Band &b, double y, int groupLevel)
     double h = 0;
     if (!prepare(b, ctx, ev, h, groupLevel))
         return;
-    place(ev, r_.ml_, y, r_.contentWidth());
+    place(ev, r_.ml_, y, contentW_);
     runAfter(b, ctx);
 }
 
@@ -472,7 +474,7 @@ void Engine::startPage(bool restartNumber)
         double h = 0;
         if (!prepare(b, ctx, ev, h, -1))
             return;
-        place(ev, r_.ml_, y_, r_.contentWidth());
+        place(ev, r_.ml_, y_, contentW_);
         y_ += h;
         runAfter(b, ctx);
     };
@@ -492,7 +494,7 @@ void Engine::startPage(bool restartNumber)
             std::vector<Eval> ev;
             double h = 0;
             if (prepare(grp.header_, ctx, ev, h, int(g))) {
-                place(ev, r_.ml_, y_, r_.contentWidth());
+                place(ev, r_.ml_, y_, contentW_);
                 y_ += h;
                 runAfter(grp.header_, ctx);
             }
@@ -572,7 +574,7 @@ void Engine::flowBand(const Band &b, bool detailCell, int groupLevel, const SubD
 
     const bool multi = r_.columns_ > 1;
     const bool across = multi && r_.colOrder_ == ColumnOrder::Across;
-    const double stride = r_.columnWidth() + r_.colSpacing_;
+    const double stride = columnW_ + r_.colSpacing_;
     double x = r_.ml_;
     double y;
 
@@ -604,7 +606,7 @@ void Engine::flowBand(const Band &b, bool detailCell, int groupLevel, const SubD
             x = r_.ml_ + col_ * stride;
     }
     pageHasFlow_ = true;
-    place(ev, x, y, multi && (across ? detailCell : true) ? r_.columnWidth() : r_.contentWidth());
+    place(ev, x, y, multi && (across ? detailCell : true) ? columnW_ : contentW_);
     if (countSums)
         accumulate(sumsOf);
     runAfter(b, ctx);

@@ -111,6 +111,7 @@ private:
     std::vector<bool> groupOpen_;
 
     double pageW_ = 0, pageH_ = 0;
+    double contentW_ = 0, columnW_ = 0;   // the report's, read once (each reading builds a page size)
     double y_ = 0;
     double flowTop_ = 0;
     double bottom_ = 0;     // lowest y the flow may reach (above the page footer)

@@ -6,6 +6,41 @@
 
 namespace rz::report {
 
+namespace {
+
+// A date as the databases hand it back ("yyyy-MM-dd", nothing around it) printed "dd/MM/yyyy"
+// digit by digit: the text formatData gives, without building a date and time to read it (a
+// long list prints tens of thousands). False for anything else, which goes the general way.
+bool storedDateText(const QVariant &v, QString *out)
+{
+    if (v.typeId() != QMetaType::QString)
+        return false;
+    const QString s = v.toString();
+    if (s.size() != 10 || s.at(4) != QLatin1Char('-') || s.at(7) != QLatin1Char('-'))
+        return false;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (!s.at(i).isDigit() || s.at(i).unicode() > '9')
+            return false;
+    const auto number = [&s](int from, int n) {
+        int x = 0;
+        for (int i = from; i < from + n; ++i)
+            x = x * 10 + (s.at(i).unicode() - '0');
+        return x;
+    };
+    const int year = number(0, 4);
+    if (year < 1000 || !QDate(year, number(5, 2), number(8, 2)).isValid())
+        return false;
+    *out = QString(10, QLatin1Char('/'));
+    QChar *d = out->data();
+    const QChar *from = s.constData();
+    d[0] = from[8], d[1] = from[9], d[3] = from[5], d[4] = from[6];
+    for (int i = 0; i < 4; ++i)
+        d[6 + i] = from[i];
+    return true;
+}
+
+} // namespace
+
 QString formatValue(const QVariant &v, Format f, int decimals)
 {
     if (!v.isValid() || v.isNull())
@@ -32,6 +67,9 @@ QString formatValue(const QVariant &v, Format f, int decimals)
     }
     case Format::Date:
     case Format::DateTime: {
+        QString text;
+        if (f == Format::Date && storedDateText(v, &text))
+            return text;
         QDateTime dt;
         if (v.typeId() == QMetaType::QDate)
             dt = QDateTime(v.toDate(), QTime(0, 0));

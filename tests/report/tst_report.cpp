@@ -141,6 +141,9 @@ private slots:
         QTest::newRow("null money") << QVariant(QMetaType(QMetaType::Double)) << int(Format::Money) << QString();
         QTest::newRow("date") << QVariant(QDate(2026, 12, 14)) << int(Format::Date) << QStringLiteral("14/12/2026");
         QTest::newRow("date from SQLite text") << QVariant(QStringLiteral("2026-01-05")) << int(Format::Date) << QStringLiteral("05/01/2026");
+        QTest::newRow("date text with spaces") << QVariant(QStringLiteral(" 2026-01-05 ")) << int(Format::Date) << QStringLiteral("05/01/2026");
+        QTest::newRow("impossible date text kept") << QVariant(QStringLiteral("2026-02-30")) << int(Format::Date) << QStringLiteral("2026-02-30");
+        QTest::newRow("date text as date-time") << QVariant(QStringLiteral("2026-01-05")) << int(Format::DateTime) << QStringLiteral("05/01/2026 00:00");
         QTest::newRow("moment text as date") << QVariant(QStringLiteral("2026-01-05T10:20:00")) << int(Format::Date) << QStringLiteral("05/01/2026");
         QTest::newRow("date-time") << QVariant(QDateTime(QDate(2026, 1, 5), QTime(9, 7))) << int(Format::DateTime) << QStringLiteral("05/01/2026 09:07");
         QTest::newRow("null date") << QVariant(QMetaType(QMetaType::QDate)) << int(Format::Date) << QString();

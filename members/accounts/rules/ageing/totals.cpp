@@ -10,19 +10,20 @@ namespace rz::members::accounts {
 
 namespace {
 
-// Mean delay of the lines that meet `paid` (paid from the window's first day on), in whole days
-// (integer division truncates toward zero on both databases).
-QString meanDelay(const QString &paid, const QString &alias)
+// Mean delay `delay` of the lines that meet `paid` (paid from the window's first day on), in
+// whole days (integer division truncates toward zero on both databases).
+QString meanDelay(const QString &paid, const QString &alias, const QString &delay)
 {
-    return QStringLiteral("SUM(CASE WHEN %1 THEN ATRASO ELSE 0 END) / NULLIF(SUM(CASE WHEN %1 THEN 1 ELSE 0 END), 0) AS %2").arg(paid, alias);
+    return QStringLiteral("SUM(CASE WHEN %1 THEN %3 ELSE 0 END) / NULLIF(SUM(CASE WHEN %1 THEN 1 ELSE 0 END), 0) AS %2")
+        .arg(paid, alias, delay);
 }
 
-// The three mean delays A12, A6, A3 over lines of the 12-month window with their delay ATRASO;
-// the narrower windows are the lines that meet `in6` and `in3`.
-QString meanDelays(const QString &in6, const QString &in3)
+// The three mean delays A12, A6, A3 over lines of the 12-month window with their delay `delay`
+// (by default the column ATRASO); the narrower windows are the lines that meet `in6` and `in3`.
+QString meanDelays(const QString &in6, const QString &in3, const QString &delay = QStringLiteral("ATRASO"))
 {
-    return QStringList{meanDelay(QStringLiteral("1 = 1"), QStringLiteral("A12")), meanDelay(in6, QStringLiteral("A6")),
-                       meanDelay(in3, QStringLiteral("A3"))}
+    return QStringList{meanDelay(QStringLiteral("1 = 1"), QStringLiteral("A12"), delay), meanDelay(in6, QStringLiteral("A6"), delay),
+                       meanDelay(in3, QStringLiteral("A3"), delay)}
         .join(QStringLiteral(", "));
 }
 
@@ -68,25 +69,32 @@ void fillOnSqlite(const QSqlDatabase &db, const QString &open, const QString &ut
              u(1));
     db::execScript(db, {QStringLiteral("DROP TABLE %1").arg(sums)});
 
-    // Each line's delay is worked out once. The latest payment is the latest payment date of his
-    // lines whenever he has a paid line, so no line lies after it.
-    db::Params p = u(1);
-    for (auto &x : u(2))
-        p.push_back(x);
+    // The first days of each member's 12, 6 and 3 months up to his latest payment (the latest
+    // payment is the latest payment date of his lines whenever he has a paid line, so no line lies
+    // after it), worked out once into a work table keyed by member: his lines are then read in
+    // member order through their index by member and payment date and summed as they come, with
+    // no copy of them and no sorting. A line's delay is the difference of the day numbers of its
+    // two dates (the whole part of a date's julian day from its midnight: the same whole days as
+    // those of the two dates cut to the day, in half the date functions).
+    const QString windows = QStringLiteral("temp.RZ_JANELAS_SOCIO");
+    db::execScript(db, {QStringLiteral("DROP TABLE IF EXISTS %1").arg(windows),
+                        QStringLiteral("CREATE TEMPORARY TABLE RZ_JANELAS_SOCIO (J_SOCIONRO INTEGER PRIMARY KEY, DESDE12, DESDE6, DESDE3)")});
     db::exec(db,
-             QStringLiteral("WITH P AS MATERIALIZED (SELECT SOCIONRO AS P_SOCIONRO, %1 AS DESDE12, %2 AS DESDE6, %3 AS DESDE3 "
-                            "FROM CLB_WORKGTSDATPAG WHERE UTIL = :WUTIL1 AND ULTDATPAG IS NOT NULL), "
-                            "X AS MATERIALIZED (SELECT P.P_SOCIONRO AS X_SOCIONRO, D.DATPAG, P.DESDE6, P.DESDE3, %4 AS ATRASO "
-                            "FROM P JOIN CLB_CLICOBDET D ON D.SOCIONRO = P.P_SOCIONRO AND D.DATPAG >= P.DESDE12 "
-                            "WHERE D.DATVENC IS NOT NULL) "
-                            "UPDATE CLB_WORKCLIGTS SET ATZ12 = COALESCE(A.A12, 0), ATZ6 = COALESCE(A.A6, 0), ATZ3 = COALESCE(A.A3, 0) "
-                            "FROM (SELECT X_SOCIONRO, %5 FROM X GROUP BY X_SOCIONRO) A "
-                            "WHERE CLB_WORKCLIGTS.UTIL = :WUTIL2 AND CLB_WORKCLIGTS.SOCIONRO = A.X_SOCIONRO")
-                 .arg(db::dialect::addDays(db, QStringLiteral("ULTDATPAG"), -365), db::dialect::addDays(db, QStringLiteral("ULTDATPAG"), -180),
-                      db::dialect::addDays(db, QStringLiteral("ULTDATPAG"), -90),
-                      db::dialect::daysBetween(db, QStringLiteral("D.DATVENC"), QStringLiteral("D.DATPAG")),
-                      meanDelays(QStringLiteral("DATPAG >= DESDE6"), QStringLiteral("DATPAG >= DESDE3"))),
-             p);
+             QStringLiteral("INSERT INTO %1 (J_SOCIONRO, DESDE12, DESDE6, DESDE3) SELECT SOCIONRO, %2, %3, %4 "
+                            "FROM CLB_WORKGTSDATPAG WHERE UTIL = :WUTIL1 AND ULTDATPAG IS NOT NULL")
+                 .arg(windows, db::dialect::addDays(db, QStringLiteral("ULTDATPAG"), -365),
+                      db::dialect::addDays(db, QStringLiteral("ULTDATPAG"), -180), db::dialect::addDays(db, QStringLiteral("ULTDATPAG"), -90)),
+             u(1));
+    const auto dayNumber = [](const QString &date) { return QStringLiteral("CAST(julianday(%1) - 0.5 AS INTEGER)").arg(date); };
+    db::exec(db,
+             QStringLiteral("UPDATE CLB_WORKCLIGTS SET ATZ12 = COALESCE(A.A12, 0), ATZ6 = COALESCE(A.A6, 0), ATZ3 = COALESCE(A.A3, 0) "
+                            "FROM (SELECT J.J_SOCIONRO AS X_SOCIONRO, %2 FROM %1 J JOIN CLB_CLICOBDET D "
+                            "ON D.SOCIONRO = J.J_SOCIONRO AND D.DATPAG >= J.DESDE12 WHERE D.DATVENC IS NOT NULL GROUP BY J.J_SOCIONRO) A "
+                            "WHERE CLB_WORKCLIGTS.UTIL = :WUTIL1 AND CLB_WORKCLIGTS.SOCIONRO = A.X_SOCIONRO")
+                 .arg(windows, meanDelays(QStringLiteral("D.DATPAG >= J.DESDE6"), QStringLiteral("D.DATPAG >= J.DESDE3"),
+                                          QStringLiteral("(%1 - %2)").arg(dayNumber(QStringLiteral("D.DATPAG")), dayNumber(QStringLiteral("D.DATVENC"))))),
+             u(1));
+    db::execScript(db, {QStringLiteral("DROP TABLE %1").arg(windows)});
 }
 
 // PostgreSQL, one statement: the open documents read once, grouped by member in member order;
