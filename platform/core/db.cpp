@@ -538,8 +538,10 @@ QString serverToday(const QSqlDatabase &db)
 
 QString daysBetween(const QSqlDatabase &db, const QString &from, const QString &to)
 {
+    // Each date's julian day number (its julian day less half a day, the time of day dropped):
+    // one date function a side where julianday(date(x)) takes two.
     if (isSqlite(db))
-        return QStringLiteral("CAST(julianday(date(%2)) - julianday(date(%1)) AS INTEGER)").arg(from, to);
+        return QStringLiteral("(CAST(julianday(%2) - 0.5 AS INTEGER) - CAST(julianday(%1) - 0.5 AS INTEGER))").arg(from, to);
     return QStringLiteral("(CAST(%2 AS date) - CAST(%1 AS date))").arg(from, to);
 }
 

@@ -85,14 +85,13 @@ void fillOnSqlite(const QSqlDatabase &db, const QString &open, const QString &ut
                  .arg(windows, db::dialect::addDays(db, QStringLiteral("ULTDATPAG"), -365),
                       db::dialect::addDays(db, QStringLiteral("ULTDATPAG"), -180), db::dialect::addDays(db, QStringLiteral("ULTDATPAG"), -90)),
              u(1));
-    const auto dayNumber = [](const QString &date) { return QStringLiteral("CAST(julianday(%1) - 0.5 AS INTEGER)").arg(date); };
     db::exec(db,
              QStringLiteral("UPDATE CLB_WORKCLIGTS SET ATZ12 = COALESCE(A.A12, 0), ATZ6 = COALESCE(A.A6, 0), ATZ3 = COALESCE(A.A3, 0) "
                             "FROM (SELECT J.J_SOCIONRO AS X_SOCIONRO, %2 FROM %1 J JOIN CLB_CLICOBDET D "
                             "ON D.SOCIONRO = J.J_SOCIONRO AND D.DATPAG >= J.DESDE12 WHERE D.DATVENC IS NOT NULL GROUP BY J.J_SOCIONRO) A "
                             "WHERE CLB_WORKCLIGTS.UTIL = :WUTIL1 AND CLB_WORKCLIGTS.SOCIONRO = A.X_SOCIONRO")
                  .arg(windows, meanDelays(QStringLiteral("D.DATPAG >= J.DESDE6"), QStringLiteral("D.DATPAG >= J.DESDE3"),
-                                          QStringLiteral("(%1 - %2)").arg(dayNumber(QStringLiteral("D.DATPAG")), dayNumber(QStringLiteral("D.DATVENC"))))),
+                                          db::dialect::daysBetween(db, QStringLiteral("D.DATVENC"), QStringLiteral("D.DATPAG")))),
              u(1));
     db::execScript(db, {QStringLiteral("DROP TABLE %1").arg(windows)});
 }
