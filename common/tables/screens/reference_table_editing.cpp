@@ -12,6 +12,7 @@
 #include "shell/screens/update_error_form.h"
 #include "platform/ui/type_ahead.h"
 
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -117,10 +118,7 @@ bool RefTableScreen::save()
     if (saving_)
         return false;
     saving_ = true;
-    struct Guard {
-        bool &b;
-        ~Guard() { b = false; }
-    } guard{saving_};
+    const auto saved = qScopeGuard([this] { saving_ = false; });
     binder_->store();
     // What leaving each field would have checked: a click on the grid may have skipped fields.
     if (state_ == State::Inserting && !codeAccepted_) {

@@ -9,6 +9,7 @@
 #include "treasury/banks/screens/bank_tables.h"
 #include "shell/screens/rights_ui.h"
 
+#include <QScopeGuard>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -510,10 +511,7 @@ bool BanksScreen::save()
     if (mode_ == Browsing)
         return true;
     saving_ = true;
-    struct Done {
-        bool &b;
-        ~Done() { b = false; }
-    } done{saving_};
+    const auto saved = qScopeGuard([this] { saving_ = false; });
     bankBinder_->store();
     // What the field checks would have refused, when the grid was clicked past them.
     for (QWidget *w : {static_cast<QWidget *>(editCodigo_), static_cast<QWidget *>(edit(QStringLiteral("Edit_Nome"))),
