@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "commercial/sales/screens/entry/line_save_question.h"
 #include "commercial/sales/screens/notes/delivery_notes.h"
 #include "commercial/sales/screens/notes/note_picker.h"
 #include "commercial/sales/screens/notes/note_print.h"
@@ -376,8 +377,8 @@ private slots:
         s->reject();
     }
 
-    // A line typed at the keyboard alone: "Não" to its save keeps it and the focus on its last
-    // field, where Enter asks again; no Enter reaches the line's "Can".
+    // A line typed at the keyboard alone: "Não" to its save keeps it, says it was not saved and
+    // leaves the focus on its last field, where Enter asks again; no Enter reaches the line's "Can".
     void lineKeptAtTheKeyboard()
     {
         msgs->script.clear();
@@ -406,9 +407,12 @@ private slots:
             QCOMPARE(s->field("Edit_Artigo")->text(), QStringLiteral("A1"));
         }
         QCOMPARE(test::focused(), static_cast<QWidget *>(s->field("Edit_DescFixo")));
-        QVERIFY(std::count_if(msgs->script.shown.begin(), msgs->script.shown.end(),
-                              [&](const ui::Messages::Shown &m) { return m.text == question; })
-                >= 3);
+        const auto shown = [&](const QString &text) {
+            return std::count_if(msgs->script.shown.begin(), msgs->script.shown.end(), [&](const ui::Messages::Shown &m) { return m.text == text; });
+        };
+        QVERIFY(shown(question) >= 3);
+        // Each line not saved says so.
+        QCOMPARE(shown(LineSaveQuestion::notSaved()), shown(question));
         QCOMPARE(s->linesGrid()->rowCount(), 0);
         msgs->script.answers = {true};
         test::enter();

@@ -16,6 +16,7 @@
 
 #include "commercial/sales/screens/prints/batch_issue.h"
 #include "commercial/sales/screens/prints/invoice_print.h"
+#include "commercial/sales/screens/entry/line_save_question.h"
 #include "commercial/sales/screens/entry/new_year_parameters.h"
 #include "commercial/sales/screens/notices/notice_picker.h"
 #include "commercial/sales/screens/notices/notices.h"
@@ -369,7 +370,7 @@ private slots:
     }
 
     // The lines at the keyboard: Enter or Insert in the lines begins one; "Não" to its save keeps
-    // it and the focus on its last field, where Enter asks again; no Enter reaches "Cancelar".
+    // it, says it was not saved and leaves the focus on its last field, where Enter asks again; no Enter reaches "Cancelar".
     void linesAtTheKeyboard()
     {
         msgs->script.clear();
@@ -397,9 +398,11 @@ private slots:
             QCOMPARE(test::focused(), s->vatBox());
             QCOMPARE(s->articleBox()->text(), QStringLiteral("SERV"));
         }
-        QCOMPARE(int(std::count_if(msgs->script.shown.begin(), msgs->script.shown.end(),
-                                   [&](const ui::Messages::Shown &m) { return m.text == question; })),
-                 4);
+        const auto shown = [&](const QString &text) {
+            return int(std::count_if(msgs->script.shown.begin(), msgs->script.shown.end(), [&](const ui::Messages::Shown &m) { return m.text == text; }));
+        };
+        QCOMPARE(shown(question), 4);
+        QCOMPARE(shown(LineSaveQuestion::notSaved()), 4);   // each line not saved says so
         QCOMPARE(s->linesGrid()->rowCount(), 0);
         msgs->script.answers = {true};
         test::enter();

@@ -400,10 +400,12 @@ private slots:
         p = n.propose("1", 2);
         QCOMPARE(p.docnro, 201000051);
         QCOMPARE(p.seqSerie, 3);
-        // A free number typed below the highest is taken too; the proposal stays above the highest.
+        // A free number typed below the highest is taken too, its sequence after the lower numbers'
+        // (the higher ones' move up); the proposal stays above the highest.
         r = n.accept("1", 2, 201000002, kToday, 201000051);
         QVERIFY(r.ok());
-        QCOMPARE(r.seqSerie, 3);
+        QCOMPARE(r.seqSerie, 2);
+        QCOMPARE(val("SELECT SEQ_SERIE FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 2 AND DOCNRO = 201000050").toInt(), 3);
         QCOMPARE(n.propose("1", 2).docnro, 201000051);
         // Cash sales count apart.
         QCOMPARE(n.propose("2", 2).docnro, 201000001);
@@ -504,9 +506,9 @@ private slots:
         run("DELETE FROM FACMOVIM WHERE SERIE = 4");
     }
 
-    // The number carries its year: a date of another year is refused, numbers outside the year's
-    // range are refused, and what another year's stamp or a typed number left never makes the
-    // proposal repeat or overflow. A numbered header has no year until its first line.
+    // The number carries its year: a date of another year is refused, and what another year's stamp
+    // or a typed number of another year's range left never makes the proposal repeat. A numbered
+    // header has no year until its first line.
     void yearOfTheNumbering()
     {
         SalesNumbering n(db::club(), "2010");
@@ -533,14 +535,15 @@ private slots:
         run("UPDATE FACMOVIM SET ANO = '2011', DATEMI = :D" + keyWhere(a.key), {{":D", QDate(2011, 1, 5)}});
         QCOMPARE(n.propose("1", 5).docnro, a.key.docnro + 1);
         QVERIFY(n.accept("1", 5, n.propose("1", 5).docnro, kToday).ok());
-        // Numbers outside the series' range.
-        for (const qint64 typed : {qint64(2147483647), qint64(201100001), qint64(200999999), qint64(2147483648)}) {
-            const AcceptResult r = n.accept("1", 5, typed, kToday);
-            QCOMPARE(r.status, AcceptResult::Status::OutOfRange);
-            QCOMPARE(r.message, QString("Nº de FACTURA fora da série do ano (201000001 a 201099999) !!!"));
+        // Numbers of other years' ranges, typed, are taken and move no proposal of this year; a
+        // number the column cannot hold is refused.
+        for (const qint64 typed : {qint64(201100001), qint64(200999999)}) {
+            QVERIFY(n.accept("1", 5, typed, kToday).ok());
+            QCOMPARE(n.propose("1", 5).docnro, a.key.docnro + 2);
         }
-        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, CANC, ANO) VALUES ('1', 5, 2147483647, 'N', '2010')");
-        QCOMPARE(n.propose("1", 5).docnro, a.key.docnro + 2);
+        const AcceptResult beyond = n.accept("1", 5, qint64(2147483648), kToday);
+        QCOMPARE(beyond.status, AcceptResult::Status::OutOfRange);
+        QCOMPARE(beyond.message, QString("Nº de FACTURA inválido !!!"));
         run("DELETE FROM FACMOVDET WHERE SERIE IN (5, 6, 7)");
         run("DELETE FROM FACMOVIMIVADET WHERE SERIE IN (5, 6, 7)");
         run("DELETE FROM FACMOVIM WHERE SERIE IN (5, 6, 7)");
@@ -548,7 +551,8 @@ private slots:
 
     // Series as older data or other software left them: the proposal is always the highest + 1
     // (a hole is never proposed: its document would be dated after the higher ones), the proposal
-    // is taken, and a free number typed (in a hole, or ahead) is taken as typed.
+    // is taken, and a free number typed (in a hole, or ahead) is taken as typed, in the sequence
+    // at its place.
     void seriesOfOlderData_data()
     {
         QTest::addColumn<QList<int>>("held");
@@ -588,7 +592,10 @@ private slots:
         const AcceptResult own = n.accept("1", 20, base + typed, kToday, n.propose("1", 20).docnro);
         QVERIFY2(own.ok(), qPrintable(own.message));
         QCOMPARE(own.key.docnro, base + typed);
-        QCOMPARE(own.seqSerie, int(held.size()) + 2);
+        // Its sequence follows the numbers below it; the ones above moved up by one.
+        const int below = int(std::count_if(held.cbegin(), held.cend(), [&](int h) { return h < typed; })) + (proposal < typed ? 1 : 0);
+        QCOMPARE(own.seqSerie, below + 1);
+        QCOMPARE(val("SELECT MAX(SEQ_SERIE) FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 20").toInt(), int(held.size()) + 2);
         QCOMPARE(n.propose("1", 20).docnro, base + after);
         dropSeries(20);
     }

@@ -266,7 +266,9 @@ DocumentTotals SalesLines::recompute(const DocKey &key)
             if (!rates.contains(q.value(0).toInt()) && q.value(0).toInt() != 0)
                 rates.insert(q.value(0).toInt(), q.value(1).toDouble());
     }
-    const DocumentTotals t = addLines(lines, rates, settings_.prcDecimais, settings_.irsPerc, key.tipdoc == TipNotaCredito);
+    // The totals shown while the document is entered are the ones its close stores: in cents,
+    // the VAT rounded per rate.
+    const DocumentTotals t = closedTotals(addLines(lines, rates, settings_.prcDecimais, settings_.irsPerc, key.tipdoc == TipNotaCredito));
     for (const SalesLine &l : std::as_const(lines)) {
         if (l.tiporeg == QLatin1String("O"))
             continue;

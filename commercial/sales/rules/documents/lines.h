@@ -120,7 +120,8 @@ public:
     // Deletes a line with its stock movement and brings the totals back, in one transaction.
     // Returns false when the line no longer exists.
     bool remove(const DocKey &key, int detail, SalesLine *removed = nullptr);
-    // Works the document's VAT rows and header totals out again from its stored lines (in the
+    // Works the document's VAT rows and header totals out again from its stored lines, as its
+    // close stores them (closedTotals: what the screen shows is what the close keeps) (in the
     // caller's transaction when one is open). Returns the totals written.
     DocumentTotals recompute(const DocKey &key);
 

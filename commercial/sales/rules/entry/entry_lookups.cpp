@@ -111,16 +111,14 @@ std::optional<ShownTotals> shownTotals(const QSqlDatabase &db, const DocKey &key
 
 QList<ListedDocument> documentsOfYear(const QSqlDatabase &db, const QString &tipdoc, int serie, int year)
 {
+    // Stamped with the year, or not stamped yet (a header before its first line) and one of the year's.
     const YearlyNumbers numbers(db, NumberedFile::Documents, tipdoc, serie, year);
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT DOCNRO, DATEMI, CLINRO, CLINOM, VALTOT, COALESCE(UTILIZADOR, '') FROM FACMOVIM WHERE TIPDOC = :WTIPDOC "
                                           "AND SERIE = :WSERIE AND TIPFAC = 'N' AND COALESCE(CANC, 'N') <> 'S' AND (ANO = :WANO OR "
-                                          "(COALESCE(ANO, '') = '' AND DOCNRO >= :WFIRST AND DOCNRO <= :WLAST)) ORDER BY TIPDOC, SERIE, DOCNRO"),
-                           {{QStringLiteral(":WTIPDOC"), tipdoc},
-                            {QStringLiteral(":WSERIE"), serie},
-                            {QStringLiteral(":WANO"), QString::number(year)},
-                            {QStringLiteral(":WFIRST"), numbers.first()},
-                            {QStringLiteral(":WLAST"), numbers.last()}});
+                                          "(COALESCE(ANO, '') = '' AND ")
+                               + numbers.yearRows() + QStringLiteral(")) ORDER BY TIPDOC, SERIE, DOCNRO"),
+                           numbers.yearParams());
     QList<ListedDocument> out;
     while (q.next())
         out.append({DocKey{tipdoc, serie, q.value(0).toInt()}, q.value(1).toDate(), q.value(2).toInt(), q.value(3).toString(), db::money4(q.value(4)),

@@ -12,10 +12,40 @@ namespace rz::commercial::sales {
 namespace {
 using P = db::Params;
 
+// The dates around a number of the type in the year: the latest date of the lower numbers and the
+// earliest of the higher ones. Within its series every dated row of the year counts, whatever its
+// state: stamped with the year (lines, closed, annulled), or a header whose date was accepted before
+// its first line (its month set then); a header only numbered holds a provisional date, not one of
+// its own. Across the series, the rows stamped with the year. `higherAcross`: the higher numbers of
+// the other series bound it too.
+struct NeighbourDates {
+    QDate lowerLatest, higherEarliest;
+};
+NeighbourDates neighbourDates(const QSqlDatabase &db, const DocKey &key, int year, bool higherAcross)
+{
+    const YearlyNumbers numbers(db, NumberedFile::Documents, key.tipdoc, key.serie, year);
+    P own = numbers.yearParams();
+    own.push_back({QStringLiteral(":WDOCNRO"), key.docnro});
+    const QString series = QStringLiteral(" FROM FACMOVIM WHERE ") + numbers.yearRows()
+                           + QStringLiteral(" AND (COALESCE(ANO, '') <> '' OR COALESCE(MES, 0) > 0) AND DOCNRO ");
+    P across = docKeyParams(key);
+    across.push_back({QStringLiteral(":WANO"), QString::number(year)});
+    const QString stamped = QStringLiteral(" FROM FACMOVIM WHERE TIPDOC = :WTIPDOC AND ANO = :WANO AND SERIE <> :WSERIE AND DOCNRO ");
+    const auto later = [](const QDate &a, const QDate &b) { return !a.isValid() || (b.isValid() && b > a) ? b : a; };
+    const auto earlier = [](const QDate &a, const QDate &b) { return !a.isValid() || (b.isValid() && b < a) ? b : a; };
+    NeighbourDates d;
+    d.lowerLatest = later(db::scalar(db, QStringLiteral("SELECT MAX(DATEMI)") + series + QStringLiteral("< :WDOCNRO"), own).toDate(),
+                          db::scalar(db, QStringLiteral("SELECT MAX(DATEMI)") + stamped + QStringLiteral("<= :WDOCNRO"), across).toDate());
+    d.higherEarliest = db::scalar(db, QStringLiteral("SELECT MIN(DATEMI)") + series + QStringLiteral("> :WDOCNRO"), own).toDate();
+    if (higherAcross)
+        d.higherEarliest =
+            earlier(d.higherEarliest, db::scalar(db, QStringLiteral("SELECT MIN(DATEMI)") + stamped + QStringLiteral("> :WDOCNRO"), across).toDate());
+    return d;
+}
+
 // The date a number kept annulled takes: its own date (the provisional one of a header never
 // dated), within the numbering year, not past the earliest date of the higher numbers of its type
-// and year, and not before the latest date of the lower ones (the date order the date checks keep,
-// across every series).
+// and year, and not before the latest date of the lower ones (the date order the date checks keep).
 QDate annulledDate(const QSqlDatabase &db, const DocKey &key, int year)
 {
     const QDate firstDay(year, 1, 1), lastDay(year, 12, 31);
@@ -24,19 +54,11 @@ QDate annulledDate(const QSqlDatabase &db, const DocKey &key, int year)
         date = firstDay;
     else if (date > lastDay)
         date = lastDay;
-    P p = docKeyParams(key);
-    p.push_back({QStringLiteral(":WANO"), QString::number(year)});
-    const QString dated = QStringLiteral(" FROM FACMOVIM WHERE TIPDOC = :WTIPDOC AND ANO = :WANO AND DATEMI IS NOT NULL AND ");
-    const QDate higher = db::scalar(db, QStringLiteral("SELECT MIN(DATEMI)") + dated + QStringLiteral("DOCNRO > :WDOCNRO"), p).toDate();
-    if (higher.isValid() && higher < date)
-        date = higher;
-    const QDate lower = db::scalar(db,
-                                   QStringLiteral("SELECT MAX(DATEMI)") + dated +
-                                       QStringLiteral("DOCNRO <= :WDOCNRO AND NOT (SERIE = :WSERIE AND DOCNRO = :WDOCNRO)"),
-                                   p)
-                            .toDate();
-    if (lower.isValid() && lower > date)
-        date = lower;
+    const NeighbourDates around = neighbourDates(db, key, year, true);
+    if (around.higherEarliest.isValid() && around.higherEarliest < date)
+        date = around.higherEarliest;
+    if (around.lowerLatest.isValid() && around.lowerLatest > date)
+        date = around.lowerLatest;
     return date;
 }
 } // namespace
@@ -64,11 +86,6 @@ QString SalesNumbering::yearMessage() const
     return tr("A data do documento tem de ser do ano de trabalho (%1) ...").arg(ano_);
 }
 
-QString outOfRangeMessage(const QString &typeName, int first, int last)
-{
-    return SalesNumbering::tr("Nº de %1 fora da série do ano (%2 a %3) !!!").arg(typeName).arg(first).arg(last);
-}
-
 QString sequenceMessage(const QString &typeName, int proposed, int next)
 {
     return SalesNumbering::tr("Nº de %1 %2 já não é o seguinte da série: o seguinte é o nº %3 !!!").arg(typeName).arg(proposed).arg(next);
@@ -94,12 +111,13 @@ AcceptResult SalesNumbering::accept(const QString &tipdoc, int serie, qint64 doc
         r.message = tr("Nº de %1 inválido !!!").arg(name);
         return r;
     }
-    const YearlyNumbers numbers(db_, NumberedFile::Documents, tipdoc, serie, ano_.toInt());
-    if (!numbers.inRange(docnro)) {
+    // Any free number the column holds: a series carried over without the year in front too.
+    if (!numberFits(docnro)) {
         r.status = AcceptResult::Status::OutOfRange;
-        r.message = outOfRangeMessage(name, numbers.first(), numbers.last());
+        r.message = tr("Nº de %1 inválido !!!").arg(name);
         return r;
     }
+    const YearlyNumbers numbers(db_, NumberedFile::Documents, tipdoc, serie, ano_.toInt());
     r.key = DocKey{tipdoc, serie, int(docnro)};
     const bool followsProposal = proposed > 0 && docnro == proposed;
     const auto moved = [&](int next) {
@@ -125,7 +143,7 @@ AcceptResult SalesNumbering::accept(const QString &tipdoc, int serie, qint64 doc
                                   : tr("%1 nº %2 Já existe !!!").arg(name).arg(docnro);
             return r;
         }
-        r.seqSerie = next.seq;
+        r.seqSerie = numbers.sequenceFor(r.key.docnro);
         P p = docKeyParams(r.key);
         p.insert(p.end(), {{QStringLiteral(":SEQ"), r.seqSerie},
                            {QStringLiteral(":DATEMI"), provisionalDate},
@@ -162,27 +180,27 @@ QString SalesNumbering::checkDate(const DocKey &key, const QDate &date) const
     // document's own year (stamped from its date) never part.
     if (date.year() != ano_.toInt())
         return yearMessage();
-    const int n = db::scalar(db_,
-                             QStringLiteral("SELECT COUNT(*) FROM FACMOVIM WHERE ANO = :WANO AND TIPDOC = :WTIPDOC AND "
-                                            "DATEMI > :WDATA AND DOCNRO <= :WDOCNRO AND NOT (SERIE = :WSERIE AND DOCNRO = :WDOCNRO)"),
-                             {{QStringLiteral(":WANO"), ano_},
-                              {QStringLiteral(":WTIPDOC"), key.tipdoc},
-                              {QStringLiteral(":WDATA"), date},
-                              {QStringLiteral(":WDOCNRO"), key.docnro},
-                              {QStringLiteral(":WSERIE"), key.serie}})
-                      .toInt();
-    return n > 0 ? dateOrderMessage() : QString();
+    // No lower number of the type dated later (the series' own, whatever their state, and the other
+    // series' stamped with the year), no higher number of the series dated earlier.
+    const NeighbourDates around = neighbourDates(db_, key, ano_.toInt(), false);
+    const bool ordered = (!around.lowerLatest.isValid() || around.lowerLatest <= date)
+                         && (!around.higherEarliest.isValid() || around.higherEarliest >= date);
+    return ordered ? QString() : dateOrderMessage();
 }
 
 void SalesNumbering::setDate(const DocKey &key, const QDate &date, StockEngine *stock)
 {
     db::Transaction tx(db_);
+    // One workstation after the other: two documents dated at once see each other's date.
+    YearlyNumbers(db_, NumberedFile::Documents, key.tipdoc, key.serie, ano_.toInt()).takeTurn();
     const QString refusal = checkDate(key, date);
     if (!refusal.isEmpty())
         throw SalesError(refusal);
     P p = docKeyParams(key);
     p.push_back({QStringLiteral(":DATEMI"), date});
-    db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET DATEMI = :DATEMI WHERE ") + kDocKeyWhere, p);
+    p.push_back({QStringLiteral(":MES"), date.month()});
+    // The month marks the date as the document's own (the numbering's was provisional).
+    db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET DATEMI = :DATEMI, MES = :MES WHERE ") + kDocKeyWhere, p);
     if (stock) {
         const int current = db::scalar(db_, QStringLiteral("SELECT COALESCE(STKDOCNRO, 0) FROM FACMOVIM WHERE ") + kDocKeyWhere,
                                        docKeyParams(key))
@@ -222,7 +240,7 @@ SalesNumbering::Abandoned releaseNumber(const QSqlDatabase &db, const DocKey &ke
 {
     using A = SalesNumbering::Abandoned;
     const YearlyNumbers numbers(db, NumberedFile::Documents, key.tipdoc, key.serie, year);
-    if (!numbers.inRange(key.docnro) || numbers.isLast(key.docnro)) {
+    if (!numbers.ofYear(key.docnro) || numbers.isLast(key.docnro)) {
         db::exec(db, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere, docKeyParams(key));
         db::exec(db, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key));
         return A::Removed;

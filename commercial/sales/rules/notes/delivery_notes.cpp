@@ -126,7 +126,7 @@ NoteKey DeliveryNotes::open(const QString &tipdoc, int serie, const QDate &datem
             db::Transaction tx(db_);
             numbers.takeTurn();
             const NoteKey key{tipdoc, serie, numbers.propose().docnro};
-            if (!numbers.inRange(key.docnro))
+            if (key.docnro <= 0)
                 throw db::DbError(db::DbError::UniqueViolation, tr("Não foi possível reservar um número livre."));
             int stkdoc = 0;
             if (settings_.postsStock())

@@ -115,11 +115,6 @@ NoticeOpenResult Notices::open(const QString &tipdoc, int serie, int typed, int 
         return r;
     }
     const YearlyNumbers numbers(db_, NumberedFile::Documents, tipdoc, serie, year_);
-    if (!numbers.inRange(typed)) {
-        r.status = NoticeOpenResult::Status::Invalid;
-        r.message = outOfRangeMessage(type, numbers.first(), numbers.last());
-        return r;
-    }
     const bool followsProposal = typed == proposal;
     for (int attempt = 0; attempt < 20; ++attempt) {
         try {
@@ -129,9 +124,9 @@ NoticeOpenResult Notices::open(const QString &tipdoc, int serie, int typed, int 
             // gave back meanwhile); a number typed differently is taken as typed when free.
             const YearlyNumbers::Next next = numbers.propose();
             const int docnro = followsProposal ? next.docnro : typed;
-            if (!numbers.inRange(docnro)) {
+            if (!numberFits(docnro)) {
                 r.status = NoticeOpenResult::Status::Invalid;
-                r.message = outOfRangeMessage(type, numbers.first(), numbers.last());
+                r.message = tr("Nº de %1 inválido !!!").arg(type);
                 return r;
             }
             const YearlyNumbers::State held = numbers.state(docnro);
@@ -151,10 +146,11 @@ NoticeOpenResult Notices::open(const QString &tipdoc, int serie, int typed, int 
                 return r;
             }
             const NoticeKey key{tipdoc, serie, docnro};
+            const int seq = numbers.sequenceFor(docnro);
             db::Params p = docKeyParams(key);
             p.emplace_back(QStringLiteral(":WDATEMI"), issue);
             p.emplace_back(QStringLiteral(":WHORA"), QDateTime::currentDateTime());
-            p.emplace_back(QStringLiteral(":WSEQ"), next.seq);
+            p.emplace_back(QStringLiteral(":WSEQ"), seq);
             p.emplace_back(QStringLiteral(":WANO"), QString::number(issue.year()));
             p.emplace_back(QStringLiteral(":WMES"), issue.month());
             db::exec(db_,
@@ -166,7 +162,7 @@ NoticeOpenResult Notices::open(const QString &tipdoc, int serie, int typed, int 
             createVatRows(key);
             tx.commit();
             r.key = key;
-            r.seq = next.seq;
+            r.seq = seq;
             return r;
         } catch (const db::DbError &e) {
             // Another workstation wrote the same number between the proposal and the insert.

@@ -16,6 +16,7 @@
 #include "commercial/sales/rules/entry/entry_lookups.h"
 #include "commercial/sales/rules/entry/stock.h"
 #include "commercial/sales/rules/entry/warehouses.h"
+#include "commercial/sales/screens/entry/line_save_question.h"
 #include "commercial/tables/rules/articles.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
@@ -238,8 +239,13 @@ void SalesDocumentsScreen::saveCurrentLine()
     if (!lineOpen_ || !doc_)
         return;
     const bool article = !artigo_->text().trimmed().isEmpty();
+    if (!article && designacao_->text().trimmed().isEmpty()) {
+        // Neither an article nor a text: nothing to keep, the line is dropped.
+        cancelLine();
+        return;
+    }
     if (article) {
-        if (!Messages::ask(this, tr("GRAVAÇÃO !!! Confirma ?"))) {
+        if (!LineSaveQuestion::confirm(this)) {
             // The line stays as typed, the focus in it: on its last field, where Enter asks again.
             const QList<QLineEdit *> fields = lineFields();
             QWidget *f = QApplication::focusWidget();

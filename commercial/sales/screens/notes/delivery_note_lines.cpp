@@ -14,6 +14,7 @@
 #include "commercial/sales/rules/documents/documents.h"
 #include "commercial/sales/rules/entry/entry_lookups.h"
 #include "commercial/sales/rules/entry/stock.h"
+#include "commercial/sales/screens/entry/line_save_question.h"
 #include "commercial/tables/rules/articles.h"
 #include "commercial/tables/rules/lookup_lists.h"
 #include "common/tables/screens/reference_table_forms.h"
@@ -250,7 +251,7 @@ bool DeliveryNotesScreen::saveLine()
         focusTo(quantid_);
         return false;
     }
-    if (article && !ui::Messages::ask(this, tr("GRAVAÇÃO !!! Confirma ?"), true))
+    if (article && !LineSaveQuestion::confirm(this))
         return false;
     NoteLine l;
     l.detail = lineDetail_;

@@ -14,6 +14,7 @@
 #include "commercial/sales/rules/notes/delivery_notes.h"
 #include "commercial/sales/rules/documents/documents.h"
 #include "commercial/sales/rules/entry/entry_lookups.h"
+#include "commercial/sales/screens/entry/line_save_question.h"
 #include "notice_picker.h"
 #include "notice_print.h"
 #include "common/tables/screens/reference_table_forms.h"
@@ -484,7 +485,7 @@ bool NoticesScreen::saveLine()
         l.codiva = exempt ? 0 : iva_->text().trimmed().toInt();
         l.prciva = exempt ? 0 : parseValor(rate_->text(), nullptr);
     }
-    if (!ui::Messages::ask(this, tr("GRAVAÇÃO !!! Confirma ?"), true)) {
+    if (!LineSaveQuestion::confirm(this)) {
         // The line stays as typed, the focus on its last field, where Enter asks again.
         (iva_->isEnabled() ? iva_ : valor_)->setFocus();
         return false;
