@@ -115,7 +115,8 @@ private slots:
         QCOMPARE(n.propose("4", 3), 202600041);
         const NoticeOpenResult hole = n.open("4", 3, 202600002, 202600041, kToday);
         QCOMPARE(hole.status, NoticeOpenResult::Status::Opened);
-        QCOMPARE(hole.seq, 3);
+        QCOMPARE(hole.seq, 2);   // in the sequence at its place: the higher number's moved up
+        QCOMPARE(val("SELECT SEQ_SERIE FROM FACMOVIM WHERE TIPDOC = '4' AND SERIE = 3 AND DOCNRO = 202600040").toInt(), 3);
         QCOMPARE(n.propose("4", 3), 202600041);
 
         // Older data: a cancelled notice and one of foreign invoicing.
@@ -144,13 +145,13 @@ private slots:
         const NoticeOpenResult back = n.open("4", 3, 202600063, 202600063, kToday);
         QCOMPARE(back.status, NoticeOpenResult::Status::Opened);
         QCOMPARE(back.key.docnro, 202600062);
-        const int notices = val("SELECT COUNT(*) FROM FACMOVIM").toInt();
-        // Numbers outside the year's range of the series.
-        for (const int typed : {2147483647, 202700001, 202599999}) {
-            const NoticeOpenResult r = n.open("4", 3, typed, 202600063, kToday);
-            QCOMPARE(r.status, NoticeOpenResult::Status::Invalid);
-            QCOMPARE(r.message, QStringLiteral("Nº de N/DEBITO fora da série do ano (202600001 a 202699999) !!!"));
+        // Numbers of other years' ranges are taken as typed and move no proposal of this year; nor
+        // does a number without the year that no year stamps.
+        for (const int typed : {202700001, 202599999}) {
+            QCOMPARE(n.open("4", 3, typed, 202600063, kToday).status, NoticeOpenResult::Status::Opened);
+            QCOMPARE(n.propose("4", 3), 202600063);
         }
+        const int notices = val("SELECT COUNT(*) FROM FACMOVIM").toInt();
         run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, CANC) VALUES ('4', 3, 2147483647, 'N')");
         QCOMPARE(n.propose("4", 3), 202600063);
         // A type or series the screen never offers writes nothing.

@@ -79,6 +79,9 @@ class TstSalesLineKeys : public QObject {
             }
             QCOMPARE(screen->state(), SalesDocumentsScreen::State::Lines);
         }
+        // The screen active again (a real message box may have been in front of it).
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
         test::child<QPushButton>(screen.get(), "BotInserirLinha")->click();
         test::settle();
         field("Edit_Artigo")->setFocus();
@@ -188,7 +191,9 @@ private slots:
         newLine();
         const int before = lineCount();
         msgs->script.clear();
-        test::enter();   // past an empty article
+        test::enter();   // past an empty article (and its warehouse)
+        if (test::focused() == field("Edit_Armazem"))
+            test::enter();
         QCOMPARE(test::focused(), static_cast<QWidget *>(field("Edit_Designacao")));
         test::typeAhead(text);
         QTest::keyClick(test::focused(), Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);

@@ -859,8 +859,9 @@ private slots:
         QCOMPARE(first.valliquido.toDouble(), 3.01);
         QCOMPARE(dval("SELECT VALMERC FROM FACMOVIM" + keyWhere(k)), 3.35);
         QCOMPARE(dval("SELECT VALDESC FROM FACMOVIM" + keyWhere(k)), 0.34);
-        QVERIFY(qAbs(dval("SELECT VALIVA FROM FACMOVIM" + keyWhere(k)) - 0.6923) < 1e-9);
-        QVERIFY(qAbs(dval("SELECT VALTOTIVA FROM FACMOVIMIVADET" + keyWhere(k) + " AND CODIVA = 1") - 0.6923) < 1e-9);
+        // The VAT (3,01 at 23% = 0,6923) in cents, as the close will store it.
+        QCOMPARE(dval("SELECT VALIVA FROM FACMOVIM" + keyWhere(k)), 0.69);
+        QCOMPARE(dval("SELECT VALTOTIVA FROM FACMOVIMIVADET" + keyWhere(k) + " AND CODIVA = 1"), 0.69);
         // Line numbers after deletions: 1, 2, 4 give 5.
         saveLine(k, article("S1", 1, 1));
         saveLine(k, article("S1", 1, 1));

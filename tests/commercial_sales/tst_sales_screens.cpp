@@ -199,8 +199,8 @@ private slots:
         rights::clearGrants();
     }
 
-    // The number and the date keep to the working year's series; a designation typed beyond its
-    // column is said and cut.
+    // A number is refused when it is none and the date outside the working year; a designation
+    // typed beyond its column is said and cut.
     void yearNumberAndDesignationChecks()
     {
         auto s = open();
@@ -209,10 +209,10 @@ private slots:
         QVERIFY(s->checkField(t));
         const QString proposal = child<QLineEdit>(s.get(), "Edit_DocNro")->text();
         auto *number = child<QLineEdit>(s.get(), "Edit_DocNro");
-        number->setText("2147483647");
+        number->setText("0");
         msgs->script.clear();
         QVERIFY(!s->checkField(number));
-        QCOMPARE(msgs->script.last(), QString("Nº de FACTURA fora da série do ano (201000001 a 201099999) !!!"));
+        QCOMPARE(msgs->script.last(), QString("Nº de FACTURA inválido !!!"));
         number->setText(proposal);
         QVERIFY(s->checkField(number));
         auto *date = child<QLineEdit>(s.get(), "Edit_DatDoc");
