@@ -28,10 +28,11 @@ QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(d
 int lineCount() { return val("SELECT COUNT(*) FROM FACMOVDET").toInt(); }
 
 // Every message box that opens, answered by the Enter a clerk typed ahead: its default button.
+// The scripted messages come back when it goes, a failed check included.
 class EnterOnBoxes : public QObject {
 public:
     QStringList texts;
-    EnterOnBoxes()
+    EnterOnBoxes() : script_(ui::Messages::script())
     {
         ui::Messages::setScript(nullptr);
         timer_.setInterval(0);
@@ -43,9 +44,14 @@ public:
         });
         timer_.start();
     }
-    ~EnterOnBoxes() override { timer_.stop(); }
+    ~EnterOnBoxes() override
+    {
+        timer_.stop();
+        ui::Messages::setScript(script_);
+    }
 
 private:
+    ui::Messages::Script *script_;
     QTimer timer_;
 };
 
@@ -146,7 +152,6 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(lineCount(), before + 1, 5000);
             QCOMPARE(boxes.texts, QStringList{LineSaveQuestion::question()});
         }
-        ui::Messages::setScript(&msgs->script);
         QCOMPARE(val("SELECT QUANTID FROM FACMOVDET WHERE ARTIGO = 'A1'").toDouble(), 2.0);
         QCOMPARE(val("SELECT PRECOVENDA FROM FACMOVDET WHERE ARTIGO = 'A1'").toDouble(), 12.5);
     }
