@@ -186,7 +186,8 @@ void SalesDocumentsScreen::proposeNumber()
         return;
     try {
         proposed_ = SalesNumbering(db::club(), session::AnoTrabalho).propose(tipdoc, user_.serie).docnro;
-        number_->setText(QString::number(proposed_));
+        // None when no free number above the year's highest fits: the user types one.
+        number_->setText(proposed_ > 0 ? QString::number(proposed_) : QString());
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
     }
