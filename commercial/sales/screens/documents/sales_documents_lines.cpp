@@ -17,6 +17,7 @@
 #include "commercial/sales/rules/entry/stock.h"
 #include "commercial/sales/rules/entry/warehouses.h"
 #include "commercial/tables/rules/articles.h"
+#include "platform/core/amounts.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -252,7 +253,7 @@ void SalesDocumentsScreen::saveCurrentLine()
             }
             return;
         }
-        if (number(preco_) == 0) {
+        if (parseMoney(preco_->text()).value_or(Money8()).isZero()) {
             Messages::beep();
             if (!Messages::ask(this, tr("Preço de venda = 0, Confirma gravação ?"))) {
                 preco_->setFocus();
