@@ -91,7 +91,7 @@ void build(const QSqlDatabase &club, int invoices)
         double gross = 0, net = 0, vat = 0;
         for (int k = 1; k <= kLinesPerInvoice; ++k) {
             const double qty = 1 + (i + k) % 4, price = 0.5 + ((i * 7 + k) % 200) / 4.0;
-            const double g = RoundValor(qty * price), n = RoundValor(g * ((i + k) % 10 == 0 ? 0.9 : 1.0));
+            const double g = roundDecimals(qty * price, 2), n = roundDecimals(g * ((i + k) % 10 == 0 ? 0.9 : 1.0), 2);
             const double rate = k % 2 ? 23 : 6;
             gross += g;
             net += n;
@@ -112,10 +112,10 @@ void build(const QSqlDatabase &club, int invoices)
         h.bindValue(1, sqlite ? QVariant(d.toString(Qt::ISODate)) : QVariant(d));
         h.bindValue(2, 1 + i % 2000);
         h.bindValue(3, gross);
-        h.bindValue(4, RoundValor(gross - net));
-        h.bindValue(5, RoundValor(net));
-        h.bindValue(6, RoundValor(vat));
-        h.bindValue(7, RoundValor(net + vat));
+        h.bindValue(4, roundDecimals(gross - net, 2));
+        h.bindValue(5, roundDecimals(net, 2));
+        h.bindValue(6, roundDecimals(vat, 2));
+        h.bindValue(7, roundDecimals(net + vat, 2));
         h.bindValue(8, sqlite ? QVariant(d.toString(Qt::ISODate)) : QVariant(d));
         const QDateTime at(QDate(1899, 12, 30), QTime(9 + i % 10, i % 60, 0));
         h.bindValue(9, sqlite ? QVariant(at.toString(Qt::ISODate)) : QVariant(at));

@@ -26,6 +26,8 @@
 # is refused (system and library headers take <...>; the generated .moc files aside).
 # The libraries' link dependencies in CMakeLists.txt follow the same levels and rules. And no source
 # reads or writes a number through a locale (QDoubleValidator, QLocale::system(), QLocale().), no
+# source reads typed money through a double (parseValor, ui::amountOf, RoundValor, a readNumber's
+# value outside platform/core), no
 # source or test types a date in a QDateEdit (rz::ui::DateField is the one date field). No file under
 # a screens/ folder holds SQL: no database API (QSqlQuery and the other Qt SQL models, db::exec,
 # db::scalar, db::rowMaps, db::execScript, db::dialect) and no statement text, in any case, however
@@ -170,7 +172,16 @@ END { exit status }' || status=1
 # locale used for a figure.
 # shellcheck disable=SC2086
 if grep -HnE 'QDoubleValidator|QLocale::system|QLocale\(\)\.|QLocale::c\(\)\.toDouble' $files | grep -v '^platform/core/formats\.'; then
-  echo "numbers and dates go through rz::formatValor / rz::parseValor / rz::formatData (platform/core), never a locale"
+  echo "numbers and dates go through rz::formatValor / rz::parseNumber / rz::parseMoney / rz::formatData (platform/core), never a locale"
+  status=1
+fi
+# Typed money never passes through a double: an amount typed is read by rz::parseMoney (a field's by
+# rz::ui::moneyOf), no reader's double value is taken outside platform/core, and the double readers
+# and rounders of amounts are gone (parseValor, ui::amountOf, RoundValor). Comment lines are not read.
+# shellcheck disable=SC2086
+if grep -HnE '\b(parseValor|amountOf|RoundValor)[[:space:]]*\(|\breadNumber[[:space:]]*\(.*\)[[:space:]]*\.[[:space:]]*value\b' $files \
+   | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' | grep -v '^platform/core/'; then
+  echo "typed money goes through rz::parseMoney / rz::ui::moneyOf, never a double (rates, percentages, quantities: rz::parseNumber)"
   status=1
 fi
 # Dates are typed one way, in rz::ui::DateField (platform/ui/fields.h: rz::ui::makeDateField), on

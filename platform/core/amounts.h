@@ -8,7 +8,7 @@
 namespace rz {
 
 // An amount as typed, read exactly as its text says, in the same format and with the same
-// refusals as parseValor; empty reads as 0, anything else that is no number as nullopt. Decimals
+// refusals as rz::readNumber; empty reads as 0, anything else that is no number as nullopt. Decimals
 // past the eighth round half away from zero ("0,123456785" is 0,12345679). An amount beyond what
 // the type holds (more than 29 whole digits) reads as 10^29 with its sign: far past kMaxValor, so
 // the range check refuses it as it refuses every other amount too large.

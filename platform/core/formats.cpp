@@ -1,5 +1,7 @@
 #include "formats.h"
 
+#include "money.h"
+
 namespace rz {
 
 QLocale programLocale()
@@ -14,6 +16,14 @@ QLocale programLocale()
 void useProgramFormats()
 {
     QLocale::setDefault(programLocale());
+}
+
+double parseNumber(const QString &typed, bool *ok)
+{
+    const TypedNumber n = readNumber(typed);
+    if (ok)
+        *ok = n.empty || n.ok;
+    return n.ok ? n.value : 0.0;
 }
 
 } // namespace rz

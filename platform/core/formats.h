@@ -1,9 +1,11 @@
 #pragma once
 // The program's own formats hold whatever the machine's locale (LANG=C.UTF-8, en_US.UTF-8, ...):
-// numbers with a decimal comma ("1.234,50": rz::formatValor / rz::parseValor in money.h) and dates
+// numbers with a decimal comma ("1.234,50": rz::formatValor in money.h, rz::parseMoney in amounts.h,
+// rz::parseNumber here) and dates
 // dd/mm/yyyy (rz::formatData / rz::parseData in dates.h). Nothing reads or writes a number or a date
 // through the system locale (QLocale::system()).
 #include <QLocale>
+#include <QString>
 
 namespace rz {
 
@@ -14,5 +16,10 @@ QLocale programLocale();
 // Makes programLocale() the default locale (QLocale::setDefault). It runs by itself when the
 // application object is created (every program and every test); the programs also call it first.
 void useProgramFormats();
+
+// A rate, percentage or quantity as typed (rz::readNumber's format); empty reads as 0. `ok` (when
+// given) is false for anything else. A typed amount becomes money from its text instead
+// (rz::parseMoney in amounts.h, rz::ui::moneyOf in a field), never a double.
+double parseNumber(const QString &typed, bool *ok);
 
 } // namespace rz

@@ -229,11 +229,6 @@ double roundDecimals(double value, int decimals)
     return d.negative ? -r : r;
 }
 
-double RoundValor(double value)
-{
-    return roundDecimals(value, 2);
-}
-
 Money8 productOf(double quantity, double amount, Rounding rounding)
 {
     const money_detail::Decimal a = money_detail::decimalOf(quantity), b = money_detail::decimalOf(amount);
@@ -466,14 +461,6 @@ std::optional<Money8> parseMoney(const QString &typed)
             units = kLargest;
     }
     return Money8::fromUnits(r.negative ? -units : units);
-}
-
-double parseValor(const QString &typed, bool *ok)
-{
-    const TypedNumber n = readNumber(typed);
-    if (ok)
-        *ok = n.empty || n.ok;
-    return n.ok ? n.value : 0.0;
 }
 
 QString formatNumber(double value, int maxDecimals)

@@ -12,9 +12,8 @@ namespace rz {
 // (3 x 1.115 stands for 3.345). Rounding works on those decimal digits, never on a scaled binary
 // value, so it is exact for every amount the program accepts.
 
-// Rounds an amount to two decimals, half away from zero: 3 x 1.115 gives 3.35.
-double RoundValor(double value);
-// Rounds to any number of decimals the same way (invoice lines use the invoicing parameter's decimals).
+// Rounds a rate, a percentage or a quantity to `decimals` decimals, half away from zero: 3 x 1.115
+// to two gives 3.35 (amounts round as Money4 / Money8, with their Rounding named).
 double roundDecimals(double value, int decimals);
 
 // The rounding asked where an amount is worked out: to a number of decimals, optionally followed
@@ -154,9 +153,6 @@ struct TypedNumber {
     double value = 0;
 };
 TypedNumber readNumber(const QString &typed);
-// An amount (or percentage, quantity) as typed, read by readNumber; empty reads as 0. `ok` (when
-// given) is false for anything else. Every typed number of every screen is read here.
-double parseValor(const QString &typed, bool *ok);
 // A number as its field shows it for typing again: decimal comma, no grouping, no trailing zeros,
 // never an exponent ("0,5", "1000", "1234,5678").
 QString formatNumber(double value, int maxDecimals = 8);

@@ -264,7 +264,7 @@ void Engine::accumulate(const SubDetail *owner)
     const Row row = rows_.back();
     for (const auto &s : sumDefs_)
         if (s.owner == owner)
-            sums_[s.def->name] += Money4::fromDouble(s.def->value(row));
+            sums_[s.def->name] += s.def->value(row);
 }
 
 void Engine::resetSums(Reset kind, int groupLevel, const SubDetail *owner)

@@ -2,6 +2,7 @@
 
 #include "platform/core/dates.h"
 #include "platform/core/session.h"
+#include "platform/core/sql_values.h"
 #include "platform/report/layout_engine.h"
 
 namespace rz::report {
@@ -209,10 +210,10 @@ SubDetail &SubDetail::addSubDetail(std::function<std::shared_ptr<RowSource>(cons
 
 void SubDetail::addSum(const QString &name, const QString &field, Reset reset, int groupLevel)
 {
-    addSum(name, [field](const Row &r) { return r.value(field).toDouble(); }, reset, groupLevel);
+    addSum(name, [field](const Row &r) { return db::money4(r.value(field)); }, reset, groupLevel);
 }
 
-void SubDetail::addSum(const QString &name, std::function<double(const Row &)> value, Reset reset, int groupLevel)
+void SubDetail::addSum(const QString &name, std::function<Money4(const Row &)> value, Reset reset, int groupLevel)
 {
     sums_.push_back({name, std::move(value), reset, groupLevel});
 }
@@ -302,10 +303,10 @@ SubDetail &Report::addSubDetail(std::function<std::shared_ptr<RowSource>(const R
 
 void Report::addSum(const QString &name, const QString &field, Reset reset, int groupLevel)
 {
-    addSum(name, [field](const Row &r) { return r.value(field).toDouble(); }, reset, groupLevel);
+    addSum(name, [field](const Row &r) { return db::money4(r.value(field)); }, reset, groupLevel);
 }
 
-void Report::addSum(const QString &name, std::function<double(const Row &)> value, Reset reset, int groupLevel)
+void Report::addSum(const QString &name, std::function<Money4(const Row &)> value, Reset reset, int groupLevel)
 {
     sums_.push_back({name, std::move(value), reset, groupLevel});
 }

@@ -189,9 +189,11 @@ private:
 // When a running sum starts again from zero.
 enum class Reset { Never, Page, Group, SubDetail };
 
+// A running sum adds exact amounts: a field's value read at the column edge (db::money4), or what a
+// function of the row gives as a Money4.
 struct SumDef {
     QString name;
-    std::function<double(const Row &)> value;
+    std::function<Money4(const Row &)> value;
     Reset reset = Reset::Never;
     int groupLevel = 0;   // Reset::Group: the group (0 = outermost) whose header restarts it
 };
@@ -230,7 +232,7 @@ public:
     Band &footer(double h) { return enable(footer_, h); }
     SubDetail &addSubDetail(std::function<std::shared_ptr<RowSource>(const Row &master)> src);
     void addSum(const QString &name, const QString &field, Reset reset = Reset::SubDetail, int groupLevel = 0);
-    void addSum(const QString &name, std::function<double(const Row &)> value, Reset reset = Reset::SubDetail,
+    void addSum(const QString &name, std::function<Money4(const Row &)> value, Reset reset = Reset::SubDetail,
                 int groupLevel = 0);
 
 private:
@@ -338,7 +340,7 @@ public:
 
     // Running sums over the master rows printed so far (see Reset).
     void addSum(const QString &name, const QString &field, Reset reset = Reset::Never, int groupLevel = 0);
-    void addSum(const QString &name, std::function<double(const Row &)> value, Reset reset = Reset::Never,
+    void addSum(const QString &name, std::function<Money4(const Row &)> value, Reset reset = Reset::Never,
                 int groupLevel = 0);
 
     void setSource(std::shared_ptr<RowSource> src) { source_ = std::move(src); }

@@ -5,7 +5,8 @@
 #include "messages.h"
 #include "type_ahead.h"
 
-#include "platform/core/money.h"
+#include "platform/core/amounts.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/typed_text.h"
 
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QTextCursor>
 #include <QTimer>
 
-#include <cmath>
 
 namespace rz::ui {
 
@@ -40,10 +40,10 @@ bool isNumber(const QVariant &v)
 // formats a price) when the row's values are shown again.
 bool showsNumber(const QLineEdit *e, const QVariant &v)
 {
-    if (!isNumber(v))
+    if (!isNumber(v) || e->text().trimmed().isEmpty())
         return false;
-    const TypedNumber n = readNumber(e->text());
-    return n.ok && n.value == v.toDouble();
+    const std::optional<Money8> m = parseMoney(e->text());
+    return m && db::param(*m).toDouble() == v.toDouble();
 }
 
 // A row's value as a date: a date, a date and time, or ISO text (SQLite); invalid when none.
@@ -58,19 +58,23 @@ QDate dateOf(const QVariant &v)
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
-// What is typed over a number goes back as a number when it reads as one (rz::parseValor); anything
-// else goes back as typed, for the screen's checks to refuse.
+// What is typed over a number goes back as a number when it reads as one: the decimal its text
+// says (rz::parseMoney; the rows' fractional numbers are amounts, or rates and quantities that a
+// figure field takes with fewer decimals than money keeps), met as a double only at the column
+// edge; a whole-number column takes it whole. Anything else goes back as typed, for the screen's
+// checks to refuse.
 QVariant typedOver(const QVariant &old, const QString &typed)
 {
     if (!isNumber(old) || typed.trimmed().isEmpty())
         return typed;
-    const TypedNumber n = readNumber(typed);
-    if (!n.ok)
+    const std::optional<Money8> m = parseMoney(typed);
+    if (!m)
         return typed;
     const bool whole = old.typeId() != QMetaType::Double && old.typeId() != QMetaType::Float;
-    if (whole && n.value == std::trunc(n.value) && std::fabs(n.value) < 9e15)
-        return QVariant(qlonglong(n.value));
-    return n.value;
+    constexpr Money8::Rep unit = Money8::pow10(8), largestWhole = Money8::Rep(9000000000000000LL) * unit;
+    if (whole && m->units() % unit == 0 && m->units() < largestWhole && m->units() > -largestWhole)
+        return QVariant(qlonglong(m->units() / unit));
+    return db::param(*m);
 }
 
 } // namespace

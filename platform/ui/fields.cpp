@@ -257,17 +257,6 @@ QString nameInvalidData(QWidget *field, const QString &message)
     return detail.isEmpty() ? message : message + QLatin1Char('\n') + detail;
 }
 
-std::optional<double> amountOf(const QString &text)
-{
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const double v = parseValor(text, &ok);
-    if (!ok)
-        return std::nullopt;
-    return v;
-}
-
 std::optional<Money8> moneyOf(const QString &text)
 {
     if (text.trimmed().isEmpty())

@@ -70,10 +70,8 @@ void selectOnFocus(QLineEdit *field);
 // languages) completed with the field's caption and what it takes ("dd/mm/aaaa" for a masked
 // date); any other message comes back as it is.
 QString nameInvalidData(QWidget *field, const QString &message);
-// An amount as typed ("1.234,56", "1234.56"); nothing when empty or not a number. Not rounded:
-// the callers check its range first (a rounded infinity would read as 0).
-std::optional<double> amountOf(const QString &text);
-// The same as an exact amount, for the rules (the field edge of the money type).
+// An amount as typed ("1.234,56", "1234.56") as the exact amount its text says, for the rules (the
+// field edge of the money type); nothing when empty or not a number.
 std::optional<Money8> moneyOf(const QString &text);
 
 // What an amount, percentage or quantity field takes: the program's number format (rz::readNumber:

@@ -1,6 +1,7 @@
 #include "update_error_form.h"
 
-#include "platform/core/money.h"
+#include "platform/core/amounts.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/dates.h"
 #include "platform/ui/messages.h"
 
@@ -229,9 +230,10 @@ bool TUpdateErrorForm::textToValue(const QString &text, const QVariant &like, QV
     }
     case QMetaType::Double:
     case QMetaType::Float: {
-        const double d = parseValor(t, &ok);   // "1.234,50", the program's format
-        *out = d;
-        return ok;
+        // "1.234,50", the program's format, as the decimal it says; a double only as bound.
+        const std::optional<Money8> m = parseMoney(t);
+        *out = m ? db::param(*m) : QVariant(0.0);
+        return m.has_value();
     }
     case QMetaType::Bool: {
         const QString l = t.toLower();

@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <optional>
 
 #include "platform/core/db.h"
@@ -28,6 +29,8 @@
 #include "shell/screens/supervisor_signin.h"
 #include "tests/support/test_db.h"
 #include "tools/backup/rules/backup_contents.h"
+#include "tools/backup/rules/restore_leftovers.h"
+#include "tools/backup/rules/server_connection.h"
 #include "tools/backup/rules/tenbrisk.h"
 #include "tools/backup/screens/backup.h"
 #include "tools/backup/screens/restore.h"

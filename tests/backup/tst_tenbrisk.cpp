@@ -290,6 +290,95 @@ private slots:
         QCOMPARE(members(), 3);
     }
 
+    // A restore ended by force leaves its copy beside the SQLite file, or its database on the
+    // server: the next restore (as the program's start) removes exactly those, never a file or a
+    // database of another name, nor the live ones, nor what a restore at work holds (its locked
+    // copy; on a server a name it claimed or a database the restore tool is filling).
+    void interruptedRestoresLeaveNothingBehind()
+    {
+        backupAll();
+        QStringList left, foreign, atWork;
+        std::unique_ptr<RestoreCopy> copyAtWork;
+        std::unique_ptr<ServerConnection> server, claiming;
+        const QString filler = QStringLiteral("filler");
+        const auto exists = [&](const QString &name) {
+            if (!dbs->isPostgres())
+                return QFileInfo::exists(name);
+            return db::scalar(server->db(), QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :N"), {{QStringLiteral(":N"), name}}).isValid();
+        };
+        if (dbs->isPostgres()) {
+            const db::Target t = db::Connections::target(db::Club);
+            const QString club = t.database.left(30), general = db::Connections::target(db::General).database.left(30);
+            left = QStringList{club + QStringLiteral("_restauro_0123456789ab"), club + QStringLiteral("_anterior_0123456789ab"),
+                               general + QStringLiteral("_restauro_bbbbbbbbbbbb")};
+            foreign = QStringList{club + QStringLiteral("_restauro_0123456789abc"), club + QStringLiteral("_restauro_x"),
+                                  QStringLiteral("outra_restauro_0123456789ab"), club + QStringLiteral("_copia_0123456789ab")};
+            atWork = QStringList{club + QStringLiteral("_restauro_dddddddddddd"), club + QStringLiteral("_restauro_eeeeeeeeeeee")};
+            server = std::make_unique<ServerConnection>(t);
+            QVERIFY(server->isOpen());
+            for (const QString &name : left + foreign + atWork)
+                QVERIFY2(server->run(QStringLiteral("CREATE DATABASE %1").arg(quotedName(name))), qPrintable(server->error()));
+            // The restore tool filling one; another restore's claim on the other.
+            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), filler);
+            d.setHostName(t.host);
+            d.setPort(t.port);
+            d.setUserName(t.user);
+            d.setPassword(t.password);
+            d.setDatabaseName(atWork[0]);
+            QVERIFY2(d.open(), qPrintable(d.lastError().text()));
+            claiming = std::make_unique<ServerConnection>(t);
+            QString error;
+            QVERIFY2(claimRestoreNames(*claiming, {atWork[1]}, &error), qPrintable(error));
+        } else {
+            const QString club = QFileInfo(db::Connections::target(db::Club).sqliteFile).absoluteFilePath();
+            const QString general = QFileInfo(db::Connections::target(db::General).sqliteFile).absoluteFilePath();
+            left = QStringList{club + QStringLiteral(".restauro-0123456789ab"), club + QStringLiteral(".restauro-0123456789ab-journal"),
+                               club + QStringLiteral(".verifica-abcdef012345"), club + QStringLiteral(".restauro-aaaaaaaaaaaa-wal"),
+                               general + QStringLiteral(".restauro-bbbbbbbbbbbb")};
+            foreign = QStringList{club + QStringLiteral(".restauro-0123456789abc"), club + QStringLiteral(".restauro-0123456789AB"),
+                                  club + QStringLiteral(".restauro-0123456789ab.txt"), club + QStringLiteral(".anterior-0123456789ab"),
+                                  QFileInfo(club).absoluteDir().filePath(QStringLiteral("OUTRO.db.restauro-0123456789ab"))};
+            for (const QString &path : left + foreign) {
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("restauro");
+            }
+            copyAtWork = std::make_unique<RestoreCopy>(club, QStringLiteral("restauro"));
+            QString error;
+            QVERIFY2(copyAtWork->fill(backupFile(db::Club).path, &error), qPrintable(error));
+            atWork = QStringList{copyAtWork->path()};
+        }
+        QStringList removed = removeInterruptedRestores();
+        removed.sort();
+        left.sort();
+        QCOMPARE(removed, left);
+        for (const QString &name : left)
+            QVERIFY2(!exists(name), qPrintable(name));
+        for (const QString &name : foreign + atWork)
+            QVERIFY2(exists(name), qPrintable(name));
+        QCOMPARE(members(), 2);
+
+        // Once those restores stopped, the next restore removes what they left.
+        QSqlDatabase::database(filler, false).close();
+        QSqlDatabase::removeDatabase(filler);
+        claiming.reset();
+        if (copyAtWork)
+            copyAtWork->release();   // as if its program ended by force: the file stays, unlocked
+        copyAtWork.reset();
+        addMember(3);
+        restore(db::Club);
+        QCOMPARE(members(), 2);
+        for (const QString &name : atWork)
+            QVERIFY2(!exists(name), qPrintable(name));
+        for (const QString &name : foreign) {
+            QVERIFY2(exists(name), qPrintable(name));
+            if (server)
+                server->run(QStringLiteral("DROP DATABASE %1").arg(quotedName(name)));
+            else
+                QFile::remove(name);
+        }
+    }
+
     // The screens show what each operation does in the session language, naming the files.
     void statementsShown()
     {

@@ -184,7 +184,7 @@ private slots:
         for (const QString &f : amounts) {
             QVERIFY2(qobject_cast<const ui::NumberValidator *>(edit(f)->validator()), qPrintable(f));
             typeInto(edit(f), typed);
-            QCOMPARE(ui::amountOf(edit(f)->text()), std::optional<double>(value));   // as typed, or as stored
+            QCOMPARE(ui::moneyOf(edit(f)->text()), std::optional<Money8>(Money8::fromDouble(value)));   // as typed, or as stored
         }
         QVERIFY2(msgs->script.shown.isEmpty(), qPrintable(msgs->script.last()));
         backToList();

@@ -951,7 +951,7 @@ private slots:
                                                           "COALESCE(DEB180, 0), COALESCE(PREDAT, 0) FROM CLIVALCOB WHERE CODIGO = 1"));
                 if (a.next())
                     for (int i = 0; i < 8; ++i)
-                        v << rz::RoundValor(a.value(i).toDouble());
+                        v << rz::roundDecimals(a.value(i).toDouble(), 2);
                 return v;
             };
             const QList<double> before = ageing();

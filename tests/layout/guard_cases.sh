@@ -69,6 +69,18 @@ tree; printf '#include "table.moc"\n' >> common/tables/rules/table.h; expect pas
 tree; printf '#include <QDateEdit>\nauto *d = new QDateEdit(this);\n' > treasury/accounts/screens/form.cpp; expect fail "a QDateEdit in a screen"
 tree; mkdir -p tests/area; printf 'auto *d = w->findChild<QDateEdit *>("Edit_Data");\n' > tests/area/tst_x.cpp; expect fail "a QDateEdit in a test"
 tree; printf 'auto *d = rz::ui::makeDateField(this, "Edit_Data");\n' > treasury/accounts/screens/form.cpp; expect pass "a date field"
+# Typed money through a double, in rules and screens; the exact readers, a rate read as a number and
+# a comment naming the old readers pass.
+money() { mkdir -p treasury/accounts/screens; printf '%s\n' "$@" > treasury/accounts/screens/amount.cpp; }
+tree; money 'const double v = parseValor(e->text(), &ok);'; expect fail "parseValor in a screen" 'amount.cpp:1'
+tree; printf 'double v = rz::parseValor (text, nullptr);\n' > treasury/accounts/rules/ledger.cpp; expect fail "parseValor in the rules" 'ledger.cpp:1'
+tree; money 'auto v = ui::amountOf(field->text());'; expect fail "ui::amountOf" 'amount.cpp:1'
+tree; money 'const double total = RoundValor(a + b);'; expect fail "RoundValor" 'amount.cpp:1'
+tree; money 'const double v = readNumber(e->text()).value;'; expect fail "a reader's double value" 'amount.cpp:1'
+tree; money 'const auto v = ui::moneyOf(e->text());' 'const auto p = parseMoney(text);' 'const double rate = parseNumber(rate_->text(), nullptr);' \
+  '// parseValor(...) and amountOf(...) read amounts through a double; RoundValor(x) is gone.' 'const Money8 m = amountOfLine(3), t = totalamountOf(4);' 'const TypedNumber n = readNumber(text);'
+  expect pass "the exact readers, a rate, a comment and names that only end alike"
+tree; printf 'double parseValor(const QString &typed, bool *ok);\n' > platform/core/money.h; expect pass "the format reader in platform/core"
 
 [ $fails -eq 0 ] && echo "all guard cases ok"
 exit $fails

@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(rows.size(), 40);
         double expected = 0;
         for (const QVariantMap &r : rows) {
-            expected = RoundValor(expected + r.value("SVALAPAGAR").toDouble());
+            expected = roundDecimals(expected + r.value("SVALAPAGAR").toDouble(), 2);
             QCOMPARE(r.value("SALDOCC").toDouble(), expected);
         }
         StatementSelection bruno = sel;
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(rows[0].value("SALDOANT").toDouble(), 7.78);
         double balance = rows[0].value("SALDOANT").toDouble();
         for (const QVariantMap &r : rows) {
-            balance = RoundValor(balance + r.value("VALDEB").toDouble() - r.value("VALCRE").toDouble());
+            balance = roundDecimals(balance + r.value("VALDEB").toDouble() - r.value("VALCRE").toDouble(), 2);
             QCOMPARE(r.value("SALDOCC").toDouble(), balance);
         }
     }

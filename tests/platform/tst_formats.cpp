@@ -9,6 +9,7 @@
 #include <QTest>
 #include <ctime>
 
+#include "platform/core/formats.h"
 #include "platform/core/dates.h"
 #include "platform/core/amounts.h"
 #include "platform/core/money.h"
@@ -95,9 +96,8 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(double, value);
         bool good = !ok;
-        QCOMPARE(parseValor(typed, &good), value);
+        QCOMPARE(parseNumber(typed, &good), value);
         QCOMPARE(good, ok);
-        QCOMPARE(ui::amountOf(typed).has_value(), ok && !typed.trimmed().isEmpty());
         // The exact reader takes and refuses the same texts, and gives the same amounts.
         QCOMPARE(parseMoney(typed), ok ? std::optional<Money8>(Money8::fromDouble(value)) : std::nullopt);
         QCOMPARE(ui::moneyOf(typed), ok && !typed.trimmed().isEmpty() ? parseMoney(typed) : std::nullopt);
@@ -160,7 +160,7 @@ private slots:
             for (const QString &shown : {formatValor(v, 4), formatNumber(v)}) {
                 QVERIFY2(!shown.contains(QLatin1Char('e')) && !shown.contains(QLatin1Char('E')), qPrintable(shown));
                 bool ok = false;
-                QCOMPARE(parseValor(shown, &ok), v);
+                QCOMPARE(parseNumber(shown, &ok), v);
                 QVERIFY(ok);
             }
         }
@@ -217,12 +217,12 @@ private slots:
             disconnect(c);
             QCOMPARE(amount->text(), typed);
             QCOMPARE(finished, 1);
-            QCOMPARE(ui::amountOf(amount->text()), std::optional<double>(value));
+            QCOMPARE(ui::moneyOf(amount->text()), std::optional<Money8>(Money8::fromDouble(value)));
             // Shown as stored, Enter again: the same value.
             amount->setText(formatValor(value));
             amount->setFocus();
             QTest::keyClick(amount, Qt::Key_Return);
-            QCOMPARE(ui::amountOf(amount->text()), std::optional<double>(value));
+            QCOMPARE(ui::moneyOf(amount->text()), std::optional<Money8>(Money8::fromDouble(value)));
         }
 
         // Whole numbers take no grouping of thousands (their text reads with toInt()).

@@ -15,7 +15,7 @@ using namespace rz::test;
 class TstMoney : public QObject {
     Q_OBJECT
 private slots:
-    void roundValor_data()
+    void roundToCents_data()
     {
         QTest::addColumn<double>("in");
         QTest::addColumn<double>("out");
@@ -33,13 +33,13 @@ private slots:
         QTest::newRow("largest half") << -999999999.985 << -999999999.99;
         QTest::newRow("no negative zero") << -0.001 << 0.0;
     }
-    void roundValor()
+    void roundToCents()
     {
         QFETCH(double, in);
         QFETCH(double, out);
-        QCOMPARE(RoundValor(in), out);
+        QCOMPARE(roundDecimals(in, 2), out);
     }
-    // RoundValor and roundDecimals against the decimal rule on amounts typed with one more
+    // roundDecimals against the decimal rule on amounts typed with one more
     // decimal than kept, half of them halves, over every order of magnitude up to kMaxValor.
     void roundingMatchesDecimalRule()
     {
@@ -55,7 +55,7 @@ private slots:
                 const qint64 sign = g.bounded(2) ? -1 : 1;
                 const double typed = decimalOf(sign * (kept * 10 + next), decimals + 1);
                 const double expected = decimalOf(sign * (kept + (next >= 5 ? 1 : 0)), decimals);
-                const double got = decimals == 2 ? RoundValor(typed) : roundDecimals(typed, decimals);
+                const double got = roundDecimals(typed, decimals);
                 QVERIFY2(got == expected, qPrintable(QStringLiteral("%1 -> %2, expected %3")
                                                          .arg(typed, 0, 'f', decimals + 1).arg(got, 0, 'f', decimals + 2)
                                                          .arg(expected, 0, 'f', decimals)));

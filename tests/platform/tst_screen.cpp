@@ -400,11 +400,11 @@ private slots:
             QTest::keyClick(value, key, Qt::KeypadModifier);
             QTest::keyClicks(value, QStringLiteral("345"));
             QCOMPARE(value->text(), QStringLiteral("2,34"));   // two decimals at most
-            QCOMPARE(*ui::amountOf(value->text()), 2.34);
+            QCOMPARE(*ui::moneyOf(value->text()), Money8::fromDouble(2.34));
         }
         value->clear();
         QTest::keyClicks(value, QStringLiteral("2.345"));
-        QCOMPARE(*ui::amountOf(value->text()), 2345.0);
+        QCOMPARE(*ui::moneyOf(value->text()), Money8::fromDouble(2345));
         name->setFocus();
         name->clear();
         QTest::keyClick(name, Qt::Key_Period, Qt::KeypadModifier);

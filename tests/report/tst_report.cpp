@@ -331,8 +331,8 @@ private slots:
                 if (it.kind == PageItem::Text && it.rect.height() == 5 && it.rect.width() == 20)
                     ++onPage;
             printed += onPage;
-            const QString soFar = formatValor(RoundValor(printed * 1.115));
-            QVERIFY2(doc.hasText(p, QStringLiteral("A Transportar ... %1 (página %2)").arg(soFar, formatValor(RoundValor(onPage * 1.115)))),
+            const QString soFar = formatValor(roundDecimals(printed * 1.115, 2));
+            QVERIFY2(doc.hasText(p, QStringLiteral("A Transportar ... %1 (página %2)").arg(soFar, formatValor(roundDecimals(onPage * 1.115, 2)))),
                      qPrintable(doc.texts(p).join('|')));
             if (p + 1 < doc.pageCount())
                 QVERIFY(doc.hasText(p + 1, QStringLiteral("Transporte ") + soFar));

@@ -134,7 +134,7 @@ QString conciliated(int recibo)
 // What customer 2 owes: the sum of the ageing row's date buckets.
 double balance()
 {
-    return RoundValor(val("SELECT DEB0 + DEB30 + DEB3060 + DEB6090 + DEB90120 + DEB120180 + DEB180 FROM CLIVALCOB WHERE CODIGO = 2").toDouble());
+    return roundDecimals(val("SELECT DEB0 + DEB30 + DEB3060 + DEB6090 + DEB90120 + DEB120180 + DEB180 FROM CLIVALCOB WHERE CODIGO = 2").toDouble(), 2);
 }
 
 // Customer 2's advance 20260001 of 200 and invoices 10 (500) and 11 (300), aged.

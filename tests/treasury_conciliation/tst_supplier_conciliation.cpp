@@ -102,7 +102,7 @@ void advicePaying(int avisopag, const QList<QPair<int, double>> &amounts)
 // What is owed to supplier 1: the sum of the ageing row's date buckets.
 double balance()
 {
-    return RoundValor(val("SELECT DEB0 + DEB30 + DEB3060 + DEB6090 + DEB90120 + DEB120180 + DEB180 FROM FRNVALCOB WHERE CODIGO = 1").toDouble());
+    return roundDecimals(val("SELECT DEB0 + DEB30 + DEB3060 + DEB6090 + DEB90120 + DEB120180 + DEB180 FROM FRNVALCOB WHERE CODIGO = 1").toDouble(), 2);
 }
 
 } // namespace

@@ -404,7 +404,7 @@ private slots:
                 for (int q = first; q <= p; ++q)
                     if (pageHas(d, q, QString::number(1000 + i)))
                         sum += 50 + i * 0.01;
-            QVERIFY(pageHas(d, p, report::formatValue(RoundValor(sum), report::Format::Money)));
+            QVERIFY(pageHas(d, p, report::formatValue(roundDecimals(sum, 2), report::Format::Money)));
         }
         QVERIFY(!pageHas(d, last, "A Transportar ..."));
         QVERIFY(pageHas(d, last, "Total Docum. : "));

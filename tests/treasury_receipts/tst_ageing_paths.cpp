@@ -53,12 +53,20 @@ CustomerReceipt receipt(int recibo, int cliente, int tipo, double valtot, const 
     return r;
 }
 
+// Money a receipt brings beyond what it pays, left as an advance, the receipt dated `daysBack`
+// days before the working date.
+struct LeftAsAdvance {
+    double value = 0;
+    int daysBack = 0;
+};
+
 // Closes a receipt paying `amounts` of the documents named (the whole open amount when 0); a
 // credit named (an advance's document) is netted: it comes first and lowers the money received.
 void closeReceipt(int recibo, int cliente, int tipo, const QList<QPair<int, double>> &amounts, const QDate &date,
-                  const QSqlDatabase &db = club(), bool reserve = true)
+                  const QSqlDatabase &db = club(), bool reserve = true, const LeftAsAdvance &rest = {})
 {
-    Liquidacao l = CustomerReceipts::newSettlement(receipt(recibo, cliente, tipo, 0, date, db));
+    const QDate dated = date.addDays(-rest.daysBack);
+    Liquidacao l = CustomerReceipts::newSettlement(receipt(recibo, cliente, tipo, 0, dated, db));
     double total = 0;
     // First the value of the receipt: the sum of what it pays less what it nets.
     const QList<OpenDocument> open = readOpenDocuments(db, l.policy(), cliente);
@@ -66,7 +74,7 @@ void closeReceipt(int recibo, int cliente, int tipo, const QList<QPair<int, doub
         for (const OpenDocument &d : open)
             if (d.key.docnro == a.first)
                 total += (d.debcre == QLatin1String("C") ? -1 : 1) * (a.second > 0 ? a.second : d.valapagar.toDouble());
-    CustomerReceipt r = receipt(recibo, cliente, tipo, RoundValor(total), date, db);
+    CustomerReceipt r = receipt(recibo, cliente, tipo, roundDecimals(total + rest.value, 2), dated, db);
     l = CustomerReceipts::newSettlement(r);
     for (const bool credits : {true, false})
         for (const auto &a : amounts)
@@ -77,8 +85,8 @@ void closeReceipt(int recibo, int cliente, int tipo, const QList<QPair<int, doub
                         qFatal("%s", qPrintable(o.message));
                 }
     if (reserve)
-        SettlementNumbering(db, NumberSeries::Receipts).reserve(recibo, date, date.year());
-    CustomerReceipts(db, date, true).close(r, l);
+        SettlementNumbering(db, NumberSeries::Receipts).reserve(recibo, dated, dated.year());
+    CustomerReceipts(db, date, true).close(r, l, rest.value > 0);
 }
 
 // Two suppliers for the generated sequences, their document types (invoice, credit note, the
@@ -123,7 +131,7 @@ QString state(Side side)
     while (q.next()) {
         QStringList cols;
         for (int i = 0; i < 8; ++i) {
-            const double v = RoundValor(q.value(i + 1).toDouble());
+            const double v = roundDecimals(q.value(i + 1).toDouble(), 2);
             if (v != 0)
                 cols << QStringLiteral("%1=%2").arg(QLatin1String(names[i])).arg(v);
         }
@@ -139,7 +147,7 @@ QString state(Side side)
                    .arg(d.value(2).toInt())
                    .arg(d.value(3).toString().trimmed())
                    .arg(d.value(4).toInt())
-                   .arg(RoundValor(d.value(5).toDouble()));
+                   .arg(roundDecimals(d.value(5).toDouble(), 2));
     return out.join(QLatin1Char('\n'));
 }
 
@@ -202,15 +210,49 @@ QStringList advancesOffTheirDocuments()
                                         customer ? QStringLiteral("TIPOREC") : QStringLiteral("TIPOAVISO")),
                                {{":WTIPO", customer ? 9 : 8}});
         while (q.next()) {
-            const double open = q.value(4).toString().trimmed() == QLatin1String("S") ? 0 : RoundValor(q.value(3).toDouble() - q.value(5).toDouble());
+            const double open = q.value(4).toString().trimmed() == QLatin1String("S") ? 0 : roundDecimals(q.value(3).toDouble() - q.value(5).toDouble(), 2);
             const QString used = q.value(6).toInt() > 0 ? QStringLiteral("S") : QStringLiteral("N");
-            if (RoundValor(q.value(1).toDouble()) != open || q.value(2).toString().trimmed() != used)
+            if (roundDecimals(q.value(1).toDouble(), 2) != open || q.value(2).toString().trimmed() != used)
                 out << QStringLiteral("advance %1: free %2 used %3, its document open %4 used %5")
                            .arg(q.value(0).toInt())
                            .arg(q.value(1).toDouble())
                            .arg(q.value(2).toString(), QString::number(open), used);
         }
     }
+    return out;
+}
+
+// The documents of both sides (`open`: the open ones) by key, with their stored days overdue and
+// their due dates.
+QMap<QString, QPair<QVariant, QDate>> documentDays(bool open)
+{
+    QMap<QString, QPair<QVariant, QDate>> out;
+    for (Side side : {Side::Customer, Side::Supplier}) {
+        const SideTables &t = tables(side);
+        QSqlQuery q = db::exec(club(), QStringLiteral("SELECT %1, TIPDOC, DOCNRO, DATEMI, NRDIAS, DATVENC FROM %2 WHERE TOTPAG = 'N' OR :WALL = 1").arg(t.entity, t.documents),
+                               {{":WALL", open ? 0 : 1}});
+        while (q.next())
+            out.insert(QStringLiteral("%1 %2/%3/%4 of %5")
+                           .arg(side == Side::Customer ? QStringLiteral("customer") : QStringLiteral("supplier"))
+                           .arg(q.value(0).toInt())
+                           .arg(q.value(1).toInt())
+                           .arg(q.value(2).toInt())
+                           .arg(q.value(3).toDate().toString(Qt::ISODate)),
+                       {q.value(4), q.value(5).toDate()});
+    }
+    return out;
+}
+
+// The documents an operation on `date` wrote (open now, not there before it) whose days overdue are
+// not those of `date`: whatever writes a document ages it at its own working date, as the rebuild
+// would (a refresh of the days would hide it).
+QStringList newDocumentsNotAgedAt(const QMap<QString, QPair<QVariant, QDate>> &before, const QDate &date)
+{
+    QStringList out;
+    const auto now = documentDays(true);
+    for (auto it = now.begin(); it != now.end(); ++it)
+        if (!before.contains(it.key()) && (it->first.isNull() || it->first.toInt() != daysOverdue(it->second, date)))
+            out << QStringLiteral("%1: %2 days, due %3").arg(it.key(), it->first.toString(), it->second.toString(Qt::ISODate));
     return out;
 }
 
@@ -459,6 +501,23 @@ private slots:
         AGEING_MATCHES_REBUILD(kToday, QStringLiteral("after the third payment"));
     }
 
+    // On 14/12 a receipt dated 12/12 pays a document of 40,00 with 50,00: the 10,00 left as an
+    // advance is two days overdue at once, in the row as in the rebuild (not in the bucket of
+    // documents not yet due until the next rebuild).
+    void advanceOfABackDatedReceipt()
+    {
+        addDocument(2, 1, 1, 200, kToday.addDays(17), 0, 2);
+        addDocument(2, 1, 2, 40, kToday.addDays(-4), 0, 2);
+        addDocument(2, 2, 3, 30, kToday.addDays(-13), 0, 2);
+        rebuildAll(club(), kToday);
+        QCOMPARE(bucket(2, "DEB30"), 10.0);
+        closeReceipt(20260001, 2, kCash, {{2, 0}}, kToday, club(), true, {10, 2});
+        QCOMPARE(bucket(2, "DEB0"), 200.0);
+        QCOMPARE(bucket(2, "DEB30"), -40.0);
+        QCOMPARE(val("SELECT NRDIAS FROM CLICOBMAS WHERE TIPDOC = 9 AND VALAPAGAR_N = 10").toInt(), 2);
+        AGEING_MATCHES_REBUILD(kToday, QStringLiteral("after the receipt"));
+    }
+
     // A generated sequence (fixed seed) of customer and supplier register inserts, changes and
     // deletions, receipts by cash, cheque and post-dated cheque (whole and partial payments),
     // receipt deletions, consultations of both sides and letters over two customers and two
@@ -479,7 +538,7 @@ private slots:
             switch (rng.bounded(9)) {
             case 0:
             case 1: {
-                const double v = RoundValor(1 + rng.bounded(50000) / 100.0);
+                const double v = roundDecimals(1 + rng.bounded(50000) / 100.0, 2);
                 RegisterDocument d = invoice(entity, ++docnro, v, date.addDays(int(rng.bounded(120)) - 80));
                 d.side = side;
                 if (side == Side::Supplier)
@@ -492,7 +551,7 @@ private slots:
                 if (!unsettled.isEmpty()) {
                     const StoredDocument s = unsettled[int(rng.bounded(unsettled.size()))];
                     RegisterDocument c = s.doc;
-                    c.valmer = c.valdoc = Money8::fromDouble(RoundValor(1 + rng.bounded(30000) / 100.0));
+                    c.valmer = c.valdoc = Money8::fromDouble(roundDecimals(1 + rng.bounded(30000) / 100.0, 2));
                     c.datvenc = c.datvenc.addDays(int(rng.bounded(61)) - 30);
                     if (c.datvenc < c.datemi)
                         c.datvenc = c.datemi;
@@ -516,7 +575,7 @@ private slots:
                 QList<QPair<int, double>> pay;
                 for (const OpenDocument &d : open)
                     if (d.key.tipdoc == 1 && rng.bounded(3) == 0)
-                        pay.append({d.key.docnro, rng.bounded(2) ? 0.0 : RoundValor(std::max(0.01, d.valapagar.toDouble() / 2))});
+                        pay.append({d.key.docnro, rng.bounded(2) ? 0.0 : roundDecimals(std::max(0.01, d.valapagar.toDouble() / 2), 2)});
                 if (pay.isEmpty())
                     pay.append({open.first().key.docnro, 0.0});
                 const int tipo = QList<int>{kCash, kCheque, kPostDated}[int(rng.bounded(3))];
@@ -577,14 +636,19 @@ private slots:
         QRandomGenerator rng(20261215);
         QDate date = kToday.addDays(-120);
         int docnro = 1000, recibo = 20260001, avisopag = 20260001;
+        // Receipts and advices are dated in the order of their numbers: one dated back goes no
+        // further back than the last one of its series.
+        QDate receiptsUpTo = date, advicesUpTo = date;
+        const auto back = [&](const QDate &upTo) { return std::max(upTo, date.addDays(-int(rng.bounded(4)))); };
         for (int step = 0; step < 240; ++step) {
             const int entity = 1 + int(rng.bounded(2));
             const Side side = rng.bounded(2) == 0 ? Side::Supplier : Side::Customer;
+            const auto documentsBefore = documentDays(false);
             QString what;
             switch (rng.bounded(14)) {
             case 0:
             case 1: {
-                const double v = RoundValor(1 + rng.bounded(50000) / 100.0);
+                const double v = roundDecimals(1 + rng.bounded(50000) / 100.0, 2);
                 RegisterDocument d = invoice(entity, ++docnro, v, date.addDays(int(rng.bounded(120)) - 80));
                 d.side = side;
                 what = QStringLiteral("insert %1").arg(v);
@@ -606,7 +670,7 @@ private slots:
                     if (d.key.tipdoc == 9)
                         advances << d;
                     if (d.key.tipdoc == 1 && rng.bounded(2) == 0) {
-                        const double v = rng.bounded(2) ? 0.0 : RoundValor(std::max(0.01, d.valapagar.toDouble() / 2));
+                        const double v = rng.bounded(2) ? 0.0 : roundDecimals(std::max(0.01, d.valapagar.toDouble() / 2), 2);
                         pay.append({d.key.docnro, v});
                         paying += v > 0 ? v : d.valapagar.toDouble();
                     }
@@ -617,13 +681,21 @@ private slots:
                 // Some net an advance's document, wholly or in part, never above what they pay.
                 if (!advances.isEmpty() && paying >= 0.04 && rng.bounded(2)) {
                     const OpenDocument a = advances[int(rng.bounded(advances.size()))];
-                    const double net = RoundValor(std::min(a.valapagar.toDouble(), paying / 2));
+                    const double net = roundDecimals(std::min(a.valapagar.toDouble(), paying / 2), 2);
                     pay.append({a.key.docnro, net >= a.valapagar.toDouble() ? 0.0 : net});
                     what += QStringLiteral(" netting %1 of advance %2").arg(net).arg(a.key.docnro);
                 }
                 const int tipo = QList<int>{kCash, kCheque, kPostDated}[int(rng.bounded(3))];
                 what += QStringLiteral(" by %1").arg(tipo);
-                closeReceipt(recibo++, entity, tipo, pay, date);
+                // Some bring more than they pay, left as an advance, some dated a few days back.
+                LeftAsAdvance rest;
+                if (rng.bounded(3) == 0) {
+                    rest.value = roundDecimals(1 + rng.bounded(10000) / 100.0, 2);
+                    rest.daysBack = int(back(receiptsUpTo).daysTo(date));
+                    what += QStringLiteral(" leaving %1 as an advance, dated %2 days back").arg(rest.value).arg(rest.daysBack);
+                }
+                closeReceipt(recibo++, entity, tipo, pay, date, club(), true, rest);
+                receiptsUpTo = date.addDays(-rest.daysBack);
                 break;
             }
             case 3:
@@ -649,7 +721,7 @@ private slots:
                         advances << d;
                     if (d.key.tipdoc == 1 && rng.bounded(2) == 0) {
                         const double full = liq.proposedPayment(d, date).toDouble();
-                        const double v = rng.bounded(2) ? full : RoundValor(std::max(0.01, full / 2));
+                        const double v = rng.bounded(2) ? full : roundDecimals(std::max(0.01, full / 2), 2);
                         QVERIFY(liq.apply(d, Money8::fromDouble(v), Money8()).ok);
                         total += v;
                         ++lines;
@@ -661,15 +733,16 @@ private slots:
                 // Some net an advance's document, wholly or in part, never above what they pay.
                 if (!advances.isEmpty() && total >= 0.04 && rng.bounded(2)) {
                     const OpenDocument a = advances[int(rng.bounded(advances.size()))];
-                    const double net = RoundValor(std::min(a.valapagar.toDouble(), total / 2));
+                    const double net = roundDecimals(std::min(a.valapagar.toDouble(), total / 2), 2);
                     QVERIFY(liq.apply(a, Money8::fromDouble(net), Money8()).ok);
-                    total = RoundValor(total - net);
+                    total = roundDecimals(total - net, 2);
                     what += QStringLiteral(" netting %1 of advance %2").arg(net).arg(a.key.docnro);
                 }
                 // Some with IRS withheld.
-                h.irs = Money8::fromDouble(rng.bounded(3) == 0 ? RoundValor(total / 4) : 0);
+                h.irs = Money8::fromDouble(rng.bounded(3) == 0 ? roundDecimals(total / 4, 2) : 0);
                 SettlementNumbering(club(), NumberSeries::Advices).reserve(avisopag++, date, kYear);
                 Advices(club(), date).close(h, liq, true);
+                advicesUpTo = date;
                 break;
             }
             case 4: {
@@ -686,26 +759,29 @@ private slots:
                 break;
             }
             case 5: {
-                const double v = RoundValor(1 + rng.bounded(40000) / 100.0);
+                const double v = roundDecimals(1 + rng.bounded(40000) / 100.0, 2);
+                // Some dated a few days before the working date.
+                const QDate dated = back(side == Side::Customer ? receiptsUpTo : advicesUpTo);
+                (side == Side::Customer ? receiptsUpTo : advicesUpTo) = dated;
                 if (side == Side::Customer) {
                     CustomerAdvances as(club(), date, true);
                     CustomerAdvance a;
-                    a.receipt = receipt(recibo, entity, kCash, v, date);
-                    what = QStringLiteral("customer advance %1 of %2").arg(recibo).arg(v);
+                    a.receipt = receipt(recibo, entity, kCash, v, dated);
+                    what = QStringLiteral("customer advance %1 of %2 dated %3").arg(recibo).arg(v).arg(dated.toString(Qt::ISODate));
                     SettlementNumbering(club(), NumberSeries::Receipts).reserve(recibo++, date, kYear);
                     as.save(a);
                 } else {
                     SupplierAdvances as(club(), date, true);
                     SupplierAdvance a;
                     a.avisopag = avisopag;
-                    a.datemi = date;
+                    a.datemi = dated;
                     a.fornecedor = entity;
                     QVERIFY(as.checkSettlementType(QStringLiteral("1"), &a.tipo).isEmpty());
                     a.nrochq = QStringLiteral("AD%1").arg(avisopag % 1000);
-                    a.liqdocdat = a.datvencliq = date;
+                    a.liqdocdat = a.datvencliq = dated;
                     a.valtot = Money8::fromDouble(v);
                     a.banco = 3;
-                    what = QStringLiteral("supplier advance %1 of %2").arg(avisopag).arg(v);
+                    what = QStringLiteral("supplier advance %1 of %2 dated %3").arg(avisopag).arg(v).arg(dated.toString(Qt::ISODate));
                     SettlementNumbering(club(), NumberSeries::Advices).reserve(avisopag++, date, kYear);
                     as.save(a);
                 }
@@ -737,7 +813,7 @@ private slots:
                     const double full = std::min(c->proposedPayment(d).toDouble(), c->free().toDouble());
                     if (full <= 0)
                         break;
-                    const double v = rng.bounded(2) ? full : RoundValor(std::max(0.01, full / 2));
+                    const double v = rng.bounded(2) ? full : roundDecimals(std::max(0.01, full / 2), 2);
                     const Conciliation::LineResult r = c->accept(d, Money8::fromDouble(v), Money8());
                     QVERIFY2(r.ok, qPrintable(r.message));
                     ++lines;
@@ -826,7 +902,7 @@ private slots:
                 const int change = int(rng.bounded(3));
                 RegisterDocument c = s.doc;
                 if (change == 0)
-                    c.valmer = c.valdoc = Money8::fromDouble(RoundValor(s.doc.valdoc.toDouble() + 1 + rng.bounded(30000) / 100.0));
+                    c.valmer = c.valdoc = Money8::fromDouble(roundDecimals(s.doc.valdoc.toDouble() + 1 + rng.bounded(30000) / 100.0, 2));
                 else
                     c.datvenc = std::max(c.datemi, c.datvenc.addDays(int(rng.bounded(61)) - 30));
                 what = QStringLiteral("register %1 of %2 %3").arg(QList<QString>{"value", "due date", "deletion"}[change]).arg(s.doc.docnro).arg(origin);
@@ -843,6 +919,8 @@ private slots:
             }
             }
             AGEING_MATCHES_REBUILD(date, QStringLiteral("step %1 on %2: %3").arg(step).arg(date.toString(Qt::ISODate), what));
+            const QStringList unaged = newDocumentsNotAgedAt(documentsBefore, date);
+            QVERIFY2(unaged.isEmpty(), qPrintable(QStringLiteral("step %1: %2\n%3").arg(step).arg(what, unaged.join(QLatin1Char('\n')))));
             const QStringList off = advancesOffTheirDocuments();
             QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("step %1: %2\n%3").arg(step).arg(what, off.join(QLatin1Char('\n')))));
             date = date.addDays(QList<int>{0, 0, 1, 7, 23}[int(rng.bounded(5))]);

@@ -4,6 +4,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/program_start.h"
+#include "tools/backup/rules/restore_leftovers.h"
 #include "tools/backup/screens/tenbrisk_menu.h"
 
 int main(int argc, char **argv)
@@ -14,6 +15,8 @@ int main(int argc, char **argv)
     if (!rz::ui::startProgram(QStringLiteral("tenbrisk"), QStringLiteral("Gestão de Rudezo e Sócios, Backup e Restauro")))
         return 1;
     rz::session::setLinguaActiva(0);
+    // What a restore ended by force left beside the databases goes at the next start.
+    rz::tenbrisk::removeInterruptedRestores();
 
     {
         rz::tenbrisk::BackupMenuScreen menu;

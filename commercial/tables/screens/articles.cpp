@@ -12,7 +12,7 @@
 #include "commercial/tables/rules/params.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/session.h"
-#include "platform/core/money.h"
+#include "platform/core/amounts.h"
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
@@ -47,12 +47,6 @@ using rz::tables::RefCheck;
 namespace {
 const char *const Ctx = "Articles";
 
-
-double number(const QString &text)
-{
-    return parseValor(text, nullptr);
-}
-
 // A price as the price fields show it, typed, stored or computed from another: "1.018,45".
 QString money(double v)
 {
@@ -78,7 +72,8 @@ RefField amountField(const QString &field, const char *label)
         const RefCheck r = numberCheck(s, value);
         if (!r.ok || value.trimmed().isEmpty())
             return r;
-        if (number(value) < 0 || number(value) > 999999999.0)
+        const Money8 v = parseMoney(value).value_or(Money8());
+        if (v < Money8() || v > Money8::fromDouble(999999999.0))
             return RefCheck::fail(QCoreApplication::translate("Articles", "Valor Inválido ... (não pode ser negativo)"));
         return RefCheck::pass();
     };

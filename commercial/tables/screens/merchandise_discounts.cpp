@@ -5,6 +5,7 @@
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
+#include "platform/core/formats.h"
 #include "platform/core/money.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
@@ -23,7 +24,7 @@ namespace {
 
 double number(const QVariant &v)
 {
-    return parseValor(v.toString(), nullptr);
+    return parseNumber(v.toString(), nullptr);
 }
 
 // A percentage: empty, or a number from 0 to 100.

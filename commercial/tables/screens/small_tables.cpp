@@ -4,7 +4,9 @@
 #include "master_list.h"
 #include "commercial/tables/rules/lookup_lists.h"
 #include "common/tables/screens/reference_table_forms.h"
-#include "platform/core/money.h"
+#include "platform/core/formats.h"
+#include "platform/core/amounts.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
@@ -69,14 +71,14 @@ RefField numberField(const QString &field, const char *label, bool required, con
     f.check = [](RefTableScreen &, const QString &value) {
         if (value.isEmpty())
             return RefCheck::pass();
-        bool ok = false;
-        parseValor(value, &ok);
-        return ok ? RefCheck::pass() : RefCheck::fail(QCoreApplication::translate("SmallTables", "Valor Inválido ..."));
+        return parseMoney(value) ? RefCheck::pass() : RefCheck::fail(QCoreApplication::translate("SmallTables", "Valor Inválido ..."));
     };
     return f;
 }
 
-// Number columns typed in text boxes go back to the row as numbers (an empty box: no value).
+// Number columns typed in text boxes go back to the row as numbers (an empty box: no value): the
+// decimal the text says (prices as typed, never through a double), met as a double only at the
+// column edge.
 void storeNumbers(RefTableScreen &s, const QStringList &fields)
 {
     for (const QString &f : fields) {
@@ -84,7 +86,7 @@ void storeNumbers(RefTableScreen &s, const QStringList &fields)
         if (v.typeId() != QMetaType::QString)
             continue;
         const QString t = v.toString().trimmed();
-        s.dataset()->setValue(f, t.isEmpty() ? QVariant() : QVariant(parseValor(t, nullptr)));
+        s.dataset()->setValue(f, t.isEmpty() ? QVariant() : db::param(parseMoney(t).value_or(Money8())));
     }
 }
 
@@ -261,7 +263,7 @@ RefTableScreen *createVatRatesScreen(QWidget *parent)
         const RefCheck r = rateCheck(s, value);
         if (!r.ok)
             return r;
-        if (parseValor(value, nullptr) == 0.0) {
+        if (parseNumber(value, nullptr) == 0.0) {
             // An exempt rate: the kind is "ISE" and its legal clause is asked for.
             s.lineEdit(QStringLiteral("TIPO"))->setText(QStringLiteral("ISE"));
             s.dataset()->setValue(QStringLiteral("TIPO"), QStringLiteral("ISE"));

@@ -37,7 +37,7 @@ RefField textField(const QString &field, const char *label, int width, bool uppe
 // A key typed as text and kept exactly as typed (letter case included), at most `length`
 // characters: empty, a beep; longer, "Texto com mais de N caracteres ...". No key is proposed.
 void typedTextKey(RefTableConfig &c, int length);
-// A number typed in a text box: empty, or a number in the program's format (rz::parseValor).
+// A number typed in a text box: empty, or a number in the program's format (read as rz::parseMoney reads it).
 RefField numberField(const QString &field, const char *label, bool required, const char *requiredMessage);
 // Number columns typed in text boxes go back to the row as numbers (an empty box: no value).
 void storeNumbers(RefTableScreen &s, const QStringList &fields);

@@ -7,6 +7,7 @@
 #include "commercial/tables/rules/articles.h"
 #include "commercial/tables/rules/lookup_lists.h"
 #include "common/tables/screens/reference_table_forms.h"
+#include "platform/core/formats.h"
 #include "platform/core/money.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
@@ -28,7 +29,7 @@ namespace {
 
 double number(const QLineEdit *e)
 {
-    return parseValor(e->text(), nullptr);
+    return parseNumber(e->text(), nullptr);
 }
 
 class SupplierDiscountsScreen : public rz::ui::Screen {

@@ -1,8 +1,10 @@
 #include "fees_tables.h"
 
 #include "params.h"
+#include "platform/core/formats.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -233,7 +235,7 @@ double FeeTable::totalPercent(const QSqlDatabase &db) const
     Money4 sum;
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT PREST_PERC FROM CLB_JOIASPRESTACOES"));
     while (q.next())
-        sum += Money4::fromDouble(q.value(0).toDouble());
+        sum += db::money4(q.value(0));
     return sum.toDouble();
 }
 
@@ -253,7 +255,7 @@ double number(const QString &text, bool *ok)
         return 0.0;
     }
     bool good = false;
-    const double d = parseValor(s, &good);
+    const double d = parseNumber(s, &good);
     if (ok)
         *ok = good;
     return good ? d : 0.0;

@@ -1,6 +1,7 @@
 #include "params.h"
 
-#include "platform/core/money.h"
+#include "platform/core/amounts.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/db.h"
 #include "shell/rules/schema/catalog.h"
 
@@ -134,15 +135,15 @@ QVariant ParamRow::typed(const QString &column, const QVariant &value, QString *
     case schema::ColType::Numeric: {
         if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int)
             return value.toDouble();
+        // The decimal the text says (an amount: a fee's value, a penalty), a double only as bound.
         const QString s = value.toString().trimmed();
-        bool ok = false;
-        const double d = parseValor(s, &ok);
-        if (!ok || s.isEmpty()) {
+        const std::optional<Money8> typed = s.isEmpty() ? std::nullopt : parseMoney(s);
+        if (!typed) {
             if (error)
                 *error = tr("Número inválido em %1 ... <Enter>").arg(caption);
             return QVariant(QMetaType(QMetaType::Double));
         }
-        return d;
+        return db::param(*typed);
     }
     case schema::ColType::Varchar:
         return c->length > 0 ? value.toString().left(c->length) : value.toString();

@@ -1,5 +1,6 @@
 // Admission modes: proposing member required, joining-fee reduction and its percentage.
 #include "members/tables/screens/table_forms.h"
+#include "platform/core/formats.h"
 #include "platform/core/money.h"
 
 #include <QCheckBox>
@@ -12,7 +13,7 @@ namespace {
 bool percent(const QString &text, double *v)
 {
     bool ok = false;
-    *v = parseValor(text, &ok);
+    *v = parseNumber(text, &ok);
     return ok && !text.trimmed().isEmpty();
 }
 } // namespace

@@ -6,7 +6,7 @@
 #include "members/tables/rules/dues_schedule.h"
 #include "platform/core/dates.h"
 #include "platform/core/i18n.h"
-#include "platform/core/money.h"
+#include "platform/core/amounts.h"
 #include "platform/core/session.h"
 #include "platform/core/sql_values.h"
 #include "platform/report/report.h"
@@ -36,6 +36,15 @@
 
 
 namespace rz::members {
+
+namespace {
+// An amount typed: empty (0) or 0 or more, read exactly as its text says.
+bool notNegative(const QString &typed)
+{
+    const std::optional<Money8> v = parseMoney(typed);
+    return v && *v >= Money8();
+}
+} // namespace
 
 using namespace feeparts;
 
@@ -211,18 +220,17 @@ bool FeesScreen::rowFieldsValid()
 {
     // What the field checks refuse is not saved either (a value typed and then saved with the
     // mouse, or by closing, has not always been through its check).
-    bool ok = false;
     const struct {
         QLineEdit *edit;
         int page;
         QString message;
     } bad[] = {
-        {editValor_, -1, (feecheck::number(editValor_->text(), &ok) >= 0 && ok) ? QString() : tr("Valor inválido ... <Enter>")},
+        {editValor_, -1, notNegative(editValor_->text()) ? QString() : tr("Valor inválido ... <Enter>")},
         {editAdmi_, -1,
          (!editAdmi_ || editAdmi_->text().trimmed().isEmpty() || feecheck::days(editAdmi_->text()))
              ? QString() : tr("Número inválido ... <Enter>")},
         {editPenValor_, 1,
-         (feecheck::number(editPenValor_->text(), &ok) >= 0 && ok) ? QString() : tr("Valor inválido ... <Enter>")},
+         notNegative(editPenValor_->text()) ? QString() : tr("Valor inválido ... <Enter>")},
         {editPenPerc_, 1, [this] {
              bool good = false;
              const double p = feecheck::number(editPenPerc_->text(), &good);
@@ -239,14 +247,14 @@ bool FeesScreen::rowFieldsValid()
     };
     // What leaving the fields asks for as well: a penalty by value or by percentage, not both,
     // and the days of an allowed delay and of an "other" periodicity.
-    bool okValor = false, okPerc = false;
-    const double penValor = feecheck::number(editPenValor_->text(), &okValor);
+    bool okPerc = false;
+    const std::optional<Money8> penValor = parseMoney(editPenValor_->text());
     const double penPerc = feecheck::number(editPenPerc_->text(), &okPerc);
     const struct {
         QWidget *edit;
         QString message;
     } rules[] = {
-        {editPenValor_, okValor && okPerc && penValor > 0 && penPerc > 0
+        {editPenValor_, penValor && okPerc && *penValor > Money8() && penPerc > 0
                             ? tr("Indique a penalização, por valor ou por percentagem ... <Enter>") : QString()},
         {editAtrsDias_, chkAtrs_->isChecked() && isZeroOrEmpty(editAtrsDias_->text()) ? tr("Indique o número de dias ... <Enter>")
                                                                                      : QString()},

@@ -4,6 +4,7 @@
 #include "write_or_show.h"
 #include "fees_screen_parts.h"
 #include "members/tables/rules/dues_schedule.h"
+#include "platform/core/amounts.h"
 #include "platform/core/dates.h"
 #include "platform/core/i18n.h"
 #include "platform/core/money.h"
@@ -133,11 +134,10 @@ void FeesScreen::enableEvents()
 
     // Penalty: a value or a percentage, not both.
     addFieldCheck(editPenValor_, [this]() -> QString {
-        bool ok = false;
-        const double v = feecheck::number(editPenValor_->text(), &ok);
-        if (!ok || v < 0)
+        const std::optional<Money8> v = parseMoney(editPenValor_->text());
+        if (!v || *v < Money8())
             return tr("Valor inválido ... <Enter>");
-        if (v > 0) {
+        if (*v > Money8()) {
             editPenPerc_->setText(QStringLiteral("0"));
             focusLater(chkAtrs_);
         } else {
@@ -154,8 +154,8 @@ void FeesScreen::enableEvents()
             return tr("Percentagem superior a 100 ... <Enter>");
         if (p > 0)
             editPenValor_->setText(QStringLiteral("0"));
-        const double v = feecheck::number(editPenValor_->text(), &ok);
-        if (p == 0 && (!ok || v == 0)) {
+        const std::optional<Money8> v = parseMoney(editPenValor_->text());
+        if (p == 0 && (!v || v->isZero())) {
             // A penalty is required: the value is asked for first.
             ui::Messages::fieldError(this, tr("Indique a penalização, por valor ou por percentagem ... <Enter>"));
             focusLater(editPenValor_);
@@ -193,9 +193,8 @@ void FeesScreen::enableEvents()
     if (editAdmi_)
         wholeCheck(editAdmi_);
     addFieldCheck(editValor_, [this]() -> QString {
-        bool ok = false;
-        const double v = feecheck::number(editValor_->text(), &ok);
-        if (!ok || v < 0)
+        const std::optional<Money8> v = parseMoney(editValor_->text());
+        if (!v || *v < Money8())
             return tr("Valor inválido ... <Enter>");
         return {};
     });

@@ -1,6 +1,8 @@
 #include "tenbrisk.h"
 
 #include "backup_contents.h"
+#include "restore_leftovers.h"
+#include "server_connection.h"
 #include "platform/core/pg_tool.h"
 
 #include "platform/core/db.h"
@@ -21,7 +23,6 @@
 #include <QScopeGuard>
 #include <QSqlRecord>
 #include <QTemporaryDir>
-#include <QUuid>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -39,11 +40,6 @@ QString nameOf(const QString &alias)
 QString markerTable(const QString &alias)
 {
     return db::Connections::canonical(alias) == db::Club ? QStringLiteral("CLB_SOCIOS") : QStringLiteral("UTILIZADORES");
-}
-
-QString uniqueSuffix()
-{
-    return QUuid::createUuid().toString(QUuid::Id128).left(12);
 }
 
 QString native(const QString &path)
@@ -243,6 +239,15 @@ void checkSqliteCopy(const QString &file, const BackupFile &f)
         throw BackupError(problem, detail);
 }
 
+// The backup `f` copied into `held`, beside its database.
+void copyBeside(const BackupFile &f, RestoreCopy &held)
+{
+    QString error;
+    if (!held.fill(f.path, &error))
+        throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível copiar o ficheiro %1 para %2").arg(native(f.path), native(held.path())),
+                          error);
+}
+
 void restoreSqlite(const BackupFile &f, const db::Target &t)
 {
     const QString live = QFileInfo(t.sqliteFile).absoluteFilePath();
@@ -253,16 +258,16 @@ void restoreSqlite(const BackupFile &f, const db::Target &t)
 
     // The backup is copied next to the database and checked there, so that what is checked is
     // exactly what goes into place.
-    const QString copy = live + QStringLiteral(".restauro-") + uniqueSuffix();
-    TempFile guard(copy);
-    if (!files::copyOwnerOnly(f.path, copy))
-        throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível copiar o ficheiro %1 para %2").arg(native(f.path), native(copy)));
+    // It stays locked while it is this restore's, so that no cleanup takes it for a leftover.
+    RestoreCopy held(live, QStringLiteral("restauro"));
+    const QString copy = held.path();
+    copyBeside(f, held);
     checkSqliteCopy(copy, f);
 
     db::Connections::closeAll();
     if (!QFileInfo::exists(live)) {
         replaceFile(copy, live);
-        guard.release();
+        held.release();
         return;
     }
 
@@ -297,7 +302,7 @@ void restoreSqlite(const BackupFile &f, const db::Target &t)
                         QFile::remove(live + QLatin1String(side));
                     try {
                         replaceFile(copy, live);
-                        guard.release();
+                        held.release();
                     } catch (const BackupError &e) {
                         problem = e.message;
                     }
@@ -314,7 +319,7 @@ void restoreSqlite(const BackupFile &f, const db::Target &t)
         for (const char *side : {"-wal", "-shm", "-journal"})
             QFile::remove(live + QLatin1String(side));
         replaceFile(copy, live);
-        guard.release();
+        held.release();
     }
 }
 
@@ -383,59 +388,10 @@ int otherSessions(const BackupFile &f, const db::Target &t)
     return n;
 }
 
-QString ident(const QString &name)
-{
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
 QString literal(const QString &text)
 {
     return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
-
-// A connection of its own to a maintenance database of the target's server ("postgres", else
-// "template1"): databases are created, renamed and dropped from outside them.
-class ServerConnection {
-public:
-    explicit ServerConnection(const db::Target &t) : name_(QStringLiteral("tenbrisk_server_") + uniqueSuffix())
-    {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
-        d.setHostName(t.host);
-        d.setPort(t.port);
-        d.setUserName(t.user);
-        d.setPassword(t.password);
-        for (const char *maintenance : {"postgres", "template1"}) {
-            d.setDatabaseName(QString::fromLatin1(maintenance));
-            if (d.open())
-                return;
-            error_ = d.lastError().text();
-        }
-    }
-    ~ServerConnection()
-    {
-        QSqlDatabase::database(name_, false).close();
-        QSqlDatabase::removeDatabase(name_);
-    }
-    ServerConnection(const ServerConnection &) = delete;
-    ServerConnection &operator=(const ServerConnection &) = delete;
-    bool isOpen() const { return QSqlDatabase::database(name_, false).isOpen(); }
-    const QString &error() const { return error_; }
-    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
-    // Runs one statement as it stands (these statements take no parameters and no transaction).
-    bool run(const QString &sql)
-    {
-        QSqlQuery q(db());
-        if (q.exec(sql))
-            return true;
-        error_ = q.lastError().databaseText();
-        code_ = q.lastError().nativeErrorCode();
-        return false;
-    }
-    const QString &code() const { return code_; }
-
-private:
-    QString name_, error_, code_;
-};
 
 // CREATE DATABASE for a database like `live`: its encoding and locale, from an empty template.
 QString createLike(const QSqlDatabase &server, const QString &fresh, const QString &live)
@@ -450,7 +406,7 @@ QString createLike(const QSqlDatabase &server, const QString &fresh, const QStri
         return i < 0 ? QString() : q.value(i).toString();
     };
     QString sql = QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING %2 LC_COLLATE %3 LC_CTYPE %4")
-                      .arg(ident(fresh), literal(field("rz_encoding")), literal(field("datcollate")), literal(field("datctype")));
+                      .arg(quotedName(fresh), literal(field("rz_encoding")), literal(field("datcollate")), literal(field("datctype")));
     if (field("datlocprovider") == QLatin1String("i")) {
         const QString icu = field("daticulocale").isEmpty() ? field("datlocale") : field("daticulocale");
         sql += QStringLiteral(" LOCALE_PROVIDER icu ICU_LOCALE %1").arg(literal(icu));
@@ -472,10 +428,10 @@ QStringList grantsLike(const QSqlDatabase &server, const QString &fresh, const Q
     while (q.next()) {
         const QString kind = q.value(1).toString();
         if (kinds.contains(kind) && !q.value(0).toString().isEmpty())
-            out << QStringLiteral("GRANT %1 ON DATABASE %2 TO %3").arg(kind, ident(fresh), q.value(0).toString());
+            out << QStringLiteral("GRANT %1 ON DATABASE %2 TO %3").arg(kind, quotedName(fresh), q.value(0).toString());
     }
     if (!out.isEmpty())
-        out.prepend(QStringLiteral("REVOKE ALL ON DATABASE %1 FROM PUBLIC").arg(ident(fresh)));
+        out.prepend(QStringLiteral("REVOKE ALL ON DATABASE %1 FROM PUBLIC").arg(quotedName(fresh)));
     return out;
 }
 
@@ -496,6 +452,9 @@ void restorePostgres(const BackupFile &f, const db::Target &t)
     const QString fresh = stem + QStringLiteral("_restauro_") + uniqueSuffix();
     const QString old = stem + QStringLiteral("_anterior_") + uniqueSuffix();
     const QString failed = QCoreApplication::translate("Tenbrisk", "Erro no restauro da base de dados %1: nada foi alterado.").arg(f.name);
+    // Both names are this restore's until it ends: no cleanup drops them meanwhile.
+    if (QString error; !claimRestoreNames(server, {fresh, old}, &error))
+        throw BackupError(failed, error);
     const QString create = createLike(server.db(), fresh, t.database);
     if (create.isEmpty())
         throw BackupError(notReachable(f));
@@ -507,7 +466,7 @@ void restorePostgres(const BackupFile &f, const db::Target &t)
     bool swapped = false;
     const auto dropFresh = qScopeGuard([&] {
         if (!swapped)
-            server.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(ident(fresh)));
+            server.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quotedName(fresh)));
     });
     for (const QString &grant : grantsLike(server.db(), fresh, t.database))
         if (!server.run(grant))
@@ -523,8 +482,8 @@ void restorePostgres(const BackupFile &f, const db::Target &t)
     // none. A session opened on it meanwhile keeps it from being renamed.
     if (!server.db().transaction())
         throw BackupError(failed, server.db().lastError().text());
-    if (!server.run(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(ident(t.database), ident(old)))
-        || !server.run(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(ident(fresh), ident(t.database))) || !server.db().commit()) {
+    if (!server.run(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quotedName(t.database), quotedName(old)))
+        || !server.run(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quotedName(fresh), quotedName(t.database))) || !server.db().commit()) {
         const QString error = server.error(), code = server.code();
         server.db().rollback();
         if (code == QLatin1String("55006"))
@@ -534,7 +493,7 @@ void restorePostgres(const BackupFile &f, const db::Target &t)
     swapped = true;
     // The data before the restore goes; should it stay (a session just opened on it), it is only
     // a database under another name, and the restore is done.
-    server.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(ident(old)));
+    server.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quotedName(old)));
 }
 
 // A new SQLite database at `file` (readable by its owner only) with the users table of the
@@ -669,6 +628,7 @@ QString versionMismatch(const QString &alias)
 
 void restore(const QString &alias)
 {
+    removeInterruptedRestores();
     const QString mismatch = versionMismatch(alias);
     if (!mismatch.isEmpty())
         throw BackupError(mismatch);
@@ -677,6 +637,7 @@ void restore(const QString &alias)
 
 void restoreBoth()
 {
+    removeInterruptedRestores();
     // Both files are looked at first: a file that is not a backup of its database stops the
     // restore before anything is replaced.
     for (const BackupFile &f : backupFiles()) {
@@ -686,12 +647,9 @@ void restoreBoth()
         if (t.backend == db::Backend::PostgreSQL) {
             checkPgDump(f, t);
         } else {
-            const QString copy = QFileInfo(t.sqliteFile).absoluteFilePath() + QStringLiteral(".verifica-") + uniqueSuffix();
-            TempFile guard(copy);
-            if (!files::copyOwnerOnly(f.path, copy))
-                throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível copiar o ficheiro %1 para %2")
-                                      .arg(native(f.path), native(copy)));
-            checkSqliteCopy(copy, f);
+            RestoreCopy held(QFileInfo(t.sqliteFile).absoluteFilePath(), QStringLiteral("verifica"));
+            copyBeside(f, held);
+            checkSqliteCopy(held.path(), f);
         }
     }
     restoreUnchecked(db::General);

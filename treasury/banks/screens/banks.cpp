@@ -1,6 +1,7 @@
 #include "banks.h"
 
-#include "platform/core/money.h"
+#include "platform/core/amounts.h"
+#include "platform/core/sql_values.h"
 #include "treasury/banks/rules/bank_tables.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
@@ -26,12 +27,11 @@ namespace rz::treasury {
 using namespace rz::tables;
 
 namespace {
-// Amounts as typed, in the program's format ("1.234,50", "1234,50"; empty is 0).
-bool amount(const QString &text, double *v)
+// An amount as typed, in the program's format ("1.234,50", "1234,50"; empty is 0), exactly as its
+// text says; nothing when it is no amount.
+std::optional<Money8> amount(const QString &text)
 {
-    bool ok = false;
-    *v = parseValor(text, &ok);
-    return ok;
+    return parseMoney(text);
 }
 
 QString deleteQuestion()
@@ -184,8 +184,7 @@ void BanksScreen::enableEvents()
         addFieldCheck(e, [this, e]() -> QString {
             if (mode_ == Browsing || cancel_ || failedNow_)
                 return {};
-            double v = 0;
-            if (!amount(e->text(), &v))
+            if (!amount(e->text()))
                 return QStringLiteral("Valor Inválido ... <Enter>");
             return {};
         });
@@ -213,9 +212,8 @@ void BanksScreen::closeDatasets()
             && !bancos_->value(QStringLiteral("NOME")).toString().trimmed().isEmpty()
             && !bancos_->value(QStringLiteral("SIGLA")).toString().trimmed().isEmpty();
         if (complete) {
-            double v = 0;
-            if (amount(bancos_->value(QStringLiteral("SALDO_RECON")).toString(), &v))
-                bancos_->setValue(QStringLiteral("SALDO_RECON"), v);
+            if (const std::optional<Money8> v = amount(bancos_->value(QStringLiteral("SALDO_RECON")).toString()))
+                bancos_->setValue(QStringLiteral("SALDO_RECON"), db::param(*v));
             if (accountsReady()) {
                 try {
                     if (bancos_->updatesPending())
@@ -373,15 +371,15 @@ bool BanksScreen::accountsReady()
     if (!contas_->isOpen() || !contas_->updatesPending())
         return true;
     for (int r = 0; r < contas_->rowCount(); ++r) {
-        double v = 0;
-        if (contas_->rowState(r) != Dataset::RowState::Unchanged
-            && !amount(contas_->value(r, QStringLiteral("SALDO_INICIAL")).toString(), &v)) {
+        if (contas_->rowState(r) == Dataset::RowState::Unchanged)
+            continue;
+        const std::optional<Money8> v = amount(contas_->value(r, QStringLiteral("SALDO_INICIAL")).toString());
+        if (!v) {
             rz::ui::Messages::fieldError(this, QStringLiteral("Valor Inválido ... <Enter>"));
             edit(QStringLiteral("Edit_SaldoIni"))->setFocus();
             return false;
         }
-        if (contas_->rowState(r) != Dataset::RowState::Unchanged)
-            contas_->setValue(r, QStringLiteral("SALDO_INICIAL"), v);
+        contas_->setValue(r, QStringLiteral("SALDO_INICIAL"), db::param(*v));
     }
     return true;
 }
@@ -525,9 +523,8 @@ bool BanksScreen::save()
             return false;
         }
     }
-    double recon = 0;
-    amount(bancos_->value(QStringLiteral("SALDO_RECON")).toString(), &recon);
-    bancos_->setValue(QStringLiteral("SALDO_RECON"), recon);   // empty is 0
+    const std::optional<Money8> recon = amount(bancos_->value(QStringLiteral("SALDO_RECON")).toString());
+    bancos_->setValue(QStringLiteral("SALDO_RECON"), db::param(recon.value_or(Money8())));   // empty is 0
     const QVariant keep = currentBank_;
     // The bank and its accounts in one transaction: the account details edited on page B, and a
     // new bank's demand-deposit account, are written inside the bank's own write.

@@ -14,6 +14,7 @@
 #include "document_picker.h"
 #include "commercial/sales/screens/entry/entry_grants.h"
 #include "commercial/sales/screens/entry/table_buttons.h"
+#include "platform/core/formats.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -27,7 +28,7 @@ using ui::Messages;
 
 double SalesDocumentsScreen::number(const QLineEdit *e, bool *ok)
 {
-    return parseValor(e->text(), ok);
+    return parseNumber(e->text(), ok);
 }
 
 std::optional<QString> SalesDocumentsScreen::conditionOf(const QString &typed)

@@ -17,6 +17,7 @@
 #include "commercial/tables/rules/lookup_lists.h"
 #include "commercial/tables/screens/party_search.h"
 #include "common/tables/screens/reference_table_forms.h"
+#include "platform/core/amounts.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -358,9 +359,8 @@ void SalesDocumentsScreen::addLineChecks()
     });
     addFieldCheck(prcDesc_, percentCheck(prcDesc_));
     addFieldCheck(preco_, [this]() -> QString {
-        bool ok = false;
-        const double v = number(preco_, &ok);
-        if (!ok || !valorInRange(v))
+        const std::optional<Money8> price = parseMoney(preco_->text());
+        if (!price || !valorInRange(*price))
             return valorRangeMessage();
         queueSave();
         return {};

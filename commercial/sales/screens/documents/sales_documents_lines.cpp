@@ -18,6 +18,7 @@
 #include "commercial/sales/rules/entry/warehouses.h"
 #include "commercial/sales/screens/entry/line_save_question.h"
 #include "commercial/tables/rules/articles.h"
+#include "platform/core/amounts.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -258,7 +259,7 @@ void SalesDocumentsScreen::saveCurrentLine()
             }
             return;
         }
-        if (number(preco_) == 0) {
+        if (parseMoney(preco_->text()).value_or(Money8()).isZero()) {
             Messages::beep();
             if (!Messages::ask(this, tr("Preço de venda = 0, Confirma gravação ?"))) {
                 preco_->setFocus();

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/core/formats.h"
 #include "platform/core/money.h"
 #include "platform/core/amounts.h"
 #include "commercial/sales/rules/entry/discounts.h"
@@ -57,7 +58,7 @@ QDate DeliveryNotesScreen::typedDate(const QString &t)
 
 double DeliveryNotesScreen::number(const QLineEdit *e)
 {
-    return parseValor(e->text(), nullptr);
+    return parseNumber(e->text(), nullptr);
 }
 
 DeliveryNotesScreen::DeliveryNotesScreen(QWidget *parent) : KeyedNoteScreen(parent)

@@ -18,6 +18,7 @@
 #include "notice_picker.h"
 #include "notice_print.h"
 #include "common/tables/screens/reference_table_forms.h"
+#include "platform/core/formats.h"
 #include "platform/core/dates.h"
 #include "platform/core/amounts.h"
 #include "platform/core/db.h"
@@ -483,7 +484,7 @@ bool NoticesScreen::saveLine()
         if (!exempt && !acceptVat())
             return false;
         l.codiva = exempt ? 0 : iva_->text().trimmed().toInt();
-        l.prciva = exempt ? 0 : parseValor(rate_->text(), nullptr);
+        l.prciva = exempt ? 0 : parseNumber(rate_->text(), nullptr);
     }
     if (!LineSaveQuestion::confirm(this)) {
         // The line stays as typed, the focus on its last field, where Enter asks again.

@@ -5,6 +5,7 @@
 #include "platform/core/dataset.h"
 #include "platform/report/columns.h"
 #include "platform/report/report.h"
+#include "platform/core/sql_values.h"
 
 #include <QHBoxLayout>
 #include <QTableView>
@@ -76,12 +77,12 @@ std::unique_ptr<Report> BillingJournalScreen::makeReport()
     ch.hline(6, 0, W, 0.3);
     addColumnFields(r->detail(4.5), cols, 4.5, 7.5);
 
-    auto pen = [](const Row &row) { return row.value(QStringLiteral("VALPEN")).toDouble(); };
+    auto pen = [](const Row &row) { return db::money4(row.value(QStringLiteral("VALPEN"))); };
     auto debit = [](const Row &row) { return row.value(QStringLiteral("DEBCRE")).toString().trimmed() == QLatin1String("D"); };
     r->addSum(QStringLiteral("JOIAS"), QStringLiteral("VALJOIA"));
     r->addSum(QStringLiteral("QUOTAS"), QStringLiteral("VALQUOTA"));
-    r->addSum(QStringLiteral("PEN_D"), [pen, debit](const Row &row) { return debit(row) ? pen(row) : 0.0; });
-    r->addSum(QStringLiteral("PEN_O"), [pen, debit](const Row &row) { return debit(row) ? 0.0 : pen(row); });
+    r->addSum(QStringLiteral("PEN_D"), [pen, debit](const Row &row) { return debit(row) ? pen(row) : Money4(); });
+    r->addSum(QStringLiteral("PEN_O"), [pen, debit](const Row &row) { return debit(row) ? Money4() : pen(row); });
     auto summary = [](const Context &c) {
         BillingSummary s;
         s.joias = c.sum4(QStringLiteral("JOIAS")).rounded(Rounding::cents());

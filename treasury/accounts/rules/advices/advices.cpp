@@ -199,7 +199,7 @@ void Advices::writeAdvance(const AdviceHeader &h, const AdviceAdvance &a, const 
     const Money4 value = toMoney4(a.value, Rounding::cents());
     const int cndpgt =
         db::scalar(db_, QStringLiteral("SELECT CNDPGT FROM FORNECEDORES WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), h.fornecedor}}).toInt();
-    if (!writeAdvanceDocument(db_, Side::Supplier, h.fornecedor, a.tipdoc, h.avisopag, h.datemi, nome, cndpgt, value))
+    if (!writeAdvanceDocument(db_, Side::Supplier, h.fornecedor, a.tipdoc, h.avisopag, h.datemi, working_, nome, cndpgt, value))
         throw SettlementError(SettlementError::Refused, tr("Já existe um Adiantamento nº %1 deste Fornecedor ...").arg(h.avisopag));
 }
 

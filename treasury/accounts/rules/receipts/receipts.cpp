@@ -213,7 +213,7 @@ ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const L
     ReceiptCloseResult res;
     if (remainder > Money4()) {
         // The money left becomes an advance document numbered like the receipt.
-        if (!writeAdvanceDocument(db_, Side::Customer, r.cliente, advanceTipo, r.recibo, r.datemi, nome, clienteCndpgt, remainder))
+        if (!writeAdvanceDocument(db_, Side::Customer, r.cliente, advanceTipo, r.recibo, r.datemi, working_, nome, clienteCndpgt, remainder))
             throw ReceiptError(tr("Já existe um Adiantamento nº %1 deste Cliente ... <Enter>").arg(r.recibo));
         res.advance = true;
     }

@@ -212,8 +212,9 @@ void followAdvance(const QSqlDatabase &db, const DocumentKey &doc)
 }
 
 bool writeAdvanceDocument(const QSqlDatabase &db, Side side, int party, int tipdoc, int number, const QDate &datemi,
-                          const QString &nome, int cndpgt, Money4 value)
+                          const QDate &workingDate, const QString &nome, int cndpgt, Money4 value)
 {
+    const int days = daysOverdue(datemi, workingDate);
     const SideTables &t = tables(side);
     QSqlQuery type = db::exec(db, QStringLiteral("SELECT DEBCRE, CNTSIGLA FROM %1 WHERE CODIGO = :WCODIGO").arg(t.documentTypes),
                               {{QStringLiteral(":WCODIGO"), tipdoc}});
@@ -234,29 +235,30 @@ bool writeAdvanceDocument(const QSqlDatabase &db, Side side, int party, int tipd
                                {QStringLiteral(":WV3"), db::param(value)},
                                {QStringLiteral(":WSV"), db::param(signedAmount(side, debcre, value))},
                                {QStringLiteral(":WDEBCRE"), db::textOrNull(debcre)},
-                               {QStringLiteral(":WHOJE"), QDate::currentDate()}};
+                               {QStringLiteral(":WHOJE"), QDate::currentDate()},
+                               {QStringLiteral(":WNRDIAS"), days}};
     try {
         if (side == Side::Customer)
             db::exec(db,
                      QStringLiteral("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, CLINOME, DATEMI, CNTSIGLA, DATVENC, CNDPGT, DATPAG, "
                                     "VALDOC, VALMER, VALDESC, VALAPAGAR_N, SVALAPAGAR_N, TOTPAG, DEBCRE, DATABERTURA, RECIBO, NROPAG, PREDAT, NRDIAS) "
                                     "VALUES (:WENTIDADE, :WTIPDOC, 1, :WDOCNRO, :WNOME, :WDATEMI, :WSIGLA, :WDATVENC, :WCNDPGT, NULL, :WV1, :WV2, 0, "
-                                    ":WV3, :WSV, 'N', :WDEBCRE, :WHOJE, 0, 0, 'N', 0)"),
+                                    ":WV3, :WSV, 'N', :WDEBCRE, :WHOJE, 0, 0, 'N', :WNRDIAS)"),
                      params);
         else
             db::exec(db,
                      QStringLiteral("INSERT INTO FRNCOBMAS (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, FRNNOME, CNTSIGLA, DATVENC, CNDPGT, DATPAG, VALDOC, VALMER, "
                                     "VALDESC, VALAPAGAR_N, SVALAPAGAR_N, TOTPAG, DEBCRE, AVISOPAG, DATABERTURA, NROPAG, PREDAT, NRDIAS) VALUES "
                                     "(:WENTIDADE, :WTIPDOC, :WDOCNRO, :WDATEMI, :WNOME, :WSIGLA, :WDATVENC, :WCNDPGT, NULL, :WV1, :WV2, 0, "
-                                    ":WV3, :WSV, 'N', :WDEBCRE, 0, :WHOJE, 0, 'N', 0)"),
+                                    ":WV3, :WSV, 'N', :WDEBCRE, 0, :WHOJE, 0, 'N', :WNRDIAS)"),
                      params);
     } catch (const db::DbError &e) {
         if (e.kind != db::DbError::UniqueViolation)
             throw;
         return false;
     }
-    // The advance counts in the ageing row as its document does: by its side, not yet due.
-    settleInAgeing(db, side, party, 0, -signedAmount(side, debcre, value));
+    // The advance counts in the ageing row as its document does: by its side, in the bucket of its days.
+    settleInAgeing(db, side, party, days, -signedAmount(side, debcre, value));
     return true;
 }
 

@@ -84,10 +84,12 @@ struct AdvanceOrigin {
 // Writes the advance document of the money a receipt or advice brings beyond the documents it
 // settles: of type `tipdoc` (its DEBCRE and CNTSIGLA from the side's document types), numbered
 // `number` (the receipt's or advice's, which it keeps in RECIBO or AVISOPAG), issued and due on
-// `datemi`, of `value`, open whole; the ageing row takes it by its side, not yet due. Inside the
-// caller's transaction. False, nothing written, when the party already has that document.
+// `datemi`, of `value`, open whole; its days overdue are those of `workingDate` (a receipt dated
+// back leaves an advance already days old), and the ageing row takes it by its side in that
+// bucket, as the rebuild ages it. Inside the caller's transaction. False, nothing written, when
+// the party already has that document.
 bool writeAdvanceDocument(const QSqlDatabase &db, Side side, int party, int tipdoc, int number, const QDate &datemi,
-                          const QString &nome, int cndpgt, Money4 value);
+                          const QDate &workingDate, const QString &nome, int cndpgt, Money4 value);
 
 // The receipt or advice whose advance document `doc` is; none for any other document.
 std::optional<AdvanceOrigin> advanceOrigin(const QSqlDatabase &db, const DocumentKey &doc);
