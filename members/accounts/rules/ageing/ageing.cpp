@@ -72,6 +72,18 @@ void rebuildRows(const QSqlDatabase &db, const QDate &predatFrom, int socio)
                                     "SELECT (SELECT MIN(M.SOCIONRO) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO > S.C) FROM S WHERE S.C IS NOT NULL) "
                                     "INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
                                     "SELECT C, 0, 0, 0, 0, 0, 0, 0, 0 FROM S WHERE C IS NOT NULL ON CONFLICT (CODIGO) DO NOTHING"));
+    // The rows locked before they are worked out (in key order, after the documents, as a receipt
+    // locks them): a receipt closed meanwhile has either written its change to the row already,
+    // and the statement below reads its documents, or waits to add it to what this writes. Without
+    // the lock the statement could write a row from documents read before such a receipt, over
+    // the receipt's change. (PostgreSQL; SQLite's transaction holds the write lock.)
+    if (const QString lock = db::dialect::forUpdate(db); !lock.isEmpty()) {
+        if (socio)
+            db::rows(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT CODIGO FROM CLB_CLIVALCOB WHERE CODIGO = :WCODIGO%1) L").arg(lock),
+                     {{QStringLiteral(":WCODIGO"), socio}});
+        else
+            db::rows(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT CODIGO FROM CLB_CLIVALCOB ORDER BY CODIGO%1) L").arg(lock));
+    }
     db::Params p = {{QStringLiteral(":WDATA"), predatFrom}};
     QString docs, receipts, rows;
     if (socio) {

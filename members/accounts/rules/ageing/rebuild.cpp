@@ -16,6 +16,7 @@
 
 #include "ageing.h"
 #include "platform/core/db.h"
+#include "platform/core/retry.h"
 #include "platform/core/statement_watch.h"
 
 namespace rz::members::accounts {
@@ -59,16 +60,18 @@ public:
     }
 
     // Each statement is watched when the rebuild screen's run watches the connection.
-    void run(const QString &sql)
+    qint64 run(const QString &sql)
     {
-        db::run(db_, sql, params_);
+        const qint64 changed = db::run(db_, sql, params_);
         params_.clear();
         stepDone();
+        return changed;
     }
-    // Statements of the table's definition (short ones).
+    // Statements of the table's definition, one step (watched too: a work table's analysis reads it).
     void script(const QStringList &statements)
     {
-        db::execScript(db_, statements);
+        for (const QString &statement : statements)
+            db::run(db_, statement);
         stepDone();
     }
     void stepDone() const
@@ -231,7 +234,7 @@ QString jsonString(const QString &text)
 // holds the write lock; on PostgreSQL each of its statements sees what was committed when it
 // starts, as the readers do. `check` selects a slice's changed documents (M) between the bounds
 // :WROW1 and :WROW2 (and :WROW3, :WROW4 on PostgreSQL, the same values), with its bound values;
-// `stop` is asked while the readers work: a stop ends them after their slice and throws Stopped.
+// `stop` is asked while the readers work: a stop breaks their statements off and throws Stopped.
 QString changedDocuments(const QSqlDatabase &db, const QString &check, const db::Params &params, const StopAsked &stop)
 {
     const bool pg = !db::isSqlite(db);
@@ -264,6 +267,8 @@ QString changedDocuments(const QSqlDatabase &db, const QString &check, const db:
                                                QStringLiteral("SET enable_hashjoin = off"), QStringLiteral("SET enable_sort = off")}
                                  : QStringList{QStringLiteral("PRAGMA busy_timeout=10000"), QStringLiteral("PRAGMA mmap_size=2147418112"),
                                                QStringLiteral("PRAGMA cache_size=-16384")});
+            // A stop (or another reader's failure) breaks the slice being read off at once.
+            db::StatementWatch watch(c, [&stopping] { return stopping.load(); });
             for (qint64 s = next++; s < slices && !stopping; s = next++) {
                 db::Params bounds = params;
                 const qint64 lo = first + s * slice, hi = first + (s + 1) * slice;
@@ -274,21 +279,21 @@ QString changedDocuments(const QSqlDatabase &db, const QString &check, const db:
                     bounds.emplace_back(QStringLiteral(":WROW4"), hi);
                 }
                 QString &out = found[size_t(s)];
-                QSqlQuery q = db::exec(c, check, bounds);
-                while (q.next()) {
+                for (const QVariantList &row : db::rows(c, check, bounds)) {
                     if (!out.isEmpty())
                         out += QLatin1Char(',');
                     if (!pg) {
-                        out += QString::number(q.value(0).toLongLong());
+                        out += QString::number(row.value(0).toLongLong());
                         continue;
                     }
-                    out += QStringLiteral("[%1,%2,%3]").arg(QString::number(q.value(0).toLongLong()), jsonString(q.value(1).toString()),
-                                                           QString::number(q.value(2).toLongLong()));
+                    out += QStringLiteral("[%1,%2,%3]").arg(QString::number(row.value(0).toLongLong()), jsonString(row.value(1).toString()),
+                                                           QString::number(row.value(2).toLongLong()));
                 }
             }
         } catch (const db::DbError &e) {
+            // A slice broken off because the readers stop is no failure of its own.
             const std::lock_guard<std::mutex> lock(mutex);
-            if (!failure)
+            if (!failure && !stopping)
                 failure = e;
             stopping = true;
         }
@@ -319,6 +324,19 @@ QString changedDocuments(const QSqlDatabase &db, const QString &check, const db:
             all += part;
         }
     return all + QLatin1Char(']');
+}
+
+// The member's documents locked until the transaction ends, in key order (PostgreSQL; SQLite's
+// transaction holds the write lock).
+void lockMemberDocuments(const QSqlDatabase &db, int socio)
+{
+    const QString lock = db::dialect::forUpdate(db);
+    if (!lock.isEmpty())
+        db::rows(db,
+                 QStringLiteral("SELECT COUNT(*) FROM (SELECT SOCIONRO FROM CLB_CLICOBMAS WHERE SOCIONRO = :WSOCIO "
+                                "ORDER BY SOCIONRO, TIPDOC, DOCNRO%1) L")
+                     .arg(lock),
+                 {{QStringLiteral(":WSOCIO"), socio}});
 }
 
 // The document statement of the batch; `socio` 0 for every member. One pass reads each document
@@ -430,12 +448,22 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
         if (columns[i] != QLatin1String("TOTPAG"))
             unindexed << set.last();
     }
+    // With the new values, the five as they were read (O_...): what a write checks is still there.
+    QStringList read, stillRead, holdsNew;
+    for (const QString &c : columns) {
+        read << QStringLiteral("M.%1 AS O_%1").arg(c);
+        stillRead << QStringLiteral("CLB_CLICOBMAS.%1 IS NOT DISTINCT FROM X.O_%1").arg(c);
+        holdsNew << QStringLiteral("M.%1 IS NOT DISTINCT FROM X.N_%1").arg(c);
+    }
     const QString changedDocs = QStringLiteral("SELECT M.SOCIONRO AS X_SOCIONRO, M.TIPDOC AS X_TIPDOC, M.DOCNRO AS X_DOCNRO, "
-                                               "M.TOTPAG AS O_TOTPAG, %1 FROM %2%3 %4 %5")
-                                    .arg(select.join(QStringLiteral(", ")), from, src.groupBy, src.keep, differs);
+                                               "%1, %2 FROM %3%4 %5 %6")
+                                    .arg(read.join(QStringLiteral(", ")), select.join(QStringLiteral(", ")), from, src.groupBy, src.keep, differs);
     const QString byKey = QStringLiteral("CLB_CLICOBMAS.SOCIONRO = X.X_SOCIONRO AND CLB_CLICOBMAS.TIPDOC = X.X_TIPDOC "
                                          "AND CLB_CLICOBMAS.DOCNRO = X.X_DOCNRO");
     if (socio) {
+        // The member's documents locked first (in key order, as a receipt locks them): nothing
+        // of his changes between the read of the update and its write.
+        lockMemberDocuments(db, socio);
         b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM (%2) X WHERE %3").arg(set.join(QStringLiteral(", ")), changedDocs, byKey));
         return;
     }
@@ -455,21 +483,42 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     b.script({QStringLiteral("DROP TABLE IF EXISTS %1").arg(table),
                         QStringLiteral("CREATE TEMPORARY TABLE RZ_DOCUMENTOS_ALTERADOS AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, "
                                        "DOCNRO AS X_DOCNRO, NROPAG AS X_PARTE, NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, "
-                                       "SVALAPAGAR AS N_SVALAPAGAR, TOTPAG AS N_TOTPAG, NRDIAS AS N_NRDIAS FROM CLB_CLICOBMAS LIMIT 0")});
+                                       "SVALAPAGAR AS N_SVALAPAGAR, TOTPAG AS N_TOTPAG, NRDIAS AS N_NRDIAS, NROPAG AS O_NROPAG, "
+                                       "VALAPAGAR AS O_VALAPAGAR, SVALAPAGAR AS O_SVALAPAGAR, TOTPAG AS O_TOTPAG, NRDIAS AS O_NRDIAS "
+                                       "FROM CLB_CLICOBMAS LIMIT 0")});
     // X_PARTE: the statement that writes the document (1 open and staying open, 2 its flag
     // stays, 3 its flag changes), a plain value that the planner counts exactly.
-    b.run(QStringLiteral("INSERT INTO %1 (X_SOCIONRO, X_TIPDOC, X_DOCNRO, X_PARTE, N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS) "
+    QStringList old;
+    for (const QString &c : columns)
+        old << QStringLiteral("O_") + c;
+    b.run(QStringLiteral("INSERT INTO %1 (X_SOCIONRO, X_TIPDOC, X_DOCNRO, X_PARTE, N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS, %3) "
                          "SELECT X_SOCIONRO, X_TIPDOC, X_DOCNRO, CASE WHEN O_TOTPAG = 'N' AND N_TOTPAG = 'N' THEN 1 "
                          "WHEN O_TOTPAG IS NOT DISTINCT FROM N_TOTPAG THEN 2 ELSE 3 END, "
-                         "N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS FROM (%2) C")
-              .arg(table, changedDocs));
+                         "N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS, %3 FROM (%2) C")
+              .arg(table, changedDocs, old.join(QStringLiteral(", "))));
     if (pg)
         b.script({QStringLiteral("ANALYZE %1").arg(table)});
+    // Each document is written only where it still holds what was read: another workstation may
+    // have closed a receipt on it since (on PostgreSQL; SQLite's write lock keeps everyone out).
+    // An update that waited for that receipt checks the row as the receipt left it, and leaves it.
     const QString four = unindexed.join(QStringLiteral(", "));
-    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND CLB_CLICOBMAS.TOTPAG = 'N' AND X.X_PARTE = 1")
-              .arg(four, table, byKey));
-    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 2").arg(four, table, byKey));
-    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 3").arg(set.join(QStringLiteral(", ")), table, byKey));
+    const QString unchanged = stillRead.join(QStringLiteral(" AND "));
+    qint64 written = 0;
+    written += b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND CLB_CLICOBMAS.TOTPAG = 'N' AND X.X_PARTE = 1 AND %4")
+                         .arg(four, table, byKey, unchanged));
+    written += b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 2 AND %4").arg(four, table, byKey, unchanged));
+    written += b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 3 AND %4")
+                         .arg(set.join(QStringLiteral(", ")), table, byKey, unchanged));
+    // The members of the documents left so are worked out again, each with his documents locked.
+    if (written < db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toLongLong()) {
+        const QVector<QVariantList> members =
+            db::rows(db, QStringLiteral("SELECT DISTINCT X.X_SOCIONRO FROM %1 X LEFT JOIN CLB_CLICOBMAS M ON M.SOCIONRO = X.X_SOCIONRO "
+                                        "AND M.TIPDOC = X.X_TIPDOC AND M.DOCNRO = X.X_DOCNRO WHERE M.SOCIONRO IS NULL OR NOT (%2) "
+                                        "ORDER BY X.X_SOCIONRO")
+                             .arg(table, holdsNew.join(QStringLiteral(" AND "))));
+        for (const QVariantList &m : members)
+            rebuildDocuments(db, workingDate, m.value(0).toInt());
+    }
     b.script({QStringLiteral("DROP TABLE %1").arg(table)});
 }
 
@@ -514,18 +563,24 @@ void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate, const Pr
     reportProgress(progress, 0, statements);
     db::StatementWatch watch(db, [&stop] { return stopAsked(stop); });
     try {
-        std::unique_ptr<db::Transaction> tx;
-        if (own)
-            tx = std::make_unique<db::Transaction>(db);
-        db::run(db, QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
-                                   "SELECT CODIGO, 0, 0, 0, 0, 0, 0, 0, 0 FROM CLB_SOCIOS WHERE TRUE ON CONFLICT (CODIGO) DO NOTHING"));
-        step();
-        rebuildDocuments(db, workingDate, 0, step, own, stop);
-        // The ageing rows from the open documents by their days, and the post-dated receipts.
-        rebuildAgeingRows(db, workingDate);
-        step();
-        if (tx)
-            tx->commit();
+        // A receipt closed meanwhile that locked its documents in another order than the
+        // rebuild's writes may cross it (PostgreSQL): the server breaks one of the two off, and
+        // the rebuild then runs again whole.
+        db::retryOnConflict(db, [&] {
+            done = 0;
+            std::unique_ptr<db::Transaction> tx;
+            if (own)
+                tx = std::make_unique<db::Transaction>(db);
+            db::run(db, QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
+                                       "SELECT CODIGO, 0, 0, 0, 0, 0, 0, 0, 0 FROM CLB_SOCIOS WHERE TRUE ON CONFLICT (CODIGO) DO NOTHING"));
+            step();
+            rebuildDocuments(db, workingDate, 0, step, own, stop);
+            // The ageing rows from the open documents by their days, and the post-dated receipts.
+            rebuildAgeingRows(db, workingDate);
+            step();
+            if (tx)
+                tx->commit();
+        });
     } catch (const db::DbError &) {
         // Broken off by a stop: rolled back like any failure, and said as a stop.
         watch.throwIfStopped();
