@@ -463,20 +463,28 @@ private slots:
     // every member runs, after each of the rebuild's statements in turn (where the gauge takes its
     // turn): committed at once, or holding its rows a moment before it commits (a post-dated
     // cheque, so that PREDAT moves too). On SQLite it waits for the rebuild; on PostgreSQL it may
-    // commit between the rebuild's read and its write. Either way the payment is kept, and every
-    // document and ageing row equals a recomputation.
+    // commit between the rebuild's read and its write: of the document on a next day (its days
+    // move), of the member's ageing row on the same day (a stale row, the documents as they were).
+    // Either way the payment is kept, and every document and ageing row equals a recomputation.
     void receiptClosedDuringRebuildIsKept_data()
     {
         QTest::addColumn<bool>("held");
         QTest::addColumn<QString>("tipopag");
-        QTest::newRow("committed at once") << false << QStringLiteral("N");
-        QTest::newRow("holding its rows, post-dated") << true << QStringLiteral("P");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("wantDoc");
+        QTest::addColumn<QString>("wantAgeing");
+        QTest::newRow("next day, committed at once") << false << "N" << 25 << "1 70 70 N 35" << "DEB3060=70 DEB6090=30";
+        QTest::newRow("next day, holding its rows, post-dated") << true << "P" << 25 << "1 70 70 N 35" << "DEB3060=70 DEB6090=30 PREDAT=30";
+        QTest::newRow("same day, holding its rows") << true << "N" << 0 << "1 70 70 N 10" << "DEB30=70 DEB3060=30";
     }
     void receiptClosedDuringRebuildIsKept()
     {
         QFETCH(bool, held);
         QFETCH(QString, tipopag);
-        const QDate day = kToday.addDays(25);   // every open document's days move, some to the next bucket
+        QFETCH(int, days);
+        QFETCH(QString, wantDoc);
+        QFETCH(QString, wantAgeing);
+        const QDate day = kToday.addDays(days);
         int statements = 0;
         for (int after = 0; after == 0 || after <= statements; ++after) {
             init();
@@ -489,6 +497,7 @@ private slots:
             for (int socio = 1; socio <= 3; ++socio)
                 run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO) VALUES (:C, 'S')"), {{":C", socio}});
             rebuildAllAgeing(club(), kToday);
+            run(QStringLiteral("UPDATE CLB_CLIVALCOB SET DEB0 = DEB0 + 5 WHERE CODIGO = 1"));
 
             std::atomic<int> state{0};   // 1: the receipt wrote its rows, 2: it finished
             QString error;
@@ -544,9 +553,8 @@ private slots:
             QVERIFY(other->wait(QDeadlineTimer(20000)));
             const QString where = QStringLiteral("after statement %1 of %2").arg(after).arg(statements);
             QVERIFY2(error.isEmpty(), qPrintable(where + QStringLiteral(": ") + error));
-            QVERIFY2(docText(1, "Quota", 1) == QStringLiteral("1 70 70 N 35"), qPrintable(where + QStringLiteral(": ") + docText(1, "Quota", 1)));
-            const QString predat = tipopag == QLatin1String("P") ? QStringLiteral(" PREDAT=30") : QString();
-            QVERIFY2(ageingText(1) == QStringLiteral("DEB3060=70 DEB6090=30") + predat, qPrintable(where + QStringLiteral(": ") + ageingText(1)));
+            QVERIFY2(docText(1, "Quota", 1) == wantDoc, qPrintable(where + QStringLiteral(": ") + docText(1, "Quota", 1)));
+            QVERIFY2(ageingText(1) == wantAgeing, qPrintable(where + QStringLiteral(": ") + ageingText(1)));
             const QString diff = differences(recompute(day));
             QVERIFY2(diff.isEmpty(), qPrintable(where + QStringLiteral(":\n") + diff));
         }

@@ -551,9 +551,9 @@ void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate, const Pr
 {
     // The statements of the run: the missing rows, the documents' pass (the changed documents
     // found by several readers, the work table made and filled, analysed on PostgreSQL, written in
-    // three, dropped) and the ageing rows.
+    // three, dropped) and the ageing rows (those missing made, all locked, written).
     const bool own = !db::inTransaction(db);
-    const int statements = (db::backend(db) == db::Backend::PostgreSQL ? 9 : 8) + (severalReaders(db, own) ? 1 : 0);
+    const int statements = (db::backend(db) == db::Backend::PostgreSQL ? 11 : 10) + (severalReaders(db, own) ? 1 : 0);
     int done = 0;
     const auto step = [&] {
         reportProgress(progress, ++done, statements);
@@ -576,8 +576,7 @@ void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate, const Pr
             step();
             rebuildDocuments(db, workingDate, 0, step, own, stop);
             // The ageing rows from the open documents by their days, and the post-dated receipts.
-            rebuildAgeingRows(db, workingDate);
-            step();
+            rebuildAgeingRows(db, workingDate, step);
             if (tx)
                 tx->commit();
         });
