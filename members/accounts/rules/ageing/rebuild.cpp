@@ -67,11 +67,10 @@ public:
         stepDone();
         return changed;
     }
-    // Statements of the table's definition, one step (watched too: a work table's analysis reads it).
+    // Statements of the table's definition (short ones).
     void script(const QStringList &statements)
     {
-        for (const QString &statement : statements)
-            db::run(db_, statement);
+        db::execScript(db_, statements);
         stepDone();
     }
     void stepDone() const
@@ -248,6 +247,7 @@ QString changedDocuments(const QSqlDatabase &db, const QString &check, const db:
     const int readers = int(std::min<qint64>({slices, std::max(1, QThread::idealThreadCount()), 4}));
     std::atomic<qint64> next{0};
     std::atomic<bool> stopping{false};
+    std::atomic<int> finished{0};
     std::mutex mutex;
     std::vector<QString> found(static_cast<size_t>(slices));
     std::optional<db::DbError> failure;
@@ -298,13 +298,15 @@ QString changedDocuments(const QSqlDatabase &db, const QString &check, const db:
             stopping = true;
         }
         QSqlDatabase::removeDatabase(name);
+        ++finished;
     };
     std::vector<std::thread> threads;
     for (int r = 0; r < readers; ++r)
         threads.emplace_back(read, r);
     bool stopped = false;
-    while (next < slices + readers && !stopping) {
-        if (stopAsked(stop)) {
+    // Until the last reader has finished its last slice (the screen's loop turning meanwhile).
+    while (finished < readers) {
+        if (stopAsked(stop) && !stopped) {
             stopped = true;
             stopping = true;
         }
