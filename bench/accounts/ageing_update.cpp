@@ -3,6 +3,7 @@
 // screen is usable again (the run rolled back and its message shown).
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "members/accounts/screens/ageing/ageing_rebuild.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 #include "screens.h"
 
@@ -27,32 +29,43 @@ namespace {
 struct LoopWatch {
     QTimer timer;
     QElapsedTimer clock, sinceTurn;
-    double longest = 0;
+    double longest = 0, longestAt = 0;
     int over200 = 0;
     double stopAfterMs = -1;
     double pressedAt = -1;
+    rz::ui::Batch::Watch steps;   // the gauge's steps, each timed at the first turn after it
+    QList<std::pair<double, int>> stepTimes;
 
     LoopWatch()
     {
         timer.setInterval(5);
         QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
             const double gap = sinceTurn.nsecsElapsed() / 1e6;
-            longest = std::max(longest, gap);
+            if (gap > longest) {
+                longest = gap;
+                longestAt = clock.nsecsElapsed() / 1e6;
+            }
             if (gap > 200)
                 ++over200;
             sinceTurn.restart();
+            if (!steps.steps.isEmpty() && (stepTimes.isEmpty() || stepTimes.last().second != steps.steps.last().done))
+                stepTimes.append({clock.nsecsElapsed() / 1e6, steps.steps.last().done});
             if (stopAfterMs >= 0 && pressedAt < 0 && clock.nsecsElapsed() / 1e6 >= stopAfterMs) {
                 for (QWidget *w : QApplication::topLevelWidgets())
                     if (auto *gauge = qobject_cast<QProgressDialog *>(w); gauge && gauge->isVisible()) {
-                        pressedAt = clock.nsecsElapsed() / 1e6;
-                        gauge->cancel();
-                        break;
+                        if (auto *stop = gauge->findChild<QPushButton *>()) {
+                            pressedAt = clock.nsecsElapsed() / 1e6;
+                            stop->click();
+                            break;
+                        }
                     }
             }
         });
     }
+    ~LoopWatch() { rz::ui::Batch::setWatch(nullptr); }
     void start()
     {
+        rz::ui::Batch::setWatch(&steps);
         clock.start();
         sinceTurn.start();
         timer.start();
@@ -98,6 +111,11 @@ void benchAgeingUpdateScreen(const Club &club)
         total = w.clock.nsecsElapsed() / 1e6;
         longest = std::max(longest, w.longest);
         over200 += w.over200;
+        QStringList at;
+        for (const auto &[ms, done] : w.stepTimes)
+            at << QStringLiteral("%1@%2").arg(done).arg(qRound(ms));
+        std::printf("run %d: %.0f ms, longest freeze %.0f ms ending at %.0f ms; steps %s\n", run + 1, total, w.longest, w.longestAt,
+                    qPrintable(at.join(QLatin1Char(' '))));
     }
     std::printf("ageing update screen, next day: %.0f ms, %d freezes over 200 ms\n", total, over200);
     bench::atMost(QStringLiteral("ageing update screen, longest freeze"), longest / 1000.0, "s", 0.2);
@@ -112,6 +130,7 @@ void benchAgeingUpdateScreen(const Club &club)
         const double end = w.clock.nsecsElapsed() / 1e6;
         if (!done && w.pressedAt >= 0)
             slowestStop = std::max(slowestStop, end - w.pressedAt);
+        std::printf("\"Parar\" at %.0f ms: %s at %.0f ms, longest freeze %.0f ms\n", w.pressedAt, done ? "finished" : "stopped", end, w.longest);
         longest = std::max(longest, w.longest);
     }
     bench::atMost(QStringLiteral("ageing update screen, \"Parar\" to a usable screen"), slowestStop / 1000.0, "s", 1);

@@ -296,6 +296,8 @@ QString changedDocuments(const QSqlDatabase &db, const QString &check, const db:
             if (!failure && !stopping)
                 failure = e;
             stopping = true;
+        } catch (const Stopped &) {
+            // Broken off by the watch: the readers are stopping.
         }
         QSqlDatabase::removeDatabase(name);
         ++finished;
