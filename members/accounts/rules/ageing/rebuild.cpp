@@ -343,6 +343,79 @@ void lockMemberDocuments(const QSqlDatabase &db, int socio)
                  {{QStringLiteral(":WSOCIO"), socio}});
 }
 
+// Every member's changed documents (`changedDocs`: their keys, the values read O_... and the new
+// ones N_... of `columns`) written; returns the members whose documents changed since they were
+// read, left as they are.
+QList<int> writeChangedDocuments(Batch &b, const QString &changedDocs, const QStringList &columns)
+{
+    const QSqlDatabase &db = b.db();
+    const bool pg = db::backend(db) == db::Backend::PostgreSQL;
+    const QString byKey = QStringLiteral("CLB_CLICOBMAS.SOCIONRO = X.X_SOCIONRO AND CLB_CLICOBMAS.TIPDOC = X.X_TIPDOC "
+                                         "AND CLB_CLICOBMAS.DOCNRO = X.X_DOCNRO");
+    QStringList set, unindexed, stillRead;
+    for (const QString &c : columns) {
+        set << QStringLiteral("%1 = X.N_%1").arg(c);
+        if (c != QLatin1String("TOTPAG"))
+            unindexed << set.last();
+        stillRead << QStringLiteral("CLB_CLICOBMAS.%1 IS NOT DISTINCT FROM X.O_%1").arg(c);
+    }
+    // Every member: the changed documents are kept in a temporary table with their paid flag as
+    // it stands, then written in three statements. The paid flag is the one column of the five
+    // that indexes hold (the open documents' indexes), and SQLite rewrites the entries of every
+    // index holding a column an update sets, changed or not: documents whose flag stays get the
+    // other four columns, those whose flag changes all five. On a next day nearly every changed
+    // document is an open one whose days alone moved: the first statement finds them by the
+    // open documents' index (as a plain update of the days would), and no index entry is written.
+    // On PostgreSQL the set is counted first, so that the planner joins each statement's part of
+    // it in the order of the table or of the document numbers (written in one statement joined
+    // by the rows' addresses, the changes of a first run went in the order of their keys, each
+    // page of the table taken up again and again: half as long again, and twice the log).
+    const QString table = (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) + QStringLiteral("RZ_DOCUMENTOS_ALTERADOS");
+    b.script({QStringLiteral("DROP TABLE IF EXISTS %1").arg(table),
+                        QStringLiteral("CREATE TEMPORARY TABLE RZ_DOCUMENTOS_ALTERADOS AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, "
+                                       "DOCNRO AS X_DOCNRO, NROPAG AS X_PARTE, NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, "
+                                       "SVALAPAGAR AS N_SVALAPAGAR, TOTPAG AS N_TOTPAG, NRDIAS AS N_NRDIAS, NROPAG AS O_NROPAG, "
+                                       "VALAPAGAR AS O_VALAPAGAR, SVALAPAGAR AS O_SVALAPAGAR, TOTPAG AS O_TOTPAG, NRDIAS AS O_NRDIAS "
+                                       "FROM CLB_CLICOBMAS LIMIT 0")});
+    // X_PARTE: the statement that writes the document (1 open and staying open, 2 its flag
+    // stays, 3 its flag changes), a plain value that the planner counts exactly.
+    QStringList old;
+    for (const QString &c : columns)
+        old << QStringLiteral("O_") + c;
+    b.run(QStringLiteral("INSERT INTO %1 (X_SOCIONRO, X_TIPDOC, X_DOCNRO, X_PARTE, N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS, %3) "
+                         "SELECT X_SOCIONRO, X_TIPDOC, X_DOCNRO, CASE WHEN O_TOTPAG = 'N' AND N_TOTPAG = 'N' THEN 1 "
+                         "WHEN O_TOTPAG IS NOT DISTINCT FROM N_TOTPAG THEN 2 ELSE 3 END, "
+                         "N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS, %3 FROM (%2) C")
+              .arg(table, changedDocs, old.join(QStringLiteral(", "))));
+    if (pg)
+        b.script({QStringLiteral("ANALYZE %1").arg(table)});
+    // Each document is written only where it still holds what was read: another workstation may
+    // have closed a receipt on it since (on PostgreSQL; SQLite's write lock keeps everyone out).
+    // An update that waited for that receipt checks the row as the receipt left it, and leaves it.
+    const QString four = unindexed.join(QStringLiteral(", "));
+    const QString unchanged = stillRead.join(QStringLiteral(" AND "));
+    qint64 written = 0;
+    written += b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND CLB_CLICOBMAS.TOTPAG = 'N' AND X.X_PARTE = 1 AND %4")
+                         .arg(four, table, byKey, unchanged));
+    written += b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 2 AND %4").arg(four, table, byKey, unchanged));
+    written += b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 3 AND %4")
+                         .arg(set.join(QStringLiteral(", ")), table, byKey, unchanged));
+    // The members of the documents left so, to be worked out again.
+    QList<int> again;
+    if (written < db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toLongLong()) {
+        QStringList holdsNew;
+        for (const QString &c : columns)
+            holdsNew << QStringLiteral("M.%1 IS NOT DISTINCT FROM X.N_%1").arg(c);
+        for (const QVariantList &m : db::rows(db, QStringLiteral("SELECT DISTINCT X.X_SOCIONRO FROM %1 X LEFT JOIN CLB_CLICOBMAS M ON M.SOCIONRO = X.X_SOCIONRO "
+                                                                 "AND M.TIPDOC = X.X_TIPDOC AND M.DOCNRO = X.X_DOCNRO WHERE M.SOCIONRO IS NULL OR NOT (%2) "
+                                                                 "ORDER BY X.X_SOCIONRO")
+                                                      .arg(table, holdsNew.join(QStringLiteral(" AND ")))))
+            again << m.value(0).toInt();
+    }
+    b.script({QStringLiteral("DROP TABLE %1").arg(table)});
+    return again;
+}
+
 // The document statement of the batch; `socio` 0 for every member. One pass reads each document
 // with its payment lines, keeps the documents whose values change with their new values, and
 // writes those alone. Each document is one of four cases, tested in this order:
@@ -445,20 +518,15 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
                + lineJoin;
     }
 
-    QStringList select, set, unindexed;
+    QStringList select, set;
     for (int i = 0; i < columns.size(); ++i) {
         select << QStringLiteral("%1 AS N_%2").arg(newValues[i], columns[i]);
         set << QStringLiteral("%1 = X.N_%1").arg(columns[i]);
-        if (columns[i] != QLatin1String("TOTPAG"))
-            unindexed << set.last();
     }
     // With the new values, the five as they were read (O_...): what a write checks is still there.
-    QStringList read, stillRead, holdsNew;
-    for (const QString &c : columns) {
+    QStringList read;
+    for (const QString &c : columns)
         read << QStringLiteral("M.%1 AS O_%1").arg(c);
-        stillRead << QStringLiteral("CLB_CLICOBMAS.%1 IS NOT DISTINCT FROM X.O_%1").arg(c);
-        holdsNew << QStringLiteral("M.%1 IS NOT DISTINCT FROM X.N_%1").arg(c);
-    }
     const QString changedDocs = QStringLiteral("SELECT M.SOCIONRO AS X_SOCIONRO, M.TIPDOC AS X_TIPDOC, M.DOCNRO AS X_DOCNRO, "
                                                "%1, %2 FROM %3%4 %5 %6")
                                     .arg(read.join(QStringLiteral(", ")), select.join(QStringLiteral(", ")), from, src.groupBy, src.keep, differs);
@@ -472,58 +540,10 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
         return;
     }
 
-    // Every member: the changed documents are kept in a temporary table with their paid flag as
-    // it stands, then written in three statements. The paid flag is the one column of the five
-    // that indexes hold (the open documents' indexes), and SQLite rewrites the entries of every
-    // index holding a column an update sets, changed or not: documents whose flag stays get the
-    // other four columns, those whose flag changes all five. On a next day nearly every changed
-    // document is an open one whose days alone moved: the first statement finds them by the
-    // open documents' index (as a plain update of the days would), and no index entry is written.
-    // On PostgreSQL the set is counted first, so that the planner joins each statement's part of
-    // it in the order of the table or of the document numbers (written in one statement joined
-    // by the rows' addresses, the changes of a first run went in the order of their keys, each
-    // page of the table taken up again and again: half as long again, and twice the log).
-    const QString table = (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) + QStringLiteral("RZ_DOCUMENTOS_ALTERADOS");
-    b.script({QStringLiteral("DROP TABLE IF EXISTS %1").arg(table),
-                        QStringLiteral("CREATE TEMPORARY TABLE RZ_DOCUMENTOS_ALTERADOS AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, "
-                                       "DOCNRO AS X_DOCNRO, NROPAG AS X_PARTE, NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, "
-                                       "SVALAPAGAR AS N_SVALAPAGAR, TOTPAG AS N_TOTPAG, NRDIAS AS N_NRDIAS, NROPAG AS O_NROPAG, "
-                                       "VALAPAGAR AS O_VALAPAGAR, SVALAPAGAR AS O_SVALAPAGAR, TOTPAG AS O_TOTPAG, NRDIAS AS O_NRDIAS "
-                                       "FROM CLB_CLICOBMAS LIMIT 0")});
-    // X_PARTE: the statement that writes the document (1 open and staying open, 2 its flag
-    // stays, 3 its flag changes), a plain value that the planner counts exactly.
-    QStringList old;
-    for (const QString &c : columns)
-        old << QStringLiteral("O_") + c;
-    b.run(QStringLiteral("INSERT INTO %1 (X_SOCIONRO, X_TIPDOC, X_DOCNRO, X_PARTE, N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS, %3) "
-                         "SELECT X_SOCIONRO, X_TIPDOC, X_DOCNRO, CASE WHEN O_TOTPAG = 'N' AND N_TOTPAG = 'N' THEN 1 "
-                         "WHEN O_TOTPAG IS NOT DISTINCT FROM N_TOTPAG THEN 2 ELSE 3 END, "
-                         "N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS, %3 FROM (%2) C")
-              .arg(table, changedDocs, old.join(QStringLiteral(", "))));
-    if (pg)
-        b.script({QStringLiteral("ANALYZE %1").arg(table)});
-    // Each document is written only where it still holds what was read: another workstation may
-    // have closed a receipt on it since (on PostgreSQL; SQLite's write lock keeps everyone out).
-    // An update that waited for that receipt checks the row as the receipt left it, and leaves it.
-    const QString four = unindexed.join(QStringLiteral(", "));
-    const QString unchanged = stillRead.join(QStringLiteral(" AND "));
-    qint64 written = 0;
-    written += b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND CLB_CLICOBMAS.TOTPAG = 'N' AND X.X_PARTE = 1 AND %4")
-                         .arg(four, table, byKey, unchanged));
-    written += b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 2 AND %4").arg(four, table, byKey, unchanged));
-    written += b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 3 AND %4")
-                         .arg(set.join(QStringLiteral(", ")), table, byKey, unchanged));
-    // The members of the documents left so are worked out again, each with his documents locked.
-    if (written < db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toLongLong()) {
-        const QVector<QVariantList> members =
-            db::rows(db, QStringLiteral("SELECT DISTINCT X.X_SOCIONRO FROM %1 X LEFT JOIN CLB_CLICOBMAS M ON M.SOCIONRO = X.X_SOCIONRO "
-                                        "AND M.TIPDOC = X.X_TIPDOC AND M.DOCNRO = X.X_DOCNRO WHERE M.SOCIONRO IS NULL OR NOT (%2) "
-                                        "ORDER BY X.X_SOCIONRO")
-                             .arg(table, holdsNew.join(QStringLiteral(" AND "))));
-        for (const QVariantList &m : members)
-            rebuildDocuments(db, workingDate, m.value(0).toInt());
-    }
-    b.script({QStringLiteral("DROP TABLE %1").arg(table)});
+    // Every member: written, and the members of the documents another workstation changed since
+    // they were read worked out again, each with his documents locked.
+    for (const int member : writeChangedDocuments(b, changedDocs, columns))
+        rebuildDocuments(db, workingDate, member);
 }
 
 } // namespace
