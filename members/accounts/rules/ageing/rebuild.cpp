@@ -387,8 +387,11 @@ QList<int> writeChangedDocuments(Batch &b, const QString &changedDocs, const QSt
                          "WHEN O_TOTPAG IS NOT DISTINCT FROM N_TOTPAG THEN 2 ELSE 3 END, "
                          "N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS, %3 FROM (%2) C")
               .arg(table, changedDocs, old.join(QStringLiteral(", "))));
+    // Counted from a small sample: the parts' sizes are all the planner needs, and the default
+    // sample (30,000 rows) took a fifth of a second, with the screen's loop still.
     if (pg)
-        b.script({QStringLiteral("ANALYZE %1").arg(table)});
+        b.script({QStringLiteral("SET LOCAL default_statistics_target = 10"), QStringLiteral("ANALYZE %1").arg(table),
+                  QStringLiteral("RESET default_statistics_target")});
     // Each document is written only where it still holds what was read: another workstation may
     // have closed a receipt on it since (on PostgreSQL; SQLite's write lock keeps everyone out).
     // An update that waited for that receipt checks the row as the receipt left it, and leaves it.
