@@ -26,10 +26,16 @@ int main(int argc, char **argv)
         bench::keepClub(dbs, keep);
     // RZ_BENCH_ONLY=reports: only the report figures (the launch and receipts change the club);
     // RZ_BENCH_ONLY=ageing: only the ageing reports and the value movements; RZ_BENCH_ONLY=receipts:
-    // only the receipts; RZ_BENCH_ONLY=totals: only the totals-per-member screen.
+    // only the receipts; RZ_BENCH_ONLY=totals: only the totals-per-member screen; RZ_BENCH_ONLY=update:
+    // only the rebuild of every member and its screen.
     const QString only = qEnvironmentVariable("RZ_BENCH_ONLY");
     if (only == QLatin1String("totals")) {
         bench::accounts::benchMemberTotals();
+        return bench::finish();
+    }
+    if (only == QLatin1String("update")) {
+        bench::accounts::benchAgeingUpdate(club);
+        bench::accounts::benchAgeingUpdateScreen(club);
         return bench::finish();
     }
     if (only.isEmpty())
@@ -40,6 +46,8 @@ int main(int argc, char **argv)
         return bench::finish();
     if (only != QLatin1String("ageing"))
         bench::accounts::benchAccountReports(dbs, club);
+    if (only.isEmpty() || only == QLatin1String("reports"))
+        bench::accounts::benchAgeingUpdateScreen(club);
     bench::accounts::benchAgeingReports(club);
     return bench::finish();
 }

@@ -20,6 +20,7 @@ void allowScreens()
         const char *chapter, *program;
     } programs[] = {{"C/Correntes", "Mapa de Saldos por Idades"},
                     {"C/Correntes", "Consulta C/Correntes, todos os Socios"},
+                    {"C/Correntes", "Actualizacao Saldos por Idades"},
                     {"Relatorios", "Movimentos com Socios"}};
     const QStringList cols = {"ACEDER", "INSERIR", "ALTERAR", "ELIMINAR", "IMPORTAR", "IMPRIMIR", "ARQUIVAR", "MAIL", "SCANNER"};
     for (const auto &p : programs) {

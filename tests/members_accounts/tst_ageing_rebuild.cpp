@@ -6,7 +6,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <QThread>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -17,6 +19,7 @@
 #include "members/accounts/rules/documents/maintenance.h"
 #include "members/accounts/rules/ageing/rebuild.h"
 #include "platform/core/db.h"
+#include "platform/core/retry.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/test_db.h"
@@ -454,6 +457,107 @@ private slots:
         QCOMPARE(rowsWritten([&] { rebuildAllAgeing(club(), kToday.addDays(21)); }), 4);
         QCOMPARE(ageingText(1), QStringLiteral("DEB3060=30"));
         QCOMPARE(ageingText(2), QStringLiteral("DEB30=40"));
+    }
+
+    // Another workstation closes a receipt of 30,00 on a document of 100,00 while the rebuild of
+    // every member runs, after each of the rebuild's statements in turn (where the gauge takes its
+    // turn): committed at once, or holding its rows a moment before it commits (a post-dated
+    // cheque, so that PREDAT moves too). On SQLite it waits for the rebuild; on PostgreSQL it may
+    // commit between the rebuild's read and its write: of the document on a next day (its days
+    // move), of the member's ageing row on the same day (a stale row, the documents as they were).
+    // Either way the payment is kept, and every document and ageing row equals a recomputation.
+    void receiptClosedDuringRebuildIsKept_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("tipopag");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("wantDoc");
+        QTest::addColumn<QString>("wantAgeing");
+        QTest::newRow("next day, committed at once") << false << "N" << 25 << "1 70 70 N 35" << "DEB3060=70 DEB6090=30";
+        QTest::newRow("next day, holding its rows, post-dated") << true << "P" << 25 << "1 70 70 N 35" << "DEB3060=70 DEB6090=30 PREDAT=30";
+        QTest::newRow("same day, holding its rows") << true << "N" << 0 << "1 70 70 N 10" << "DEB30=70 DEB3060=30";
+    }
+    void receiptClosedDuringRebuildIsKept()
+    {
+        QFETCH(bool, held);
+        QFETCH(QString, tipopag);
+        QFETCH(int, days);
+        QFETCH(QString, wantDoc);
+        QFETCH(QString, wantAgeing);
+        const QDate day = kToday.addDays(days);
+        int statements = 0;
+        for (int after = 0; after == 0 || after <= statements; ++after) {
+            init();
+            put({1, "Quota", 1, -10, 100});
+            put({1, "Quota", 2, -50, 40, "N", 1});
+            line(1, "Quota", 2, 1, 10);
+            put({2, "Quota", 3, 5, 60});
+            put({3, "Quota", 4, -100, 80, "S", 1});
+            line(3, "Quota", 4, 1, 80);
+            for (int socio = 1; socio <= 3; ++socio)
+                run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO) VALUES (:C, 'S')"), {{":C", socio}});
+            rebuildAllAgeing(club(), kToday);
+            run(QStringLiteral("UPDATE CLB_CLIVALCOB SET DEB0 = DEB0 + 5 WHERE CODIGO = 1"));
+
+            std::atomic<int> state{0};   // 1: the receipt wrote its rows, 2: it finished
+            QString error;
+            std::unique_ptr<QThread> other;
+            const auto closeReceipt = [&] {
+                const QString name = QStringLiteral("other_workstation");
+                {
+                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
+                    try {
+                        if (!conn.open())
+                            throw std::runtime_error("no connection");
+                        db::retryOnConflict(conn, [&] {
+                            db::Transaction tx(conn);
+                            Payment p;
+                            p.valpag = Money4::fromDouble(30);
+                            p.recibo = 1;
+                            p.datpag = day;
+                            p.tipopag = tipopag;
+                            Accounts(conn, day).pay({1, QStringLiteral("Quota"), 1}, p);
+                            db::exec(conn, QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPOPAG, DATVENCLIQ, TIPDOCLIQ) "
+                                                          "VALUES (1, 1, :E, 30, :P, :L, 1)"),
+                                     {{":E", day}, {":P", tipopag}, {":L", day.addDays(10)}});
+                            state = 1;
+                            if (held)
+                                QThread::msleep(300);
+                            tx.commit();
+                        });
+                    } catch (const db::DbError &e) {
+                        error = e.message;
+                    } catch (const std::exception &e) {
+                        error = QString::fromUtf8(e.what());
+                    }
+                    conn.close();
+                }
+                QSqlDatabase::removeDatabase(name);
+                state = 2;
+            };
+            const auto progress = [&](int done, int total) {
+                statements = total;
+                if (done != after || other)
+                    return;
+                other.reset(QThread::create(closeReceipt));
+                other->start();
+                // Until it wrote (or waits for the rebuild's locks: then it goes on after the commit).
+                const QDeadlineTimer limit(held ? 600 : 400);
+                while (state == 0 && !limit.hasExpired())
+                    QThread::msleep(2);
+                while (!held && state == 1 && !limit.hasExpired())
+                    QThread::msleep(2);
+            };
+            rebuildAllAgeing(club(), day, progress);
+            QVERIFY(other);
+            QVERIFY(other->wait(QDeadlineTimer(20000)));
+            const QString where = QStringLiteral("after statement %1 of %2").arg(after).arg(statements);
+            QVERIFY2(error.isEmpty(), qPrintable(where + QStringLiteral(": ") + error));
+            QVERIFY2(docText(1, "Quota", 1) == wantDoc, qPrintable(where + QStringLiteral(": ") + docText(1, "Quota", 1)));
+            QVERIFY2(ageingText(1) == wantAgeing, qPrintable(where + QStringLiteral(": ") + ageingText(1)));
+            const QString diff = differences(recompute(day));
+            QVERIFY2(diff.isEmpty(), qPrintable(where + QStringLiteral(":\n") + diff));
+        }
     }
 
     // A generated run of account operations (charges, payments in part and in full, post-dated

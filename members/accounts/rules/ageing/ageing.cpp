@@ -1,6 +1,7 @@
 #include "ageing.h"
 
 #include <QStringList>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -58,8 +59,12 @@ namespace {
 
 // The ageing rows rebuilt from the open documents and the post-dated receipts; `socio` 0 for every
 // member. One statement computes each row's new values and writes the rows that differ.
-void rebuildRows(const QSqlDatabase &db, const QDate &predatFrom, int socio)
+void rebuildRows(const QSqlDatabase &db, const QDate &predatFrom, int socio, const std::function<void()> &afterStatement = {})
 {
+    const auto stepDone = [&afterStatement] {
+        if (afterStatement)
+            afterStatement();
+    };
     std::unique_ptr<db::Transaction> tx;
     if (!db::inTransaction(db))
         tx = std::make_unique<db::Transaction>(db);
@@ -72,6 +77,20 @@ void rebuildRows(const QSqlDatabase &db, const QDate &predatFrom, int socio)
                                     "SELECT (SELECT MIN(M.SOCIONRO) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO > S.C) FROM S WHERE S.C IS NOT NULL) "
                                     "INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
                                     "SELECT C, 0, 0, 0, 0, 0, 0, 0, 0 FROM S WHERE C IS NOT NULL ON CONFLICT (CODIGO) DO NOTHING"));
+    stepDone();
+    // The rows locked before they are worked out (in key order, after the documents, as a receipt
+    // locks them): a receipt closed meanwhile has either written its change to the row already,
+    // and the statement below reads its documents, or waits to add it to what this writes. Without
+    // the lock the statement could write a row from documents read before such a receipt, over
+    // the receipt's change. (PostgreSQL; SQLite's transaction holds the write lock.)
+    if (const QString lock = db::dialect::forUpdate(db); !lock.isEmpty()) {
+        if (socio)
+            db::rows(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT CODIGO FROM CLB_CLIVALCOB WHERE CODIGO = :WCODIGO%1) L").arg(lock),
+                     {{QStringLiteral(":WCODIGO"), socio}});
+        else
+            db::rows(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT CODIGO FROM CLB_CLIVALCOB ORDER BY CODIGO%1) L").arg(lock));
+    }
+    stepDone();
     db::Params p = {{QStringLiteral(":WDATA"), predatFrom}};
     QString docs, receipts, rows;
     if (socio) {
@@ -103,15 +122,16 @@ void rebuildRows(const QSqlDatabase &db, const QDate &predatFrom, int socio)
                       bucketSumsSql(QStringLiteral("NRDIAS"), QStringLiteral("COALESCE(SVALAPAGAR, 0)")), docs, receipts, rows,
                       differs.join(QStringLiteral(" OR "))),
              p);
+    stepDone();
     if (tx)
         tx->commit();
 }
 
 } // namespace
 
-void rebuildAgeingRows(const QSqlDatabase &db, const QDate &predatFrom)
+void rebuildAgeingRows(const QSqlDatabase &db, const QDate &predatFrom, const std::function<void()> &afterStatement)
 {
-    rebuildRows(db, predatFrom, 0);
+    rebuildRows(db, predatFrom, 0, afterStatement);
 }
 
 void rebuildAgeingRow(const QSqlDatabase &db, const QDate &predatFrom, int socio)

@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "common/accounts/rules/ageing_buckets.h"
 #include "platform/core/money.h"
@@ -43,8 +44,9 @@ void addPostDated(const QSqlDatabase &db, int socio, Money4 total);
 // Set-based: every ageing row (a row for each member with a document, none removed) rewritten
 // from the open documents' signed open amounts by their stored days (NRDIAS), and PREDAT from the
 // post-dated receipts maturing on or after `predatFrom`. Runs in the caller's transaction or its own.
-// Only rows whose values change are written.
-void rebuildAgeingRows(const QSqlDatabase &db, const QDate &predatFrom);
+// Only rows whose values change are written. `afterStatement` runs after each of its three steps
+// (the rows of members with documents created, the rows locked, the rows written).
+void rebuildAgeingRows(const QSqlDatabase &db, const QDate &predatFrom, const std::function<void()> &afterStatement = {});
 // The same for one member's row, created when missing.
 void rebuildAgeingRow(const QSqlDatabase &db, const QDate &predatFrom, int socio);
 

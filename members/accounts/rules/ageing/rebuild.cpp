@@ -16,6 +16,7 @@
 
 #include "ageing.h"
 #include "platform/core/db.h"
+#include "platform/core/retry.h"
 #include "platform/core/statement_watch.h"
 
 namespace rz::members::accounts {
@@ -59,11 +60,12 @@ public:
     }
 
     // Each statement is watched when the rebuild screen's run watches the connection.
-    void run(const QString &sql)
+    qint64 run(const QString &sql)
     {
-        db::run(db_, sql, params_);
+        const qint64 changed = db::run(db_, sql, params_);
         params_.clear();
         stepDone();
+        return changed;
     }
     // Statements of the table's definition (short ones).
     void script(const QStringList &statements)
@@ -231,7 +233,7 @@ QString jsonString(const QString &text)
 // holds the write lock; on PostgreSQL each of its statements sees what was committed when it
 // starts, as the readers do. `check` selects a slice's changed documents (M) between the bounds
 // :WROW1 and :WROW2 (and :WROW3, :WROW4 on PostgreSQL, the same values), with its bound values;
-// `stop` is asked while the readers work: a stop ends them after their slice and throws Stopped.
+// `stop` is asked while the readers work: a stop breaks their statements off and throws Stopped.
 QString changedDocuments(const QSqlDatabase &db, const QString &check, const db::Params &params, const StopAsked &stop)
 {
     const bool pg = !db::isSqlite(db);
@@ -245,6 +247,7 @@ QString changedDocuments(const QSqlDatabase &db, const QString &check, const db:
     const int readers = int(std::min<qint64>({slices, std::max(1, QThread::idealThreadCount()), 4}));
     std::atomic<qint64> next{0};
     std::atomic<bool> stopping{false};
+    std::atomic<int> finished{0};
     std::mutex mutex;
     std::vector<QString> found(static_cast<size_t>(slices));
     std::optional<db::DbError> failure;
@@ -264,6 +267,8 @@ QString changedDocuments(const QSqlDatabase &db, const QString &check, const db:
                                                QStringLiteral("SET enable_hashjoin = off"), QStringLiteral("SET enable_sort = off")}
                                  : QStringList{QStringLiteral("PRAGMA busy_timeout=10000"), QStringLiteral("PRAGMA mmap_size=2147418112"),
                                                QStringLiteral("PRAGMA cache_size=-16384")});
+            // A stop (or another reader's failure) breaks the slice being read off at once.
+            db::StatementWatch watch(c, [&stopping] { return stopping.load(); });
             for (qint64 s = next++; s < slices && !stopping; s = next++) {
                 db::Params bounds = params;
                 const qint64 lo = first + s * slice, hi = first + (s + 1) * slice;
@@ -274,32 +279,36 @@ QString changedDocuments(const QSqlDatabase &db, const QString &check, const db:
                     bounds.emplace_back(QStringLiteral(":WROW4"), hi);
                 }
                 QString &out = found[size_t(s)];
-                QSqlQuery q = db::exec(c, check, bounds);
-                while (q.next()) {
+                for (const QVariantList &row : db::rows(c, check, bounds)) {
                     if (!out.isEmpty())
                         out += QLatin1Char(',');
                     if (!pg) {
-                        out += QString::number(q.value(0).toLongLong());
+                        out += QString::number(row.value(0).toLongLong());
                         continue;
                     }
-                    out += QStringLiteral("[%1,%2,%3]").arg(QString::number(q.value(0).toLongLong()), jsonString(q.value(1).toString()),
-                                                           QString::number(q.value(2).toLongLong()));
+                    out += QStringLiteral("[%1,%2,%3]").arg(QString::number(row.value(0).toLongLong()), jsonString(row.value(1).toString()),
+                                                           QString::number(row.value(2).toLongLong()));
                 }
             }
         } catch (const db::DbError &e) {
+            // A slice broken off because the readers stop is no failure of its own.
             const std::lock_guard<std::mutex> lock(mutex);
-            if (!failure)
+            if (!failure && !stopping)
                 failure = e;
             stopping = true;
+        } catch (const Stopped &) {
+            // Broken off by the watch: the readers are stopping.
         }
         QSqlDatabase::removeDatabase(name);
+        ++finished;
     };
     std::vector<std::thread> threads;
     for (int r = 0; r < readers; ++r)
         threads.emplace_back(read, r);
     bool stopped = false;
-    while (next < slices + readers && !stopping) {
-        if (stopAsked(stop)) {
+    // Until the last reader has finished its last slice (the screen's loop turning meanwhile).
+    while (finished < readers) {
+        if (stopAsked(stop) && !stopped) {
             stopped = true;
             stopping = true;
         }
@@ -319,6 +328,95 @@ QString changedDocuments(const QSqlDatabase &db, const QString &check, const db:
             all += part;
         }
     return all + QLatin1Char(']');
+}
+
+// The member's documents locked until the transaction ends, in key order (PostgreSQL; SQLite's
+// transaction holds the write lock).
+void lockMemberDocuments(const QSqlDatabase &db, int socio)
+{
+    const QString lock = db::dialect::forUpdate(db);
+    if (!lock.isEmpty())
+        db::rows(db,
+                 QStringLiteral("SELECT COUNT(*) FROM (SELECT SOCIONRO FROM CLB_CLICOBMAS WHERE SOCIONRO = :WSOCIO "
+                                "ORDER BY SOCIONRO, TIPDOC, DOCNRO%1) L")
+                     .arg(lock),
+                 {{QStringLiteral(":WSOCIO"), socio}});
+}
+
+// Every member's changed documents (`changedDocs`: their keys, the values read O_... and the new
+// ones N_... of `columns`) written; returns the members whose documents changed since they were
+// read, left as they are.
+QList<int> writeChangedDocuments(Batch &b, const QString &changedDocs, const QStringList &columns)
+{
+    const QSqlDatabase &db = b.db();
+    const bool pg = db::backend(db) == db::Backend::PostgreSQL;
+    const QString byKey = QStringLiteral("CLB_CLICOBMAS.SOCIONRO = X.X_SOCIONRO AND CLB_CLICOBMAS.TIPDOC = X.X_TIPDOC "
+                                         "AND CLB_CLICOBMAS.DOCNRO = X.X_DOCNRO");
+    QStringList set, unindexed, stillRead;
+    for (const QString &c : columns) {
+        set << QStringLiteral("%1 = X.N_%1").arg(c);
+        if (c != QLatin1String("TOTPAG"))
+            unindexed << set.last();
+        stillRead << QStringLiteral("CLB_CLICOBMAS.%1 IS NOT DISTINCT FROM X.O_%1").arg(c);
+    }
+    // Every member: the changed documents are kept in a temporary table with their paid flag as
+    // it stands, then written in three statements. The paid flag is the one column of the five
+    // that indexes hold (the open documents' indexes), and SQLite rewrites the entries of every
+    // index holding a column an update sets, changed or not: documents whose flag stays get the
+    // other four columns, those whose flag changes all five. On a next day nearly every changed
+    // document is an open one whose days alone moved: the first statement finds them by the
+    // open documents' index (as a plain update of the days would), and no index entry is written.
+    // On PostgreSQL the set is counted first, so that the planner joins each statement's part of
+    // it in the order of the table or of the document numbers (written in one statement joined
+    // by the rows' addresses, the changes of a first run went in the order of their keys, each
+    // page of the table taken up again and again: half as long again, and twice the log).
+    const QString table = (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) + QStringLiteral("RZ_DOCUMENTOS_ALTERADOS");
+    b.script({QStringLiteral("DROP TABLE IF EXISTS %1").arg(table),
+                        QStringLiteral("CREATE TEMPORARY TABLE RZ_DOCUMENTOS_ALTERADOS AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, "
+                                       "DOCNRO AS X_DOCNRO, NROPAG AS X_PARTE, NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, "
+                                       "SVALAPAGAR AS N_SVALAPAGAR, TOTPAG AS N_TOTPAG, NRDIAS AS N_NRDIAS, NROPAG AS O_NROPAG, "
+                                       "VALAPAGAR AS O_VALAPAGAR, SVALAPAGAR AS O_SVALAPAGAR, TOTPAG AS O_TOTPAG, NRDIAS AS O_NRDIAS "
+                                       "FROM CLB_CLICOBMAS LIMIT 0")});
+    // X_PARTE: the statement that writes the document (1 open and staying open, 2 its flag
+    // stays, 3 its flag changes), a plain value that the planner counts exactly.
+    QStringList old;
+    for (const QString &c : columns)
+        old << QStringLiteral("O_") + c;
+    b.run(QStringLiteral("INSERT INTO %1 (X_SOCIONRO, X_TIPDOC, X_DOCNRO, X_PARTE, N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS, %3) "
+                         "SELECT X_SOCIONRO, X_TIPDOC, X_DOCNRO, CASE WHEN O_TOTPAG = 'N' AND N_TOTPAG = 'N' THEN 1 "
+                         "WHEN O_TOTPAG IS NOT DISTINCT FROM N_TOTPAG THEN 2 ELSE 3 END, "
+                         "N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS, %3 FROM (%2) C")
+              .arg(table, changedDocs, old.join(QStringLiteral(", "))));
+    // Counted from a small sample: the parts' sizes are all the planner needs, and the default
+    // sample (30,000 rows) took a fifth of a second, with the screen's loop still.
+    if (pg)
+        b.script({QStringLiteral("SET LOCAL default_statistics_target = 10"), QStringLiteral("ANALYZE %1").arg(table),
+                  QStringLiteral("RESET default_statistics_target")});
+    // Each document is written only where it still holds what was read: another workstation may
+    // have closed a receipt on it since (on PostgreSQL; SQLite's write lock keeps everyone out).
+    // An update that waited for that receipt checks the row as the receipt left it, and leaves it.
+    const QString four = unindexed.join(QStringLiteral(", "));
+    const QString unchanged = stillRead.join(QStringLiteral(" AND "));
+    qint64 written = 0;
+    written += b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND CLB_CLICOBMAS.TOTPAG = 'N' AND X.X_PARTE = 1 AND %4")
+                         .arg(four, table, byKey, unchanged));
+    written += b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 2 AND %4").arg(four, table, byKey, unchanged));
+    written += b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 3 AND %4")
+                         .arg(set.join(QStringLiteral(", ")), table, byKey, unchanged));
+    // The members of the documents left so, to be worked out again.
+    QList<int> again;
+    if (written < db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toLongLong()) {
+        QStringList holdsNew;
+        for (const QString &c : columns)
+            holdsNew << QStringLiteral("M.%1 IS NOT DISTINCT FROM X.N_%1").arg(c);
+        for (const QVariantList &m : db::rows(db, QStringLiteral("SELECT DISTINCT X.X_SOCIONRO FROM %1 X LEFT JOIN CLB_CLICOBMAS M ON M.SOCIONRO = X.X_SOCIONRO "
+                                                                 "AND M.TIPDOC = X.X_TIPDOC AND M.DOCNRO = X.X_DOCNRO WHERE M.SOCIONRO IS NULL OR NOT (%2) "
+                                                                 "ORDER BY X.X_SOCIONRO")
+                                                      .arg(table, holdsNew.join(QStringLiteral(" AND ")))))
+            again << m.value(0).toInt();
+    }
+    b.script({QStringLiteral("DROP TABLE %1").arg(table)});
+    return again;
 }
 
 // The document statement of the batch; `socio` 0 for every member. One pass reads each document
@@ -423,54 +521,32 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
                + lineJoin;
     }
 
-    QStringList select, set, unindexed;
+    QStringList select, set;
     for (int i = 0; i < columns.size(); ++i) {
         select << QStringLiteral("%1 AS N_%2").arg(newValues[i], columns[i]);
         set << QStringLiteral("%1 = X.N_%1").arg(columns[i]);
-        if (columns[i] != QLatin1String("TOTPAG"))
-            unindexed << set.last();
     }
+    // With the new values, the five as they were read (O_...): what a write checks is still there.
+    QStringList read;
+    for (const QString &c : columns)
+        read << QStringLiteral("M.%1 AS O_%1").arg(c);
     const QString changedDocs = QStringLiteral("SELECT M.SOCIONRO AS X_SOCIONRO, M.TIPDOC AS X_TIPDOC, M.DOCNRO AS X_DOCNRO, "
-                                               "M.TOTPAG AS O_TOTPAG, %1 FROM %2%3 %4 %5")
-                                    .arg(select.join(QStringLiteral(", ")), from, src.groupBy, src.keep, differs);
+                                               "%1, %2 FROM %3%4 %5 %6")
+                                    .arg(read.join(QStringLiteral(", ")), select.join(QStringLiteral(", ")), from, src.groupBy, src.keep, differs);
     const QString byKey = QStringLiteral("CLB_CLICOBMAS.SOCIONRO = X.X_SOCIONRO AND CLB_CLICOBMAS.TIPDOC = X.X_TIPDOC "
                                          "AND CLB_CLICOBMAS.DOCNRO = X.X_DOCNRO");
     if (socio) {
+        // The member's documents locked first (in key order, as a receipt locks them): nothing
+        // of his changes between the read of the update and its write.
+        lockMemberDocuments(db, socio);
         b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM (%2) X WHERE %3").arg(set.join(QStringLiteral(", ")), changedDocs, byKey));
         return;
     }
 
-    // Every member: the changed documents are kept in a temporary table with their paid flag as
-    // it stands, then written in three statements. The paid flag is the one column of the five
-    // that indexes hold (the open documents' indexes), and SQLite rewrites the entries of every
-    // index holding a column an update sets, changed or not: documents whose flag stays get the
-    // other four columns, those whose flag changes all five. On a next day nearly every changed
-    // document is an open one whose days alone moved: the first statement finds them by the
-    // open documents' index (as a plain update of the days would), and no index entry is written.
-    // On PostgreSQL the set is counted first, so that the planner joins each statement's part of
-    // it in the order of the table or of the document numbers (written in one statement joined
-    // by the rows' addresses, the changes of a first run went in the order of their keys, each
-    // page of the table taken up again and again: half as long again, and twice the log).
-    const QString table = (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) + QStringLiteral("RZ_DOCUMENTOS_ALTERADOS");
-    b.script({QStringLiteral("DROP TABLE IF EXISTS %1").arg(table),
-                        QStringLiteral("CREATE TEMPORARY TABLE RZ_DOCUMENTOS_ALTERADOS AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, "
-                                       "DOCNRO AS X_DOCNRO, NROPAG AS X_PARTE, NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, "
-                                       "SVALAPAGAR AS N_SVALAPAGAR, TOTPAG AS N_TOTPAG, NRDIAS AS N_NRDIAS FROM CLB_CLICOBMAS LIMIT 0")});
-    // X_PARTE: the statement that writes the document (1 open and staying open, 2 its flag
-    // stays, 3 its flag changes), a plain value that the planner counts exactly.
-    b.run(QStringLiteral("INSERT INTO %1 (X_SOCIONRO, X_TIPDOC, X_DOCNRO, X_PARTE, N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS) "
-                         "SELECT X_SOCIONRO, X_TIPDOC, X_DOCNRO, CASE WHEN O_TOTPAG = 'N' AND N_TOTPAG = 'N' THEN 1 "
-                         "WHEN O_TOTPAG IS NOT DISTINCT FROM N_TOTPAG THEN 2 ELSE 3 END, "
-                         "N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS FROM (%2) C")
-              .arg(table, changedDocs));
-    if (pg)
-        b.script({QStringLiteral("ANALYZE %1").arg(table)});
-    const QString four = unindexed.join(QStringLiteral(", "));
-    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND CLB_CLICOBMAS.TOTPAG = 'N' AND X.X_PARTE = 1")
-              .arg(four, table, byKey));
-    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 2").arg(four, table, byKey));
-    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 3").arg(set.join(QStringLiteral(", ")), table, byKey));
-    b.script({QStringLiteral("DROP TABLE %1").arg(table)});
+    // Every member: written, and the members of the documents another workstation changed since
+    // they were read worked out again, each with his documents locked.
+    for (const int member : writeChangedDocuments(b, changedDocs, columns))
+        rebuildDocuments(db, workingDate, member);
 }
 
 } // namespace
@@ -502,9 +578,9 @@ void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate, const Pr
 {
     // The statements of the run: the missing rows, the documents' pass (the changed documents
     // found by several readers, the work table made and filled, analysed on PostgreSQL, written in
-    // three, dropped) and the ageing rows.
+    // three, dropped) and the ageing rows (those missing made, all locked, written).
     const bool own = !db::inTransaction(db);
-    const int statements = (db::backend(db) == db::Backend::PostgreSQL ? 9 : 8) + (severalReaders(db, own) ? 1 : 0);
+    const int statements = (db::backend(db) == db::Backend::PostgreSQL ? 11 : 10) + (severalReaders(db, own) ? 1 : 0);
     int done = 0;
     const auto step = [&] {
         reportProgress(progress, ++done, statements);
@@ -514,18 +590,23 @@ void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate, const Pr
     reportProgress(progress, 0, statements);
     db::StatementWatch watch(db, [&stop] { return stopAsked(stop); });
     try {
-        std::unique_ptr<db::Transaction> tx;
-        if (own)
-            tx = std::make_unique<db::Transaction>(db);
-        db::run(db, QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
-                                   "SELECT CODIGO, 0, 0, 0, 0, 0, 0, 0, 0 FROM CLB_SOCIOS WHERE TRUE ON CONFLICT (CODIGO) DO NOTHING"));
-        step();
-        rebuildDocuments(db, workingDate, 0, step, own, stop);
-        // The ageing rows from the open documents by their days, and the post-dated receipts.
-        rebuildAgeingRows(db, workingDate);
-        step();
-        if (tx)
-            tx->commit();
+        // A receipt closed meanwhile that locked its documents in another order than the
+        // rebuild's writes may cross it (PostgreSQL): the server breaks one of the two off, and
+        // the rebuild then runs again whole.
+        db::retryOnConflict(db, [&] {
+            done = 0;
+            std::unique_ptr<db::Transaction> tx;
+            if (own)
+                tx = std::make_unique<db::Transaction>(db);
+            db::run(db, QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
+                                       "SELECT CODIGO, 0, 0, 0, 0, 0, 0, 0, 0 FROM CLB_SOCIOS WHERE TRUE ON CONFLICT (CODIGO) DO NOTHING"));
+            step();
+            rebuildDocuments(db, workingDate, 0, step, own, stop);
+            // The ageing rows from the open documents by their days, and the post-dated receipts.
+            rebuildAgeingRows(db, workingDate, step);
+            if (tx)
+                tx->commit();
+        });
     } catch (const db::DbError &) {
         // Broken off by a stop: rolled back like any failure, and said as a stop.
         watch.throwIfStopped();
