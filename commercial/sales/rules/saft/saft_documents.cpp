@@ -6,6 +6,7 @@
 
 #include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/statement_watch.h"
 #include "commercial/sales/rules/prints/period_documents.h"
 #include "saft_codes.h"
 #include "saft_run.h"
@@ -154,19 +155,20 @@ std::vector<rz::db::Params> Run::spans() const
 QString Run::unfinishedDocuments()
 {
     constexpr int kNamed = 10;
-    QSqlQuery q = rz::db::exec(db_, QStringLiteral(
+    // A read over the whole period: watched (the screen lives and a stop is heard while it runs).
+    const QVector<QVariantList> rows = rz::db::rows(db_, QStringLiteral(
         "SELECT M.TIPDOC, M.SERIE, M.DOCNRO FROM FACMOVIM M WHERE M.DATEMI >= :D1 AND M.DATEMI < :D2 AND ")
         + rz::commercial::sales::unfinishedSalesDocument() + QStringLiteral(" ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO"),
         periodParams());
     QStringList numbers;
     int count = 0;
-    while (q.next()) {
+    for (const QVariantList &row : rows) {
         if (++count > kNamed)
             continue;
         Doc d;
-        d.tipdoc = str(q, 0);
-        d.serie = q.value(1).toInt();
-        d.docnro = q.value(2).toLongLong();
+        d.tipdoc = row.value(0).toString();
+        d.serie = row.value(1).toInt();
+        d.docnro = row.value(2).toLongLong();
         numbers << invoiceNo(d);
     }
     if (count == 0)

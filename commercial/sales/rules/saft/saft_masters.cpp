@@ -71,7 +71,7 @@ void Run::header(Writer &w)
     w.line("  <Email> </Email>");
     // The element holds at most 60 characters: a longer address is left out rather than cut.
     const QString web = c.webPage.trimmed();
-    if (web.size() <= 60)
+    if (characters(web) <= 60)
         w.element(2, "Website", orElse(web, QStringLiteral(" ")));
     w.line(" </Header>");
 }
@@ -172,7 +172,7 @@ QString Run::products(Writer &w)
                        const QString &barcode) -> QString {
         // Codes are written as they are, escaped: two codes stay two codes in the file.
         const QString code = rawCode.trimmed();
-        if (code.isEmpty() || code.size() > 30 || productCodes_.contains(code))
+        if (code.isEmpty() || characters(code) > 30 || productCodes_.contains(code))
             return Export::tr("O código do artigo %1 não serve para o ficheiro SAF-T (vazio ou repetido depois "
                               "de limpo) ...").arg(rawCode);
         productCodes_.insert(code);
@@ -192,7 +192,7 @@ QString Run::products(Writer &w)
             const QString kind = str(q, 2).trimmed();
             const QString type = kind == QLatin1String("3") || kind == QLatin1String("5") ? QStringLiteral("S")
                                                                                           : QStringLiteral("P");
-            const QString stop = product(type, str(q, 0), str(q, 3), str(q, 1), str(q, 4).trimmed());
+            const QString stop = product(type, str(q, 0), str(q, 3), str(q, 1), str(q, 4));
             if (!stop.isEmpty())
                 return stop;
             rowWritten(++masterRows_, 0);

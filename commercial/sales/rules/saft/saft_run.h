@@ -36,8 +36,9 @@ extern const QString kFinalConsumer;
 extern const QString kFinalConsumerNif;
 
 // The documents of the period that the file carries: closed documents of the five sales types.
-// A header still being entered (never closed: no closing user) is left out. The type is tested
-// through COALESCE so that the date index, not the key, drives the reads.
+// A header still being entered (never closed: no closing user) is left out. On SQLite the type
+// is tested through COALESCE so that the date index, not the key, drives the reads; PostgreSQL
+// tests the columns themselves, whose statistics tell it how many documents a span holds.
 const QString &docFilter();
 // The documents M with their lines D, the documents driving the join (through their date index),
 // so that the lines of a range of dates are found by key.
