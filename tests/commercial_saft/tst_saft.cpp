@@ -344,7 +344,7 @@ QList<QMap<QString, QString>> recordsOf(const QByteArray &bytes, const QString &
         if (r.isStartElement()) {
             if (r.name() == record) {
                 inRecord = true;
-                out.append({});
+                out.append(QMap<QString, QString>());
             }
             leaf = true;
             text.clear();
@@ -360,7 +360,7 @@ QList<QMap<QString, QString>> recordsOf(const QByteArray &bytes, const QString &
         }
     }
     if (r.hasError())
-        out.append({{QStringLiteral("error"), r.errorString()}});
+        out.append(QMap<QString, QString>{{QStringLiteral("error"), r.errorString()}});
     return out;
 }
 
@@ -1338,9 +1338,12 @@ private slots:
     // the earlier pair as it was and no part file; the gauge went to the period's documents first.
     void stoppedRunWritesNothing_data()
     {
-        QTest::addColumn<int>("documentsDone");   // the documents written when the stop is asked; -1 at once
+        // The documents written when the stop is asked; -1 at once, -2 once the file is written
+        // and the disk is taking it.
+        QTest::addColumn<int>("documentsDone");
         QTest::newRow("master files") << -1;
         QTest::newRow("documents under way") << 2;
+        QTest::newRow("closing") << -2;
     }
     void stoppedRunWritesNothing()
     {
@@ -1356,13 +1359,18 @@ private slots:
         QVERIFY(first.documents > documentsDone);
         const QByteArray before = readAll(first.xmlPath);
         int done = 0, documents = 0;
+        bool closing = false;
         const Export::Result r = Export::run(
             c, year, dir, QDate(2011, 1, 3), {},
             [&](int d, int total) {
+                // The last document's step given again: the disk is taking the file.
+                closing = closing || (total > 0 && d == total && done == d && documents == total);
                 done = d;
                 documents = total;
             },
-            [&] { return documentsDone < 0 || (documents > 0 && done >= documentsDone); });
+            [&] { return documentsDone == -2 ? closing : documentsDone < 0 || (documents > 0 && done >= documentsDone); });
+        if (documentsDone == -2)
+            QVERIFY(closing);
         QVERIFY(r.stopped);
         QVERIFY(!r.ok);
         QCOMPARE(r.message, QStringLiteral("Exportação interrompida: nenhum ficheiro foi gravado ..."));

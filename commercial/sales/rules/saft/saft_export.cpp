@@ -285,9 +285,10 @@ Export::Result Export::run(const Company &company, const Period &period, const Q
         r.message = failed;
         return r;
     }
-    // The disk takes a busy year's files for seconds: the gauge goes on and a stop is heard.
-    const auto waiting = [&progress, &stop] {
-        reportProgress(progress, 0, 0);
+    // The disk takes a busy year's files for seconds: the gauge stays full, the screen lives and
+    // a stop is heard.
+    const auto waiting = [&progress, &stop, &run] {
+        reportProgress(progress, int(run.documents), int(run.documents));
         return stopAsked(stop);
     };
     if (!w.commit(waiting)) {

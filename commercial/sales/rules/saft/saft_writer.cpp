@@ -583,15 +583,14 @@ bool Writer::syncAside(const std::function<bool()> &waiting)
         state->done = true;
         state->cv.notify_all();
     }).detach();
-    std::unique_lock<std::mutex> lock(state->m);
-    while (!state->cv.wait_for(lock, std::chrono::milliseconds(20), [&state] { return state->done; })) {
-        lock.unlock();
-        const bool stop = waiting();
-        lock.lock();
-        if (stop)
+    // Asked once at the start and then every 20 ms until the disk is done.
+    for (;;) {
+        if (waiting())
             return false;
+        std::unique_lock<std::mutex> lock(state->m);
+        if (state->cv.wait_for(lock, std::chrono::milliseconds(20), [&state] { return state->done; }))
+            return true;
     }
-    return true;
 }
 
 bool Writer::commit(const std::function<bool()> &waiting)
