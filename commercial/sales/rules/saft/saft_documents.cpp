@@ -189,7 +189,8 @@ void Run::linePass()
     // which the master files then read.
     const QString sql = QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, D.VALLIQUIDO, CASE WHEN ")
         + rz::commercial::sales::countedSalesDocument() + QStringLiteral(" THEN 1 ELSE 0 END, "
-        "CASE WHEN D.TIPOREG = 'A' AND COALESCE(D.ARTIGO, '') <> '' AND A.CODIGO IS NULL THEN 1 ELSE 0 END FROM ")
+        "CASE WHEN D.TIPOREG = 'A' AND COALESCE(D.ARTIGO, '') <> '' AND A.CODIGO IS NULL THEN 1 ELSE 0 END, "
+        "D.CODIVA, D.PRCIVA FROM ")
         + docLineJoin() + QStringLiteral(" LEFT JOIN ARTIGOSCLS A ON A.CODIGO = D.ARTIGO WHERE ") + docFilter()
         + QStringLiteral(" AND ") + lineFilter() + QStringLiteral(" ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE");
     QString tipdoc;
@@ -218,6 +219,10 @@ void Run::linePass()
             if (counted)
                 exact += lineUnits(q.value(3));
             articlesGone_ = articlesGone_ || q.value(5).toInt() != 0;
+            if (!q.isNull(6)) {
+                const QVariant rate = q.value(7);
+                lineRates_.insert({q.value(6).toInt(), rate.isNull(), rate.isNull() ? 0.0 : rate.toDouble()});
+            }
             if (++rows % 4096 == 0 && stopAsked(stop_))
                 throw Stopped{};
         }

@@ -10,6 +10,8 @@
 #include <QTime>
 #include <QVariant>
 #include <functional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/db.h"
@@ -155,6 +157,18 @@ private:
     qint64 entries_ = 0;   // the period's documents
     qint64 totalDebit_ = 0, totalCredit_ = 0;
     bool articlesGone_ = false;
+    // The pairs of VAT code and rate the period's lines carry (a rate may be missing), for the
+    // tax table.
+    struct LineRate {
+        int code = 0;
+        bool noRate = false;
+        double rate = 0;
+        bool operator<(const LineRate &o) const
+        {
+            return std::tie(code, noRate, rate) < std::tie(o.code, o.noRate, o.rate);
+        }
+    };
+    std::set<LineRate> lineRates_;
     QSet<QString> productCodes_;
     QSet<qint64> customers_;
     QHash<int, VatRow> vat_;
