@@ -126,6 +126,11 @@ private:
     // The sales documents (saft_documents.cpp). The period's documents are read a span of dates
     // at a time, in the file's order: each span's bounds as :D1 and :D2.
     std::vector<rz::db::Params> spans() const;
+    // Hands every row of a period's read to `each` (bool(row): false ends it early), in the
+    // statement's order; false when `each` ended it. SQLite reads a span of dates a statement;
+    // PostgreSQL sorts the period once behind a cursor and hands its rows a batch a fetch.
+    template <typename Each>
+    bool forEachRow(const QString &sql, Each &&each);
     QString unfinishedDocuments();
     void linePass();
     QString invoices(Writer &w);
