@@ -179,7 +179,7 @@ bool Run::forEachRow(const QString &sql, Each &&each)
     }
     // PostgreSQL sorts the period once behind a cursor, as a plain read would; each batch is
     // fetched with the screen alive (the first waits for the sort), a stop cancels it.
-    const qint64 batch = std::max<qint64>(1, Export::documentsPerRead) * 4;
+    const qint64 batch = std::max<qint64>(1, Export::documentsPerRead);
     rz::db::run(db_, QStringLiteral("DECLARE SAFT_ROWS NO SCROLL CURSOR FOR ") + sql, periodParams());
     const QString fetch = QStringLiteral("FETCH %1 FROM SAFT_ROWS").arg(batch);
     for (;;) {
@@ -226,15 +226,16 @@ void Run::linePass()
 {
     // The net totals of the documents that are not annulled or cancelled (the status "N"), each
     // its lines' amounts rounded to cents as its invoice writes it, so that the totals have two
-    // decimals and are the sums of the documents' own. The lines come in their documents' order,
-    // each document's together. The same pass looks for articles that left the article file,
-    // which the master files then read.
+    // decimals and are the sums of the documents' own. The lines come in their documents' key
+    // order, each document's together (both tables' keys give it without a sort). The same pass
+    // looks for articles that left the article file, which the master files then read, and
+    // gathers the VAT codes and rates of the tax table.
     const QString sql = QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, D.VALLIQUIDO, CASE WHEN ")
         + rz::commercial::sales::countedSalesDocument() + QStringLiteral(" THEN 1 ELSE 0 END, "
         "CASE WHEN D.TIPOREG = 'A' AND COALESCE(D.ARTIGO, '') <> '' AND A.CODIGO IS NULL THEN 1 ELSE 0 END, "
         "D.CODIVA, D.PRCIVA FROM ")
         + docLineJoin() + QStringLiteral(" LEFT JOIN ARTIGOSCLS A ON A.CODIGO = D.ARTIGO WHERE ") + docFilter()
-        + QStringLiteral(" AND ") + lineFilter() + QStringLiteral(" ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE");
+        + QStringLiteral(" AND ") + lineFilter() + QStringLiteral(" ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO");
     QString tipdoc;
     int serie = 0;
     qint64 docnro = 0, exact = 0, rows = 0;
