@@ -226,8 +226,8 @@ void Run::linePass()
 {
     // The net totals of the documents that are not annulled or cancelled (the status "N"), each
     // its lines' amounts rounded to cents as its invoice writes it, so that the totals have two
-    // decimals and are the sums of the documents' own. The lines come in their documents' key
-    // order, each document's together (both tables' keys give it without a sort). The same pass
+    // decimals and are the sums of the documents' own. The lines come each document's together.
+    // The same pass
     // looks for articles that left the article file, which the master files then read, and
     // gathers the VAT codes and rates of the tax table.
     const QString sql = QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, D.VALLIQUIDO, CASE WHEN ")
@@ -235,7 +235,11 @@ void Run::linePass()
         "CASE WHEN D.TIPOREG = 'A' AND COALESCE(D.ARTIGO, '') <> '' AND A.CODIGO IS NULL THEN 1 ELSE 0 END, "
         "D.CODIVA, D.PRCIVA FROM ")
         + docLineJoin() + QStringLiteral(" LEFT JOIN ARTIGOSCLS A ON A.CODIGO = D.ARTIGO WHERE ") + docFilter()
-        + QStringLiteral(" AND ") + lineFilter() + QStringLiteral(" ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO");
+        + QStringLiteral(" AND ") + lineFilter()
+        // SQLite reads each span through the date index, sorted by date; PostgreSQL the whole
+        // period in the keys' order.
+        + (rz::db::isSqlite(db_) ? QStringLiteral(" ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE")
+                                 : QStringLiteral(" ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO"));
     QString tipdoc;
     int serie = 0;
     qint64 docnro = 0, exact = 0, rows = 0;
