@@ -12,12 +12,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <array>
 #include <QHash>
 #include <QSqlQuery>
+#include <QTimer>
 #include <cstdarg>
+#include <cstring>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <string>
 #include <unistd.h>
 
@@ -268,6 +272,133 @@ PlainRun plainExport(const QSqlDatabase &club, const QString &folder)
     return run;
 }
 
+// The same on SQLite, with nothing between the statement and the text: the library's own calls
+// read each column as the value the text needs, no Qt layer on the way.
+PlainRun plainExportSqlite(const QSqlDatabase &club, const QString &folder)
+{
+    PlainRun run;
+    run.txt = QDir(folder).filePath(QStringLiteral("plain.txt"));
+    run.xml = QDir(folder).filePath(QStringLiteral("plain.XML"));
+    sqlite3 *h = *static_cast<sqlite3 *const *>(club.driver()->handle().constData());
+    const int files[2] = {::open(QFile::encodeName(run.txt).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
+                          ::open(QFile::encodeName(run.xml).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600)};
+    std::string out;
+    out.reserve(1 << 21);
+    const auto flush = [&] {
+        for (const int f : files)
+            if (::write(f, out.data(), out.size()) != ssize_t(out.size()))
+                std::printf("plain write failed\n");
+        out.clear();
+    };
+    std::string taxCodes[3];
+    sqlite3_stmt *t = nullptr;
+    sqlite3_prepare_v2(h, "SELECT CODIGO, TIPO FROM IVA", -1, &t, nullptr);
+    while (sqlite3_step(t) == SQLITE_ROW)
+        if (const int code = sqlite3_column_int(t, 0); code >= 0 && code < 3)
+            taxCodes[code] = reinterpret_cast<const char *>(sqlite3_column_text(t, 1));
+    sqlite3_finalize(t);
+    std::string sql = kRowsSql;
+    sql.replace(sql.find(":D1"), 3, "'2010-01-01'");
+    sql.replace(sql.find(":D2"), 3, "'2011-01-01'");
+    sqlite3_stmt *q = nullptr;
+    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &q, nullptr) != SQLITE_OK) {
+        std::printf("plain prepare failed: %s\n", sqlite3_errmsg(h));
+        std::exit(2);
+    }
+    // A column's text with its blanks trimmed ("" for NULL).
+    const auto col = [q](int i) {
+        const char *p = reinterpret_cast<const char *>(sqlite3_column_text(q, i));
+        if (!p)
+            return std::string();
+        const char *e = p + std::strlen(p);
+        while (*p == ' ')
+            ++p;
+        while (e > p && e[-1] == ' ')
+            --e;
+        return std::string(p, e);
+    };
+    std::string tipdoc, date;
+    long long serie = 0, docnro = 0;
+    double tax = 0, net = 0;
+    bool inInvoice = false;
+    const auto endInvoice = [&] {
+        appendf(out, "     <DocumentTotals>\r\n      <TaxPayable>%.2f</TaxPayable>\r\n      <NetTotal>%.2f</NetTotal>\r\n"
+                     "      <GrossTotal>%.2f</GrossTotal>\r\n     </DocumentTotals>\r\n   </Invoice>\r\n", tax, net, net + tax);
+        if (out.size() >= (1 << 20))
+            flush();
+    };
+    const auto address = [&](const char *tag, const std::string &detail, const std::string &city, const std::string &postal,
+                             const std::string &region, const std::string &country) {
+        appendf(out, "    <%s>\r\n     <DeliveryID> </DeliveryID>\r\n     <Address>\r\n      <BuildingNumber> </BuildingNumber>\r\n"
+                     "      <StreetName> </StreetName>\r\n      <AddressDetail>%s</AddressDetail>\r\n      <City>%s</City>\r\n"
+                     "      <PostalCode>%s</PostalCode>\r\n", tag, detail.c_str(), city.c_str(), postal.c_str());
+        if (!region.empty())
+            appendf(out, "      <Region>%s</Region>\r\n", region.c_str());
+        appendf(out, "      <Country>%s</Country>\r\n     </Address>\r\n    </%s>\r\n", country.c_str(), tag);
+    };
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        const long long nro = sqlite3_column_int64(q, 2), s = sqlite3_column_int64(q, 1);
+        const char *type = reinterpret_cast<const char *>(sqlite3_column_text(q, 0));
+        if (!inInvoice || nro != docnro || s != serie || tipdoc != type) {
+            if (inInvoice)
+                endInvoice();
+            inInvoice = true;
+            tipdoc = type;
+            serie = s;
+            docnro = nro;
+            tax = sqlite3_column_double(q, 5);
+            net = sqlite3_column_double(q, 6);
+            // Dates are stored as ISO text: the date is its first ten characters, the time of
+            // the opening the eight after the "T".
+            date.assign(reinterpret_cast<const char *>(sqlite3_column_text(q, 3)), 10);
+            const std::string opened(reinterpret_cast<const char *>(sqlite3_column_text(q, 8)), 10);
+            const std::string at(reinterpret_cast<const char *>(sqlite3_column_text(q, 9)) + 11, 8);
+            appendf(out, "   <Invoice>\r\n    <InvoiceNo>FT %lld/%lld</InvoiceNo>\r\n    <InvoiceStatus>N</InvoiceStatus>\r\n"
+                         "    <Hash>0</Hash>\r\n    <HashControl> </HashControl>\r\n    <Period>%d</Period>\r\n"
+                         "    <InvoiceDate>%s</InvoiceDate>\r\n    <InvoiceType>FT</InvoiceType>\r\n"
+                         "    <SelfBillingIndicator>0</SelfBillingIndicator>\r\n"
+                         "    <SystemEntryDate>%sT%s</SystemEntryDate>\r\n    <CustomerID>%lld</CustomerID>\r\n",
+                    serie, docnro, std::atoi(date.c_str() + 5), date.c_str(), opened.c_str(), at.c_str(),
+                    sqlite3_column_int64(q, 4));
+            const std::string shipDetail = col(17), shipPostal = col(18);
+            if (!shipDetail.empty() || !shipPostal.empty())
+                address("ShipTo", shipDetail, col(19), shipPostal, std::string(), col(20));
+            if (sqlite3_column_type(q, 10) != SQLITE_NULL) {
+                const std::string first = col(11), more = col(12);
+                address("ShipFrom", more.empty() ? first : first + ", " + more, col(14), col(13), col(15), col(16));
+            }
+        }
+        const int c = kHeaderColumns;
+        if (sqlite3_column_type(q, c) == SQLITE_NULL)
+            continue;
+        ++run.lines;
+        const std::string product = col(c + 1), description = col(c + 2);
+        const double gross = sqlite3_column_double(q, c + 6), lineNet = sqlite3_column_double(q, c + 7);
+        const int code = sqlite3_column_int(q, c + 9);
+        appendf(out, "    <Line>\r\n     <LineNumber>%d</LineNumber>\r\n     <ProductCode>%s</ProductCode>\r\n"
+                     "     <ProductDescription>%s</ProductDescription>\r\n     <Quantity>%.15g</Quantity>\r\n"
+                     "     <UnitOfMeasure>%s</UnitOfMeasure>\r\n     <UnitPrice>%.15g</UnitPrice>\r\n",
+                sqlite3_column_int(q, c), product.c_str(), description.c_str(), sqlite3_column_double(q, c + 3),
+                col(c + 4).c_str(), sqlite3_column_double(q, c + 5));
+        appendf(out, "     <TaxPointDate>%s</TaxPointDate>\r\n     <Description>%s</Description>\r\n"
+                     "     <CreditAmount>%.15g</CreditAmount>\r\n     <Tax>\r\n      <TaxType>IVA</TaxType>\r\n"
+                     "      <TaxCountryRegion>PT</TaxCountryRegion>\r\n      <TaxCode>%s</TaxCode>\r\n"
+                     "      <TaxPercentage>%.2f</TaxPercentage>\r\n     </Tax>\r\n"
+                     "     <SettlementAmount>%.2f</SettlementAmount>\r\n     </Line>\r\n",
+                date.c_str(), description.c_str(), lineNet, code >= 0 && code < 3 ? taxCodes[code].c_str() : "",
+                sqlite3_column_double(q, c + 8), gross - lineNet);
+    }
+    sqlite3_finalize(q);
+    if (inInvoice)
+        endInvoice();
+    flush();
+    for (const int f : files) {
+        ::fsync(f);
+        ::close(f);
+    }
+    return run;
+}
+
 // Whether the plain run wrote the export's invoices byte for byte: the file's invoices section
 // against the plain file, read side by side.
 bool sameInvoices(const QString &exportFile, const QString &plainFile)
@@ -298,6 +429,54 @@ bool sameInvoices(const QString &exportFile, const QString &plainFile)
     }
 }
 
+// The screen's side of the export, as its batch gives it: the event loop turns from the rule's
+// gauge and stop question at most every 50 ms. A 20 ms timer records how long the loop did not
+// turn (what a person sees as a frozen window); "Parar" can be pressed after a while, as a click
+// the loop delivers, and the time until the run returns is what the person waits for.
+struct ScreenSide {
+    QElapsedTimer clock, lastTurn, sinceTick;
+    QTimer ticker;
+    qint64 longest = 0, over200 = 0, frozenMs = 0, pressedAt = -1;
+    ScreenSide()
+    {
+        ticker.setInterval(20);
+        QObject::connect(&ticker, &QTimer::timeout, [this] {
+            const qint64 gap = sinceTick.restart();
+            longest = std::max(longest, gap);
+            if (gap > 200) {
+                ++over200;
+                frozenMs += gap;
+            }
+        });
+    }
+    void start(qint64 pressAfterMs = -1)
+    {
+        clock.start();
+        sinceTick.start();
+        ticker.start();
+        if (pressAfterMs >= 0)
+            QTimer::singleShot(int(pressAfterMs), [this] { pressedAt = clock.elapsed(); });
+    }
+    void turn()
+    {
+        if (lastTurn.isValid() && lastTurn.elapsed() < 50)
+            return;
+        lastTurn.restart();
+        QCoreApplication::processEvents();
+    }
+    Progress progress()
+    {
+        return [this](int, int) { turn(); };
+    }
+    StopAsked stop()
+    {
+        return [this] {
+            turn();
+            return pressedAt >= 0;
+        };
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -325,7 +504,10 @@ int main(int argc, char **argv)
     // export's figure starts, so that the figure is the export's own.
     bench::memory().reset();
     PlainRun plain;
-    const double plainMs = bench::bestMs(1, [&] { plain = plainExport(club, dbs.folderRoot()); });
+    const bool sqlite = db::isSqlite(club);
+    const double plainMs = bench::bestMs(1, [&] {
+        plain = sqlite ? plainExportSqlite(club, dbs.folderRoot()) : plainExport(club, dbs.folderRoot());
+    });
     const double plainMb = bench::memory().allocatedPeakMb();
 
     Company c;
@@ -333,9 +515,14 @@ int main(int argc, char **argv)
     bench::memory().reset();
     const double startMb = bench::memory().allocatedNowMb();
     Export::Result r;
+    const Period year{QDate(2010, 1, 1), QDate(2010, 12, 31), false};
+    // Run as the screen runs it: its gauge and stop question turning the event loop.
+    ScreenSide screen;
     const double ms = bench::bestMs(1, [&] {
-        r = Export::run(c, {QDate(2010, 1, 1), QDate(2010, 12, 31), false}, Export::folder(), QDate(2011, 1, 15));
+        screen.start();
+        r = Export::run(c, year, Export::folder(), QDate(2011, 1, 15), {}, screen.progress(), screen.stop());
     });
+    screen.ticker.stop();
     const double mb = bench::memory().allocatedPeakMb();
     const double mappedMb = bench::memory().mappedPeakMb();
     if (!problem.isEmpty() || !r.ok || r.lines != plain.lines) {
@@ -357,6 +544,21 @@ int main(int argc, char **argv)
     bench::atMost(QStringLiteral("peak memory allocated by the export"), mb, "MB", 200, plainMb,
                   QStringLiteral("plain read + write"));
     std::printf("held by the program when the export started (within the peak): %s MB\n", qPrintable(bench::num(startMb)));
+    bench::atMost(QStringLiteral("longest freeze of the screen during the export"), double(screen.longest), "ms", 200);
+    std::printf("freezes over 200 ms: %lld (%s s in them)\n", screen.over200, qPrintable(bench::num(screen.frozenMs / 1000.0)));
+    // "Parar" pressed halfway through a second run: the screen is usable again within a second,
+    // the first run's files as they were.
+    ScreenSide stopped;
+    Export::Result s;
+    stopped.start(qint64(ms / 2));
+    s = Export::run(c, year, Export::folder(), QDate(2011, 1, 15), {}, stopped.progress(), stopped.stop());
+    const qint64 usableMs = stopped.clock.elapsed() - stopped.pressedAt;
+    if (!s.stopped || stopped.pressedAt < 0) {
+        std::printf("the run pressed to stop was not stopped: %s  MISSED\n", qPrintable(s.message));
+        ++bench::missed;
+    }
+    bench::atMost(QStringLiteral("from \"Parar\" to a usable screen"), double(usableMs), "ms", 1000);
+    bench::atMost(QStringLiteral("longest freeze of the stopped run"), double(stopped.longest), "ms", 200);
     std::printf("files mapped during the export, not allocated: %s MB\n", qPrintable(bench::num(mappedMb)));
     // The file's fingerprint: a change of the export that must keep the file alike compares it
     // before and after on the same generated data.

@@ -9,6 +9,9 @@
 #include <QSqlError>
 #include <QStandardPaths>
 #include <QTest>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <tuple>
 #include <csignal>
 #include <optional>
 
@@ -327,6 +330,40 @@ QString schemaErrors(const QString &file)
     return p.exitCode() == 0 ? QString() : QString::fromLocal8Bit(p.readAllStandardError());
 }
 
+// The leaf elements of every `record` element of the file as an XML reader gives them back
+// (character references resolved, line ends as the reader reads them): the first text of each
+// name within the record.
+QList<QMap<QString, QString>> recordsOf(const QByteArray &bytes, const QString &record)
+{
+    QList<QMap<QString, QString>> out;
+    QXmlStreamReader r(bytes);
+    bool inRecord = false, leaf = false;
+    QString text;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            if (r.name() == record) {
+                inRecord = true;
+                out.append(QMap<QString, QString>());
+            }
+            leaf = true;
+            text.clear();
+        } else if (r.isCharacters()) {
+            text += r.text();
+        } else if (r.isEndElement()) {
+            if (r.name() == record)
+                inRecord = false;
+            else if (inRecord && leaf && !out.last().contains(r.name().toString()))
+                out.last().insert(r.name().toString(), text);
+            leaf = false;
+            text.clear();
+        }
+    }
+    if (r.hasError())
+        out.append(QMap<QString, QString>{{QStringLiteral("error"), r.errorString()}});
+    return out;
+}
+
 // An amount of the file in four-decimal units, exactly as written ("-12.5" is -125000).
 qint64 unitsOf(const QString &text)
 {
@@ -577,7 +614,7 @@ private slots:
         QCOMPARE(valueOf(text, QStringLiteral("AddressDetail")), QString::fromUtf8("Rua Direita 1, 2º"));
         QCOMPARE(valueOf(text, QStringLiteral("AddressDetail"), text.indexOf(QStringLiteral("<CustomerID>1</CustomerID>"))),
                  QString::fromUtf8("Praça 5 de Outubro, 12, Apartado 7"));
-        QCOMPARE(addressLines(QStringLiteral(" Rua do Mercado, 12 "), QStringLiteral("Apartado 7")), QStringLiteral("Rua do Mercado, 12, Apartado 7"));
+        QCOMPARE(addressLines(QStringLiteral(" Rua do Mercado, 12 "), QStringLiteral("Apartado 7 ")), QStringLiteral(" Rua do Mercado, 12, Apartado 7 "));
         QCOMPARE(addressLines(QStringLiteral("Rua do Mercado,"), QStringLiteral("12")), QStringLiteral("Rua do Mercado, 12"));
         QCOMPARE(addressLines(QString(), QStringLiteral("Apartado 7")), QStringLiteral("Apartado 7"));
         const qsizetype noNif = text.indexOf(QStringLiteral("<CustomerID>2</CustomerID>"));
@@ -1094,6 +1131,66 @@ private slots:
         }
     }
 
+    // Texts read back through an XML reader as they are stored, up to the element's length in
+    // characters: tabs, line ends and carriage returns, characters beyond the code page and pairs
+    // of UTF-16 units, blanks at either end.
+    void textsReadBackAsStored()
+    {
+        company(QStringLiteral("500123456"));
+        business();
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QString name = QString::fromUtf8("a\tb\nc\rd \xC3\xA9\xE2\x82\xAC\xE2\x9C\x93 ");
+        const QString longName = QStringLiteral("X") + emoji.repeated(59);   // 60 characters, 119 units
+        const QString phone = emoji.repeated(20);
+        const QString address = QString::fromUtf8(" Rua\rda S\xC3\xA9\t");
+        const QString barcode = QStringLiteral("5601234 ");
+        const QString design = QStringLiteral("Linha\r\ncom\rfim ") + emoji;
+        exec(club(), QStringLiteral(
+            "INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, NIF, MORADA1, MORADA2, CODPOSTAL, TELEFONE, FAX, CNDPGT) VALUES "
+            "(3, :N1, 'T3', '123456780', :M, '', '1000-001', :T, :F, 1), (4, :N2, 'T4', '123456781', 'Rua', :M, '1000-001', '', '', 1)"),
+            {{QStringLiteral(":N1"), name}, {QStringLiteral(":N2"), longName}, {QStringLiteral(":M"), address},
+             {QStringLiteral(":T"), phone}, {QStringLiteral(":F"), QStringLiteral("21\r9 ")}});
+        exec(club(), QStringLiteral("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODBARRAS) "
+                                    "VALUES ('T1', :D, '2', :G, :B)"),
+             {{QStringLiteral(":D"), design}, {QStringLiteral(":G"), emoji.repeated(20)}, {QStringLiteral(":B"), barcode}});
+        line(QStringLiteral("1"), 201000001, 4, QStringLiteral("A"), QStringLiteral("T1"), design, 1, 1, 0, 1, 23);
+        Company c;
+        QCOMPARE(Export::loadCompany(1, &c), QString());
+        const Export::Result r = Export::run(c, {QDate(2010, 1, 1), QDate(2010, 12, 31), false}, Export::folder(), QDate(2011, 1, 3));
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(schemaErrors(r.xmlPath), QString());
+        const QByteArray bytes = readAll(r.xmlPath);
+        QVERIFY(bytes.contains("c&#13;d"));
+
+        QMap<QString, QMap<QString, QString>> customers, products;
+        for (const auto &m : recordsOf(bytes, QStringLiteral("Customer")))
+            customers.insert(m.value(QStringLiteral("CustomerID"), m.value(QStringLiteral("error"))), m);
+        for (const auto &m : recordsOf(bytes, QStringLiteral("Product")))
+            products.insert(m.value(QStringLiteral("ProductCode"), m.value(QStringLiteral("error"))), m);
+        const QList<std::tuple<QString, QString, QString>> cases = {
+            {customers[QStringLiteral("3")].value(QStringLiteral("CompanyName")), name, QStringLiteral("name")},
+            {customers[QStringLiteral("3")].value(QStringLiteral("AddressDetail")), address, QStringLiteral("address, first line")},
+            {customers[QStringLiteral("3")].value(QStringLiteral("Telephone")), phone, QStringLiteral("telephone")},
+            {customers[QStringLiteral("3")].value(QStringLiteral("Fax")), QStringLiteral("21\r9 "), QStringLiteral("fax")},
+            {customers[QStringLiteral("4")].value(QStringLiteral("CompanyName")), longName, QStringLiteral("long name")},
+            {customers[QStringLiteral("4")].value(QStringLiteral("AddressDetail")), QStringLiteral("Rua, ") + address.mid(1),
+             QStringLiteral("address, two lines")},
+            {products[QStringLiteral("T1")].value(QStringLiteral("ProductNumberCode")), barcode, QStringLiteral("barcode")},
+            {products[QStringLiteral("T1")].value(QStringLiteral("ProductDescription")), design, QStringLiteral("description")},
+            {products[QStringLiteral("T1")].value(QStringLiteral("ProductGroup")), emoji.repeated(20), QStringLiteral("family")},
+        };
+        for (const auto &[read, stored, what] : cases)
+            QVERIFY2(read == stored, qPrintable(what + QStringLiteral(": ") + read.toHtmlEscaped()));
+        const QList<QMap<QString, QString>> lines = recordsOf(bytes, QStringLiteral("Line"));
+        QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const auto &m) { return m.value(QStringLiteral("Description")) == design; }));
+
+        // Longer texts are cut to the element's characters, never inside a pair of units.
+        QCOMPARE(fit(longName + emoji, 60), longName);
+        QCOMPARE(fit(emoji.repeated(21), 20), phone);
+        QCOMPARE(fit(QStringLiteral("abc"), 2), QStringLiteral("ab"));
+        QCOMPARE(characters(longName), qsizetype(60));
+    }
+
     // The file is read in one snapshot: a document another workstation closes after the header's
     // totals were read is in neither the totals nor the invoices, and the writer is not held up.
     void oneSnapshotWhileOthersSell()
@@ -1241,9 +1338,12 @@ private slots:
     // the earlier pair as it was and no part file; the gauge went to the period's documents first.
     void stoppedRunWritesNothing_data()
     {
-        QTest::addColumn<int>("documentsDone");   // the documents written when the stop is asked; -1 at once
+        // The documents written when the stop is asked; -1 at once, -2 once the file is written
+        // and the disk is taking it.
+        QTest::addColumn<int>("documentsDone");
         QTest::newRow("master files") << -1;
         QTest::newRow("documents under way") << 2;
+        QTest::newRow("closing") << -2;
     }
     void stoppedRunWritesNothing()
     {
@@ -1259,13 +1359,18 @@ private slots:
         QVERIFY(first.documents > documentsDone);
         const QByteArray before = readAll(first.xmlPath);
         int done = 0, documents = 0;
+        bool closing = false;
         const Export::Result r = Export::run(
             c, year, dir, QDate(2011, 1, 3), {},
             [&](int d, int total) {
+                // The last document's step given again: the disk is taking the file.
+                closing = closing || (total > 0 && d == total && done == d && documents == total);
                 done = d;
                 documents = total;
             },
-            [&] { return documentsDone < 0 || (documents > 0 && done >= documentsDone); });
+            [&] { return documentsDone == -2 ? closing : documentsDone < 0 || (documents > 0 && done >= documentsDone); });
+        if (documentsDone == -2)
+            QVERIFY(closing);
         QVERIFY(r.stopped);
         QVERIFY(!r.ok);
         QCOMPARE(r.message, QStringLiteral("Exportação interrompida: nenhum ficheiro foi gravado ..."));

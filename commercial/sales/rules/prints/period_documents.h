@@ -16,6 +16,16 @@ inline const QString &closedSalesDocument()
     return clause;
 }
 
+// The same documents said on the columns themselves (the type is never empty, and a missing
+// closing user is no closing user), for PostgreSQL: its planner then estimates the period's rows
+// from the columns' statistics. SQLite would take the key for the type over the date range.
+inline const QString &closedSalesDocumentOnColumns()
+{
+    static const QString clause = QStringLiteral(
+        "M.TIPDOC IN ('1', '2', '3', '4', '5') AND M.UTILIZADOR <> ''");
+    return clause;
+}
+
 // Of those, the annulled ones: cancelled (CANC "S": never set by this program, but older data
 // carries it) or closed without values. Both reports carry them, marked: the SAF-T file with
 // status "A", the sales journal as "Anulado"; neither counts them in its totals or analyses.

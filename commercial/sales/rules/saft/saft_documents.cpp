@@ -6,6 +6,7 @@
 
 #include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/statement_watch.h"
 #include "commercial/sales/rules/prints/period_documents.h"
 #include "saft_codes.h"
 #include "saft_run.h"
@@ -15,9 +16,19 @@ namespace rz::commercial::saft::detail {
 
 namespace {
 
-QString str(const QSqlQuery &q, int i)
+// A row's column, the same from a statement's current row as from a fetched batch's row.
+QVariant val(const QSqlQuery &q, int i)
 {
-    return q.value(i).toString();
+    return q.value(i);
+}
+const QVariant &val(const QVariantList &r, int i)
+{
+    return r.at(i);
+}
+template <typename Row>
+QString str(const Row &r, int i)
+{
+    return val(r, i).toString();
 }
 
 // A line's net value (after its discount) in four-decimal units, with the decimals of the line's
@@ -74,29 +85,30 @@ QString documentStreamSql()
         " ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE, D.DETAIL");
 }
 
-void readDocument(const QSqlQuery &q, Doc *d)
+template <typename Row>
+void readDocument(const Row &q, Doc *d)
 {
-    const QVariant emitted = q.value(cDatemi);
+    const QVariant emitted = val(q, cDatemi);
     const QDateTime emi = emitted.toDateTime();
     d->datemi = emi.isValid() ? emi.date() : emitted.toDate();
     d->timeEmi = emi.isValid() ? emi.time() : QTime(0, 0);
     d->tipdoc = str(q, cTipdoc);
-    d->serie = q.value(cSerie).toInt();
-    d->docnro = q.value(cDocnro).toLongLong();
-    d->clinro = q.value(cClinro).toLongLong();
-    d->valiva = rz::db::money4(q.value(cValiva));
-    d->annulled = q.value(cAnnulled).toInt() != 0;
+    d->serie = val(q, cSerie).toInt();
+    d->docnro = val(q, cDocnro).toLongLong();
+    d->clinro = val(q, cClinro).toLongLong();
+    d->valiva = rz::db::money4(val(q, cValiva));
+    d->annulled = val(q, cAnnulled).toInt() != 0;
     d->fixedAssets = str(q, cFixedAssets) == QLatin1String("S");
     d->exempt = str(q, cExempt) == QLatin1String("S");
-    d->codiva = q.value(cCodiva).toInt();
-    d->opened = realDate(q.value(cOpened));
-    d->openedAt = timeOf(q.value(cOpenedAt));
+    d->codiva = val(q, cCodiva).toInt();
+    d->opened = realDate(val(q, cOpened));
+    d->openedAt = timeOf(val(q, cOpenedAt));
     d->shipDetail = addressLines(str(q, cShip1), str(q, cShip2));
     d->shipPostal = str(q, cShipPostal).trimmed();
     d->shipCity = str(q, cShipCity);
     d->shipRegion = str(q, cShipRegion);
     d->shipCountry = str(q, cShipCountry).trimmed().toUpper();
-    d->shipFromFound = !q.value(cFromCode).isNull();
+    d->shipFromFound = !val(q, cFromCode).isNull();
     d->fromDetail = addressLines(str(q, cFrom1), str(q, cFrom2));
     d->fromPostal = str(q, cFromPostal).trimmed();
     d->fromCity = str(q, cFromCity);
@@ -104,22 +116,23 @@ void readDocument(const QSqlQuery &q, Doc *d)
     d->fromCountry = str(q, cFromCountry).trimmed().toUpper();
 }
 
-void readLine(const QSqlQuery &q, Line *l)
+template <typename Row>
+void readLine(const Row &q, Line *l)
 {
-    l->detail = q.value(cDetail).toInt();
+    l->detail = val(q, cDetail).toInt();
     l->article = str(q, cTiporeg) == QLatin1String("A");
     l->artigo = str(q, cArtigo);
     l->designacao = str(q, cDesignacao);
-    l->quantid = q.value(cQuantid).toDouble();
+    l->quantid = val(q, cQuantid).toDouble();
     l->unvend = str(q, cUnvend);
-    l->preco = q.value(cPreco).toDouble();
-    l->gross = rz::db::money4(q.value(cGross));
-    l->units = lineUnits(q.value(cNet));
-    l->prciva = q.value(cPrciva).toDouble();
-    l->codiva = q.value(cLineCodiva).toInt();
-    l->guinro = q.value(cGuinro).toLongLong();
+    l->preco = val(q, cPreco).toDouble();
+    l->gross = rz::db::money4(val(q, cGross));
+    l->units = lineUnits(val(q, cNet));
+    l->prciva = val(q, cPrciva).toDouble();
+    l->codiva = val(q, cLineCodiva).toInt();
+    l->guinro = val(q, cGuinro).toLongLong();
     // The delivery note's date matters only for a line that came from one.
-    l->guidata = l->guinro != 0 ? realDate(q.value(cGuidata)) : QDate();
+    l->guidata = l->guinro != 0 ? realDate(val(q, cGuidata)) : QDate();
 }
 
 // "2010-01-10T14:05:09" into out; the count written.
@@ -151,22 +164,53 @@ std::vector<rz::db::Params> Run::spans() const
     return out;
 }
 
+template <typename Each>
+bool Run::forEachRow(const QString &sql, Each &&each)
+{
+    if (rz::db::isSqlite(db_)) {
+        // A span of dates a statement: each sorts its span only, and the watch hears a stop.
+        for (const rz::db::Params &span : spans()) {
+            QSqlQuery q = rz::db::exec(db_, sql, span);
+            while (q.next())
+                if (!each(q))
+                    return false;
+        }
+        return true;
+    }
+    // PostgreSQL sorts the period once behind a cursor, as a plain read would; each batch is
+    // fetched with the screen alive (the first waits for the sort), a stop cancels it.
+    const qint64 batch = std::max<qint64>(1, Export::documentsPerRead);
+    rz::db::run(db_, QStringLiteral("DECLARE SAFT_ROWS NO SCROLL CURSOR FOR ") + sql, periodParams());
+    const QString fetch = QStringLiteral("FETCH %1 FROM SAFT_ROWS").arg(batch);
+    for (;;) {
+        const QVector<QVariantList> rows = rz::db::rows(db_, fetch);
+        for (const QVariantList &row : rows)
+            if (!each(row))
+                return false;
+        if (rows.size() < batch)
+            break;
+    }
+    rz::db::run(db_, QStringLiteral("CLOSE SAFT_ROWS"));
+    return true;
+}
+
 QString Run::unfinishedDocuments()
 {
     constexpr int kNamed = 10;
-    QSqlQuery q = rz::db::exec(db_, QStringLiteral(
+    // A read over the whole period: watched (the screen lives and a stop is heard while it runs).
+    const QVector<QVariantList> rows = rz::db::rows(db_, QStringLiteral(
         "SELECT M.TIPDOC, M.SERIE, M.DOCNRO FROM FACMOVIM M WHERE M.DATEMI >= :D1 AND M.DATEMI < :D2 AND ")
         + rz::commercial::sales::unfinishedSalesDocument() + QStringLiteral(" ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO"),
         periodParams());
     QStringList numbers;
     int count = 0;
-    while (q.next()) {
+    for (const QVariantList &row : rows) {
         if (++count > kNamed)
             continue;
         Doc d;
-        d.tipdoc = str(q, 0);
-        d.serie = q.value(1).toInt();
-        d.docnro = q.value(2).toLongLong();
+        d.tipdoc = row.value(0).toString();
+        d.serie = row.value(1).toInt();
+        d.docnro = row.value(2).toLongLong();
         numbers << invoiceNo(d);
     }
     if (count == 0)
@@ -182,14 +226,20 @@ void Run::linePass()
 {
     // The net totals of the documents that are not annulled or cancelled (the status "N"), each
     // its lines' amounts rounded to cents as its invoice writes it, so that the totals have two
-    // decimals and are the sums of the documents' own. The lines come in their documents' order,
-    // each document's together. The same pass looks for articles that left the article file,
-    // which the master files then read.
+    // decimals and are the sums of the documents' own. The lines come each document's together.
+    // The same pass
+    // looks for articles that left the article file, which the master files then read, and
+    // gathers the VAT codes and rates of the tax table.
     const QString sql = QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, D.VALLIQUIDO, CASE WHEN ")
         + rz::commercial::sales::countedSalesDocument() + QStringLiteral(" THEN 1 ELSE 0 END, "
-        "CASE WHEN D.TIPOREG = 'A' AND COALESCE(D.ARTIGO, '') <> '' AND A.CODIGO IS NULL THEN 1 ELSE 0 END FROM ")
+        "CASE WHEN D.TIPOREG = 'A' AND COALESCE(D.ARTIGO, '') <> '' AND A.CODIGO IS NULL THEN 1 ELSE 0 END, "
+        "D.CODIVA, D.PRCIVA FROM ")
         + docLineJoin() + QStringLiteral(" LEFT JOIN ARTIGOSCLS A ON A.CODIGO = D.ARTIGO WHERE ") + docFilter()
-        + QStringLiteral(" AND ") + lineFilter() + QStringLiteral(" ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE");
+        + QStringLiteral(" AND ") + lineFilter()
+        // SQLite reads each span through the date index, sorted by date; PostgreSQL the whole
+        // period in the keys' order.
+        + (rz::db::isSqlite(db_) ? QStringLiteral(" ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE")
+                                 : QStringLiteral(" ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO"));
     QString tipdoc;
     int serie = 0;
     qint64 docnro = 0, exact = 0, rows = 0;
@@ -198,61 +248,65 @@ void Run::linePass()
         if (any && counted)
             (creditType(tipdoc) ? totalDebit_ : totalCredit_) += Money4::fromUnits(exact).rounded(Rounding::cents()).units();
     };
-    for (const rz::db::Params &span : spans()) {
-        QSqlQuery q = rz::db::exec(db_, sql, span);
-        while (q.next()) {
-            const qint64 nro = q.value(2).toLongLong();
-            const int s = q.value(1).toInt();
-            const QString t = str(q, 0);
-            if (!any || nro != docnro || s != serie || t != tipdoc) {
-                documentDone();
-                tipdoc = t;
-                serie = s;
-                docnro = nro;
-                exact = 0;
-                counted = q.value(4).toInt() != 0;
-                any = true;
-            }
-            if (counted)
-                exact += lineUnits(q.value(3));
-            articlesGone_ = articlesGone_ || q.value(5).toInt() != 0;
-            if (++rows % 4096 == 0 && stopAsked(stop_))
-                throw Stopped{};
+    forEachRow(sql, [&](const auto &q) {
+        const qint64 nro = val(q, 2).toLongLong();
+        const int s = val(q, 1).toInt();
+        const QString t = str(q, 0);
+        if (!any || nro != docnro || s != serie || t != tipdoc) {
+            documentDone();
+            tipdoc = t;
+            serie = s;
+            docnro = nro;
+            exact = 0;
+            counted = val(q, 4).toInt() != 0;
+            any = true;
         }
-        if (stopAsked(stop_))
+        if (counted)
+            exact += lineUnits(val(q, 3));
+        articlesGone_ = articlesGone_ || val(q, 5).toInt() != 0;
+        if (!val(q, 6).isNull()) {
+            const QVariant rate = val(q, 7);
+            lineRates_.insert({val(q, 6).toInt(), rate.isNull(), rate.isNull() ? 0.0 : rate.toDouble()});
+        }
+        if (++rows % 4096 == 0 && stopAsked(stop_))
             throw Stopped{};
-    }
+        return true;
+    });
+    if (stopAsked(stop_))
+        throw Stopped{};
     documentDone();
 }
 
 QString Run::invoices(Writer &w)
 {
-    // One statement a span of dates for every document and line: rows come as they are written,
-    // nothing held but the document being written.
+    // Every document and line in the file's order: rows come as they are written, nothing held
+    // but the document being written and the rows of one read.
     const QString sql = documentStreamSql();
     Doc d;
     std::vector<Line> docLines;
     bool inDocument = false;
-    for (const rz::db::Params &span : spans()) {
-        QSqlQuery q = rz::db::exec(db_, sql, span);
-        while (q.next()) {
-            const qint64 docnro = q.value(cDocnro).toLongLong();
-            if (!inDocument || docnro != d.docnro || q.value(cSerie).toInt() != d.serie || str(q, cTipdoc) != d.tipdoc) {
-                if (inDocument) {
-                    if (const QString stop = invoice(w, d, docLines); !stop.isEmpty())
-                        return stop;
-                    rowWritten(documents, entries_);
-                }
-                readDocument(q, &d);
-                docLines.clear();
-                inDocument = true;
+    QString stop;
+    const bool whole = forEachRow(sql, [&](const auto &q) {
+        const qint64 docnro = val(q, cDocnro).toLongLong();
+        if (!inDocument || docnro != d.docnro || val(q, cSerie).toInt() != d.serie || str(q, cTipdoc) != d.tipdoc) {
+            if (inDocument) {
+                stop = invoice(w, d, docLines);
+                if (!stop.isEmpty())
+                    return false;
+                rowWritten(documents, entries_);
             }
-            if (!q.isNull(cDetail)) {
-                docLines.emplace_back();
-                readLine(q, &docLines.back());
-            }
+            readDocument(q, &d);
+            docLines.clear();
+            inDocument = true;
         }
-    }
+        if (!val(q, cDetail).isNull()) {
+            docLines.emplace_back();
+            readLine(q, &docLines.back());
+        }
+        return true;
+    });
+    if (!whole)
+        return stop;
     if (inDocument) {
         if (const QString stop = invoice(w, d, docLines); !stop.isEmpty())
             return stop;

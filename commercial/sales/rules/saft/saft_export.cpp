@@ -25,10 +25,13 @@ const QString kFinalConsumerNif = QStringLiteral("999999990");
 const QString &docFilter()
 {
     // Each read names one lower and one upper bound of the date, so that SQLite searches the
-    // date index from the period's start.
-    static const QString filter = QStringLiteral("M.DATEMI >= :D1 AND M.DATEMI < :D2 AND ")
+    // date index from the period's start; PostgreSQL reads the conditions on the columns
+    // themselves, so that it knows how many documents a span holds.
+    static const QString local = QStringLiteral("M.DATEMI >= :D1 AND M.DATEMI < :D2 AND ")
         + rz::commercial::sales::closedSalesDocument();
-    return filter;
+    static const QString server = QStringLiteral("M.DATEMI >= :D1 AND M.DATEMI < :D2 AND ")
+        + rz::commercial::sales::closedSalesDocumentOnColumns();
+    return rz::db::isSqlite(rz::db::club()) ? local : server;
 }
 
 const QString &docLineJoin()
@@ -41,7 +44,7 @@ const QString &lineFilter()
 {
     static const QString filter = QStringLiteral(
         "D.TIPDOC = M.TIPDOC AND D.SERIE = M.SERIE AND D.DOCNRO = M.DOCNRO "
-        "AND D.TIPOREG IN ('A', 'E') AND COALESCE(D.CANC, '') <> 'S'");
+        "AND D.TIPOREG IN ('A', 'E') AND (D.CANC IS NULL OR D.CANC <> 'S')");
     return filter;
 }
 
@@ -282,7 +285,18 @@ Export::Result Export::run(const Company &company, const Period &period, const Q
         r.message = failed;
         return r;
     }
-    if (!w.commit()) {
+    // The disk takes a busy year's files for seconds: the gauge stays full, the screen lives and
+    // a stop is heard.
+    const auto waiting = [&progress, &stop, &run] {
+        reportProgress(progress, int(run.documents), int(run.documents));
+        return stopAsked(stop);
+    };
+    if (!w.commit(waiting)) {
+        if (w.stopped()) {
+            r.stopped = true;
+            r.message = tr("Exportação interrompida: nenhum ficheiro foi gravado ...");
+            return r;
+        }
         r.message = tr("Não foi possível escrever o ficheiro %1 : %2").arg(basePath + QStringLiteral(".txt"), w.errorString());
         return r;
     }

@@ -66,8 +66,9 @@ public:
     // are read. `progress` follows the documents written of the period's (busy while the master
     // files and totals are read); `stop` is asked as it goes, and a stop writes nothing.
     // The documents read a statement, about: the period is read in spans of dates that hold
-    // about this many each (tests make it small).
-    static inline qint64 documentsPerRead = 20000;
+    // about this many each (tests make it small). Each statement sorts its span before its first
+    // row comes, with the screen waiting: a few thousand documents keep that wait short.
+    static inline qint64 documentsPerRead = 2000;
 
     static Result run(const Company &company, const Period &period, const QString &folder,
                       const QDate &today = QDate::currentDate(), const std::function<void()> &afterTotals = {},

@@ -71,7 +71,7 @@ void Run::header(Writer &w)
     w.line("  <Email> </Email>");
     // The element holds at most 60 characters: a longer address is left out rather than cut.
     const QString web = c.webPage.trimmed();
-    if (web.size() <= 60)
+    if (characters(web) <= 60)
         w.element(2, "Website", orElse(web, QStringLiteral(" ")));
     w.line(" </Header>");
 }
@@ -172,7 +172,7 @@ QString Run::products(Writer &w)
                        const QString &barcode) -> QString {
         // Codes are written as they are, escaped: two codes stay two codes in the file.
         const QString code = rawCode.trimmed();
-        if (code.isEmpty() || code.size() > 30 || productCodes_.contains(code))
+        if (code.isEmpty() || characters(code) > 30 || productCodes_.contains(code))
             return Export::tr("O código do artigo %1 não serve para o ficheiro SAF-T (vazio ou repetido depois "
                               "de limpo) ...").arg(rawCode);
         productCodes_.insert(code);
@@ -192,7 +192,7 @@ QString Run::products(Writer &w)
             const QString kind = str(q, 2).trimmed();
             const QString type = kind == QLatin1String("3") || kind == QLatin1String("5") ? QStringLiteral("S")
                                                                                           : QStringLiteral("P");
-            const QString stop = product(type, str(q, 0), str(q, 3), str(q, 1), str(q, 4).trimmed());
+            const QString stop = product(type, str(q, 0), str(q, 3), str(q, 1), str(q, 4));
             if (!stop.isEmpty())
                 return stop;
             rowWritten(++masterRows_, 0);
@@ -231,33 +231,59 @@ QString Run::products(Writer &w)
 
 QString Run::taxTable(Writer &w)
 {
-    // The VAT codes of the period's lines at each rate they were used, and the exemption codes of
-    // exempt documents (whose lines carry no code of their own).
-    rz::db::Params params = periodParams();
-    params.emplace_back(QStringLiteral(":D3"), period_.start);
-    params.emplace_back(QStringLiteral(":D4"), period_.end.addDays(1));
-    QString docFilter2 = docFilter();
-    docFilter2.replace(QLatin1String(":D1"), QLatin1String(":D3")).replace(QLatin1String(":D2"), QLatin1String(":D4"));
-    // The lines' pairs of code and rate are told apart before the codes are looked up.
-    const QVector<QVariantList> read = rz::db::rows(db_, QStringLiteral(
-        "SELECT X.CODIVA, X.PRCIVA, PA.SIGLA_NIF, I.TIPO, I.DATA_FIM, I.PRECEITO FROM (SELECT DISTINCT D.CODIVA, D.PRCIVA FROM ")
-        + docLineJoin() + QStringLiteral(" WHERE ") + docFilter() + QStringLiteral(" AND ") + lineFilter() + QStringLiteral(
-        ") X JOIN IVA I ON I.CODIGO = X.CODIVA JOIN CLB_PAISES PA ON PA.DESIGNACAO = I.PAIS"
-        " UNION SELECT M.CODIVA, I.PRCIVA, PA.SIGLA_NIF, I.TIPO, I.DATA_FIM, I.PRECEITO FROM FACMOVIM M "
-        "JOIN IVA I ON I.CODIGO = M.CODIVA JOIN CLB_PAISES PA ON PA.DESIGNACAO = I.PAIS WHERE ")
-        + docFilter2 + QStringLiteral(" AND M.ISEIVA = 'S' AND M.CODIVA > 0 ORDER BY 1, 2"), params);
-    static const QRegularExpression taxCode(QStringLiteral("^(RED|INT|NOR|ISE|OUT|[0-9.]{1,10})$"));
+    // The VAT codes of the period's lines at each rate they were used (the pass over the lines
+    // gathered the pairs), and the exemption codes of exempt documents (whose lines carry no code
+    // of their own) at their code's rate; each with its code's country and type, told apart and
+    // in the order of code and rate. A rate missing from a line comes where the database sorts
+    // nothing: first on SQLite, last on PostgreSQL.
+    const QVector<QVariantList> codes = rz::db::rows(db_, QStringLiteral(
+        "SELECT I.CODIGO, I.PRCIVA, PA.SIGLA_NIF, I.TIPO, I.DATA_FIM, I.PRECEITO FROM IVA I "
+        "JOIN CLB_PAISES PA ON PA.DESIGNACAO = I.PAIS"));
+    const QVector<QVariantList> exempt = rz::db::rows(db_, QStringLiteral(
+        "SELECT DISTINCT M.CODIVA FROM FACMOVIM M WHERE ") + docFilter() + QStringLiteral(" AND M.ISEIVA = 'S' AND M.CODIVA > 0"),
+        periodParams());
+    const bool missingFirst = rz::db::isSqlite(db_);
+    struct Entry {
+        int code;
+        int order;   // where a missing rate sorts: 0 before the rates, 1 a rate, 2 after them
+        double rate;
+        QString region, type, end, precept;
+        QVariant endValue;
+        bool operator<(const Entry &o) const
+        {
+            return std::tie(code, order, rate, region, type, end, precept)
+                < std::tie(o.code, o.order, o.rate, o.region, o.type, o.end, o.precept);
+        }
+    };
+    std::set<Entry> entries;
+    const auto add = [&](int code, bool noRate, double rate) {
+        for (const QVariantList &c : codes) {
+            if (c.value(0).isNull() || c.value(0).toInt() != code)
+                continue;
+            entries.insert({code, noRate ? (missingFirst ? 0 : 2) : 1, noRate ? 0.0 : rate, str(c, 2), str(c, 3),
+                            c.value(4).toString(), str(c, 5), c.value(4)});
+        }
+    };
+    for (const LineRate &l : lineRates_)
+        add(l.code, l.noRate, l.rate);
+    for (const QVariantList &e : exempt) {
+        const int code = e.value(0).toInt();
+        for (const QVariantList &c : codes)
+            if (!c.value(0).isNull() && c.value(0).toInt() == code)
+                add(code, c.value(1).isNull(), num(c, 1));
+    }
     std::vector<VatRow> rows;
-    for (const QVariantList &q : read) {
+    for (const Entry &e : entries) {
         VatRow r;
-        r.code = q.value(0).toInt();
-        r.rate = num(q, 1);
-        r.region = str(q, 2).trimmed().toUpper();
-        r.type = str(q, 3).trimmed();
-        r.end = realDate(q.value(4));
-        r.precept = str(q, 5);
+        r.code = e.code;
+        r.rate = e.rate;
+        r.region = e.region.trimmed().toUpper();
+        r.type = e.type.trimmed();
+        r.end = realDate(e.endValue);
+        r.precept = e.precept;
         rows.push_back(r);
     }
+    static const QRegularExpression taxCode(QStringLiteral("^(RED|INT|NOR|ISE|OUT|[0-9.]{1,10})$"));
     for (const VatRow &r : rows) {
         if (!taxRegions().contains(r.region) || !taxCode.match(r.type).hasMatch())
             return Export::tr("Código de IVA %1: o país ou o tipo não servem para o ficheiro SAF-T ...").arg(r.code);

@@ -10,6 +10,8 @@
 #include <QTime>
 #include <QVariant>
 #include <functional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/db.h"
@@ -36,8 +38,9 @@ extern const QString kFinalConsumer;
 extern const QString kFinalConsumerNif;
 
 // The documents of the period that the file carries: closed documents of the five sales types.
-// A header still being entered (never closed: no closing user) is left out. The type is tested
-// through COALESCE so that the date index, not the key, drives the reads.
+// A header still being entered (never closed: no closing user) is left out. On SQLite the type
+// is tested through COALESCE so that the date index, not the key, drives the reads; PostgreSQL
+// tests the columns themselves, whose statistics tell it how many documents a span holds.
 const QString &docFilter();
 // The documents M with their lines D, the documents driving the join (through their date index),
 // so that the lines of a range of dates are found by key.
@@ -123,6 +126,11 @@ private:
     // The sales documents (saft_documents.cpp). The period's documents are read a span of dates
     // at a time, in the file's order: each span's bounds as :D1 and :D2.
     std::vector<rz::db::Params> spans() const;
+    // Hands every row of a period's read to `each` (bool(row): false ends it early), in the
+    // statement's order; false when `each` ended it. SQLite reads a span of dates a statement;
+    // PostgreSQL sorts the period once behind a cursor and hands its rows a batch a fetch.
+    template <typename Each>
+    bool forEachRow(const QString &sql, Each &&each);
     QString unfinishedDocuments();
     void linePass();
     QString invoices(Writer &w);
@@ -154,6 +162,18 @@ private:
     qint64 entries_ = 0;   // the period's documents
     qint64 totalDebit_ = 0, totalCredit_ = 0;
     bool articlesGone_ = false;
+    // The pairs of VAT code and rate the period's lines carry (a rate may be missing), for the
+    // tax table.
+    struct LineRate {
+        int code = 0;
+        bool noRate = false;
+        double rate = 0;
+        bool operator<(const LineRate &o) const
+        {
+            return std::tie(code, noRate, rate) < std::tie(o.code, o.noRate, o.rate);
+        }
+    };
+    std::set<LineRate> lineRates_;
     QSet<QString> productCodes_;
     QSet<qint64> customers_;
     QHash<int, VatRow> vat_;

@@ -6,11 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <charconv>
+#include <chrono>
+#include <condition_variable>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/core/amounts.h"
@@ -71,8 +75,14 @@ char *putEscaped(char *p, QStringView text)
             default: *p++ = char(c);
             }
         } else if (c < 0x20) {
-            // XML 1.0 allows tab, line feed and carriage return below the blank, nothing else.
-            *p++ = c == 0x09 || c == 0x0A || c == 0x0D ? char(c) : ' ';
+            // XML 1.0 allows tab, line feed and carriage return below the blank, nothing else. A
+            // carriage return written raw reads back as a line feed: it goes as a reference.
+            if (c == 0x0D) {
+                std::memcpy(p, "&#13;", 5);
+                p += 5;
+            } else {
+                *p++ = c == 0x09 || c == 0x0A ? char(c) : ' ';
+            }
         } else if (c == 0xFFFE || c == 0xFFFF) {
             *p++ = ' ';   // no characters either
         } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1])) {
@@ -243,10 +253,11 @@ QString escape(const QString &text)
         case u'&': out += QLatin1String("&amp;"); break;
         case u'<': out += QLatin1String("&lt;"); break;
         case u'>': out += QLatin1String("&gt;"); break;
+        case u'\r': out += QLatin1String("&#13;"); break;
         default:
             // XML 1.0 allows tab, line feed and carriage return below the blank, nothing else;
             // U+FFFE and U+FFFF are no characters either.
-            if ((c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF)
+            if ((c < 0x20 && c != 0x09 && c != 0x0A) || c == 0xFFFE || c == 0xFFFF)
                 out += QLatin1Char(' ');
             else
                 out += ch;
@@ -272,9 +283,25 @@ QString clean(const QString &text)
     return s;
 }
 
+qsizetype characters(QStringView text)
+{
+    qsizetype count = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i, ++count)
+        if (text[i].isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate())
+            ++i;
+    return count;
+}
+
 QString fit(const QString &text, int n)
 {
-    return text.size() > n ? text.left(n) : text;
+    // No more units than n: no more characters either.
+    if (text.size() <= n)
+        return text;
+    qsizetype i = 0;
+    for (int count = 0; i < text.size() && count < n; ++count)
+        i += text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+    return text.left(i);
 }
 
 QString orElse(const QString &text, const QString &fallback)
@@ -284,9 +311,17 @@ QString orElse(const QString &text, const QString &fallback)
 
 QString addressLines(const QString &first, const QString &second)
 {
-    const QString a = first.trimmed(), b = second.trimmed();
-    if (a.isEmpty() || b.isEmpty())
-        return a.isEmpty() ? b : a;
+    // Blanks are dropped where the lines meet only: the address keeps its ends as stored.
+    if (second.trimmed().isEmpty())
+        return first.trimmed().isEmpty() ? second : first;
+    if (first.trimmed().isEmpty())
+        return second;
+    qsizetype endA = first.size(), startB = 0;
+    while (first.at(endA - 1).isSpace())
+        --endA;
+    while (second.at(startB).isSpace())
+        ++startB;
+    const QString a = first.left(endA), b = second.mid(startB);
     // A separator one of the lines already carries is not doubled.
     if (b.startsWith(QLatin1Char(',')))
         return a + b;
@@ -525,12 +560,50 @@ bool Writer::flush()
     return !failed_;
 }
 
-bool Writer::commit()
+bool Writer::syncAside(const std::function<bool()> &waiting)
+{
+    if (!txt_->flush() || !xml_->flush())
+        return true;   // the commit reports the failure
+    struct State {
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false;
+    };
+    auto state = std::make_shared<State>();
+    // The thread works on its own descriptors: a stop drops the parts without waiting for it.
+    const int fds[2] = {::dup(txt_->handle()), ::dup(xml_->handle())};
+    std::thread([state, fds] {
+        for (const int fd : fds) {
+            if (fd >= 0) {
+                ::fsync(fd);
+                ::close(fd);
+            }
+        }
+        const std::lock_guard<std::mutex> lock(state->m);
+        state->done = true;
+        state->cv.notify_all();
+    }).detach();
+    // Asked once at the start and then every 20 ms until the disk is done.
+    for (;;) {
+        if (waiting())
+            return false;
+        std::unique_lock<std::mutex> lock(state->m);
+        if (state->cv.wait_for(lock, std::chrono::milliseconds(20), [&state] { return state->done; }))
+            return true;
+    }
+}
+
+bool Writer::commit(const std::function<bool()> &waiting)
 {
     if (!txt_ || !xml_)
         return false;
     if (!flush()) {
         cancel();
+        return false;
+    }
+    if (waiting && !syncAside(waiting)) {
+        cancel();
+        stopped_ = true;
         return false;
     }
     if (!txt_->commit()) {

@@ -22,18 +22,22 @@
 
 namespace rz::commercial::saft {
 
-// The value as element text: "&", "<" and ">" escaped; characters windows-1252 lacks become
-// character references; control characters XML does not allow become blanks.
+// The value as element text: "&", "<" and ">" escaped; characters windows-1252 lacks, and the
+// carriage return (which a reader would take as a line end), become character references;
+// control characters XML does not allow become blanks.
 QString escape(const QString &text);
 // The names' cleaning: "&" becomes "e", "<" and ">" are removed.
 QString clean(const QString &text);
-// At most n characters (the schema's maximum lengths).
+// The characters of a text as the schema's lengths count them: a surrogate pair is one.
+qsizetype characters(QStringView text);
+// At most n characters (the schema's maximum lengths), never half a surrogate pair.
 QString fit(const QString &text, int n);
 // The value, or `fallback` when it is empty or only blanks.
 QString orElse(const QString &text, const QString &fallback);
-// The two lines of an address as one text: each trimmed, joined by ", " when both have text
-// ("Rua do Mercado, 12" and "Apartado 7" give "Rua do Mercado, 12, Apartado 7"), by what they
-// carry when one of them already ends or starts with a comma.
+// The two lines of an address as one text: joined by ", " when both have text, the blanks where
+// they meet dropped ("Rua do Mercado, 12 " and "Apartado 7" give "Rua do Mercado, 12, Apartado 7"),
+// by what they carry when one of them already ends or starts with a comma. The text's own start
+// and end stay as stored; a line of blanks only is left out.
 QString addressLines(const QString &first, const QString &second);
 
 // Shortest decimal text of up to 15 significant digits, never in exponent form: 12.5, 100, 0.00001.
@@ -97,8 +101,11 @@ public:
     void dateElement(int indent, const char *name, const QDate &d);
     // Writes out the buffer and switches both files (the ".txt" first); false on a write error.
     // A rename that fails once the journal is written leaves the journal: the next run (or the
-    // export screen) completes the switch.
-    bool commit();
+    // export screen) completes the switch. While the disk takes the files (seconds for a busy
+    // year) `waiting` is called every few tens of milliseconds; true from it stops the commit
+    // before anything is switched: both parts are dropped and stopped() is true.
+    bool commit(const std::function<bool()> &waiting = {});
+    bool stopped() const { return stopped_; }
     // Drops both temporary files; the earlier files stay as they were.
     void cancel();
     QString errorString() const { return error_; }
@@ -115,6 +122,9 @@ private:
         if (buf_.size() >= kFlushAt)
             flush();
     }
+    // Makes both parts durable beside the caller, who waits through `waiting`; false when it
+    // asked to stop (the disk then finishes on its own).
+    bool syncAside(const std::function<bool()> &waiting);
     void startTag(int indent, const char *name);
     void endTag(const char *name, const char *after);
     // The buffer is written out to both files once it holds this much.
@@ -130,6 +140,7 @@ private:
     QString error_;
     qint64 written_ = 0;
     bool failed_ = false;
+    bool stopped_ = false;
 };
 
 } // namespace rz::commercial::saft
