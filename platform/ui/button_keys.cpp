@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHash>
+#include <QMultiHash>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPointer>
@@ -257,19 +259,99 @@ QString keyHint(const QAbstractButton *button)
     return QStringLiteral("%1 (%2)").arg(tip, keys.join(QLatin1String(", ")));
 }
 
+// The caption of `b` with its mnemonic moved to the first of its letters that gives `key`.
+static void underline(QAbstractButton *b, int key)
+{
+    QString t = b->text();
+    t.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    t.remove(QLatin1Char('&'));
+    for (int i = 0; i < t.size(); ++i)
+        if (keyOfChar(t.at(i)) == key) {
+            t.insert(i, QLatin1Char('&'));
+            break;
+        }
+    t.replace(QLatin1Char('\x01'), QLatin1String("&&"));
+    b->setText(t);
+}
+
+static bool onAPage(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QTabWidget *>(p))
+            return true;
+    return false;
+}
+
+// False for two controls on different pages of one tab widget: they never show at once.
+static bool showTogether(const QWidget *a, const QWidget *b)
+{
+    const auto pagesOf = [](const QWidget *w) {
+        QHash<const QTabWidget *, const QWidget *> pages;
+        for (const QWidget *c = w; c && !c->isWindow(); c = c->parentWidget()) {
+            const QWidget *stack = c->parentWidget();
+            const auto *tabs = stack ? qobject_cast<const QTabWidget *>(stack->parentWidget()) : nullptr;
+            if (tabs && tabs->indexOf(const_cast<QWidget *>(c)) >= 0)
+                pages.insert(tabs, c);
+        }
+        return pages;
+    };
+    const auto pa = pagesOf(a), pb = pagesOf(b);
+    for (auto it = pa.begin(); it != pa.end(); ++it)
+        if (pb.contains(it.key()) && pb.value(it.key()) != it.value())
+            return false;
+    return true;
+}
+
 void giveButtonKeys(QWidget *window)
 {
-    QSet<int> taken = altKeysTaken(window);
+    const QSet<int> captions = altKeysTaken(window);
+    // The buttons that have a key, by key: one key serves buttons on different pages of a tab
+    // widget (only one of them shows at a time).
+    QMultiHash<int, QAbstractButton *> owners;
+    QList<QAbstractButton *> waiting, onPages, clashing;
     for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
-        if (!pressable(b, window) || !buttonKey(b).isEmpty())
+        if (!pressable(b, window))
             continue;
+        if (const QKeySequence k = buttonKey(b); !k.isEmpty()) {
+            // Two captions underlining the same letter ("&Confirmar", "&Cancelar") would both go
+            // dead: the later one underlines another of its letters.
+            bool clash = false;
+            for (QAbstractButton *o : owners.values(k[0].toCombined()))
+                clash = clash || showTogether(o, b);
+            if (clash && b->property(KeyProperty).isNull())
+                clashing << b;
+            else
+                owners.insert(k[0].toCombined(), b);
+        } else {
+            (onAPage(b, window) ? onPages : waiting) << b;
+        }
+    }
+    // The window's own buttons (Terminar) first, then those of its pages.
+    for (QAbstractButton *b : clashing + waiting + onPages) {
         const QString caption = plainCaption(b).isEmpty() ? b->toolTip() : plainCaption(b);
-        for (const int k : candidates(caption)) {
+        // A short caption whose letters are all taken ("Can") takes any free letter or digit:
+        // its tooltip shows it.
+        QList<int> keys = candidates(caption);
+        const bool hasLetter = !keys.isEmpty();
+        if (hasLetter && !clashing.contains(b))
+            for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k)
+                keys << k;
+        if (hasLetter && !clashing.contains(b))
+            for (int k = Qt::Key_1; k <= Qt::Key_9; ++k)
+                keys << k;
+        for (const int k : keys) {
             const int combined = QKeyCombination(Qt::AltModifier, Qt::Key(k)).toCombined();
-            if (taken.contains(combined))
+            // A caption's mnemonic that no button owns (a field's caption, a page) is never shared.
+            bool free = !captions.contains(combined) || owners.contains(combined);
+            for (QAbstractButton *o : owners.values(combined))
+                free = free && !showTogether(o, b);
+            if (!free)
                 continue;
-            taken.insert(combined);
-            keyButton(b, QKeySequence(combined));
+            owners.insert(combined, b);
+            if (clashing.contains(b))
+                underline(b, k);
+            else
+                keyButton(b, QKeySequence(combined));
             break;
         }
     }

@@ -2,7 +2,8 @@
 // Keys for the buttons and pages of a window, so that the keyboard alone does all its work.
 // Every push and tool button with a caption has a key: the mnemonic of its caption ("&Sim"), one
 // the screen gave it (the Insert key on a grid for "Inserir"), else an Alt+letter taken from its
-// caption, the first letter still free in the window. The key shows in the button's tooltip
+// caption, the first letter still free among the buttons that show with it (buttons on different
+// pages of a tab widget may share one; the window's own buttons choose first). The key shows in the button's tooltip
 // ("Imprimir (Alt+I)") and acts while the button is visible and enabled, whether or not the
 // button takes the focus. Pages: Ctrl+Tab / Ctrl+Shift+Tab turn the pages of the tab widget the
 // focus is in (the window's outermost one when it is in none), Ctrl+PgDn / Ctrl+PgUp those of the
