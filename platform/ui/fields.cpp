@@ -202,11 +202,16 @@ namespace {
 
 const char *const EnteredAt = "rzEnteredAt";
 
-// True when a field error was raised since `field` last took the focus: its value was refused
-// (or another's, which sent the focus here), and the focus comes back to it.
+// The field errors raised when the user last moved the focus himself (Tab, a click) into a field.
+int refusalsAtUserMove = 0;
+
+// True when a field error was raised since `field` last took the focus and since the user last
+// moved on by himself: its value was refused (or another's, which sent the focus here), and the
+// focus comes back to it. A field that never had the focus is not coming back.
 bool refusedSinceEntered(const QLineEdit *field)
 {
-    return Messages::refusals() > field->property(EnteredAt).toInt();
+    const QVariant entered = field->property(EnteredAt);
+    return entered.isValid() && Messages::refusals() > entered.toInt() && Messages::refusals() > refusalsAtUserMove;
 }
 
 // A key that types a character (no Ctrl or Alt with it).
@@ -248,10 +253,7 @@ void selectWhenArrived(QLineEdit *field)
 
 class SelectOnFocus : public QObject {
 public:
-    explicit SelectOnFocus(QLineEdit *field) : QObject(field)
-    {
-        field->setProperty(EnteredAt, Messages::refusals());
-    }
+    using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override
     {
         auto *le = qobject_cast<QLineEdit *>(o);
@@ -266,6 +268,9 @@ public:
             else if (reason == Qt::OtherFocusReason && le->inputMask().isEmpty() && !le->isReadOnly())
                 le->selectAll();
             le->setProperty(EnteredAt, Messages::refusals());
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason
+                || reason == Qt::ShortcutFocusReason)
+                refusalsAtUserMove = Messages::refusals();
         } else if (e->type() == QEvent::KeyPress && overflows(le, static_cast<QKeyEvent *>(e))) {
             Messages::beep();
         }
