@@ -81,20 +81,23 @@ void PreviewDialog::build(const QString &title)
     view_ = new PageView(this);
     layout->addWidget(view_, 1);
 
+    // Every action has a key, shown in its tooltip.
     auto add = [&](const QString &caption, const QKeySequence &key, auto slot) {
         QAction *a = bar->addAction(caption);
-        if (!key.isEmpty())
+        if (!key.isEmpty()) {
             a->setShortcut(key);
+            a->setToolTip(QStringLiteral("%1 (%2)").arg(caption, key.toString(QKeySequence::NativeText)));
+        }
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
     print_ = add(QCoreApplication::translate("rz::report::PreviewDialog", "Imprimir"), QKeySequence::Print, [this] { printDocument(); });
-    pdf_ = add(QCoreApplication::translate("rz::report::PreviewDialog", "Exportar PDF"), QKeySequence(), [this] { exportPdf(); });
+    pdf_ = add(QCoreApplication::translate("rz::report::PreviewDialog", "Exportar PDF"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { exportPdf(); });
     bar->addSeparator();
     add(QCoreApplication::translate("rz::report::PreviewDialog", "Ampliar"), QKeySequence::ZoomIn, [this] { view_->zoomIn(); });
     add(QCoreApplication::translate("rz::report::PreviewDialog", "Reduzir"), QKeySequence::ZoomOut, [this] { view_->zoomOut(); });
-    add(QCoreApplication::translate("rz::report::PreviewDialog", "Largura da página"), QKeySequence(), [this] { view_->fitToWidth(); });
-    add(QCoreApplication::translate("rz::report::PreviewDialog", "Página inteira"), QKeySequence(), [this] { view_->fitInView(); });
+    add(QCoreApplication::translate("rz::report::PreviewDialog", "Largura da página"), QKeySequence(Qt::CTRL | Qt::Key_1), [this] { view_->fitToWidth(); });
+    add(QCoreApplication::translate("rz::report::PreviewDialog", "Página inteira"), QKeySequence(Qt::CTRL | Qt::Key_2), [this] { view_->fitInView(); });
     bar->addSeparator();
     add(QCoreApplication::translate("rz::report::PreviewDialog", "Primeira"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { goToPage(1); });
     add(QCoreApplication::translate("rz::report::PreviewDialog", "Anterior"), QKeySequence(Qt::Key_PageUp), [this] { goToPage(view_->currentPage() - 1); });
@@ -104,7 +107,10 @@ void PreviewDialog::build(const QString &title)
     pageLabel_->setContentsMargins(12, 0, 12, 0);
     bar->addWidget(pageLabel_);
     bar->addSeparator();
-    add(QCoreApplication::translate("rz::report::PreviewDialog", "Fechar"), QKeySequence(), [this] { reject(); });
+    // Esc closes the dialog as any dialog.
+    add(QCoreApplication::translate("rz::report::PreviewDialog", "Fechar"), QKeySequence(), [this] { reject(); })
+        ->setToolTip(QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("rz::report::PreviewDialog", "Fechar"),
+                                                   QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)));
     connect(view_, &PageView::currentPageChanged, this, &PreviewDialog::updatePageLabel);
 
     // The gauge of the pages still being laid out, with "Parar".

@@ -1,6 +1,7 @@
 #include "platform/ui/fields.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QIntValidator>
@@ -28,6 +29,7 @@ QLineEdit *makeField(QWidget *parent, const char *name, int width, int maxLength
         e->setFixedWidth(width);
     if (maxLength)
         e->setMaxLength(maxLength);
+    selectOnFocus(e);
     return e;
 }
 
@@ -198,14 +200,80 @@ void lightCaptions(QWidget *screen)
 
 namespace {
 
+const char *const EnteredAt = "rzEnteredAt";
+
+// The field errors raised when the user last moved the focus himself (Tab, a click) into a field.
+int refusalsAtUserMove = 0;
+
+// True when a field error was raised since `field` last took the focus and since the user last
+// moved on by himself: its value was refused (or another's, which sent the focus here), and the
+// focus comes back to it. A field that never had the focus is not coming back.
+bool refusedSinceEntered(const QLineEdit *field)
+{
+    const QVariant entered = field->property(EnteredAt);
+    return entered.isValid() && Messages::refusals() > entered.toInt() && Messages::refusals() > refusalsAtUserMove;
+}
+
+// A key that types a character (no Ctrl or Alt with it).
+bool typesCharacter(const QKeyEvent *key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString t = key->text();
+    return !t.isEmpty() && t.at(0).isPrint();
+}
+
+// What a key adds to a field beyond its width: a character typed into a full field, a paste that
+// is cut. The field drops it; the typist hears it.
+bool overflows(const QLineEdit *field, const QKeyEvent *key)
+{
+    if (field->isReadOnly() || !field->inputMask().isEmpty() || field->maxLength() >= 32767)
+        return false;
+    const qsizetype room = field->maxLength() - (field->text().size() - field->selectedText().size());
+    if (key->matches(QKeySequence::Paste)) {
+        const QClipboard *clip = QGuiApplication::clipboard();
+        return clip && clip->text().size() > room;
+    }
+    return typesCharacter(key) && room <= 0;
+}
+
+// Selects the whole value now and again once the event that brought the focus is done: the
+// focus often comes back while the field is still being left (a check run as it loses the focus),
+// and the rest of that leaving takes the selection away. Keys typed meanwhile wait for it.
+void selectWhenArrived(QLineEdit *field)
+{
+    field->selectAll();
+    QPointer<QLineEdit> p(field);
+    const QString value = field->text();
+    afterCurrentEvent(field, [p, value] {
+        if (p && p->hasFocus() && p->text() == value)
+            p->selectAll();
+    });
+}
+
 class SelectOnFocus : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent *>(e)->reason() == Qt::OtherFocusReason)
-            if (auto *le = qobject_cast<QLineEdit *>(o); le && le->inputMask().isEmpty() && !le->isReadOnly())
+        auto *le = qobject_cast<QLineEdit *>(o);
+        if (!le)
+            return false;
+        if (e->type() == QEvent::FocusIn) {
+            const auto reason = static_cast<QFocusEvent *>(e)->reason();
+            // A refused value comes back selected whatever brings the focus back (masked fields
+            // too), so that what is typed next replaces it; a click places the cursor as usual.
+            if (!le->isReadOnly() && reason != Qt::MouseFocusReason && refusedSinceEntered(le))
+                selectWhenArrived(le);
+            else if (reason == Qt::OtherFocusReason && le->inputMask().isEmpty() && !le->isReadOnly())
                 le->selectAll();
+            le->setProperty(EnteredAt, Messages::refusals());
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason
+                || reason == Qt::ShortcutFocusReason)
+                refusalsAtUserMove = Messages::refusals();
+        } else if (e->type() == QEvent::KeyPress && overflows(le, static_cast<QKeyEvent *>(e))) {
+            Messages::beep();
+        }
         return false;
     }
 };
@@ -215,6 +283,15 @@ public:
 void selectOnFocus(QLineEdit *field)
 {
     filterOnce<SelectOnFocus>(field, "rzSelectOnFocus");
+}
+
+void selectRefused(QWidget *field)
+{
+    auto *le = qobject_cast<QLineEdit *>(field);
+    if (!le || !le->hasFocus() || le->isReadOnly() || !le->property("rzSelectOnFocus").toBool() || !refusedSinceEntered(le))
+        return;
+    selectWhenArrived(le);
+    le->setProperty(EnteredAt, Messages::refusals());
 }
 
 QString nameInvalidData(QWidget *field, const QString &message)
@@ -357,6 +434,8 @@ void focusLater(QWidget *w)
     afterCurrentEvent(w, [p] {
         if (p && p->isEnabled())
             p->setFocus();
+        if (p)
+            selectRefused(p);
     });
 }
 

@@ -64,7 +64,13 @@ void lightCaptions(QWidget *screen);
 // likewise). A click places the cursor as usual, a field that has the focus again when a message
 // closes keeps its cursor, and masked fields keep their own cursor rules. Every line edit of a
 // rz::ui::Screen has it from its first showing.
+// A value refused (a field error raised since the field last took the focus) is selected whole
+// whenever the focus comes back to it, by any means but a click, masked fields too; a key the
+// field drops because it is full (a character typed past its width, a paste cut short) beeps.
 void selectOnFocus(QLineEdit *field);
+// Selects the value of `field` when it has the focus and was refused since it took it (a field
+// check that sends the focus back to a field that kept it).
+void selectRefused(QWidget *field);
 
 // The generic refusal "FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO ...." (in any of the session
 // languages) completed with the field's caption and what it takes ("dd/mm/aaaa" for a masked

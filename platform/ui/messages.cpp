@@ -12,6 +12,7 @@ namespace rz::ui {
 namespace {
 Messages::Script *active = nullptr;
 int raisedCount = 0;
+int refusalCount = 0;
 
 QString title()
 {
@@ -92,14 +93,21 @@ void Messages::beep()
     QApplication::beep();
 }
 
+int Messages::refusals()
+{
+    return refusalCount;
+}
+
 void Messages::fieldError(QWidget *parent, const QString &text)
 {
+    ++refusalCount;
     beep();
     error(parent, text);
 }
 
 void Messages::fieldError(QWidget *parent, const db::ErrorText &text)
 {
+    ++refusalCount;
     beep();
     error(parent, text);
 }

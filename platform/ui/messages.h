@@ -46,6 +46,8 @@ public:
     // Beep, then an error box: how a field check reports.
     static void fieldError(QWidget *parent, const QString &text);
     static void fieldError(QWidget *parent, const db::ErrorText &text);
+    // How many field errors the program raised so far (a refused value: rz::ui::selectOnFocus).
+    static int refusals();
 };
 
 } // namespace rz::ui

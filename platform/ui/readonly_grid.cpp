@@ -32,6 +32,8 @@ void setReadOnlyLook(QTableView *g)
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->setDefaultSectionSize(20);
     g->verticalHeader()->hide();
+    // Rows are chosen, not cells: Tab leaves the list for the next control.
+    g->setTabKeyNavigation(false);
 }
 
 QTableWidget *makeReadOnlyTable(QWidget *parent, const QString &name)

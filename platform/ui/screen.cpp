@@ -1,6 +1,7 @@
 #include "screen.h"
 
 #include "binder.h"
+#include "button_keys.h"
 #include "fields.h"
 #include "grids.h"
 #include "messages.h"
@@ -73,6 +74,7 @@ bool Screen::checkField(QWidget *field)
     Messages::fieldError(this, nameInvalidData(field, msg));
     QPointer<QWidget> f(field);
     field->setFocus();
+    selectRefused(field);
     inCheck_ = false;
     afterCurrentEvent(this, [this, f] {
         if (!f)
@@ -620,6 +622,8 @@ void Screen::showEvent(QShowEvent *e)
     QDialog::showEvent(e);
     if (activations_ == 0) {
         activate();
+        // Every button and page has a key once the captions are set.
+        giveButtonKeys(this);
         // Opening the datasets may have grown the layout (rows, captions of the year).
         fitToScreen();
         QTimer::singleShot(0, this, [this] {

@@ -27,6 +27,7 @@
 #include "common/tables/screens/reference_table_forms.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
+#include "platform/ui/button_keys.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_db.h"
 
@@ -388,9 +389,13 @@ private slots:
         QVERIFY(s->acceptDate());
         s->field("Edit_CliNro")->setText("1");
         QVERIFY(s->acceptCustomer());
-        s->newLine();
+        // "Ins" by the Insert key on the lines grid, as its hint says.
+        s->linesGrid()->setFocus(Qt::TabFocusReason);
+        test::settle();
+        QTest::keyClick(s->linesGrid(), Qt::Key_Insert);
         test::settle();
         QCOMPARE(test::focused(), static_cast<QWidget *>(s->field("Edit_CodBarras")));
+        QVERIFY(ui::keyHint(s->findChild<QPushButton *>("BotInserirLinha")).contains(QKeySequence(Qt::Key_Insert).toString(QKeySequence::NativeText)));
         test::enter();
         QCOMPARE(test::focused(), static_cast<QWidget *>(s->field("Edit_Artigo")));
         test::enter("A1");

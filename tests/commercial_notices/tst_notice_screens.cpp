@@ -27,6 +27,7 @@
 #include "platform/core/session.h"
 #include "platform/report/preview.h"
 #include "platform/ui/batch.h"
+#include "platform/ui/button_keys.h"
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
 #include "tests/support/locales.h"
@@ -262,6 +263,13 @@ private slots:
         s->firstDate()->setText("01/12/2026");
         s->rebuildList();
         QCOMPARE(s->grid()->model()->rowCount(), 1);
+        // The keyboard reaches "Imprimir": Tab leaves the list of documents for it, and it has its key.
+        s->grid()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s->grid(), Qt::Key_Tab);
+        test::settle();
+        auto *print = s->findChild<QPushButton *>(QStringLiteral("BotPrint"));
+        QCOMPARE(test::focused(), static_cast<QWidget *>(print));
+        QVERIFY(!ui::buttonKey(print).isEmpty());
         s->firstCustomer()->setText("1");
         s->lastCustomer()->setText("0");
         JournalSelection sel;

@@ -137,6 +137,10 @@ private slots:
             auto *date = child<QLineEdit>(&s, "Edit_DataProc");
             QCOMPARE(focused(), date);
             QCOMPARE(date->text(), QStringLiteral("15/04/2024"));
+            // The date takes no typing, and looks so: the launch always takes the date found.
+            QVERIFY(date->isReadOnly());
+            rz::test::typeAhead(QStringLiteral("16122026"));
+            QCOMPARE(date->text(), QStringLiteral("15/04/2024"));
             enter(QStringLiteral("  /  /    "), true);
             QCOMPARE(msgs->script.last(), QStringLiteral("Data Inválida ... <Enter>"));
             QCOMPARE(focused(), date);

@@ -27,6 +27,7 @@
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
 #include "shell/screens/spreadsheet_export.h"
+#include "platform/ui/button_keys.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_db.h"
 
@@ -330,6 +331,32 @@ private slots:
         test::settle();
         QCOMPARE(QApplication::focusWidget(), valor);
         QVERIFY(valor->text().endsWith(QLatin1Char('7')));
+        s->reject();
+    }
+
+    // "Quotas" from the keyboard alone: Inserir by its key, the instalment typed and saved by
+    // Enter, and Tab leaves the instalments' list again.
+    void duesInstalmentsFromTheKeyboardAlone()
+    {
+        test::ScriptedMessages msgs;
+        auto s = open(FeeKind::Quotas);
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.get()));
+        auto *emis = child<QLineEdit>(s.get(), "Edit_Prest_Perc");
+        auto *grid = child<QTableView>(s.get(), "DBGrid1");
+        grid->setFocus(Qt::TabFocusReason);
+        test::settle();
+        QTest::keySequence(grid, ui::buttonKey(child<QPushButton>(s.get(), "BotInserir")));
+        test::settle();
+        QCOMPARE(QApplication::focusWidget(), emis);
+        test::typeAhead(QStringLiteral("0103\r1503\r"));
+        test::settle();
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_QUOTASPRESTACOES WHERE PREST_EMIS_DIAMES = '0103'"), 1);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        test::settle();
+        QVERIFY(QApplication::focusWidget() != grid);
+        QVERIFY2(msgs.script.shown.isEmpty(), qPrintable(msgs.script.last()));
         s->reject();
     }
 

@@ -626,6 +626,7 @@ private slots:
         QCOMPARE(place->localidade, QStringLiteral("LISBOA"));
         QCOMPARE(place->distrito, QStringLiteral("LX Lisboa"));
         QCOMPARE(place->area, QStringLiteral("PT Continente"));
+        QCOMPARE(place->pais, QStringLiteral("PT Portugal"));   // the country, not the area
         // Known, with no district nor area rows.
         const auto bare = MemberFile::postalPlace(club(), QStringLiteral("9999-001"));
         QVERIFY(bare);

@@ -25,6 +25,7 @@
 #include "platform/core/db.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
+#include "platform/ui/button_keys.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/fields.h"
 #include "shell/rules/rights.h"
@@ -522,6 +523,47 @@ private slots:
         s->fieldHistory();
         QCOMPARE(shown, 1);
         MemberFileScreen::fieldHistoryShown = nullptr;
+    }
+
+    // The member file from the keyboard alone: Ctrl+PgDn / Ctrl+PgUp turn the pages with the
+    // focus going into the page shown, and its buttons act on their keys. "País" shows the
+    // country of the member's postal code, not its area.
+    void pagesButtonsAndCountryFromTheKeyboard()
+    {
+        run("DELETE FROM CLB_PAISES WHERE CODIGO = 91 OR SIGLA_NIF = 'PT'");
+        run("INSERT INTO CLB_PAISES (CODIGO, SIGLA_NIF, DESIGNACAO) VALUES (91, 'PT', 'Portugal')");
+        run("DELETE FROM CLB_ZONGEO WHERE CODIGO = 93");
+        run("INSERT INTO CLB_ZONGEO (CODIGO, SIGLA, DESIGNACAO, CODPAIS) VALUES (93, 'PT', 'Norte', 91)");
+        run("DELETE FROM CLB_CODPOSTAL WHERE CODIGO = 991");
+        run("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO, CODPAIS, CODIGOAREA) "
+            "VALUES (991, '4999-001', 'PORTO', 'PO', 91, 93)");
+        addMember(5, QStringLiteral("PAULA"));
+        run("UPDATE CLB_SOCIOS SET CODPOSTAL = '4999-001' WHERE CODIGO = 5");
+        test::ScriptedMessages msgs;
+        auto s = open();
+        QCOMPARE(s->currentMember(), 5);
+        QCOMPARE(child<QLabel>(s.get(), "Label_Pais")->text(), QStringLiteral("PT Portugal"));
+
+        QTabWidget *pages = s->notebook();
+        QLineEdit *morada = s->field("Edit_Morada");
+        morada->setFocus(Qt::TabFocusReason);
+        test::settle();
+        for (const int want : {1, 2, 3}) {
+            QTest::keyClick(test::focused(), Qt::Key_PageDown, Qt::ControlModifier);
+            test::settle();
+            QCOMPARE(pages->currentIndex(), want);
+            QVERIFY(pages->currentWidget()->isAncestorOf(test::focused()));
+        }
+        for (const int want : {2, 1, 0}) {
+            QTest::keyClick(test::focused(), Qt::Key_PageUp, Qt::ControlModifier);
+            test::settle();
+            QCOMPARE(pages->currentIndex(), want);
+        }
+        QVERIFY(pages->currentWidget()->isAncestorOf(test::focused()));
+        // "Terminar" on its key closes the file.
+        QTest::keySequence(test::focused(), ui::buttonKey(child<QPushButton>(s.get(), "BitTerminar")));
+        test::settle();
+        QVERIFY(!s->isVisible());
     }
 
     void editsAreSavedWhenThePageChangesOrTheScreenCloses()

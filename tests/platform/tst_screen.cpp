@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,13 +11,18 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "platform/ui/button_keys.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 #include "tests/support/keys.h"
+#include "tests/support/real_boxes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -409,6 +415,190 @@ private slots:
         name->clear();
         QTest::keyClick(name, Qt::Key_Period, Qt::KeypadModifier);
         QCOMPARE(name->text(), QStringLiteral("."));
+    }
+
+    // A value refused is typed over, whatever brings the focus back to it, with the real message
+    // box answered by Enter and the keys typed without a pause: a masked date its check refuses
+    // (the focus sent back by the check), an amount refused on the Enter that ends its group (the
+    // focus back when the box closes), an amount another field's check refuses and sends the
+    // focus back to while it still has it.
+    void refusedValueIsTypedOver()
+    {
+        test::RealBoxes boxes;
+        ui::Screen s;
+        auto *l = new QVBoxLayout(&s);
+        ui::DateField *date = ui::makeDateField(&s, "Edit_DatEmi");
+        auto *value = new QLineEdit(&s);
+        auto *discount = new QLineEdit(&s);
+        for (QWidget *w : {static_cast<QWidget *>(date), static_cast<QWidget *>(value), static_cast<QWidget *>(discount)})
+            l->addWidget(w);
+        ui::setNumberEntry(value, 2);
+        ui::setNumberEntry(discount, 2);
+        s.addFieldCheck(date, [date] { return date->date().isValid() ? QString() : ui::DateField::invalidMessage(); });
+        s.addFieldCheck(value, [value] {
+            return ui::amountOf(value->text()).value_or(0) > 1000 ? QStringLiteral("Valor superior ao documento") : QString();
+        });
+        s.endsOnEnter({value});
+        bool sendBack = false;
+        s.addFieldCheck(discount, [&] {
+            if (sendBack) {
+                ui::Messages::fieldError(&s, QStringLiteral("Desconto Inválido"));
+                ui::focusLater(value);
+            }
+            return QString();
+        });
+        s.show();
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        date->setFocus();
+        settle();
+        test::typeAhead(QStringLiteral("31022026\t"));
+        settle();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(date->hasFocus());
+        QVERIFY(date->hasSelectedText());
+        test::typeAhead(QStringLiteral("16122026\t"));
+        settle();
+        QCOMPARE(date->date(), QDate(2026, 12, 16));
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(value->hasFocus());
+
+        test::typeAhead(QStringLiteral("1683,95\r"));
+        settle();
+        QCOMPARE(boxes.texts.size(), 2);
+        QVERIFY(value->hasFocus());
+        test::typeAhead(QStringLiteral("215,17"));
+        QCOMPARE(value->text(), QStringLiteral("215,17"));
+
+        // The discount's check refuses while the amount still has the focus (Shift+Tab back to it).
+        discount->setFocus();
+        settle();
+        sendBack = true;
+        QTest::keyClick(discount, Qt::Key_Backtab);
+        settle();
+        sendBack = false;
+        QCOMPARE(boxes.texts.size(), 3);
+        QVERIFY(value->hasFocus());
+        test::typeAhead(QStringLiteral("99"));
+        QCOMPARE(value->text(), QStringLiteral("99"));
+    }
+
+    // A key dropped because the field is full beeps, a paste cut short too; typing within the
+    // width, or over a selection in a full field, does not.
+    void keyPastTheWidthBeeps()
+    {
+        test::ScriptedMessages msgs;
+        ui::Screen s;
+        auto *l = new QVBoxLayout(&s);
+        QLineEdit *name = ui::makeField(&s, "Edit_Designacao", 200, 15);
+        auto *free = new QLineEdit(&s);
+        l->addWidget(name);
+        l->addWidget(free);
+        s.show();
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        name->setFocus();
+        settle();
+        test::typeAhead(QStringLiteral("Transferencia Bancaria"));
+        QCOMPARE(name->text(), QStringLiteral("Transferencia B"));
+        QCOMPARE(msgs.script.beeps, 7);   // one for each key dropped
+        name->selectAll();
+        test::typeAhead(QStringLiteral("Deposito"));
+        QCOMPARE(name->text(), QStringLiteral("Deposito"));
+        QCOMPARE(msgs.script.beeps, 7);
+        QGuiApplication::clipboard()->setText(QStringLiteral(" a Ordem"));
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(name->text(), QStringLiteral("Deposito a Orde"));
+        QCOMPARE(msgs.script.beeps, 8);
+        // A field without a width of its own takes what is typed.
+        free->setFocus();
+        test::typeAhead(QStringLiteral("Transferencia Bancaria"));
+        QCOMPARE(msgs.script.beeps, 8);
+    }
+
+    // Every button has a key (its mnemonic, else an Alt+letter of its caption, never twice in a
+    // window) shown in its tooltip, and acts on it whether or not it takes the focus, only while
+    // it is shown and enabled; a list's own key ("Inserir" on Insert) acts from the list only.
+    // Ctrl+Tab and Ctrl+PgDn turn the pages, and the focus goes into the page shown.
+    void everyButtonAndPageHasAKey()
+    {
+        test::ScriptedMessages msgs;
+        ui::Screen s;
+        auto *l = new QVBoxLayout(&s);
+        auto *list = new QTableView(&s);
+        auto *tabs = new QTabWidget(&s);
+        QList<QLineEdit *> firsts;
+        for (const char *page : {"A", "B", "C"}) {
+            auto *p = new QWidget;
+            auto *pl = new QVBoxLayout(p);
+            auto *f = new QLineEdit(p);
+            f->setObjectName(QLatin1String(page));
+            pl->addWidget(f);
+            firsts << f;
+            tabs->addTab(p, QLatin1String(page));
+        }
+        l->addWidget(list);
+        l->addWidget(tabs);
+        QHash<QString, int> clicks;
+        QList<QAbstractButton *> buttons;
+        for (const char *caption : {"Inserir", "Imprimir", "Cancelar", "Eliminar", "&Sim", "Terminar", "Ins"}) {
+            QAbstractButton *b = QByteArray(caption) == "Ins" ? static_cast<QAbstractButton *>(new QToolButton(&s)) : new QPushButton(&s);
+            b->setText(QString::fromUtf8(caption));
+            b->setFocusPolicy(Qt::NoFocus);
+            l->addWidget(b);
+            buttons << b;
+            QObject::connect(b, &QAbstractButton::clicked, [&clicks, caption] { ++clicks[QString::fromUtf8(caption)]; });
+        }
+        ui::keyButton(buttons.last(), QKeySequence(Qt::Key_Insert), list);
+        s.show();
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        firsts[0]->setFocus();
+        settle();
+        QSet<int> keys;
+        for (QAbstractButton *b : buttons) {
+            const QKeySequence k = ui::buttonKey(b);
+            QVERIFY2(!k.isEmpty(), qPrintable(b->text()));
+            QVERIFY2(!keys.contains(k[0].toCombined()), qPrintable(b->text()));
+            keys.insert(k[0].toCombined());
+            QVERIFY(ui::keyHint(b).contains(k.toString(QKeySequence::NativeText)));
+            QTest::keySequence(test::focused(), k);
+            settle();
+            // (a caption's own mnemonic clicks the button once it showed pressed)
+            QTRY_VERIFY2(clicks.value(b->text()) == 1, qPrintable(b->text() + QLatin1Char(' ') + k.toString()));
+        }
+        QCOMPARE(ui::buttonKey(buttons[0]), QKeySequence(Qt::ALT | Qt::Key_I));
+        QCOMPARE(ui::buttonKey(buttons[4]), QKeySequence(Qt::ALT | Qt::Key_S));   // its own mnemonic
+        QCOMPARE(ui::keyHint(buttons.last()), QStringLiteral("Ins (%1, Ins)").arg(ui::buttonKey(buttons.last()).toString(QKeySequence::NativeText)));
+        // Insert acts from the list only.
+        QTest::keyClick(firsts[0], Qt::Key_Insert);
+        QCOMPARE(clicks.value(QStringLiteral("Ins")), 1);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Insert);
+        QCOMPARE(clicks.value(QStringLiteral("Ins")), 2);
+        // Hidden or disabled: the key does nothing.
+        buttons[0]->setEnabled(false);
+        buttons[1]->hide();
+        QTest::keyClick(list, Qt::Key_I, Qt::AltModifier);
+        QTest::keySequence(&s, ui::buttonKey(buttons[1]));
+        QCOMPARE(clicks.value(QStringLiteral("Inserir")), 1);
+        QCOMPARE(clicks.value(QStringLiteral("Imprimir")), 1);
+        // Pages, from a field of a page and from outside the pages.
+        firsts[0]->setFocus();
+        QTest::keyClick(firsts[0], Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(firsts[1]->hasFocus());
+        QTest::keyClick(firsts[1], Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 2);
+        QVERIFY(firsts[2]->hasFocus());
+        QTest::keyClick(firsts[2], Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 0);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 2);
+        QVERIFY(firsts[2]->hasFocus());
+        QTest::keyClick(firsts[2], Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
     }
 
     // A screen taller than the monitor shows in a scroll area and fits the free area; a small

@@ -1,4 +1,8 @@
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <algorithm>
 #include <QDir>
 #include <QFile>
@@ -929,6 +933,30 @@ private slots:
         QTest::keyClick(&dlg, Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(dlg.currentPage(), 1);
         QCOMPARE(pageTop(1), 0);
+
+        // "Exportar PDF" from the keyboard: its key, shown in its tooltip, asks for the file.
+        QAction *pdf = nullptr;
+        for (QAction *a : dlg.findChildren<QAction *>())
+            if (a->text() == QStringLiteral("Exportar PDF"))
+                pdf = a;
+        QVERIFY(pdf && !pdf->shortcut().isEmpty());
+        QVERIFY(pdf->toolTip().contains(pdf->shortcut().toString(QKeySequence::NativeText)));
+        const QString typed = dir.filePath(QStringLiteral("teclado"));
+        QTimer answer;
+        answer.setInterval(0);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!files || !files->isVisible())
+                return;
+            answer.stop();
+            files->selectFile(typed);
+            auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QTest::keyClick(name ? static_cast<QWidget *>(name) : files, Qt::Key_Return);
+        });
+        answer.start();
+        QTest::keySequence(&dlg, pdf->shortcut());
+        answer.stop();
+        QVERIFY(QFile::exists(typed + QStringLiteral(".pdf")));
 
         // The preview and the footer speak the session language.
         i18n::setLanguage(2);

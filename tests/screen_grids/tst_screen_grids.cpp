@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabBar>
 #include <QToolButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -45,6 +48,7 @@
 #include "platform/core/db.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
+#include "platform/ui/button_keys.h"
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/screen.h"
@@ -210,6 +214,66 @@ QStringList sizeFaults(QWidget *w, const QString &where)
     return out;
 }
 
+// The keyboard alone reaches every button and page of a screen: each push or tool button with a
+// caption (or a tooltip) has a key, no two of them the same, shown in its tooltip; a screen with
+// pages turns them by Ctrl+Tab (its shortcut is there).
+QStringList keyFaults(QWidget *w, const QString &where)
+{
+    QStringList out;
+    if (!qobject_cast<ui::Screen *>(w))
+        return out;
+    // Buttons on different pages of one tab widget never show at once: they may share a key.
+    const auto pageOf = [w](const QWidget *b) {
+        QHash<const QWidget *, const QWidget *> pages;
+        for (const QWidget *c = b; c && c != w; c = c->parentWidget())
+            if (auto *tabs = c->parentWidget() ? qobject_cast<const QTabWidget *>(c->parentWidget()->parentWidget()) : nullptr;
+                tabs && tabs->indexOf(const_cast<QWidget *>(c)) >= 0)
+                pages.insert(tabs, c);
+        return pages;
+    };
+    const auto together = [&](const QWidget *a, const QWidget *b) {
+        const auto pa = pageOf(a), pb = pageOf(b);
+        for (auto it = pa.begin(); it != pa.end(); ++it)
+            if (pb.contains(it.key()) && pb.value(it.key()) != it.value())
+                return false;
+        return true;
+    };
+    QMultiHash<int, QAbstractButton *> owners;
+    static const QRegularExpression letter(QStringLiteral("\\w"));
+    for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+        if ((!qobject_cast<QPushButton *>(b) && !qobject_cast<QToolButton *>(b)) || b->window() != w
+            || qobject_cast<QTabBar *>(b->parentWidget()))
+            continue;
+        const QString caption = b->text().isEmpty() ? b->toolTip() : b->text();
+        if (!caption.contains(letter))
+            continue;
+        const QKeySequence k = ui::buttonKey(b);
+        const QString name = b->objectName().isEmpty() ? caption : b->objectName();
+        if (k.isEmpty()) {
+            out << QStringLiteral("%1: button %2 has no key").arg(where, name);
+            continue;
+        }
+        if (!ui::keyHint(b).contains(k.toString(QKeySequence::NativeText)))
+            out << QStringLiteral("%1: button %2 does not show its key").arg(where, name);
+        const int c = k[0].toCombined();
+        for (QAbstractButton *o : owners.values(c))
+            if (together(o, b))
+                out << QStringLiteral("%1: buttons %2 and %3 share %4").arg(where, o->objectName().isEmpty() ? o->text() : o->objectName(), name, k.toString());
+        owners.insert(c, b);
+    }
+    bool pages = false;
+    for (QTabWidget *t : w->findChildren<QTabWidget *>())
+        pages = pages || (t->window() == w && t->count() > 1);
+    if (pages) {
+        bool ctrlTab = false;
+        for (QShortcut *sc : w->findChildren<QShortcut *>())
+            ctrlTab = ctrlTab || sc->key() == QKeySequence(Qt::CTRL | Qt::Key_Tab);
+        if (!ctrlTab)
+            out << QStringLiteral("%1: its pages have no key").arg(where);
+    }
+    return out;
+}
+
 void savePicture(QWidget *w, const QString &name)
 {
     const QString dir = qEnvironmentVariable("RZ_GRID_PNG_DIR");
@@ -237,6 +301,7 @@ QStringList checkModals(const QString &where, const std::function<void()> &open,
             const QString name = where + (windows ? QStringLiteral("-%1").arg(windows) : QString());
             faults << windowFaults(w, name);
             faults << sizeFaults(w, name);
+            faults << keyFaults(w, name);
             savePicture(w, name);
             ++windows;
         }
@@ -255,6 +320,29 @@ QStringList checkModals(const QString &where, const std::function<void()> &open,
     if (seen)
         *seen = windows;
     return faults;
+}
+
+// The same from the keyboard alone: the Insert key on the list opens the code, the key of
+// Cancelar gives the row up and puts the focus back on the list.
+QStringList keyboardInsertFaults(tables::RefTableScreen *s, const QString &form)
+{
+    using State = tables::RefTableScreen::State;
+    QStringList out;
+    QTableView *grid = s->grid();
+    grid->setFocus(Qt::TabFocusReason);
+    test::settle();
+    QTest::keyClick(grid, Qt::Key_Insert);
+    test::settle();
+    if (s->state() != State::Inserting || test::focused() != s->editCodigo())
+        return out << form + QStringLiteral(": the Insert key on the list does not open the code");
+    const QKeySequence cancel = ui::buttonKey(s->botCancelar());
+    if (cancel.isEmpty())
+        return out << form + QStringLiteral(": Cancelar has no key");
+    QTest::keySequence(test::focused(), cancel);
+    test::settle();
+    if (s->state() != State::Browsing)
+        out << form + QStringLiteral(": the key of Cancelar does not give the new row up");
+    return out;
 }
 
 // What a table screen that scrolls does when it is used as one that fits: Inserir clicked with
@@ -582,6 +670,8 @@ private slots:
                         ++typed;
                         if (s->findChild<QScrollArea *>(QStringLiteral("ScreenScroll")))
                             scrolled << form;
+                        msgs->script.clear();
+                        faults << keyboardInsertFaults(s, form);
                         msgs->script.clear();
                         faults << insertFaults(s, form);
                         s->abandon();

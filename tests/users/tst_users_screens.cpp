@@ -297,6 +297,12 @@ private slots:
         QVERIFY(s->users()->locate({QStringLiteral("NRO")}, {QStringLiteral("ANA")}));
         focusTo(box(s.get(), "Edit_Password"));
         QTest::keyClicks(box(s.get(), "Edit_Password"), QStringLiteral("nova"));
+        // What is typed shows as the system's usual password mask.
+        QLineEdit usual;
+        usual.setEchoMode(QLineEdit::Password);
+        usual.setText(QStringLiteral("NOVA"));
+        QCOMPARE(box(s.get(), "Edit_Password")->displayText(), usual.displayText());
+        QVERIFY(!box(s.get(), "Edit_Password")->displayText().contains(QChar(0xA3)));
         focusTo(box(s.get(), "Edit_Password2"));
         QTest::keyClicks(box(s.get(), "Edit_Password2"), QStringLiteral("novo"));
         focusTo(box(s.get(), "Edit_Nome"));

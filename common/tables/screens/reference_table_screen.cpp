@@ -5,6 +5,7 @@
 #include "common/tables/rules/reference_tables.h"
 #include "platform/core/session.h"
 #include "platform/ui/binder.h"
+#include "platform/ui/button_keys.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/screens/rights_ui.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QKeySequence>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
@@ -289,6 +291,8 @@ void RefTableScreen::buildButtons()
     for (QToolButton *b : {botInserir_, botCancelar_, botDelete_, botPrint_})
         b->setVisible(false);
     connect(botInserir_, &QToolButton::clicked, this, &RefTableScreen::inserir);
+    // The Insert key on the list inserts, as the button does (Alt and its letter anywhere).
+    rz::ui::keyButton(botInserir_, QKeySequence(Qt::Key_Insert), grid_);
     connect(botCancelar_, &QToolButton::clicked, this, &RefTableScreen::cancelar);
     connect(botDelete_, &QToolButton::clicked, this, &RefTableScreen::eliminar);
     connect(botPrint_, &QToolButton::clicked, this, &RefTableScreen::imprimir);

@@ -229,6 +229,10 @@
 <context>
     <name>rz::members::accounts::DuesLaunchScreen</name>
     <message>
+        <source>A data das quotas pendentes mais antigas: Enter lança</source>
+        <translation>The date of the oldest pending dues: Enter launches them</translation>
+    </message>
+    <message>
         <source>Data Processamento :</source>
         <translation>Processing Date :</translation>
     </message>

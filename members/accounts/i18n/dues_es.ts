@@ -229,6 +229,10 @@
 <context>
     <name>rz::members::accounts::DuesLaunchScreen</name>
     <message>
+        <source>A data das quotas pendentes mais antigas: Enter lança</source>
+        <translation>La fecha de las cuotas pendientes más antiguas: Enter las lanza</translation>
+    </message>
+    <message>
         <source>Data Processamento :</source>
         <translation>Fecha Proceso :</translation>
     </message>

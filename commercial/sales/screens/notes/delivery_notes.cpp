@@ -34,6 +34,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
+#include "platform/ui/button_keys.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
@@ -252,6 +253,8 @@ QLayout *DeliveryNotesScreen::createButtons()
 void DeliveryNotesScreen::connectSteps()
 {
     connect(insLine_, &QPushButton::clicked, this, &DeliveryNotesScreen::newLine);
+    // "Tecla <Insert> Inserir Linha" on the lines grid.
+    ui::keyButton(insLine_, QKeySequence(Qt::Key_Insert), linesGrid());
     connect(altLine_, &QPushButton::clicked, this, &DeliveryNotesScreen::alterLine);
     connect(eliLine_, &QPushButton::clicked, this, &DeliveryNotesScreen::deleteLine);
     connect(canLine_, &QPushButton::clicked, this, &DeliveryNotesScreen::cancelLine);

@@ -346,6 +346,8 @@ SalesJournalScreen::SalesJournalScreen(QWidget *parent) : ui::Screen(parent)
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->verticalHeader()->hide();
+    // Tab leaves the list for the buttons below it.
+    grid_->setTabKeyNavigation(false);
     v->addWidget(grid_, 1);
     auto *b = new QHBoxLayout;
     print_ = new QPushButton(SalesJournalForm::tr("Imprimir"), this);

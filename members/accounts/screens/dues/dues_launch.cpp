@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -31,6 +32,13 @@ DuesLaunchScreen::DuesLaunchScreen(QWidget *parent) : ui::Screen(parent)
     date_->setInputMask(QStringLiteral("99/99/9999;_"));
     date_->setFixedWidth(100);
     date_->setEnabled(false);
+    // The launch always takes the earliest pending date: the field shows it and takes no typing,
+    // and looks so (no cursor, the window's background). Enter or Tab on it launches.
+    date_->setReadOnly(true);
+    QPalette shown = date_->palette();
+    shown.setColor(QPalette::Base, shown.color(QPalette::Window));
+    date_->setPalette(shown);
+    date_->setToolTip(tr("A data das quotas pendentes mais antigas: Enter lança"));
     h->addWidget(date_);
     h->addStretch();
     v->addLayout(h);

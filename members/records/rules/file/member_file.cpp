@@ -298,16 +298,18 @@ std::optional<MemberFile::PostalPlace> MemberFile::postalPlace(const QSqlDatabas
     if (cp.isEmpty())
         return std::nullopt;
     QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT P.LOCALIDADE, D.SIGLA, D.DESIGNACAO, Z.SIGLA, Z.DESIGNACAO FROM CLB_CODPOSTAL P "
+                           QStringLiteral("SELECT P.LOCALIDADE, D.SIGLA, D.DESIGNACAO, Z.SIGLA, Z.DESIGNACAO, C.SIGLA_NIF, C.DESIGNACAO "
+                                          "FROM CLB_CODPOSTAL P "
                                           "LEFT JOIN CLB_DIST_PROV_EST D ON D.SIGLA = P.DIST_PROV_ESTADO AND D.CODIGOAREA = P.CODIGOAREA "
-                                          "LEFT JOIN CLB_ZONGEO Z ON Z.CODIGO = P.CODIGOAREA WHERE P.CODPOSTAL = :WCODPOSTAL"),
+                                          "LEFT JOIN CLB_ZONGEO Z ON Z.CODIGO = P.CODIGOAREA "
+                                          "LEFT JOIN CLB_PAISES C ON C.CODIGO = P.CODPAIS WHERE P.CODPOSTAL = :WCODPOSTAL"),
                            {{QStringLiteral(":WCODPOSTAL"), cp}});
     if (!q.next())
         return std::nullopt;
     const auto pair = [&q](int sigla, int name) {
         return (q.value(sigla).toString().trimmed() + QLatin1Char(' ') + q.value(name).toString().trimmed()).trimmed();
     };
-    return PostalPlace{q.value(0).toString().trimmed(), pair(1, 2), pair(3, 4)};
+    return PostalPlace{q.value(0).toString().trimmed(), pair(1, 2), pair(3, 4), pair(5, 6)};
 }
 
 QString MemberFile::postalCodeLookupSql(bool byLocality)

@@ -141,9 +141,10 @@ public:
     static std::optional<QDate> suspendedUntil(const QSqlDatabase &db, int codigo);
 
     // The place of a postal code as the member file shows it: the locality, and "sigla
-    // designation" of its district and of its area; nothing when the code is empty or unknown.
+    // designation" of its district, of its area and of its country; nothing when the code is
+    // empty or unknown.
     struct PostalPlace {
-        QString localidade, distrito, area;
+        QString localidade, distrito, area, pais;
     };
     static std::optional<PostalPlace> postalPlace(const QSqlDatabase &db, const QString &code);
     // The postal codes for the lookup (CODPOSTAL, LOCALIDADE), by code or by locality.

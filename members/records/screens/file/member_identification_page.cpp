@@ -165,7 +165,7 @@ MemberFileScreen::ShownCodes MemberFileScreen::showLookups()
     shown.postalCode = place.has_value();
     labels_.value(QStringLiteral("Label_Localidade"))->setText(place ? place->localidade : QString());
     labels_.value(QStringLiteral("Label_Distrito"))->setText(place ? place->distrito : QString());
-    labels_.value(QStringLiteral("Label_Pais"))->setText(place ? place->area : QString());
+    labels_.value(QStringLiteral("Label_Pais"))->setText(place ? place->pais : QString());
     shown.category = MemberFile::readCode(db::club(), MemberFile::CodeTable::Category,
                                           edits_.value(QStringLiteral("Edit_Categoria"))->text());
     labels_.value(QStringLiteral("Label_Categoria"))->setText(shown.category ? shown.category->designacao : QString());

@@ -1,0 +1,361 @@
+#include "platform/ui/button_keys.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHash>
+#include <QMultiHash>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace rz::ui {
+
+namespace {
+
+const char *const KeyProperty = "rzButtonKey";     // the key over the whole window
+const char *const KeysOnProperty = "rzButtonKeysOn"; // keys of a list the button acts from
+
+// The tooltip with the key, whatever the screen sets as the tooltip later (a language switch).
+class KeyTip : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::ToolTip)
+            return false;
+        auto *b = static_cast<QAbstractButton *>(o);
+        QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), keyHint(b), b);
+        return true;
+    }
+};
+
+QString plainCaption(const QAbstractButton *b)
+{
+    QString t = b->text();
+    t.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return t.trimmed();
+}
+
+// A letter or digit of a caption as the key it gives (accents dropped), else nothing.
+int keyOfChar(QChar c)
+{
+    const QString base = QString(c).normalized(QString::NormalizationForm_D);
+    if (base.isEmpty())
+        return 0;
+    const QChar b = base.at(0).toUpper();
+    if (b >= QLatin1Char('A') && b <= QLatin1Char('Z'))
+        return Qt::Key_A + (b.unicode() - 'A');
+    if (b >= QLatin1Char('0') && b <= QLatin1Char('9'))
+        return Qt::Key_0 + (b.unicode() - '0');
+    return 0;
+}
+
+// The keys a caption offers, in the order they are tried: the first letters of its words, then
+// its other letters.
+QList<int> candidates(const QString &caption)
+{
+    QList<int> first, rest;
+    bool wordStart = true;
+    for (const QChar c : caption) {
+        const int k = keyOfChar(c);
+        if (!k) {
+            wordStart = true;
+            continue;
+        }
+        (wordStart ? first : rest) << k;
+        wordStart = false;
+    }
+    return first + rest;
+}
+
+bool ownWindow(const QWidget *w, const QWidget *window)
+{
+    return w->window() == window;
+}
+
+// A button the window's user presses: a push or tool button of the window itself, not one
+// inside another control (a tab bar's arrows, a spin box).
+bool pressable(const QAbstractButton *b, const QWidget *window)
+{
+    if (!qobject_cast<const QPushButton *>(b) && !qobject_cast<const QToolButton *>(b))
+        return false;
+    if (!ownWindow(b, window))
+        return false;
+    for (const QWidget *p = b->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QTabBar *>(p))
+            return false;
+    return true;
+}
+
+// The Alt keys the window's captions take already (mnemonics of buttons, captions, pages, boxes).
+QSet<int> altKeysTaken(QWidget *window)
+{
+    QSet<int> taken;
+    const auto add = [&taken](const QString &text) {
+        const QKeySequence m = QKeySequence::mnemonic(text);
+        if (!m.isEmpty())
+            taken.insert(m[0].toCombined());
+    };
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        if (ownWindow(b, window)) {
+            add(b->text());
+            const QKeySequence k = b->property(KeyProperty).value<QKeySequence>();
+            if (!k.isEmpty())
+                taken.insert(k[0].toCombined());
+        }
+    for (QLabel *l : window->findChildren<QLabel *>())
+        if (ownWindow(l, window) && l->buddy())
+            add(l->text());
+    for (QTabWidget *t : window->findChildren<QTabWidget *>())
+        if (ownWindow(t, window))
+            for (int i = 0; i < t->count(); ++i)
+                add(t->tabText(i));
+    for (QGroupBox *g : window->findChildren<QGroupBox *>())
+        if (ownWindow(g, window))
+            add(g->title());
+    return taken;
+}
+
+// The first widget of `page` Tab reaches.
+QWidget *firstFieldOf(QWidget *page)
+{
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return nullptr;
+}
+
+void turnPage(QTabWidget *tabs, int step)
+{
+    const int n = tabs->count();
+    if (n < 2)
+        return;
+    int i = tabs->currentIndex();
+    for (int tries = 0; tries < n; ++tries) {
+        i = (i + step + n) % n;
+        if (tabs->isTabEnabled(i) && tabs->isTabVisible(i))
+            break;
+    }
+    if (i == tabs->currentIndex())
+        return;
+    tabs->setCurrentIndex(i);
+    // The screen may keep its page (a record that must be saved first): the focus goes into the
+    // page shown, unless it is there already.
+    QWidget *page = tabs->currentWidget();
+    QWidget *now = QApplication::focusWidget();
+    if (page && !(now && page->isAncestorOf(now)))
+        if (QWidget *first = firstFieldOf(page))
+            first->setFocus(Qt::TabFocusReason);
+}
+
+QList<QTabWidget *> outermostTabs(QWidget *window)
+{
+    QList<QTabWidget *> out;
+    for (QTabWidget *t : window->findChildren<QTabWidget *>()) {
+        if (!ownWindow(t, window))
+            continue;
+        bool nested = false;
+        for (QWidget *p = t->parentWidget(); p && p != window; p = p->parentWidget())
+            nested = nested || qobject_cast<QTabWidget *>(p);
+        if (!nested)
+            out << t;
+    }
+    return out;
+}
+
+// The tab widget whose pages a key turns: the innermost one holding the focus, else the first
+// shown of the outermost ones.
+QTabWidget *tabsFor(QWidget *window, bool innermost)
+{
+    if (innermost)
+        for (QWidget *w = QApplication::focusWidget(); w && w != window; w = w->parentWidget())
+            if (auto *t = qobject_cast<QTabWidget *>(w); t && ownWindow(t, window))
+                return t;
+    for (QTabWidget *t : outermostTabs(window))
+        if (t->isVisible() && t->isEnabled())
+            return t;
+    return nullptr;
+}
+
+void givePageKeys(QWidget *window)
+{
+    if (window->property("rzPageKeys").toBool() || outermostTabs(window).isEmpty())
+        return;
+    window->setProperty("rzPageKeys", true);
+    const struct {
+        QKeySequence key;
+        int step;
+        bool innermost;
+    } keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1, true},
+                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1, true},
+                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1, true},
+                {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1, false},
+                {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1, false}};
+    QPointer<QWidget> w(window);
+    for (const auto &k : keys) {
+        auto *s = new QShortcut(k.key, window);
+        s->setContext(Qt::WindowShortcut);
+        const int step = k.step;
+        const bool innermost = k.innermost;
+        QObject::connect(s, &QShortcut::activated, window, [w, step, innermost] {
+            if (QTabWidget *t = w ? tabsFor(w, innermost) : nullptr)
+                turnPage(t, step);
+        });
+    }
+}
+
+} // namespace
+
+void keyButton(QAbstractButton *button, const QKeySequence &key, QWidget *on)
+{
+    if (on)
+        button->setProperty(KeysOnProperty, button->property(KeysOnProperty).toStringList()
+                                                << key.toString(QKeySequence::NativeText));
+    else
+        button->setProperty(KeyProperty, QVariant::fromValue(key));
+    // Parented to the button (or the list it acts from): no key while that is hidden or disabled.
+    auto *s = new QShortcut(key, on ? on : static_cast<QWidget *>(button));
+    s->setContext(on ? Qt::WidgetShortcut : Qt::WindowShortcut);
+    QPointer<QAbstractButton> b(button);
+    QObject::connect(s, &QShortcut::activated, button, [b] {
+        if (b && b->isVisible() && b->isEnabled())
+            b->click();
+    });
+    if (!button->property("rzKeyTip").toBool()) {
+        button->setProperty("rzKeyTip", true);
+        button->installEventFilter(new KeyTip(button));
+    }
+}
+
+QKeySequence buttonKey(const QAbstractButton *button)
+{
+    const QKeySequence given = button->property(KeyProperty).value<QKeySequence>();
+    if (!given.isEmpty())
+        return given;
+    return QKeySequence::mnemonic(button->text());
+}
+
+QString keyHint(const QAbstractButton *button)
+{
+    QString tip = button->toolTip();
+    if (tip.isEmpty())
+        tip = plainCaption(button);
+    QStringList keys;
+    if (const QKeySequence k = buttonKey(button); !k.isEmpty())
+        keys << k.toString(QKeySequence::NativeText);
+    keys << button->property(KeysOnProperty).toStringList();
+    if (keys.isEmpty())
+        return tip;
+    return QStringLiteral("%1 (%2)").arg(tip, keys.join(QLatin1String(", ")));
+}
+
+// The caption of `b` with its mnemonic moved to the first of its letters that gives `key`.
+static void underline(QAbstractButton *b, int key)
+{
+    QString t = b->text();
+    t.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    t.remove(QLatin1Char('&'));
+    for (int i = 0; i < t.size(); ++i)
+        if (keyOfChar(t.at(i)) == key) {
+            t.insert(i, QLatin1Char('&'));
+            break;
+        }
+    t.replace(QLatin1Char('\x01'), QLatin1String("&&"));
+    b->setText(t);
+}
+
+static bool onAPage(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QTabWidget *>(p))
+            return true;
+    return false;
+}
+
+// False for two controls on different pages of one tab widget: they never show at once.
+static bool showTogether(const QWidget *a, const QWidget *b)
+{
+    const auto pagesOf = [](const QWidget *w) {
+        QHash<const QTabWidget *, const QWidget *> pages;
+        for (const QWidget *c = w; c && !c->isWindow(); c = c->parentWidget()) {
+            const QWidget *stack = c->parentWidget();
+            const auto *tabs = stack ? qobject_cast<const QTabWidget *>(stack->parentWidget()) : nullptr;
+            if (tabs && tabs->indexOf(const_cast<QWidget *>(c)) >= 0)
+                pages.insert(tabs, c);
+        }
+        return pages;
+    };
+    const auto pa = pagesOf(a), pb = pagesOf(b);
+    for (auto it = pa.begin(); it != pa.end(); ++it)
+        if (pb.contains(it.key()) && pb.value(it.key()) != it.value())
+            return false;
+    return true;
+}
+
+void giveButtonKeys(QWidget *window)
+{
+    const QSet<int> captions = altKeysTaken(window);
+    // The buttons that have a key, by key: one key serves buttons on different pages of a tab
+    // widget (only one of them shows at a time).
+    QMultiHash<int, QAbstractButton *> owners;
+    QList<QAbstractButton *> waiting, onPages, clashing;
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if (!pressable(b, window))
+            continue;
+        if (const QKeySequence k = buttonKey(b); !k.isEmpty()) {
+            // Two captions underlining the same letter ("&Confirmar", "&Cancelar") would both go
+            // dead: the later one underlines another of its letters.
+            bool clash = false;
+            for (QAbstractButton *o : owners.values(k[0].toCombined()))
+                clash = clash || showTogether(o, b);
+            if (clash && b->property(KeyProperty).isNull())
+                clashing << b;
+            else
+                owners.insert(k[0].toCombined(), b);
+        } else {
+            (onAPage(b, window) ? onPages : waiting) << b;
+        }
+    }
+    // The window's own buttons (Terminar) first, then those of its pages.
+    for (QAbstractButton *b : clashing + waiting + onPages) {
+        const QString caption = plainCaption(b).isEmpty() ? b->toolTip() : plainCaption(b);
+        // A short caption whose letters are all taken ("Can") takes any free letter or digit:
+        // its tooltip shows it.
+        QList<int> keys = candidates(caption);
+        const bool hasLetter = !keys.isEmpty();
+        if (hasLetter && !clashing.contains(b))
+            for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k)
+                keys << k;
+        if (hasLetter && !clashing.contains(b))
+            for (int k = Qt::Key_1; k <= Qt::Key_9; ++k)
+                keys << k;
+        for (const int k : keys) {
+            const int combined = QKeyCombination(Qt::AltModifier, Qt::Key(k)).toCombined();
+            // A caption's mnemonic that no button owns (a field's caption, a page) is never shared.
+            bool free = !captions.contains(combined) || owners.contains(combined);
+            for (QAbstractButton *o : owners.values(combined))
+                free = free && !showTogether(o, b);
+            if (!free)
+                continue;
+            owners.insert(combined, b);
+            if (clashing.contains(b))
+                underline(b, k);
+            else
+                keyButton(b, QKeySequence(combined));
+            break;
+        }
+    }
+    givePageKeys(window);
+}
+
+} // namespace rz::ui

@@ -1,0 +1,30 @@
+#pragma once
+// Keys for the buttons and pages of a window, so that the keyboard alone does all its work.
+// Every push and tool button with a caption has a key: the mnemonic of its caption ("&Sim"), one
+// the screen gave it (the Insert key on a grid for "Inserir"), else an Alt+letter taken from its
+// caption, the first letter still free among the buttons that show with it (buttons on different
+// pages of a tab widget may share one; the window's own buttons choose first). The key shows in the button's tooltip
+// ("Imprimir (Alt+I)") and acts while the button is visible and enabled, whether or not the
+// button takes the focus. Pages: Ctrl+Tab / Ctrl+Shift+Tab turn the pages of the tab widget the
+// focus is in (the window's outermost one when it is in none), Ctrl+PgDn / Ctrl+PgUp those of the
+// outermost; the focus goes into the page shown. Every rz::ui::Screen gets both when it first shows.
+#include <QKeySequence>
+#include <QString>
+
+class QAbstractButton;
+class QWidget;
+
+namespace rz::ui {
+
+// Gives `button` the key `key`: over the whole window, or only while `on` has the focus (the
+// Insert key of a list for its "Inserir").
+void keyButton(QAbstractButton *button, const QKeySequence &key, QWidget *on = nullptr);
+// The key of `button` over the window (its caption's mnemonic or the one given), empty when it
+// has none; a key given for a list only does not count.
+QKeySequence buttonKey(const QAbstractButton *button);
+// The tooltip `button` shows: its own tooltip (else its caption) with its keys.
+QString keyHint(const QAbstractButton *button);
+// An Alt+letter for each button of `window` without a key, and the page keys.
+void giveButtonKeys(QWidget *window);
+
+} // namespace rz::ui
