@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "platform/core/amounts.h"
 #include "platform/ui/button_keys.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
@@ -436,7 +437,7 @@ private slots:
         ui::setNumberEntry(discount, 2);
         s.addFieldCheck(date, [date] { return date->date().isValid() ? QString() : ui::DateField::invalidMessage(); });
         s.addFieldCheck(value, [value] {
-            return ui::amountOf(value->text()).value_or(0) > 1000 ? QStringLiteral("Valor superior ao documento") : QString();
+            return ui::moneyOf(value->text()).value_or(Money8()) > *parseMoney(QStringLiteral("1000")) ? QStringLiteral("Valor superior ao documento") : QString();
         });
         s.endsOnEnter({value});
         bool sendBack = false;

@@ -26,9 +26,9 @@ namespace rz::users {
 using rz::ui::Messages;
 
 namespace {
-// Boxes turn yellow while they have the focus; the password boxes show the system's usual mask
-// for each character.
+// Boxes turn yellow while they have the focus; the password boxes show "£" for each character.
 const char *const Style = "QLineEdit:focus { background: yellow; } QLineEdit { background: white; }";
+const char *const PasswordStyle = "QLineEdit { lineedit-password-character: 163; }";
 
 bool focusReasonCounts(QEvent *e)
 {
@@ -94,6 +94,7 @@ UsersScreen::UsersScreen(QWidget *parent) : Screen(parent)
     // Passwords of 1 to 15 characters in upper case: what the main program's login takes.
     for (QLineEdit *p : {pw1_, pw2_}) {
         p->setEchoMode(QLineEdit::Password);
+        p->setStyleSheet(QString::fromLatin1(PasswordStyle));
         rz::ui::typeUpperCase(p);
     }
     // The password boxes follow the name: a new code sends the focus to the name, and Enter
