@@ -13,6 +13,14 @@ namespace {
 Messages::Script *active = nullptr;
 int raisedCount = 0;
 
+// Once a box closes, the window it was shown over takes the keys again, as a window manager
+// gives it back its focus (without one, no window would be active and nothing typed would arrive).
+void backTo(QWidget *parent)
+{
+    if (parent && parent->window()->isVisible() && !QApplication::activeWindow())
+        parent->window()->activateWindow();
+}
+
 QString title()
 {
     return QApplication::applicationDisplayName().isEmpty() ? QStringLiteral("Rudezo")
@@ -32,6 +40,7 @@ void Messages::info(QWidget *parent, const QString &text)
         return;
     }
     QMessageBox::information(parent, title(), text);
+    backTo(parent);
 }
 
 void Messages::warning(QWidget *parent, const QString &text)
@@ -42,6 +51,7 @@ void Messages::warning(QWidget *parent, const QString &text)
         return;
     }
     QMessageBox::warning(parent, title(), text);
+    backTo(parent);
 }
 
 void Messages::error(QWidget *parent, const QString &text)
@@ -52,6 +62,7 @@ void Messages::error(QWidget *parent, const QString &text)
         return;
     }
     QMessageBox::critical(parent, title(), text);
+    backTo(parent);
 }
 
 void Messages::error(QWidget *parent, const db::ErrorText &text)
@@ -65,6 +76,7 @@ void Messages::error(QWidget *parent, const db::ErrorText &text)
     if (!text.detail.isEmpty())
         box.setDetailedText(text.detail);
     box.exec();
+    backTo(parent);
 }
 
 bool Messages::ask(QWidget *parent, const QString &text, bool defaultYes)
@@ -79,7 +91,9 @@ bool Messages::ask(QWidget *parent, const QString &text, bool defaultYes)
     // The answers in the session's language (Qt ships no European Portuguese texts of its own).
     box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("rz::ui::Messages", "&Sim"));
     box.button(QMessageBox::No)->setText(QCoreApplication::translate("rz::ui::Messages", "&Não"));
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    backTo(parent);
+    return yes;
 }
 
 void Messages::beep()

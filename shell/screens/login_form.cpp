@@ -16,6 +16,7 @@
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/ladder.h"
 #include "shell/rules/startup.h"
+#include "platform/ui/type_ahead.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -325,7 +326,7 @@ void LoginScreen::openDatasets()
 {
     // The first activation runs once the form is on the screen, so that a message or the
     // company form it opens has the login form as its owner.
-    QTimer::singleShot(0, this, [this] {
+    rz::ui::afterCurrentEvent(this, [this] {
         if (contador_ == 0)
             FormActivate();
     });

@@ -69,6 +69,10 @@ tree; printf '#include "table.moc"\n' >> common/tables/rules/table.h; expect pas
 tree; printf '#include <QDateEdit>\nauto *d = new QDateEdit(this);\n' > treasury/accounts/screens/form.cpp; expect fail "a QDateEdit in a screen"
 tree; mkdir -p tests/area; printf 'auto *d = w->findChild<QDateEdit *>("Edit_Data");\n' > tests/area/tst_x.cpp; expect fail "a QDateEdit in a test"
 tree; printf 'auto *d = rz::ui::makeDateField(this, "Edit_Data");\n' > treasury/accounts/screens/form.cpp; expect pass "a date field"
+# A focus move left for later in a screen goes through the type-ahead holder, not a zero-delay timer.
+tree; screen 'void S::f() {' '    QTimer::singleShot(0, edit_, [this] {' '        edit_->setFocus();' '    });' '}'; expect fail "a zero-delay timer moving the focus" 'list.cpp:2'
+tree; screen 'QTimer::singleShot(0, e, qOverload<>(&QWidget::setFocus));'; expect fail "a zero-delay timer calling setFocus" 'list.cpp:1'
+tree; screen 'rz::ui::afterCurrentEvent(e, [e] { e->setFocus(); });' 'QTimer::singleShot(0, this, &QDialog::reject);' '// QTimer::singleShot(0, e, [e] { e->setFocus(); }) was here' 'QTimer::singleShot(200, e, [e] { e->setFocus(); });'; expect pass "a focus move through the holder, a deferred close, a comment"
 
 [ $fails -eq 0 ] && echo "all guard cases ok"
 exit $fails

@@ -208,7 +208,8 @@ private slots:
         QCOMPARE(s->lineEdit("PESSOAL")->text(), pessoal);
         typeEnter(nullptr, "Situacao");   // designation, then the active flag is entered
         if (sigla == QLatin1String("SC")) {
-            QCOMPARE(script().last(), QStringLiteral("Escolha a opção Pessoal ou Geral para atribuição da situação ..."));
+            // Once the user stops at it.
+            QTRY_COMPARE(script().last(), QStringLiteral("Escolha a opção Pessoal ou Geral para atribuição da situação ..."));
             QTRY_COMPARE(QApplication::focusWidget(), s->lineEdit("GERAL"));
         }
         // A typed "S" (or anything but X) is refused in the active, general and personal flags,
