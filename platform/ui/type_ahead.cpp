@@ -177,9 +177,13 @@ public:
     bool eventFilter(QObject *, QEvent *e) override
     {
         switch (e->type()) {
-        case QEvent::FocusIn:
-            timer_.start(QApplication::keyboardInputInterval());
+        case QEvent::FocusIn: {
+            // The window coming back (from what was offered, from another program) is no entry.
+            const Qt::FocusReason why = static_cast<QFocusEvent *>(e)->reason();
+            if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+                timer_.start(QApplication::keyboardInputInterval());
             break;
+        }
         case QEvent::FocusOut:
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:

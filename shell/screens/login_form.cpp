@@ -16,7 +16,6 @@
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/ladder.h"
 #include "shell/rules/startup.h"
-#include "platform/ui/type_ahead.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -326,7 +325,7 @@ void LoginScreen::openDatasets()
 {
     // The first activation runs once the form is on the screen, so that a message or the
     // company form it opens has the login form as its owner.
-    rz::ui::afterCurrentEvent(this, [this] {
+    QTimer::singleShot(0, this, [this] {
         if (contador_ == 0)
             FormActivate();
     });

@@ -555,6 +555,43 @@ private slots:
         QCOMPARE(count("CLB_CODPOSTAL"), 3);
     }
 
+    // A new postal code typed with no pause (Inserir, the code proposed, the district's sigla,
+    // the postal code, the locality) stores exactly what was typed: the district look-up offered
+    // on entering the district takes none of it. Stopping at the district still opens it.
+    void postalCodeTypedFastKeepsEveryKey()
+    {
+        seedGeography();
+        auto *s = open(createPostalCodesScreen(nullptr));
+        test::ModalWatch lookups([](QWidget *m) { QTest::keyClick(m, Qt::Key_Escape); });
+        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        settle();
+        test::typeAhead(QStringLiteral("\rLX\r1100-148\rLisboa (Baixa)\r"));
+        settle();
+        QCOMPARE(lookups.seen, QStringList());
+        QCOMPARE(s->state(), RefTableScreen::State::Browsing);
+        QCOMPARE(count("CLB_CODPOSTAL"), 1);
+        QCOMPARE(count("CLB_CODPOSTAL", "CODIGO = 1 AND CODPOSTAL = '1100-148' AND LOCALIDADE = 'Lisboa (Baixa)' "
+                                        "AND DIST_PROV_ESTADO = 'LX' AND CODIGOAREA = 2 AND CODPAIS = 1"),
+                 1);
+        QVERIFY(script().shown.isEmpty());
+
+        // The user stops at the district: the look-up opens (here left with Escape) and the focus
+        // stays on the district.
+        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        settle();
+        test::typeAhead(QStringLiteral("\r"));
+        settle();
+        QTRY_COMPARE(lookups.seen.size(), 1);
+        // The screen active again, as the window system makes it once the look-up closes: the
+        // focus is back on the district and the look-up does not open again for that.
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        QTRY_COMPARE(QApplication::focusWidget(), s->lineEdit("DIST_PROV_ESTADO"));
+        QTest::qWait(2 * QApplication::keyboardInputInterval());
+        QCOMPARE(lookups.seen.size(), 1);
+        QCOMPARE(lookups.stuck, 0);
+    }
+
     // ---- document types --------------------------------------------------------------------
 
     void settlementTypeRanges_data()
