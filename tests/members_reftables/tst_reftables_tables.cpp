@@ -557,16 +557,27 @@ private slots:
 
     // A new postal code typed with no pause (Inserir, the code proposed, the district's sigla,
     // the postal code, the locality) stores exactly what was typed: the district look-up offered
-    // on entering the district takes none of it. Stopping at the district still opens it.
+    // on entering the district takes none of it, whether the keys wait for the program or the
+    // program keeps up with them (the district entered before the next key comes). Stopping at
+    // the district still opens it.
+    void postalCodeTypedFastKeepsEveryKey_data()
+    {
+        QTest::addColumn<QStringList>("bursts");
+        QTest::newRow("all typed ahead") << QStringList{"\rLX\r1100-148\rLisboa (Baixa)\r"};
+        QTest::newRow("the program keeps up") << QStringList{"\r", "LX\r", "1100-148\r", "Lisboa (Baixa)\r"};
+    }
     void postalCodeTypedFastKeepsEveryKey()
     {
+        QFETCH(QStringList, bursts);
         seedGeography();
         auto *s = open(createPostalCodesScreen(nullptr));
         test::ModalWatch lookups([](QWidget *m) { QTest::keyClick(m, Qt::Key_Escape); });
         QTest::mouseClick(s->botInserir(), Qt::LeftButton);
         settle();
-        test::typeAhead(QStringLiteral("\rLX\r1100-148\rLisboa (Baixa)\r"));
-        settle();
+        for (const QString &keys : std::as_const(bursts)) {
+            test::typeAhead(keys);
+            settle();
+        }
         QCOMPARE(lookups.seen, QStringList());
         QCOMPARE(s->state(), RefTableScreen::State::Browsing);
         QCOMPARE(count("CLB_CODPOSTAL"), 1);
