@@ -577,8 +577,8 @@ private slots:
         for (const QString &keys : std::as_const(bursts)) {
             test::typeAhead(keys);
             settle();
+            QCOMPARE(lookups.seen, QStringList());
         }
-        QCOMPARE(lookups.seen, QStringList());
         QCOMPARE(s->state(), RefTableScreen::State::Browsing);
         QCOMPARE(count("CLB_CODPOSTAL"), 1);
         QCOMPARE(count("CLB_CODPOSTAL", "CODIGO = 1 AND CODPOSTAL = '1100-148' AND LOCALIDADE = 'Lisboa (Baixa)' "
