@@ -74,7 +74,8 @@ public:
         }
         const auto *key = static_cast<QKeyEvent *>(e);
         // The press whose shortcut was held waits too, wherever the focus went meanwhile.
-        const bool afterOverride = t == QEvent::KeyPress && overrideHeld_ != 0 && overrideHeld_ == key->keyCombination().toCombined();
+        const int combined = key->keyCombination().toCombined();
+        const bool afterOverride = t == QEvent::KeyPress && overrideHeld_ != 0 && overrideHeld_ == combined;
         overrideHeld_ = t == QEvent::KeyPress ? 0 : overrideHeld_;
         if (!afterOverride
             && (!o->isWidgetType() || o != QApplication::focusWidget() || !mustWait(static_cast<QWidget *>(o))))
@@ -83,7 +84,7 @@ public:
         // A shortcut waits with its key: the press, held below, goes to the shortcuts when its
         // turn comes.
         if (t == QEvent::ShortcutOverride) {
-            overrideHeld_ = key->keyCombination().toCombined();
+            overrideHeld_ = combined;
         } else {
             held_.emplace_back(static_cast<QKeyEvent *>(e->clone()));
             if (queued_ == 0)
