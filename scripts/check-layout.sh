@@ -34,7 +34,8 @@
 # its literal is written (side by side pieces, raw strings, pieces joined by +, leading blanks, line
 # breaks or parentheses): SELECT ... FROM, INSERT INTO, UPDATE ... SET, DELETE FROM, WITH ... AS (,
 # CREATE/DROP/ALTER TABLE, read across the literals of one statement, or a literal that starts as one.
-# Comments are not read for it.
+# Comments are not read for it. And no screen leaves a focus move to a zero-delay timer
+# (QTimer::singleShot(0, ...) calling setFocus): it goes through rz::ui::afterCurrentEvent.
 set -uo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -262,6 +263,35 @@ PERL
 # shellcheck disable=SC2086
 if ! printf '%s\n' $files | grep -E '/screens/' | xargs -r perl -e "$SQL_CHECK"; then
   echo "a screen holds SQL: move the statement into its area's rules (a named read, or a rule's operation)"
+  status=1
+fi
+# A screen's focus move left for later goes through rz::ui::afterCurrentEvent (or rz::ui::focusLater),
+# which holds the keys typed meanwhile and hands them out in the order typed; a zero-delay timer
+# (QTimer::singleShot(0, ...)) whose call moves the focus lets them go astray.
+read -r -d '' FOCUS_CHECK <<'PERL'
+use strict; use warnings;
+my $bad = 0;
+for my $file (@ARGV) {
+  open(my $fh, '<', $file) or next; local $/; my $src = <$fh>; close $fh;
+  $src =~ s{//[^\n]*}{}g; $src =~ s{/\*.*?\*/}{my $c = $&; $c =~ tr/\n//cd; $c}gse;
+  while ($src =~ /\bsingleShot\s*\(\s*0\s*,/g) {
+    my $at = $-[0]; my $depth = 1; my $i = pos($src);
+    while ($i < length($src) && $depth > 0) {
+      my $ch = substr($src, $i++, 1);
+      $depth++ if $ch eq '('; $depth-- if $ch eq ')';
+    }
+    my $call = substr($src, $at, $i - $at);
+    if ($call =~ /\bsetFocus\b/) {
+      my $line = 1 + (substr($src, 0, $at) =~ tr/\n//);
+      print "$file:$line: singleShot(0, ...) moving the focus\n"; $bad = 1;
+    }
+  }
+}
+exit $bad;
+PERL
+# shellcheck disable=SC2086
+if ! printf '%s\n' $files | grep -E '/screens/' | xargs -r perl -e "$FOCUS_CHECK"; then
+  echo "a focus move left for later goes through rz::ui::afterCurrentEvent or rz::ui::focusLater (keys typed meanwhile wait for it)"
   status=1
 fi
 [ $status -eq 0 ] && echo "layout ok"

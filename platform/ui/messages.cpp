@@ -14,6 +14,14 @@ Messages::Script *active = nullptr;
 int raisedCount = 0;
 int refusalCount = 0;
 
+// Once a box closes, the window it was shown over takes the keys again, as a window manager
+// gives it back its focus (without one, no window would be active and nothing typed would arrive).
+void backTo(QWidget *parent)
+{
+    if (parent && parent->window()->isVisible() && !QApplication::activeWindow())
+        parent->window()->activateWindow();
+}
+
 QString title()
 {
     return QApplication::applicationDisplayName().isEmpty() ? QStringLiteral("Rudezo")
@@ -33,6 +41,7 @@ void Messages::info(QWidget *parent, const QString &text)
         return;
     }
     QMessageBox::information(parent, title(), text);
+    backTo(parent);
 }
 
 void Messages::warning(QWidget *parent, const QString &text)
@@ -43,6 +52,7 @@ void Messages::warning(QWidget *parent, const QString &text)
         return;
     }
     QMessageBox::warning(parent, title(), text);
+    backTo(parent);
 }
 
 void Messages::error(QWidget *parent, const QString &text)
@@ -53,6 +63,7 @@ void Messages::error(QWidget *parent, const QString &text)
         return;
     }
     QMessageBox::critical(parent, title(), text);
+    backTo(parent);
 }
 
 void Messages::error(QWidget *parent, const db::ErrorText &text)
@@ -66,6 +77,7 @@ void Messages::error(QWidget *parent, const db::ErrorText &text)
     if (!text.detail.isEmpty())
         box.setDetailedText(text.detail);
     box.exec();
+    backTo(parent);
 }
 
 bool Messages::ask(QWidget *parent, const QString &text, bool defaultYes)
@@ -80,7 +92,9 @@ bool Messages::ask(QWidget *parent, const QString &text, bool defaultYes)
     // The answers in the session's language (Qt ships no European Portuguese texts of its own).
     box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("rz::ui::Messages", "&Sim"));
     box.button(QMessageBox::No)->setText(QCoreApplication::translate("rz::ui::Messages", "&Não"));
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    backTo(parent);
+    return yes;
 }
 
 void Messages::beep()

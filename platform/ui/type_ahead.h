@@ -7,9 +7,18 @@
 // afterCurrentEvent: the keys typed until it has run are held, and then go, in the order typed, to
 // the control that has the focus after it. A key sent to a control that has no focus (a
 // program's own) is not held.
+//
+// The keys act as if the program had been instant:
+// - shortcuts (F-keys, Alt+letter) wait in the same line as the keys typed before them, and act
+//   when their turn comes, on what is on the screen then;
+// - a box or dialog that opens while keys wait (a refusal shown by the move, a question asked by a
+//   key handed out) takes the keys typed after what opened it, in the order typed, and those typed
+//   while it shows: Enter typed ahead answers it as it would have then. The keys left when it
+//   closes wait for the move to end.
 #include <functional>
 
 class QObject;
+class QWidget;
 
 namespace rz::ui {
 
@@ -18,5 +27,12 @@ namespace rz::ui {
 void afterCurrentEvent(QObject *context, std::function<void()> move);
 // How many key events are held now (tests wait for none).
 int keysHeld();
+
+// Something a field offers when it takes the focus (a look-up, a question) would take the keys
+// typed for the fields after it. It opens only once the user has stopped at the field: when no
+// key comes for it within the keyboard's input interval after it took the focus (none typed
+// ahead, none typed since) and `wanted` still says so then. What is typed goes into the field;
+// its own key (Insert) and its check on leaving stay as they are.
+void offerOnEntry(QWidget *field, std::function<bool()> wanted, std::function<void()> open);
 
 } // namespace rz::ui

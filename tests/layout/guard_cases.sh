@@ -81,6 +81,10 @@ tree; money 'const auto v = ui::moneyOf(e->text());' 'const auto p = parseMoney(
   '// parseValor(...) and amountOf(...) read amounts through a double; RoundValor(x) is gone.' 'const Money8 m = amountOfLine(3), t = totalamountOf(4);' 'const TypedNumber n = readNumber(text);'
   expect pass "the exact readers, a rate, a comment and names that only end alike"
 tree; printf 'double parseValor(const QString &typed, bool *ok);\n' > platform/core/money.h; expect pass "the format reader in platform/core"
+# A focus move left for later in a screen goes through the type-ahead holder, not a zero-delay timer.
+tree; screen 'void S::f() {' '    QTimer::singleShot(0, edit_, [this] {' '        edit_->setFocus();' '    });' '}'; expect fail "a zero-delay timer moving the focus" 'list.cpp:2'
+tree; screen 'QTimer::singleShot(0, e, qOverload<>(&QWidget::setFocus));'; expect fail "a zero-delay timer calling setFocus" 'list.cpp:1'
+tree; screen 'rz::ui::afterCurrentEvent(e, [e] { e->setFocus(); });' 'QTimer::singleShot(0, this, &QDialog::reject);' '// QTimer::singleShot(0, e, [e] { e->setFocus(); }) was here' 'QTimer::singleShot(200, e, [e] { e->setFocus(); });'; expect pass "a focus move through the holder, a deferred close, a comment"
 
 [ $fails -eq 0 ] && echo "all guard cases ok"
 exit $fails

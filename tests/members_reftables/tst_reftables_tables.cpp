@@ -208,7 +208,8 @@ private slots:
         QCOMPARE(s->lineEdit("PESSOAL")->text(), pessoal);
         typeEnter(nullptr, "Situacao");   // designation, then the active flag is entered
         if (sigla == QLatin1String("SC")) {
-            QCOMPARE(script().last(), QStringLiteral("Escolha a opção Pessoal ou Geral para atribuição da situação ..."));
+            // Once the user stops at it.
+            QTRY_COMPARE(script().last(), QStringLiteral("Escolha a opção Pessoal ou Geral para atribuição da situação ..."));
             QTRY_COMPARE(QApplication::focusWidget(), s->lineEdit("GERAL"));
         }
         // A typed "S" (or anything but X) is refused in the active, general and personal flags,
@@ -552,6 +553,54 @@ private slots:
         QVERIFY(reftest::browsingButtonsEnabled(s));
         QCOMPARE(count("CLB_CODPOSTAL", "CODPOSTAL = '4000-001'"), 1);
         QCOMPARE(count("CLB_CODPOSTAL"), 3);
+    }
+
+    // A new postal code typed with no pause (Inserir, the code proposed, the district's sigla,
+    // the postal code, the locality) stores exactly what was typed: the district look-up offered
+    // on entering the district takes none of it, whether the keys wait for the program or the
+    // program keeps up with them (the district entered before the next key comes). Stopping at
+    // the district still opens it.
+    void postalCodeTypedFastKeepsEveryKey_data()
+    {
+        QTest::addColumn<QStringList>("bursts");
+        QTest::newRow("all typed ahead") << QStringList{"\rLX\r1100-148\rLisboa (Baixa)\r"};
+        QTest::newRow("the program keeps up") << QStringList{"\r", "LX\r", "1100-148\r", "Lisboa (Baixa)\r"};
+    }
+    void postalCodeTypedFastKeepsEveryKey()
+    {
+        QFETCH(QStringList, bursts);
+        seedGeography();
+        auto *s = open(createPostalCodesScreen(nullptr));
+        test::ModalWatch lookups([](QWidget *m) { QTest::keyClick(m, Qt::Key_Escape); });
+        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        settle();
+        for (const QString &keys : std::as_const(bursts)) {
+            test::typeAhead(keys);
+            settle();
+            QCOMPARE(lookups.seen, QStringList());
+        }
+        QCOMPARE(s->state(), RefTableScreen::State::Browsing);
+        QCOMPARE(count("CLB_CODPOSTAL"), 1);
+        QCOMPARE(count("CLB_CODPOSTAL", "CODIGO = 1 AND CODPOSTAL = '1100-148' AND LOCALIDADE = 'Lisboa (Baixa)' "
+                                        "AND DIST_PROV_ESTADO = 'LX' AND CODIGOAREA = 2 AND CODPAIS = 1"),
+                 1);
+        QVERIFY(script().shown.isEmpty());
+
+        // The user stops at the district: the look-up opens (here left with Escape) and the focus
+        // stays on the district.
+        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        settle();
+        test::typeAhead(QStringLiteral("\r"));
+        settle();
+        QTRY_COMPARE(lookups.seen.size(), 1);
+        // The screen active again, as the window system makes it once the look-up closes: the
+        // focus is back on the district and the look-up does not open again for that.
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        QTRY_COMPARE(QApplication::focusWidget(), s->lineEdit("DIST_PROV_ESTADO"));
+        QTest::qWait(2 * QApplication::keyboardInputInterval());
+        QCOMPARE(lookups.seen.size(), 1);
+        QCOMPARE(lookups.stuck, 0);
     }
 
     // ---- document types --------------------------------------------------------------------

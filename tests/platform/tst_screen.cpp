@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QShortcut>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -358,6 +359,81 @@ private slots:
         QCOMPARE(f.d->text(), QStringLiteral("3"));
         QVERIFY(f.d->hasFocus());
         QVERIFY(msgs.script.shown.isEmpty());
+    }
+
+    // A refusal shown by a focus move that runs after Enter (the field skipped to is left again
+    // and refuses) is a real box: it takes the Enter typed once it shows, and the keys typed
+    // ahead before it showed in the order typed, as if the program had been instant; the focus
+    // goes back to the refused field and nothing waits.
+    void refusalBoxTakesTheKeysTypedAfterIt_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enterInBox");
+        QTest::newRow("Enter typed when the box shows") << QStringLiteral("5\r") << true;
+        QTest::newRow("keys typed ahead answer it") << QStringLiteral("5\r7\r") << false;
+        QTest::newRow("the rest after it waits") << QStringLiteral("5\r\r9") << false;
+    }
+    void refusalBoxTakesTheKeysTypedAfterIt()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, enterInBox);
+        Form f;
+        f.addFieldCheck(f.b, [&f] { return f.b->text().isEmpty() ? QStringLiteral("Campo obrigatório") : QString(); });
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.a->setFocus();
+        settle();
+        int held = -1;
+        test::ModalWatch boxes([&](QWidget *box) {
+            if (!enterInBox)
+                return;
+            QWidget *to = box->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : box;
+            QTest::keyClick(to, Qt::Key_Return);
+            held = ui::keysHeld();
+        });
+        test::typeAhead(typed);
+        settle();
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(boxes.seen.first().contains(QStringLiteral("Campo obrigatório")));
+        QCOMPARE(boxes.stuck, 0);
+        if (enterInBox)
+            QCOMPARE(held, 0);
+        QCOMPARE(ui::keysHeld(), 0);
+        QVERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY2(f.b->hasFocus(), qPrintable(QDebug::toString(QApplication::focusWidget()) + QDebug::toString(QApplication::activeWindow())));
+        // What was typed after the Enter that closed the box goes to the refused field.
+        QCOMPARE(f.b->text(), typed.endsWith(QLatin1Char('9')) ? QStringLiteral("9") : QString());
+    }
+
+    // A shortcut typed after keys that wait for a focus move acts in its turn, after them: F8
+    // typed after "7" sees the "7" in the field the move went to; Alt+letter the same.
+    void shortcutsActInTheOrderTyped()
+    {
+        test::ScriptedMessages msgs;
+        Form f;
+        QStringList seen;
+        auto *f8 = new QShortcut(QKeySequence(Qt::Key_F8), &f);
+        QObject::connect(f8, &QShortcut::activated, &f, [&] { seen << QStringLiteral("F8:") + f.c->text(); });
+        auto *go = new QPushButton(QStringLiteral("&Gravar"), &f);
+        f.layout()->addWidget(go);
+        QObject::connect(go, &QPushButton::clicked, &f, [&] { seen << QStringLiteral("Gravar:") + f.d->text(); });
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.a->setFocus();
+        settle();
+        test::typeAhead(QStringLiteral("5\r7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        test::typeAhead(QStringLiteral("\r3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+        QVERIFY(seen.isEmpty());   // both wait for the move with the keys before them
+        settle();
+        QTRY_COMPARE(seen, QStringList({QStringLiteral("F8:7"), QStringLiteral("Gravar:3")}));
+        QCOMPARE(f.c->text(), QStringLiteral("7"));
+        QCOMPARE(ui::keysHeld(), 0);
+        // With nothing waiting a shortcut acts at once.
+        seen.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        QCOMPARE(seen, QStringList({QStringLiteral("F8:7")}));
     }
 
     // A figure field's proposed value is selected however the field takes the focus, so that

@@ -6,7 +6,11 @@
 #include <QDate>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "platform/ui/type_ahead.h"
 
@@ -110,5 +114,62 @@ inline bool visitWindow(QWidget *screen, QWidget *other)
     settle();
     return true;
 }
+
+// The real boxes and dialogs that open while a test types (no message script for them), seen as
+// a user sees them: `answer` runs once for each, in it, as it shows (it types what the user types
+// there); one still open a while after that is closed by the watch and counted as stuck, so that
+// a box that takes no keys fails the test instead of hanging it.
+class ModalWatch : public QObject {
+public:
+    explicit ModalWatch(std::function<void(QWidget *)> answer = {}) : answer_(std::move(answer))
+    {
+        connect(&tick_, &QTimer::timeout, this, [this] { look(); });
+        tick_.start(5);
+        qApp->installEventFilter(this);
+    }
+    QStringList seen;   // each one's text (a box's message, else its title), as it shows
+    int stuck = 0;
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(o);
+            if (w->isWindow() && w->isModal()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                seen << (box ? box->text() : w->windowTitle());
+            }
+        }
+        return false;
+    }
+
+private:
+    void look()
+    {
+        QWidget *m = QApplication::activeModalWidget();
+        if (!m) {
+            current_ = nullptr;
+            return;
+        }
+        if (m != current_) {
+            current_ = m;
+            ticks_ = 0;
+            if (answer_)
+                answer_(m);
+            return;
+        }
+        if (++ticks_ == 100) {
+            ++stuck;
+            if (auto *d = qobject_cast<QDialog *>(m))
+                d->reject();
+            else
+                m->close();
+        }
+    }
+
+    std::function<void(QWidget *)> answer_;
+    QPointer<QWidget> current_;
+    int ticks_ = 0;
+    QTimer tick_;
+};
 
 } // namespace rz::test

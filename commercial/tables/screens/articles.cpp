@@ -20,6 +20,7 @@
 #include "shell/screens/command_registry.h"
 #include "shell/screens/rights_ui.h"
 #include "shell/screens/spreadsheet_export.h"
+#include "platform/ui/type_ahead.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -132,7 +133,7 @@ RefTableConfig articleConfig()
     c.keyExists = [](RefTableScreen &s, const QVariant &key) {
         const bool exists = articleExists(key.toString());
         if (exists)
-            QTimer::singleShot(0, &s, [&s, key] { s.reopenAt(key); });
+            rz::ui::afterCurrentEvent(&s, [&s, key] { s.reopenAt(key); });
         return exists;
     };
     return c;

@@ -12,6 +12,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/type_ahead.h"
 #include "shell/rules/rights.h"
 
 #include <QCoreApplication>
@@ -118,7 +119,7 @@ public:
         addFieldCheck(supplier_, [this]() -> QString { return checkSupplier(); });
         addFieldCheck(to_, [this]() -> QString {
             if (!articleRangeValid(from_->text(), to_->text())) {
-                QMetaObject::invokeMethod(from_, "setFocus", Qt::QueuedConnection);
+                rz::ui::afterCurrentEvent(from_, [this] { from_->setFocus(); });
                 return QCoreApplication::translate("Articles", "Limite de Artigos Inválido ...");
             }
             return {};

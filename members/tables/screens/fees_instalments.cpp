@@ -15,6 +15,7 @@
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
 #include "shell/screens/rights_ui.h"
+#include "platform/ui/type_ahead.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -191,7 +192,7 @@ QString FeesScreen::writeInstalmentFromFields()
     }
     recomputeTotal();
     // Back to the list, unless the user has gone on to another field (what is typed there stays).
-    QTimer::singleShot(0, grid_, [this] {
+    rz::ui::afterCurrentEvent(grid_, [this] {
         QWidget *f = QApplication::focusWidget();
         if (!f || f == editPrestA_ || f == editPrestB_ || !f->isEnabled() || f->property("rzSkipChecks").toBool())
             grid_->setFocus();

@@ -16,6 +16,7 @@
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
 #include "shell/screens/rights_ui.h"
+#include "platform/ui/type_ahead.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -218,7 +219,7 @@ void FeesScreen::focusLater(QWidget *w)
 {
     if (keepsClick(w))
         return;
-    QTimer::singleShot(0, w, [w] { w->setFocus(); });
+    rz::ui::afterCurrentEvent(w, [w] { w->setFocus(); });
 }
 
 void FeesScreen::loadRow()

@@ -1,6 +1,8 @@
 // Postal codes: each names its district by sigla and carries the district's area and country.
 #include "members/tables/screens/table_forms.h"
 
+#include "platform/ui/type_ahead.h"
+
 #include <QGridLayout>
 #include <QLabel>
 
@@ -152,15 +154,12 @@ RefTableScreen *createPostalCodesScreen(QWidget *parent)
         if (s->state() != RefTableScreen::State::Browsing)
             lookupDistrict(*s);
     });
-    // Entering the district of a new postal code opens the lookup at once.
-    refOnFocusIn(distEdit, [s] {
-        if (s->inserting() && s->fieldChecksEnabled() && s->currentCode().isValid()
-            && s->dataset()->value(QStringLiteral("DIST_PROV_ESTADO")).toString().isEmpty())
-            QMetaObject::invokeMethod(s, [s] {
-                if (s->inserting())
-                    lookupDistrict(*s);
-            }, Qt::QueuedConnection);
-    });
+    // Entering the district of a new postal code opens the lookup, once the user stops there:
+    // a sigla typed on goes into the field (and is checked when it is left).
+    rz::ui::offerOnEntry(distEdit, [s, distEdit] {
+        return s->inserting() && s->fieldChecksEnabled() && s->currentCode().isValid() && distEdit->text().isEmpty()
+               && s->dataset()->value(QStringLiteral("DIST_PROV_ESTADO")).toString().isEmpty();
+    }, [s] { lookupDistrict(*s); });
     return s;
 }
 

@@ -2,6 +2,7 @@
 // person (personal) or to the whole family (general). The fixed siglas of the automatic
 // procedures decide the scope themselves.
 #include "members/tables/screens/table_forms.h"
+#include "platform/ui/type_ahead.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -160,17 +161,18 @@ RefTableScreen *createSituationsScreen(QWidget *parent)
         refOnFocusIn(e, [e] { e->setProperty(ScopeAtEntry, e->text().trimmed().toUpper()); });
     }
 
-    // Entering the active flag of a fixed sigla with no scope chosen asks for one.
+    // Entering the active flag of a fixed sigla with no scope chosen asks for one, once the user
+    // stops there (keys typed on go to the fields they were typed for).
     QLineEdit *activoEdit = s->lineEdit(QStringLiteral("ACTIVO"));
-    refOnFocusIn(activoEdit, [s] {
+    rz::ui::offerOnEntry(activoEdit, [s] {
         if (s->state() == RefTableScreen::State::Browsing || s->cancelled() || !s->fieldChecksEnabled())
-            return;
+            return false;
         const QString sig = s->lineEdit(QStringLiteral("SIGLA"))->text().trimmed();
-        if (Fixed.contains(sig) && s->lineEdit(QStringLiteral("GERAL"))->text().trimmed().isEmpty()
-            && s->lineEdit(QStringLiteral("PESSOAL"))->text().trimmed().isEmpty()) {
-            rz::ui::Messages::info(s, QStringLiteral("Escolha a opção Pessoal ou Geral para atribuição da situação ..."));
-            s->focusLater(s->lineEdit(QStringLiteral("GERAL")));
-        }
+        return Fixed.contains(sig) && s->lineEdit(QStringLiteral("GERAL"))->text().trimmed().isEmpty()
+               && s->lineEdit(QStringLiteral("PESSOAL"))->text().trimmed().isEmpty();
+    }, [s] {
+        rz::ui::Messages::info(s, QStringLiteral("Escolha a opção Pessoal ou Geral para atribuição da situação ..."));
+        s->focusLater(s->lineEdit(QStringLiteral("GERAL")));
     });
     s->onChangeStarted = [](RefTableScreen &scr) {
         scr.lineEdit(QStringLiteral("GERAL"))->setEnabled(true);

@@ -21,6 +21,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "treasury/advances/rules/advance_checks.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::treasury::advances {
 
@@ -374,7 +375,7 @@ QString AdvanceScreen::checkObservation(QLineEdit *e)
         return tr("As Observações têm no máximo 80 caracteres ...");
     if (e == obs2_) {
         if (Messages::ask(this, tr("Deseja Gravar ? "))) {
-            QTimer::singleShot(0, this, [this] { save(); });
+            rz::ui::afterCurrentEvent(this, [this] { save(); });
         } else {
             // Not saved: the advance stays as typed, on its last line (the next Enter asks again),
             // rather than back at the party as if a new one had started.

@@ -28,6 +28,7 @@
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "treasury/advances/screens/conciliation_panel.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::treasury::advances {
 
@@ -210,7 +211,7 @@ QString ConciliationForm::checkNumber()
     if (!free.isZero() && !rule_->documents().isEmpty()) {
         docs_->setEnabled(true);
         entity_->setEnabled(false);
-        QTimer::singleShot(0, this, [this] { number_->setEnabled(false); });
+        rz::ui::afterCurrentEvent(this, [this] { number_->setEnabled(false); });
         ui::focusLater(docs_);
     } else if (!free.isZero() && rule_->used().isZero()) {
         Messages::info(this, tr("Não existem Documentos a conciliar !!!"));

@@ -19,6 +19,7 @@
 #include "treasury/banks/rules/consultations.h"
 #include "treasury/banks/rules/params.h"
 #include "treasury/banks/rules/series.h"
+#include "platform/ui/type_ahead.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -557,7 +558,7 @@ QString BankMovementsScreen::checkBank()
         return {};
     if (banco_->text().trimmed().isEmpty()) {
         Messages::fieldError(this, QStringLiteral("Código do Banco Inválido"));
-        QTimer::singleShot(0, tipo_, [this] { tipo_->setFocus(); });
+        rz::ui::afterCurrentEvent(tipo_, [this] { tipo_->setFocus(); });
         return {};
     }
     const int b = banco_->text().toInt();
@@ -632,13 +633,13 @@ QString BankMovementsScreen::checkDue()
         return dateRangeMessage();
     if (vencAux_->date() < datAux_->date()) {
         Messages::fieldError(this, QStringLiteral("Data de Vencimento Inválida"));
-        QTimer::singleShot(0, datAux_, [this] { datAux_->setFocus(); });
+        rz::ui::afterCurrentEvent(datAux_, [this] { datAux_->setFocus(); });
         return {};
     }
     if (vencAux_->date() == datAux_->date() && type_->afectaDeposito != QLatin1String("N")) {
         Messages::fieldError(this,
                              QStringLiteral("ESTE TIPO DE MOVIMENTO SÓ É VÁLIDO PARA CATIVOS!!! UTILIZE O MOVIMENTO DE  DEPÓSITO"));
-        QTimer::singleShot(0, this, [this] { cancelEntry(); });
+        rz::ui::afterCurrentEvent(this, [this] { cancelEntry(); });
         return {};
     }
     return {};
@@ -692,7 +693,7 @@ QString BankMovementsScreen::checkValue()
         Messages::fieldError(this, t);
     if (!r.ok())
         return {};
-    QTimer::singleShot(0, this, [this, r, series, m] {
+    rz::ui::afterCurrentEvent(this, [this, r, series, m] {
         cancelEntry();
         refresh(r.first);
         if (m == Mode::Series && series > 0)

@@ -9,6 +9,7 @@
 #include "platform/ui/messages.h"
 #include "treasury/banks/screens/bank_tables.h"
 #include "shell/screens/rights_ui.h"
+#include "platform/ui/type_ahead.h"
 
 #include <QScopeGuard>
 #include <QCoreApplication>
@@ -118,7 +119,7 @@ void BanksScreen::enableEvents()
                 return QString();
             rz::ui::Messages::beep();
             failedNow_ = true;
-            QTimer::singleShot(0, this, [this, e] {
+            rz::ui::afterCurrentEvent(this, [this, e] {
                 failedNow_ = false;
                 e->setFocus();
             });
@@ -135,7 +136,7 @@ void BanksScreen::enableEvents()
         switch (reftables::parseCode(t, 1, 99999, &code)) {
         case reftables::CodeStatus::Empty:
             rz::ui::Messages::beep();
-            QTimer::singleShot(0, editCodigo_, qOverload<>(&QWidget::setFocus));
+            rz::ui::afterCurrentEvent(editCodigo_, [this] { editCodigo_->setFocus(); });
             return {};
         case reftables::CodeStatus::NotNumber:
             return QStringLiteral("\"%1\" não é um número inteiro válido ... <Enter>").arg(t);
@@ -155,7 +156,7 @@ void BanksScreen::enableEvents()
         currentBank_ = code;
         codeAccepted_ = true;
         updateAccountButtons();
-        QTimer::singleShot(0, this, [this] {
+        rz::ui::afterCurrentEvent(this, [this] {
             if (mode_ == Inserting)
                 edit(QStringLiteral("Edit_Nome"))->setFocus();
         });
@@ -427,7 +428,7 @@ void BanksScreen::cancelar()
     showBank();
     showMode();
     grid_->setFocus();
-    QTimer::singleShot(0, this, [this] {
+    rz::ui::afterCurrentEvent(this, [this] {
         if (isVisible() && mode_ == Browsing)
             grid_->setFocus();
     });

@@ -10,6 +10,7 @@
 #include "platform/ui/screen.h"
 #include "treasury/banks/rules/consultations.h"
 #include "treasury/banks/rules/series.h"
+#include "platform/ui/type_ahead.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -106,7 +107,7 @@ protected:
             if (n < 1)
                 return QStringLiteral("Data de Vencimento Inválida");
             if (delete_) {
-                QTimer::singleShot(0, this, [this] { deleteFrom(); });
+                rz::ui::afterCurrentEvent(this, [this] { deleteFrom(); });
                 return {};
             }
             movs_->locate({QStringLiteral("DET_CATIVO")}, {n});
@@ -124,7 +125,7 @@ protected:
             if (!m.isEmpty())
                 return m;
             movs_->refresh();
-            QTimer::singleShot(0, venc_, [this] { venc_->setFocus(); });
+            rz::ui::afterCurrentEvent(venc_, [this] { venc_->setFocus(); });
             return {};
         });
     }

@@ -23,6 +23,7 @@
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::commercial::sales {
 
@@ -120,7 +121,7 @@ void SalesDocumentsScreen::addDocumentChecks()
             return e.message;
         }
         provisional_ = d;
-        QTimer::singleShot(0, this, [this] { toHeader(); });
+        rz::ui::afterCurrentEvent(this, [this] { toHeader(); });
         return {};
     });
 }
@@ -162,7 +163,7 @@ void SalesDocumentsScreen::addCustomerChecks()
     });
     addFieldCheck(nif_, [this]() -> QString {
         if (doc_)
-            QTimer::singleShot(0, this, [this] {
+            rz::ui::afterCurrentEvent(this, [this] {
                 tabs_->setCurrentIndex(1);
                 (altered_ ? codPrc_ : iseIva_)->setFocus();
             });
@@ -229,7 +230,7 @@ void SalesDocumentsScreen::addConditionChecks()
         if (tipoFactura_->text() != QLatin1String("S") && tipoFactura_->text() != QLatin1String("N"))
             return tr("Indique se o documento se refere a Venda ou Devolução de Activos do Imobilizado ...");
         if (doc_)
-            QTimer::singleShot(0, this, [this] {
+            rz::ui::afterCurrentEvent(this, [this] {
                 tabs_->setCurrentIndex(2);
                 locCarga_->setFocus();
             });
@@ -283,7 +284,7 @@ void SalesDocumentsScreen::addDeliveryChecks()
     });
     addFieldCheck(horaSaida_, [this]() -> QString {
         if (doc_ && state_ == State::Header)
-            QTimer::singleShot(0, this, [this] { toLines(); });
+            rz::ui::afterCurrentEvent(this, [this] { toLines(); });
         return {};
     });
 }
@@ -320,7 +321,7 @@ void SalesDocumentsScreen::addLineChecks()
         const int arm = armazem_->text().toInt();
         const WarehouseCheck c = UserWarehouses(db::club(), session::UtilActual).check(arm, false);
         if (c == WarehouseCheck::Blocked) {
-            QTimer::singleShot(0, this, [this, arm] {
+            rz::ui::afterCurrentEvent(this, [this, arm] {
                 Messages::warning(this, UserWarehouses::blockedMessage(arm));
                 cancelLine();
             });

@@ -26,6 +26,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::commercial::sales {
 
@@ -229,7 +230,7 @@ void SalesDocumentsScreen::queueSave()
     if (!lineOpen_ || saveQueued_)
         return;
     saveQueued_ = true;
-    QTimer::singleShot(0, this, [this] {
+    rz::ui::afterCurrentEvent(this, [this] {
         saveQueued_ = false;
         saveCurrentLine();
     });

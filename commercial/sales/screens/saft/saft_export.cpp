@@ -16,6 +16,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::commercial {
 
@@ -110,7 +111,7 @@ bool SaftExportScreen::Edit_Data2Exit()
         return true;
     Messages::fieldError(this, check.message);
     QLineEdit *back = check.field == saft::PeriodField::End ? Edit_Data2 : Edit_Data1;
-    QTimer::singleShot(0, back, [back] { back->setFocus(); });
+    rz::ui::afterCurrentEvent(back, [back] { back->setFocus(); });
     return false;
 }
 
@@ -118,7 +119,7 @@ bool SaftExportScreen::eventFilter(QObject *o, QEvent *e)
 {
     if (o == Edit_Data2 && e->type() == QEvent::FocusOut && companyOk_ && isVisible()) {
         // Checked once the focus has landed: leaving for "Terminar" closes without a check.
-        QTimer::singleShot(0, this, [this] {
+        rz::ui::afterCurrentEvent(this, [this] {
             QWidget *now = QApplication::focusWidget();
             // "Iniciar" checks the period itself.
             if (now == BitTerminar || now == BotFactura || now == Edit_Data2 || !isVisible())

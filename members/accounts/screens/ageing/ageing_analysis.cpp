@@ -30,6 +30,7 @@
 #include "platform/ui/grids.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::members::accounts {
 
@@ -239,7 +240,7 @@ void MemberAgeingAnalysisScreen::connectControls()
     connect(consultar_, &QPushButton::clicked, this, [this] { consult(); });
     connect(socio_, &QLineEdit::editingFinished, this, [this] {
         if (isVisible() && !leaveMember())
-            QTimer::singleShot(0, socio_, [this] { socio_->setFocus(); });
+            rz::ui::afterCurrentEvent(socio_, [this] { socio_->setFocus(); });
     });
     refOnFocusIn(socio_, [this] { enterMember(); });
     attachMemberLookups(socio_, [this](int, bool byName) {

@@ -18,6 +18,7 @@
 #include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::members::accounts {
 
@@ -83,7 +84,7 @@ QString MemberAgeingMapScreen::check2()
     last_ = t.toInt();
     if (last_ < first_) {
         Messages::beep();
-        QTimer::singleShot(0, socio1_, [this] { socio1_->setFocus(); });
+        rz::ui::afterCurrentEvent(socio1_, [this] { socio1_->setFocus(); });
         return QString();
     }
     rebuild();

@@ -26,6 +26,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
 #include "shell/screens/rights_ui.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::members::accounts {
 
@@ -219,7 +220,7 @@ bool AccountMaintenanceScreen::checking() const
 void AccountMaintenanceScreen::stay(QWidget *f)
 {
     Messages::beep();
-    QTimer::singleShot(0, f, [f] { f->setFocus(); });
+    rz::ui::afterCurrentEvent(f, [f] { f->setFocus(); });
 }
 
 void AccountMaintenanceScreen::setEntryEnabled(bool on)
@@ -307,7 +308,7 @@ QString AccountMaintenanceScreen::leaveMember()
     } catch (const db::DbError &e) {
         return e.message;
     }
-    QTimer::singleShot(0, this, [this] {
+    rz::ui::afterCurrentEvent(this, [this] {
         list_->setFocus();
         enterList();
     });
@@ -467,7 +468,7 @@ QString AccountMaintenanceScreen::leaveEmission()
         entry_.datvenc = d;
         datVenc_->setText(d.toString(kDateFormat));
         entry_.observ = QStringLiteral("Estorno-Excluído");
-        QTimer::singleShot(0, valDoc_, [this] { valDoc_->setFocus(); });
+        rz::ui::afterCurrentEvent(valDoc_, [this] { valDoc_->setFocus(); });
     }
     docObs_->setText(entry_.observ);
     return {};
@@ -504,7 +505,7 @@ QString AccountMaintenanceScreen::leaveValue()
     }
     value_ = toMoney4(*v, Rounding::cents());
     if (entry_.key.tipdoc == kindText(Kind::NotaCredito))
-        QTimer::singleShot(0, confirma_, [this] { confirma_->setFocus(); });
+        rz::ui::afterCurrentEvent(confirma_, [this] { confirma_->setFocus(); });
     return {};
 }
 
@@ -515,17 +516,17 @@ QString AccountMaintenanceScreen::leavePrest2()
     const QString n = prest1_->text().trimmed(), t = prest2_->text().trimmed();
     if (n.isEmpty() && t.isEmpty()) {
         if (!Messages::ask(this, tr(" Não especificou prestações!! Confirma? "), true)) {
-            QTimer::singleShot(0, prest1_, [this] { prest1_->setFocus(); });
+            rz::ui::afterCurrentEvent(prest1_, [this] { prest1_->setFocus(); });
             return {};
         }
     } else if (t.isEmpty()) {
         if (!Messages::ask(this, tr(" Não especificou total de prestações!! Confirma? "), true)) {
-            QTimer::singleShot(0, prest2_, [this] { prest2_->setFocus(); });
+            rz::ui::afterCurrentEvent(prest2_, [this] { prest2_->setFocus(); });
             return {};
         }
     } else if (n.isEmpty()) {
         Messages::warning(this, tr(" Não especificou nºda prestação!! "));
-        QTimer::singleShot(0, prest1_, [this] { prest1_->setFocus(); });
+        rz::ui::afterCurrentEvent(prest1_, [this] { prest1_->setFocus(); });
         return {};
     }
     QString desc = entry_.key.tipdoc + QLatin1Char(' ') + QString::number(entry_.datemi.year());
@@ -550,7 +551,7 @@ QString AccountMaintenanceScreen::leaveConfirm()
         return {};
     }
     if (a == QLatin1String("N")) {
-        QTimer::singleShot(0, datEmi_, [this] { datEmi_->setFocus(); });
+        rz::ui::afterCurrentEvent(datEmi_, [this] { datEmi_->setFocus(); });
         return {};
     }
     save();
@@ -590,7 +591,7 @@ void AccountMaintenanceScreen::save()
     }
     if (!saved) {
         // Refused: the entry stays as typed, the focus on the value.
-        QTimer::singleShot(0, valDoc_, [this] { valDoc_->setFocus(); });
+        rz::ui::afterCurrentEvent(valDoc_, [this] { valDoc_->setFocus(); });
         return;
     }
     mode_ = Mode::None;
@@ -599,7 +600,7 @@ void AccountMaintenanceScreen::save()
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
     }
-    QTimer::singleShot(0, this, [this] {
+    rz::ui::afterCurrentEvent(this, [this] {
         list_->setFocus();
         enterList();
     });

@@ -26,6 +26,7 @@
 #include "shell/screens/command_registry.h"
 #include "treasury/banks/rules/deposits.h"
 #include "treasury/banks/rules/posting.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::members::accounts {
 
@@ -274,7 +275,7 @@ QString MemberReceiptsScreen::checkNumber()
     grid_->setEnabled(true);
     valLiq_->setText(formatValor(receipt_.valtot));
     ui::focusLater(tipDoc_);
-    QTimer::singleShot(0, this, [this] { recNro_->setEnabled(false); });
+    rz::ui::afterCurrentEvent(this, [this] { recNro_->setEnabled(false); });
     return {};
 }
 
@@ -446,14 +447,14 @@ void MemberReceiptsScreen::acceptPayment(Money4 valpag)
     paying_ = -1;
     stage_ = Stage::Open;
     valDoc_->clear();
-    QTimer::singleShot(0, this, [this] { valDoc_->setEnabled(false); });
+    rz::ui::afterCurrentEvent(this, [this] { valDoc_->setEnabled(false); });
     drop_->setEnabled(true);
     showRemainder();
     showDocuments();
     showAccountAfter(panel_, receipt_, docs_);
     // What follows may close the receipt and clear the screen: after the focus has settled. An
     // advance closes the receipt for its whole total; the part not spread stays on it.
-    QTimer::singleShot(0, this, [this] { endOfPayment(); });
+    rz::ui::afterCurrentEvent(this, [this] { endOfPayment(); });
 }
 
 void MemberReceiptsScreen::closeReceipt(bool)

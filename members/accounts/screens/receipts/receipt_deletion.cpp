@@ -21,6 +21,7 @@
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/rights_ui.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::members::accounts {
 
@@ -168,12 +169,12 @@ QString MemberReceiptDeletionScreen::checkSocio2()
     const int n = edSocio2_->text().trimmed().toInt(&ok);
     if (!ok || n == 0) {
         Messages::beep();
-        QTimer::singleShot(0, edSocio2_, [this] { edSocio2_->setFocus(); });
+        rz::ui::afterCurrentEvent(edSocio2_, [this] { edSocio2_->setFocus(); });
         return {};
     }
     if (n < socio1_) {
         Messages::fieldError(this, tr("Limite de Sócios Inválido ..."));
-        QTimer::singleShot(0, edSocio1_, [this] { edSocio1_->setFocus(); });
+        rz::ui::afterCurrentEvent(edSocio1_, [this] { edSocio1_->setFocus(); });
         return {};
     }
     if (n != socio2_) {
@@ -200,7 +201,7 @@ QString MemberReceiptDeletionScreen::checkDate2()
     const QDate d = parseData(edDate2_->text());
     if (!d.isValid() || d < date1_) {
         Messages::fieldError(this, tr("Limite de datas inválido ..."));
-        QTimer::singleShot(0, edDate1_, [this] { edDate1_->setFocus(); });
+        rz::ui::afterCurrentEvent(edDate1_, [this] { edDate1_->setFocus(); });
         return {};
     }
     if (d != date2_) {

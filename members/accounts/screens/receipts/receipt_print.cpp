@@ -18,6 +18,7 @@
 #include "platform/ui/messages.h"
 #include "shell/rules/data_modules.h"
 #include "shell/rules/rights.h"
+#include "platform/ui/type_ahead.h"
 
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -380,14 +381,14 @@ QString DocumentPrintScreen::checkUpperNumber()
     if (t.isEmpty()) {
         sel_.numero2 = 0;
         ui::Messages::beep();
-        QTimer::singleShot(0, num2_, [this] { num2_->setFocus(); });
+        rz::ui::afterCurrentEvent(num2_, [this] { num2_->setFocus(); });
         return {};
     }
     sel_.numero1 = num1_->text().trimmed().toInt();
     sel_.numero2 = t.toInt();
     if (sel_.numero2 < sel_.numero1) {
         ui::Messages::fieldError(this, tr("Limite de Recibos inválido ..."));
-        QTimer::singleShot(0, num1_, [this] { num1_->setFocus(); });
+        rz::ui::afterCurrentEvent(num1_, [this] { num1_->setFocus(); });
         return {};
     }
     openList();
@@ -399,14 +400,14 @@ QString DocumentPrintScreen::checkUpperDate()
     if (!data2_->date().isValid())
         return ui::DateField::invalidMessage();
     if (!data1_->date().isValid()) {
-        QTimer::singleShot(0, data1_, [this] { data1_->setFocus(); });
+        rz::ui::afterCurrentEvent(data1_, [this] { data1_->setFocus(); });
         return ui::DateField::invalidMessage();
     }
     sel_.data1 = data1_->date();
     sel_.data2 = data2_->date();
     if (sel_.data2 < sel_.data1) {
         ui::Messages::fieldError(this, tr("Limite de datas inválido"));
-        QTimer::singleShot(0, data1_, [this] { data1_->setFocus(); });
+        rz::ui::afterCurrentEvent(data1_, [this] { data1_->setFocus(); });
         return {};
     }
     openList();

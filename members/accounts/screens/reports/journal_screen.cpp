@@ -9,6 +9,7 @@
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/spreadsheet_export.h"
+#include "platform/ui/type_ahead.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -144,7 +145,7 @@ QString JournalScreen::checkFirstMember()
 {
     if (accounts::checkFirstMember(soc1_->text()) == LimitCheck::Empty) {
         ui::Messages::beep();
-        QTimer::singleShot(0, soc1_, [this] { soc1_->setFocus(); });
+        rz::ui::afterCurrentEvent(soc1_, [this] { soc1_->setFocus(); });
         return {};
     }
     limits_.socio1 = memberNumber(soc1_->text());
@@ -157,11 +158,11 @@ QString JournalScreen::checkLastMember()
     switch (accounts::checkLastMember(soc2_->text(), limits_.socio1)) {
     case LimitCheck::Empty:
         ui::Messages::beep();
-        QTimer::singleShot(0, soc2_, [this] { soc2_->setFocus(); });
+        rz::ui::afterCurrentEvent(soc2_, [this] { soc2_->setFocus(); });
         return {};
     case LimitCheck::MemberRange:
         ui::Messages::fieldError(this, tr("Limite de Sócios Inválido ..."));
-        QTimer::singleShot(0, soc1_, [this] { soc1_->setFocus(); });
+        rz::ui::afterCurrentEvent(soc1_, [this] { soc1_->setFocus(); });
         return {};
     default:
         break;
@@ -176,12 +177,12 @@ QString JournalScreen::checkLastDate()
     if (!dat2_->date().isValid())
         return ui::DateField::invalidMessage();
     if (!dat1_->date().isValid()) {
-        QTimer::singleShot(0, dat1_, [this] { dat1_->setFocus(); });
+        rz::ui::afterCurrentEvent(dat1_, [this] { dat1_->setFocus(); });
         return ui::DateField::invalidMessage();
     }
     if (checkDates(dat1_->date(), dat2_->date()) == LimitCheck::DateRange) {
         ui::Messages::fieldError(this, tr("Limite de datas inválido ..."));
-        QTimer::singleShot(0, dat1_, [this] { dat1_->setFocus(); });
+        rz::ui::afterCurrentEvent(dat1_, [this] { dat1_->setFocus(); });
         return {};
     }
     limits_.data1 = dat1_->date();

@@ -24,6 +24,7 @@
 #include "platform/ui/messages.h"
 #include "shell/screens/rights_ui.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::members::accounts {
 
@@ -149,7 +150,7 @@ QString MemberStatementsScreen::checkMember(QLineEdit *e, bool last)
     }
     if (n < sel_.socioFrom) {
         ui::Messages::fieldError(this, tr("Selecção Inválida"));
-        QTimer::singleShot(0, socio1_, [this] { socio1_->setFocus(); });
+        rz::ui::afterCurrentEvent(socio1_, [this] { socio1_->setFocus(); });
         return {};
     }
     sel_.socioTo = n;

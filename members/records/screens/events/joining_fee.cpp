@@ -18,6 +18,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/readonly_grid.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::members {
 
@@ -198,7 +199,7 @@ bool JoiningFeeScreen::eventFilter(QObject *o, QEvent *e)
     if (o == datEmi_ && e->type() == QEvent::FocusOut && isVisible()) {
         QWidget *next = QApplication::focusWidget();
         if (next != cancel_ && next && next->window() == this)
-            QTimer::singleShot(0, this, [this] {
+            rz::ui::afterCurrentEvent(this, [this] {
                 if (!datEmi_->hasFocus())
                     confirmDate();
             });

@@ -21,6 +21,7 @@
 #include "platform/ui/uppercase.h"
 #include "platform/ui/readonly_grid.h"
 #include "shell/screens/command_registry.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::members {
 
@@ -348,10 +349,10 @@ bool MandatesScreen::eventFilter(QObject *o, QEvent *e)
         QWidget *next = QApplication::focusWidget();
         const bool away = !next || next->window() != this || next == cancel_ || next == close_;
         if (o == grid1_ && !away && next != insert_ && next != delete_ && next != tables_) {
-            QTimer::singleShot(0, this, [this] { if (!grid1_->hasFocus()) editCurrent(); });
+            rz::ui::afterCurrentEvent(this, [this] { if (!grid1_->hasFocus()) editCurrent(); });
         } else if ((o == body_ || o == start_ || o == end_) && !away) {
             auto *field = static_cast<QLineEdit *>(o);
-            QTimer::singleShot(0, this, [this, field] {
+            rz::ui::afterCurrentEvent(this, [this, field] {
                 if (!field->hasFocus())
                     leaveField(field);
             });

@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/readonly_grid.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::members {
 
@@ -177,14 +178,14 @@ SuspensionsScreen::SuspensionsScreen(QWidget *parent, int socio) : ui::Screen(pa
         const QString msg = Suspensions::checkEndYear(anoFim_->text(), start, &end, &back);
         if (back) {
             ui::Messages::fieldError(this, msg);
-            QTimer::singleShot(0, anoIni_, [this] {
+            rz::ui::afterCurrentEvent(anoIni_, [this] {
                 focusQuietly(anoIni_);
                 anoIni_->selectAll();
             });
             return QString();
         }
         if (msg.isEmpty() && !balance_.isZero() && !refusing_)
-            QTimer::singleShot(0, this, &SuspensionsScreen::refuseAutomatically);
+            rz::ui::afterCurrentEvent(this, [this] { refuseAutomatically(); });
         return msg;
     });
     addFieldCheck(tipo_, [this] { return checkKind(); });

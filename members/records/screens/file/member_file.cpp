@@ -15,6 +15,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "shell/screens/rights_ui.h"
+#include "platform/ui/type_ahead.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -463,7 +464,7 @@ bool MemberFileScreen::runCheck(QWidget *w)
         ui::Messages::fieldError(this, ui::nameInvalidData(w, msg));
     QPointer<QWidget> f(w);
     w->setFocus();
-    QTimer::singleShot(0, this, [this, f] {
+    rz::ui::afterCurrentEvent(this, [this, f] {
         if (f) {
             inCheck_ = true;
             f->setFocus();

@@ -20,6 +20,7 @@
 #include "platform/ui/readonly_grid.h"
 #include "shell/screens/command_registry.h"
 #include "shell/screens/spreadsheet_export.h"
+#include "platform/ui/type_ahead.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -432,7 +433,7 @@ void MemberFileScreen::insertMember()
                 return e;
             if (MemberFile::exists(db::club(), n)) {
                 // The number is taken: the insertion ends and the list takes the focus.
-                QTimer::singleShot(0, this, [this] {
+                rz::ui::afterCurrentEvent(this, [this] {
                     ui::Messages::fieldError(this, tr("Registo já existe ... <Enter>"));
                     cancelMember();
                 });

@@ -25,6 +25,7 @@
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "treasury/accounts/screens/account_party_fields.h"
 #include "treasury/accounts/screens/reports/account_detail.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::treasury::accounts {
 
@@ -268,7 +269,7 @@ QString AgeingAnalysisScreen::checkParty()
         if (!name) {
             name_->setText(cust ? tr("Cliente Inexistente") : tr("Fornecedor Inexistente ..."));
             Messages::beep();
-            QTimer::singleShot(0, party_, [this] { party_->setFocus(); });
+            rz::ui::afterCurrentEvent(party_, [this] { party_->setFocus(); });
             return {};
         }
         name_->setText(*name);

@@ -25,6 +25,7 @@
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "treasury/accounts/screens/ageing/ageing_map_print.h"
 #include "treasury/accounts/screens/account_party_fields.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::treasury::accounts {
 
@@ -135,7 +136,7 @@ QString AgeingMapScreen::checkLast()
         // Refused: the map keeps the range the list shows.
         Messages::beep();
         Messages::error(this, side_ == Side::Customer ? tr("Selecção Inválida") : tr("Selecção Inválida ..."));
-        QTimer::singleShot(0, first_, [this] { first_->setFocus(); });
+        rz::ui::afterCurrentEvent(first_, [this] { first_->setFocus(); });
         return {};
     }
     sel_.last = last;

@@ -21,6 +21,7 @@
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "treasury/accounts/screens/cheques_letters/cheque_print.h"
 #include "treasury/accounts/screens/account_party_fields.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::treasury::accounts {
 
@@ -212,7 +213,7 @@ QString ChequeIssueScreen::checkAdviceTo()
     if (!msg.isEmpty() && first) {
         // The lower number is the one to correct.
         ui::Messages::fieldError(this, msg);
-        QTimer::singleShot(0, Edit_AvisoPag1, [this] { Edit_AvisoPag1->setFocus(); });
+        rz::ui::afterCurrentEvent(Edit_AvisoPag1, [this] { Edit_AvisoPag1->setFocus(); });
         return {};
     }
     return msg;
@@ -227,7 +228,7 @@ QString ChequeIssueScreen::checkDates(ui::DateField *field)
     const QString msg = Cheques::checkDates(Edit_Data1->date(), Edit_Data2->date());
     if (!msg.isEmpty()) {
         ui::Messages::fieldError(this, msg);
-        QTimer::singleShot(0, Edit_Data1, [this] { Edit_Data1->setFocus(); });
+        rz::ui::afterCurrentEvent(Edit_Data1, [this] { Edit_Data1->setFocus(); });
         return {};
     }
     openList();

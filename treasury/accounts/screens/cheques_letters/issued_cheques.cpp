@@ -21,6 +21,7 @@
 #include "shell/rules/rights.h"
 #include "treasury/accounts/screens/cheques_letters/issued_cheques_print.h"
 #include "treasury/accounts/screens/account_party_fields.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::treasury::accounts {
 
@@ -134,7 +135,7 @@ QString IssuedChequesScreen::checkTo()
     if (!msg.isEmpty()) {
         // The list stays as it was; the first number is the one to correct.
         ui::Messages::fieldError(this, msg);
-        QTimer::singleShot(0, Edit_FrnNro1, [this] { Edit_FrnNro1->setFocus(); });
+        rz::ui::afterCurrentEvent(Edit_FrnNro1, [this] { Edit_FrnNro1->setFocus(); });
         return {};
     }
     sel_.frnAte = to;
@@ -152,7 +153,7 @@ QString IssuedChequesScreen::checkDates(bool second)
         const QString msg = IssuedCheques::checkDates(Edit_DatEmi1->date(), Edit_DatEmi2->date());
         if (!msg.isEmpty()) {
             ui::Messages::fieldError(this, msg);
-            QTimer::singleShot(0, Edit_DatEmi1, [this] { Edit_DatEmi1->setFocus(); });
+            rz::ui::afterCurrentEvent(Edit_DatEmi1, [this] { Edit_DatEmi1->setFocus(); });
             return {};
         }
     }

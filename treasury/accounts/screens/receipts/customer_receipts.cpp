@@ -27,6 +27,7 @@
 #include "treasury/accounts/rules/registers/registers.h"
 #include "treasury/accounts/rules/settlement/line_entry.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::treasury::accounts {
 
@@ -278,7 +279,7 @@ QString CustomerReceiptsScreen::checkNumber()
     datDep_->setEnabled(false);
     cancelar_->setEnabled(true);
     ui::focusLater(cliente_);
-    QTimer::singleShot(0, this, [this] { recNro_->setEnabled(false); });
+    rz::ui::afterCurrentEvent(this, [this] { recNro_->setEnabled(false); });
     return {};
 }
 
@@ -313,7 +314,7 @@ QString CustomerReceiptsScreen::checkCustomer()
     depNro_->setEnabled(false);
     datDep_->setEnabled(false);
     ui::focusLater(tipDoc_);
-    QTimer::singleShot(0, this, [this] { cliente_->setEnabled(false); });
+    rz::ui::afterCurrentEvent(this, [this] { cliente_->setEnabled(false); });
     return {};
 }
 
@@ -571,7 +572,7 @@ void CustomerReceiptsScreen::applyLine()
     stage_ = Stage::Open;
     valDoc_->clear();
     valDesc_->clear();
-    QTimer::singleShot(0, this, [this] {
+    rz::ui::afterCurrentEvent(this, [this] {
         valDoc_->setEnabled(false);
         valDesc_->setEnabled(false);
     });
@@ -580,7 +581,7 @@ void CustomerReceiptsScreen::applyLine()
     showDocuments();
     showPanel();
     // What follows may close the receipt and clear the screen: after the focus has settled.
-    QTimer::singleShot(0, this, [this] { endOfPayment(); });
+    rz::ui::afterCurrentEvent(this, [this] { endOfPayment(); });
 }
 
 void CustomerReceiptsScreen::closeReceipt(bool advance)

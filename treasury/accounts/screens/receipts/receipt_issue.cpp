@@ -27,6 +27,7 @@
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/advices/advice_print.h"
 #include "treasury/accounts/screens/receipts/receipt_print.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::treasury::accounts {
 
@@ -226,12 +227,12 @@ QString IssueScreen::checkUpperNumber()
     const QString m = checkIssueSelection(s, kind_);
     if (s.lastEmpty) {
         ui::Messages::fieldError(this, m);
-        QTimer::singleShot(0, num2_, [this] { num2_->setFocus(); });
+        rz::ui::afterCurrentEvent(num2_, [this] { num2_->setFocus(); });
         return {};
     }
     if (s.last < s.first) {
         ui::Messages::fieldError(this, m);
-        QTimer::singleShot(0, num1_, [this] { num1_->setFocus(); });
+        rz::ui::afterCurrentEvent(num1_, [this] { num1_->setFocus(); });
         return {};
     }
     openList();
@@ -250,7 +251,7 @@ QString IssueScreen::checkDates(ui::DateField *field)
     s.last = 1;
     if (const QString m = checkIssueSelection(s, kind_); !m.isEmpty()) {
         ui::Messages::fieldError(this, m);
-        QTimer::singleShot(0, data1_, [this] { data1_->setFocus(); });
+        rz::ui::afterCurrentEvent(data1_, [this] { data1_->setFocus(); });
         return {};
     }
     openList();

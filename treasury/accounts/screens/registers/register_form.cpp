@@ -28,6 +28,7 @@
 #include "shell/screens/command_registry.h"
 #include "shell/screens/rights_ui.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::treasury::accounts {
 
@@ -465,7 +466,7 @@ void RegisterForm::loadParty()
         grid_->selectRow(0);
     showAgeing();
     entity_->setReadOnly(true);
-    QTimer::singleShot(0, grid_, [this] { grid_->setFocus(); });
+    rz::ui::afterCurrentEvent(grid_, [this] { grid_->setFocus(); });
 }
 
 void RegisterForm::showAgeing()

@@ -23,6 +23,7 @@
 #include "treasury/accounts/screens/reports/accounting_statement_print.h"
 #include "treasury/accounts/screens/reports/statement_print.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::treasury::accounts {
 
@@ -165,7 +166,7 @@ QString StatementScreen::checkLast()
     if (last < sel_.first) {
         Messages::beep();
         Messages::error(this, Statements::rangeMessage(side_));
-        QTimer::singleShot(0, first_, [this] { first_->setFocus(); });
+        rz::ui::afterCurrentEvent(first_, [this] { first_->setFocus(); });
         return {};
     }
     sel_.last = last;

@@ -24,6 +24,7 @@
 #include "treasury/accounts/screens/reports/deposit_list_print.h"
 #include "treasury/banks/rules/bank_tables.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::treasury::accounts {
 
@@ -155,7 +156,7 @@ QString DepositListsScreen::checkBank(QLineEdit *field, QLabel *name, bool first
     if (!first && code < sel_.bank1) {
         Messages::beep();
         Messages::error(this, DepositLists::checkBanks(QString::number(sel_.bank1), text));
-        QTimer::singleShot(0, bank1_, [this] { bank1_->setFocus(); });
+        rz::ui::afterCurrentEvent(bank1_, [this] { bank1_->setFocus(); });
         return {};
     }
     (first ? sel_.bank1 : sel_.bank2) = code;
@@ -178,7 +179,7 @@ QString DepositListsScreen::checkDate(bool first)
         // Refused: neither the list nor a print takes it.
         Messages::beep();
         Messages::error(this, DepositLists::checkDates(sel_.date1, d));
-        QTimer::singleShot(0, date1_, [this] { date1_->setFocus(); });
+        rz::ui::afterCurrentEvent(date1_, [this] { date1_->setFocus(); });
         return {};
     }
     (first ? sel_.date1 : sel_.date2) = d;

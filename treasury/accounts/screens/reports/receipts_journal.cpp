@@ -25,6 +25,7 @@
 #include "treasury/accounts/screens/reports/journal_print.h"
 #include "treasury/accounts/screens/receipts/receipt_issue.h"
 #include "treasury/accounts/screens/receipts/receipt_print.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::treasury::accounts {
 
@@ -208,7 +209,7 @@ QString CurrentAccountJournal::checkField(QWidget *field)
     }
     if (!m.isEmpty()) {
         ui::Messages::fieldError(this, m);
-        QTimer::singleShot(0, focus, [focus] { focus->setFocus(); });
+        rz::ui::afterCurrentEvent(focus, [focus] { focus->setFocus(); });
         return {};
     }
     openList();
