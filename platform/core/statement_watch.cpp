@@ -332,6 +332,10 @@ PGresult *serverRun(const QSqlDatabase &db, PGconn *conn, const QString &sql, co
         lengths[k] = int(values[k].data.size());
         formats[k] = values[k].binary ? 1 : 0;
     }
+    // What the driver left unread of its last statement (a forward-only read stopped at its last
+    // wanted row, as a dataset's page is) is let go first, as libpq's own blocking calls do.
+    while (PGresult *left = PQgetResult(conn))
+        PQclear(left);
     if (!PQsendQueryParams(conn, text.constData(), int(values.size()), nullptr, data.data(), lengths.data(), formats.data(), 0))
         throw failure(QString::fromUtf8(PQerrorMessage(conn)), QString());
     bool cancelled = false;
