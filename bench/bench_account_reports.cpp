@@ -177,11 +177,12 @@ int main(int argc, char **argv)
 
     // The consultation as the screen opens it: the list read under its gauge, shown in its order
     // with the company totals and the first customer's account beside it; with the longest the
-    // screen froze. Then "Parar" pressed 150 ms into the read, to the screen closed.
+    // screen froze. Then "Parar" pressed when the read has gone 40% of the rule's time, to the
+    // screen closed.
     if (!CurrentAccountParameters::exists(club, ParamSide::Customers, session::AnoTrabalho))
         db::exec(club, QStringLiteral("INSERT INTO GTSPARGER (ANO) VALUES (:A)"), {{QStringLiteral(":A"), session::AnoTrabalho}});
     double screenMs = -1, screenFreeze = 0, stopToUsable = -1, stopFreeze = 0;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = -1; run < 3; ++run) {   // run -1 untimed: the program's first screen (fonts, styles) costs apart
         test::ScriptedMessages msgs;
         bench::FreezeGauge freeze;
         QElapsedTimer t;
@@ -192,7 +193,10 @@ int main(int argc, char **argv)
         (void)QTest::qWaitForWindowExposed(&s);
         QCoreApplication::processEvents();
         const double ms = t.nsecsElapsed() / 1e6;
-        screenFreeze = std::max(screenFreeze, freeze.stop());
+        const double froze = freeze.stop();
+        if (run < 0)
+            continue;
+        screenFreeze = std::max(screenFreeze, froze);
         screenMs = screenMs < 0 ? ms : std::min(screenMs, ms);
         if (s.rows().size() != listed) {
             std::printf("all-customers screen: %d customers listed, %d expected  MISSED\n", int(s.rows().size()), listed);
@@ -204,7 +208,7 @@ int main(int argc, char **argv)
         bench::FreezeGauge freeze;
         freeze.start();
         AllCustomersScreen s;
-        bench::StopPress press(&s, QString::fromLatin1(AllCustomersScreen::formCode), 150);
+        bench::StopPress press(&s, QString::fromLatin1(AllCustomersScreen::formCode), int(overview * 0.4));
         s.show();
         QElapsedTimer wait;
         wait.start();

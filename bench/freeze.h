@@ -76,7 +76,7 @@ private:
             return;
         if (auto *gauge = screen_->findChild<QProgressDialog *>(QStringLiteral("BatchGauge"))) {
             pressed_.start();
-            gauge->cancel();
+            emit gauge->canceled();   // as its "Parar" button does
             timer_.stop();
         }
     }

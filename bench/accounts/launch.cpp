@@ -186,10 +186,11 @@ void benchLaunch(const Club &club)
 
     // The screen: the date and the list (the question answered No, nothing launched), then the
     // whole wait with the launch (answered Yes), each launch taken back before the next run; and
-    // "Parar" pressed two seconds into a launch.
+    // "Parar" pressed when a launch has gone 40% of its time.
     undoLaunch(db, club, d);
     const int listed = int(launch.rowsToLaunch(d).size());
     ScreenRun grid, whole;
+    screenLaunch(false);   // untimed: the program's first screen (fonts, styles) costs apart
     for (int run = 0; run < 3; ++run) {
         const ScreenRun g = screenLaunch(false);
         if (run == 0 || g.ms < grid.ms)
@@ -201,7 +202,7 @@ void benchLaunch(const Club &club)
         whole.freezeMs = std::max(whole.freezeMs, w.freezeMs);
         undoLaunch(db, club, d);
     }
-    const ScreenRun stopped = screenLaunch(true, 2000);
+    const ScreenRun stopped = screenLaunch(true, int(whole.ms * 0.4));
     undoLaunch(db, club, d);
     bench::atMost(QStringLiteral("launch screen: date found, list of %1 rows").arg(listed), grid.ms / 1000.0, "s", 2);
     bench::atMost(QStringLiteral("launch screen: date, list and the launch"), whole.ms / 1000.0, "s", 10, ms / 1000.0,
