@@ -133,7 +133,7 @@ ScreenRun screenLaunch(bool confirm, int stopAfterMs = -1)
     r.freezeMs = freeze.stop();
     if (press) {
         r.stopToUsableMs = press->sincePressMs();
-        if (!press->pressed() || !msgs.script.last().startsWith(QLatin1String("Lançamento interrompido"))) {
+        if (!press->pressed() || !msgs.script.last().startsWith(QStringLiteral("Lançamento interrompido"))) {
             std::printf("dues launch screen: the stop was not heard (%s)  MISSED\n", qPrintable(msgs.script.last()));
             ++bench::missed;
         }
