@@ -9,11 +9,13 @@
 // - the ageing analysis: the bucket figures and the largest bucket's list.
 // Exits 1 when a goal is missed.
 #include <QApplication>
+#include <QTest>
 #include <QSqlQuery>
 #include <QStringList>
 #include <algorithm>
 
 #include "bench/figures.h"
+#include "bench/freeze.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
@@ -21,9 +23,11 @@
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/ageing/ageing_analysis.h"
 #include "treasury/accounts/rules/ageing/ageing_maps.h"
+#include "treasury/accounts/rules/parameters/parameters.h"
 #include "treasury/accounts/rules/reports/all_customers.h"
 #include "treasury/accounts/rules/reports/statements.h"
 #include "treasury/accounts/screens/ageing/ageing_map_print.h"
+#include "treasury/accounts/screens/reports/all_customers.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;
@@ -170,6 +174,58 @@ int main(int argc, char **argv)
                             .arg(means.join(QStringLiteral(", "))));
     });
     bench::atMost(QStringLiteral("all-customers consultation (%1 customers)").arg(listed), overview, "ms", kOverviewGoalMs, rawOverview);
+
+    // The consultation as the screen opens it: the list read under its gauge, shown in its order
+    // with the company totals and the first customer's account beside it; with the longest the
+    // screen froze. Then "Parar" pressed when the read has gone 40% of the rule's time, to the
+    // screen closed.
+    if (!CurrentAccountParameters::exists(club, ParamSide::Customers, session::AnoTrabalho))
+        db::exec(club, QStringLiteral("INSERT INTO GTSPARGER (ANO) VALUES (:A)"), {{QStringLiteral(":A"), session::AnoTrabalho}});
+    double screenMs = -1, screenFreeze = 0, stopToUsable = -1, stopFreeze = 0;
+    for (int run = -1; run < 3; ++run) {   // run -1 untimed: the program's first screen (fonts, styles) costs apart
+        test::ScriptedMessages msgs;
+        bench::FreezeGauge freeze;
+        QElapsedTimer t;
+        t.start();
+        freeze.start();
+        AllCustomersScreen s;
+        s.show();
+        (void)QTest::qWaitForWindowExposed(&s);
+        QCoreApplication::processEvents();
+        const double ms = t.nsecsElapsed() / 1e6;
+        const double froze = freeze.stop();
+        if (run < 0)
+            continue;
+        screenFreeze = std::max(screenFreeze, froze);
+        screenMs = screenMs < 0 ? ms : std::min(screenMs, ms);
+        if (s.rows().size() != listed) {
+            std::printf("all-customers screen: %d customers listed, %d expected  MISSED\n", int(s.rows().size()), listed);
+            ++bench::missed;
+        }
+    }
+    {
+        test::ScriptedMessages msgs;
+        bench::FreezeGauge freeze;
+        freeze.start();
+        AllCustomersScreen s;
+        bench::StopPress press(&s, QString::fromLatin1(AllCustomersScreen::formCode), int(overview * 0.4));
+        s.show();
+        QElapsedTimer wait;
+        wait.start();
+        while (s.isVisible() && wait.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        stopToUsable = press.sincePressMs();
+        stopFreeze = freeze.stop();
+        if (!press.pressed() || s.isVisible() || !s.rows().isEmpty()) {
+            std::printf("all-customers screen: the stop was not heard  MISSED\n");
+            ++bench::missed;
+        }
+    }
+    bench::atMost(QStringLiteral("all-customers consultation screen opened"), screenMs, "ms", kOverviewGoalMs, overview,
+                  QStringLiteral("the rule"));
+    bench::atMost(QStringLiteral("  its longest freeze"), screenFreeze, "ms", 200);
+    bench::atMost(QStringLiteral("  \"Parar\" to the screen closed"), stopToUsable, "ms", 1000);
+    bench::atMost(QStringLiteral("  its longest freeze with \"Parar\""), stopFreeze, "ms", 200);
 
     // One customer's statements over the ten years.
     StatementSelection s;

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "bench/figures.h"
+#include "bench/freeze.h"
 #include "club.h"
 #include "members/accounts/rules/ageing/ageing.h"
 #include "members/accounts/rules/documents/documents.h"
@@ -98,29 +100,49 @@ void undoLaunch(const QSqlDatabase &db, const Club &club, const QDate &d)
 }
 
 // The launch screen from its opening: the processing date found, then the date field left (the
-// grid of members to charge filled, the question answered at once with `confirm`, the launch
-// when confirmed). Returns the milliseconds; `rows` gets the grid's rows.
-double screenLaunchMs(bool confirm, int *rows)
+// list of members to charge shown, the question answered at once with `confirm`, the launch when
+// confirmed), with the longest the screen froze; `stopAfterMs` >= 0 presses "Parar" that long into
+// the launch and times the screen given back.
+struct ScreenRun {
+    double ms = 0;
+    double freezeMs = 0;
+    double stopToUsableMs = -1;
+};
+
+ScreenRun screenLaunch(bool confirm, int stopAfterMs = -1)
 {
     test::ScriptedMessages msgs;
     msgs.script.answers = {confirm};
+    bench::FreezeGauge freeze;
+    ScreenRun r;
     QElapsedTimer t;
     t.start();
+    freeze.start();
     DuesLaunchScreen s;
     s.show();
     (void)QTest::qWaitForWindowExposed(&s);
     QCoreApplication::processEvents();
     auto *date = s.findChild<QLineEdit *>(QStringLiteral("Edit_DataProc"));
     date->setFocus();
+    std::unique_ptr<bench::StopPress> press;
+    if (stopAfterMs >= 0)
+        press = std::make_unique<bench::StopPress>(&s, QString::fromLatin1(DuesLaunchScreen::formCode), stopAfterMs);
     QTest::keyClick(date, Qt::Key_Return);
     QCoreApplication::processEvents();
-    const double ms = t.nsecsElapsed() / 1e6;
-    *rows = s.findChild<QTableWidget *>(QStringLiteral("Grid_Socios"))->rowCount();
-    if (msgs.script.last() != QLatin1String("Confirma ?") || !msgs.script.answers.isEmpty()) {
+    r.ms = t.nsecsElapsed() / 1e6;
+    r.freezeMs = freeze.stop();
+    if (press) {
+        r.stopToUsableMs = press->sincePressMs();
+        if (!press->pressed() || !msgs.script.last().startsWith(QStringLiteral("Lançamento interrompido"))) {
+            std::printf("dues launch screen: the stop was not heard (%s)  MISSED\n", qPrintable(msgs.script.last()));
+            ++bench::missed;
+        }
+    } else if (std::none_of(msgs.script.shown.begin(), msgs.script.shown.end(), [](const auto &m) { return m.text == QLatin1String("Confirma ?"); })
+               || !msgs.script.answers.isEmpty()) {
         std::printf("dues launch screen: the question was not asked (%s)  MISSED\n", qPrintable(msgs.script.last()));
         ++bench::missed;
     }
-    return ms;
+    return r;
 }
 
 } // namespace
@@ -162,22 +184,32 @@ void benchLaunch(const Club &club)
     bench::ratioAtMost(QStringLiteral("  the same against the set-based statements"), ms, raw, "ms", 2,
                        QStringLiteral("INSERT ... SELECT"));
 
-    // The screen: the date and the grid (the question answered No, nothing launched), then the
-    // whole wait with the launch (answered Yes), each launch taken back before the next run.
+    // The screen: the date and the list (the question answered No, nothing launched), then the
+    // whole wait with the launch (answered Yes), each launch taken back before the next run; and
+    // "Parar" pressed when a launch has gone 40% of its time.
     undoLaunch(db, club, d);
-    double gridMs = -1, wholeMs = -1;
-    int shown = 0;
+    const int listed = int(launch.rowsToLaunch(d).size());
+    ScreenRun grid, whole;
+    screenLaunch(false);   // untimed: the program's first screen (fonts, styles) costs apart
     for (int run = 0; run < 3; ++run) {
-        const double g = screenLaunchMs(false, &shown);
-        gridMs = gridMs < 0 ? g : std::min(gridMs, g);
-        const double w = screenLaunchMs(true, &shown);
-        wholeMs = wholeMs < 0 ? w : std::min(wholeMs, w);
-        if (run < 2)
-            undoLaunch(db, club, d);
+        const ScreenRun g = screenLaunch(false);
+        if (run == 0 || g.ms < grid.ms)
+            grid.ms = g.ms;
+        grid.freezeMs = std::max(grid.freezeMs, g.freezeMs);
+        const ScreenRun w = screenLaunch(true);
+        if (run == 0 || w.ms < whole.ms)
+            whole.ms = w.ms;
+        whole.freezeMs = std::max(whole.freezeMs, w.freezeMs);
+        undoLaunch(db, club, d);
     }
-    bench::atMost(QStringLiteral("launch screen: date found, grid of %1 members").arg(shown), gridMs / 1000.0, "s", 2);
-    bench::atMost(QStringLiteral("launch screen: date, grid and the launch"), wholeMs / 1000.0, "s", 10, raw / 1000.0,
-                  QStringLiteral("SELECT + INSERT ... SELECT"));
+    const ScreenRun stopped = screenLaunch(true, int(whole.ms * 0.4));
+    undoLaunch(db, club, d);
+    bench::atMost(QStringLiteral("launch screen: date found, list of %1 rows").arg(listed), grid.ms / 1000.0, "s", 2);
+    bench::atMost(QStringLiteral("launch screen: date, list and the launch"), whole.ms / 1000.0, "s", 10, ms / 1000.0,
+                  QStringLiteral("the rule"));
+    bench::atMost(QStringLiteral("launch screen: longest freeze (date, list, launch)"), std::max(grid.freezeMs, whole.freezeMs), "ms", 200);
+    bench::atMost(QStringLiteral("launch screen: longest freeze with \"Parar\""), stopped.freezeMs, "ms", 200);
+    bench::atMost(QStringLiteral("launch screen: \"Parar\" to the screen usable"), stopped.stopToUsableMs, "ms", 1000);
 
     // The per-member rebuild (penalty confirmation, maintenance) on a member with ten years of documents.
     const int who = qMin(12345, club.members);

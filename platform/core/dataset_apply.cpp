@@ -1,4 +1,5 @@
 #include "dataset.h"
+#include "statement_watch.h"
 #include "typed_text.h"
 
 #include <QCoreApplication>
@@ -208,6 +209,7 @@ void Dataset::applyUpdates()
 {
     if (!updatesPending())
         return;
+    db::checkNotInTick(database());
     // Text with control characters is never written: PostgreSQL refuses a NUL with its own
     // words and SQLite would keep it inside the value. Tabs and line breaks of memos pass.
     for (const Row &r : std::as_const(rows_)) {

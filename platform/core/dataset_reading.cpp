@@ -1,4 +1,5 @@
 #include "dataset.h"
+#include "statement_watch.h"
 
 #include <algorithm>
 #include <QRegularExpression>
@@ -246,6 +247,7 @@ bool Dataset::readPage(const QString &sql, const QVector<QPair<QString, QVariant
                        Edge edge)
 {
     QSqlDatabase db = database();
+    db::checkNotInTick(db);
     // The same page statement is prepared once and run again with the next values.
     if (!page_ || pageSql_ != sql || page_->driver() != db.driver()) {
         page_ = std::make_unique<QSqlQuery>(db);

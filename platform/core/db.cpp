@@ -1,4 +1,5 @@
 #include "db.h"
+#include "statement_watch.h"
 #include "db_location.h"
 #include "owner_files.h"
 #include "retry.h"
@@ -387,14 +388,17 @@ QVariant bindable(const QVariant &v, const QSqlDatabase &db)
 
 QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const Params &params)
 {
+    checkNotInTick(db);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         throw DbError::from(q.lastError(), db);
     for (const auto &[name, value] : params)
         q.bindValue(name, bindable(value, db));
-    if (!q.exec())
+    if (!q.exec()) {
+        rethrowTickFault(db);
         throw DbError::from(q.lastError(), db);
+    }
     return q;
 }
 
@@ -425,6 +429,7 @@ QVariant scalar(const QSqlDatabase &db, const QString &sql, const Params &params
 
 void execScript(const QSqlDatabase &db, const QStringList &statements)
 {
+    checkNotInTick(db);
     for (const QString &s : statements) {
         QSqlQuery q(db);
         if (!q.exec(s))
@@ -479,6 +484,7 @@ LocalSetting::~LocalSetting()
 
 Transaction::Transaction(const QSqlDatabase &db) : db_(db)
 {
+    checkNotInTick(db_);
     if (isSqlite(db_)) {
         QSqlQuery q(db_);
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
@@ -500,6 +506,7 @@ void Transaction::commit()
 {
     if (!open_)
         return;
+    checkNotInTick(db_);
     if (!db_.commit()) {
         const DbError e = DbError::from(db_.lastError(), db_);
         rollback();

@@ -1,12 +1,16 @@
 #include "statement_watch.h"
 
-#include <QHash>
-#include <algorithm>
-#include <initializer_list>
+#include <QLocale>
 #include <QSqlDriver>
-#include <QSqlField>
 #include <QSqlRecord>
+#include <QStringList>
+#include <QTime>
 #include <QVariant>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <stdexcept>
+#include <vector>
 #include <libpq-fe.h>
 #include <poll.h>
 #include <sqlite3.h>
@@ -20,8 +24,10 @@ namespace {
 // SQLite virtual machine steps between two looks at the clock: a few microseconds of work.
 constexpr int kSteps = 4096;
 
-// The innermost watch (one thread runs the screens and their rules).
+// The innermost watch (one thread runs the screens and their rules), and the watch whose tick
+// runs now.
 thread_local StatementWatch *current = nullptr;
+thread_local const StatementWatch *ticking = nullptr;
 
 // The driver's handle of the connection when it is of the type named (PostgreSQL's is named by its
 // struct, "pg_conn*").
@@ -36,48 +42,146 @@ T *nativeHandle(const QSqlDatabase &db, std::initializer_list<const char *> type
     return *static_cast<T *const *>(v.constData());
 }
 
-// The statement with its bound values written in as the driver writes them (the driver's own
-// quoting, as it does for its prepared statements on PostgreSQL). Placeholders inside quoted text
-// and "::" casts are left alone.
-QString withValues(const QSqlDatabase &db, const QString &sql, const Params &params)
+// PostgreSQL's placeholders: the statement's named ones (":WCODIGO", as every statement of the
+// program names them) become "$1", "$2", ... in order, and `names` lists them so (a name used
+// twice is listed twice). The
+// statement text is read as the server reads it: quoted text ('...', E'...' with its backslash
+// escapes, $tag$...$tag$), quoted names ("..."), comments (-- to the line's end, /* */ nested)
+// and "::" casts are passed over; the values never enter the text.
+QByteArray numberedPlaceholders(const QString &sql, QStringList &names)
 {
-    QHash<QString, QString> values;
-    for (const auto &[name, value] : params) {
-        const QVariant v = bindable(value, db);
-        QSqlField f(QString(), v.metaType());
-        f.setValue(v);
-        values.insert(name.startsWith(QLatin1Char(':')) ? name.mid(1) : name, db.driver()->formatValue(f));
-    }
     auto identifier = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    auto tagChar = [](QChar c, bool first) { return c.isLetter() || c == QLatin1Char('_') || (!first && c.isDigit()); };
+    const qsizetype n = sql.size();
+    auto at = [&](qsizetype i) { return i < n ? sql.at(i) : QChar(); };
     QString out;
-    out.reserve(sql.size() + 64);
-    bool quoted = false;
-    for (qsizetype i = 0; i < sql.size(); ++i) {
+    out.reserve(n + 16);
+    qsizetype i = 0;
+    // Copies sql[i, end) to the output and moves on.
+    auto copyTo = [&](qsizetype end) {
+        end = std::min(end, n);
+        out += QStringView(sql).mid(i, end - i);
+        i = end;
+    };
+    while (i < n) {
         const QChar c = sql.at(i);
-        if (c == QLatin1Char('\'')) {
-            quoted = !quoted;
-        } else if (!quoted && c == QLatin1Char(':') && i + 1 < sql.size() && identifier(sql.at(i + 1))
-                   && (i == 0 || sql.at(i - 1) != QLatin1Char(':'))) {
-            qsizetype end = i + 1;
-            while (end < sql.size() && identifier(sql.at(end)))
-                ++end;
-            const auto found = values.constFind(sql.mid(i + 1, end - i - 1));
-            if (found != values.cend()) {
-                out += *found;
-                i = end - 1;
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // E'...' (a letter E just before, not ending a longer name) takes backslash escapes.
+            const bool escapes = c == QLatin1Char('\'') && i > 0 && (sql.at(i - 1) == QLatin1Char('E') || sql.at(i - 1) == QLatin1Char('e'))
+                                 && (i < 2 || !identifier(sql.at(i - 2)));
+            qsizetype j = i + 1;
+            for (; j < n; ++j) {
+                if (escapes && sql.at(j) == QLatin1Char('\\')) {
+                    ++j;
+                } else if (sql.at(j) == c) {
+                    if (at(j + 1) == c)
+                        ++j;   // doubled: the quote itself
+                    else
+                        break;
+                }
+            }
+            copyTo(j + 1);
+        } else if (c == QLatin1Char('-') && at(i + 1) == QLatin1Char('-')) {
+            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+            copyTo(end < 0 ? n : end);
+        } else if (c == QLatin1Char('/') && at(i + 1) == QLatin1Char('*')) {
+            int depth = 0;
+            qsizetype j = i;
+            while (j < n) {
+                if (sql.at(j) == QLatin1Char('/') && at(j + 1) == QLatin1Char('*')) {
+                    ++depth;
+                    j += 2;
+                } else if (sql.at(j) == QLatin1Char('*') && at(j + 1) == QLatin1Char('/')) {
+                    j += 2;
+                    if (--depth == 0)
+                        break;
+                } else {
+                    ++j;
+                }
+            }
+            copyTo(j);
+        } else if (c == QLatin1Char('$') && (i == 0 || !identifier(sql.at(i - 1)))
+                   && (at(i + 1) == QLatin1Char('$') || tagChar(at(i + 1), true))) {
+            // $tag$ ... $tag$ (a "$1" is not one: a tag starts with no digit).
+            qsizetype j = i + 1;
+            while (j < n && tagChar(sql.at(j), j == i + 1))
+                ++j;
+            if (at(j) != QLatin1Char('$')) {
+                copyTo(j);
                 continue;
             }
+            const QString tag = sql.mid(i, j - i + 1);
+            const qsizetype close = sql.indexOf(tag, j + 1);
+            copyTo(close < 0 ? n : close + tag.size());
+        } else if (c == QLatin1Char(':') && at(i + 1) == QLatin1Char(':')) {
+            copyTo(i + 2);
+        } else if (c == QLatin1Char(':') && identifier(at(i + 1))) {
+            qsizetype end = i + 1;
+            while (end < n && identifier(sql.at(end)))
+                ++end;
+            // Each use its own number, as the driver binds its statements: the server works out
+            // each one's type from where it stands.
+            names << sql.mid(i, end - i);
+            out += QLatin1Char('$') + QString::number(names.size());
+            i = end;
+        } else {
+            copyTo(i + 1);
         }
-        out += c;
     }
-    return out;
+    return out.toUtf8();
+}
+
+// A bound value as PostgreSQL's text input reads it: what the driver writes into its own
+// statements for the same value (dates and moments as db::bindable gives them, true/false, the
+// shortest digits that read back as the same number), or SQL NULL. Bytes go as they are.
+struct PgParam {
+    QByteArray data;
+    bool null = false;
+    bool binary = false;
+};
+
+PgParam pgParam(const QVariant &value, const QSqlDatabase &db)
+{
+    const QVariant v = bindable(value, db);
+    if (!v.isValid() || v.isNull())
+        return {{}, true, false};
+    switch (v.typeId()) {
+    case QMetaType::Bool: return {v.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false")};
+    case QMetaType::QString: return {v.toString().toUtf8()};
+    case QMetaType::QByteArray: return {v.toByteArray(), false, true};
+    case QMetaType::Float:
+    case QMetaType::Double: {
+        const double d = v.toDouble();
+        if (std::isnan(d))
+            return {QByteArrayLiteral("NaN")};
+        if (std::isinf(d))
+            return {d > 0 ? QByteArrayLiteral("Infinity") : QByteArrayLiteral("-Infinity")};
+        return {QByteArray::number(d, 'g', QLocale::FloatingPointShortest)};
+    }
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::SChar:
+        return {QByteArray::number(v.toLongLong())};
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+    case QMetaType::UChar:
+        return {QByteArray::number(v.toULongLong())};
+    case QMetaType::QTime: return {v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1()};
+    default: return {v.toString().toUtf8()};
+    }
 }
 
 QVariant pgValue(const PGresult *res, int row, int col)
 {
     if (PQgetisnull(res, row, col))
         return QVariant();
-    const QString text = QString::fromUtf8(PQgetvalue(res, row, col), PQgetlength(res, row, col));
+    QString text = QString::fromUtf8(PQgetvalue(res, row, col), PQgetlength(res, row, col));
+    if (text.isNull())
+        text = QStringLiteral("");   // empty text is not SQL NULL
     switch (PQftype(res, col)) {
     case 16: return text == QLatin1String("t");
     case 20: return text.toLongLong();
@@ -87,8 +191,16 @@ QVariant pgValue(const PGresult *res, int row, int col)
     case 700:
     case 701:
     case 1700: return text.toDouble();
+    case 17: {
+        size_t length = 0;
+        unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(PQgetvalue(res, row, col)), &length);
+        const QByteArray out(reinterpret_cast<const char *>(bytes), qsizetype(length));
+        PQfreemem(bytes);
+        return out;
+    }
     case 1082: return QDate::fromString(text, Qt::ISODate);
-    case 1114: return QDateTime::fromString(text, Qt::ISODate);
+    case 1083: return QTime::fromString(text, Qt::ISODateWithMs);
+    case 1114: return QDateTime::fromString(QString(text).replace(10, 1, QLatin1Char('T')), Qt::ISODateWithMs);
     default: return text;
     }
 }
@@ -133,8 +245,24 @@ bool StatementWatch::due()
     if (clock_.elapsed() < kTickMs)
         return false;
     clock_.restart();
-    stopped_ = tick_();
+    // A fault of the tick (a statement it ran here) breaks the statement off and is thrown
+    // where the statement returns: it never unwinds through the driver.
+    const StatementWatch *outerTick = ticking;
+    ticking = this;
+    try {
+        stopped_ = tick_();
+    } catch (...) {
+        fault_ = std::current_exception();
+        stopped_ = true;
+    }
+    ticking = outerTick;
     return stopped_;
+}
+
+void StatementWatch::rethrowFault() const
+{
+    if (fault_)
+        std::rethrow_exception(fault_);
 }
 
 int StatementWatch::onProgress(void *watch)
@@ -148,8 +276,22 @@ int StatementWatch::onProgress(void *watch)
 
 void StatementWatch::throwIfStopped() const
 {
+    rethrowFault();
     if (stopped_)
         throw Stopped{};
+}
+
+void checkNotInTick(const QSqlDatabase &db)
+{
+    if (ticking && ticking->connection_ == db.connectionName())
+        throw std::logic_error("a statement was run on " + db.connectionName().toStdString()
+                               + " from the tick of the statement watched there");
+}
+
+void rethrowTickFault(const QSqlDatabase &db)
+{
+    if (const StatementWatch *w = StatementWatch::of(db))
+        w->rethrowFault();
 }
 
 StatementWatch *StatementWatch::of(const QSqlDatabase &db)
@@ -170,7 +312,31 @@ PGresult *serverRun(const QSqlDatabase &db, PGconn *conn, const QString &sql, co
     auto failure = [&db](const QString &text, const QString &state) {
         return DbError::from(QSqlError(QStringLiteral("PostgreSQL"), text.trimmed(), QSqlError::StatementError, state), db);
     };
-    if (!PQsendQuery(conn, withValues(db, sql, params).toUtf8().constData()))
+    // The statement with numbered placeholders, and each one's value in that order.
+    QStringList names;
+    const QByteArray text = numberedPlaceholders(sql, names);
+    std::vector<PgParam> values;
+    values.reserve(names.size());
+    for (const QString &name : names) {
+        const auto found = std::find_if(params.begin(), params.end(), [&name](const auto &p) {
+            return p.first == name || (!p.first.startsWith(QLatin1Char(':')) && QLatin1Char(':') + p.first == name);
+        });
+        if (found == params.end())
+            throw std::logic_error("statement placeholder not bound: " + name.toStdString());
+        values.push_back(pgParam(found->second, db));
+    }
+    std::vector<const char *> data(values.size());
+    std::vector<int> lengths(values.size()), formats(values.size());
+    for (size_t k = 0; k < values.size(); ++k) {
+        data[k] = values[k].null ? nullptr : values[k].data.constData();
+        lengths[k] = int(values[k].data.size());
+        formats[k] = values[k].binary ? 1 : 0;
+    }
+    // What the driver left unread of its last statement (a forward-only read stopped at its last
+    // wanted row, as a dataset's page is) is let go first, as libpq's own blocking calls do.
+    while (PGresult *left = PQgetResult(conn))
+        PQclear(left);
+    if (!PQsendQueryParams(conn, text.constData(), int(values.size()), nullptr, data.data(), lengths.data(), formats.data(), 0))
         throw failure(QString::fromUtf8(PQerrorMessage(conn)), QString());
     bool cancelled = false;
     for (;;) {
@@ -220,7 +386,14 @@ qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params)
     StatementWatch *w = StatementWatch::of(db);
     if (!w || !w->server_)
         return exec(db, sql, params).numRowsAffected();
-    PGresult *r = serverRun(db, static_cast<PGconn *>(w->handle_), sql, params, [w] { return w->due(); });
+    checkNotInTick(db);
+    PGresult *r = nullptr;
+    try {
+        r = serverRun(db, static_cast<PGconn *>(w->handle_), sql, params, [w] { return w->due(); });
+    } catch (const DbError &) {
+        w->rethrowFault();
+        throw;
+    }
     const qint64 changed = r ? QByteArray(PQcmdTuples(r)).toLongLong() : 0;
     if (r)
         PQclear(r);
@@ -248,7 +421,14 @@ QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Par
             throw DbError::from(q.lastError(), db);
         return out;
     }
-    PGresult *r = serverRun(db, static_cast<PGconn *>(w->handle_), sql, params, [w] { return w->due(); });
+    checkNotInTick(db);
+    PGresult *r = nullptr;
+    try {
+        r = serverRun(db, static_cast<PGconn *>(w->handle_), sql, params, [w] { return w->due(); });
+    } catch (const DbError &) {
+        w->rethrowFault();
+        throw;
+    }
     if (!r)
         return out;
     const int n = PQntuples(r), columns = PQnfields(r);

@@ -6,12 +6,17 @@
 // user's stop did it, so that the rule rolls back and throws Stopped instead of a failure.
 //
 // SQLite watches every statement run on the connection meanwhile (db::exec included). PostgreSQL
-// runs a statement on the server: a watched one goes through run() or rows() below, which wait
-// for the server with the event loop turning and cancel the statement on a stop; statements run
-// through db::exec there are not watched. Without a watch on the connection, run() and rows() are
+// runs a statement on the server: a watched one goes through run() or rows() below, which send it
+// with its values bound on the server (as text in the driver's formats: never written into the
+// statement), wait for the server with the event loop turning and cancel the statement on a stop;
+// statements run through db::exec there are not watched. One statement per call. Without a watch on the connection, run() and rows() are
 // plain statements.
 //
-// The tick must not use the watched connection (its statement is still running on it).
+// The tick must not use the watched connection (its statement is still running on it): a
+// statement run there from inside the tick (db::exec, a transaction, a dataset's read, run or
+// rows) is a programming error (std::logic_error). Thrown inside the tick, it breaks the watched
+// statement off and is thrown again where that statement returns (run, rows, db::exec,
+// throwIfStopped), never taken for the user's stop.
 //
 //     db::StatementWatch watch(db, [&stop] { return stopAsked(stop); });
 //     try { db::run(db, bigUpdate, params); } catch (const db::DbError &) { watch.throwIfStopped(); throw; }
@@ -19,6 +24,7 @@
 #include <QSqlDatabase>
 #include <QVariantList>
 #include <QVector>
+#include <exception>
 #include <functional>
 
 #include "db.h"
@@ -34,8 +40,11 @@ public:
 
     // True once a tick asked to stop (the statement then running was broken off).
     bool stopped() const { return stopped_; }
-    // Throws Stopped when a tick asked to stop; a rule calls it where it catches a DbError.
+    // Throws Stopped when a tick asked to stop; a rule calls it where it catches a DbError. A
+    // fault of the tick is thrown instead.
     void throwIfStopped() const;
+    // Throws what the tick threw, if anything.
+    void rethrowFault() const;
 
     // The least time between two ticks.
     static constexpr int kTickMs = 50;
@@ -43,6 +52,8 @@ public:
 private:
     friend qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params);
     friend QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Params &params);
+    friend void checkNotInTick(const QSqlDatabase &db);
+    friend void rethrowTickFault(const QSqlDatabase &db);
     static int onProgress(void *watch);
     // The tick, when its time has come; true once stopped.
     bool due();
@@ -55,7 +66,16 @@ private:
     std::function<bool()> tick_;
     QElapsedTimer clock_;
     bool stopped_ = false;
+    std::exception_ptr fault_;
 };
+
+// A statement about to run on `db`: a programming error (std::logic_error) while the tick of a
+// watch of that connection runs. Every statement of the database layer asks it (db::exec,
+// execScript, transactions, a dataset's reads and apply, run and rows).
+void checkNotInTick(const QSqlDatabase &db);
+// A statement on `db` failed: what the tick of the watch on `db` threw, if anything, is thrown
+// in its place (the tick broke the statement off).
+void rethrowTickFault(const QSqlDatabase &db);
 
 // A statement that returns no rows; the rows it changed. Watched when a watch lives on `db`.
 qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params = {});

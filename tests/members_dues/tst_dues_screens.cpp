@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -156,11 +157,11 @@ private slots:
         settle();
         msgs->script.answers = {true};
         enter(QStringLiteral("01/01/2024"), true);   // another date typed: the launch keeps the date found
-        auto *grid = child<QTableWidget>(&s, "Grid_Socios");
+        auto *grid = child<QTableView>(&s, "Grid_Socios");
         QCOMPARE(child<QLineEdit>(&s, "Edit_DataProc")->text(), QStringLiteral("15/04/2024"));
-        QCOMPARE(grid->rowCount(), 2);
-        QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("2"));
-        QCOMPARE(grid->item(1, 3)->text(), QStringLiteral("2"));
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(grid->model()->index(1, 0).data().toString(), QStringLiteral("2"));
+        QCOMPARE(grid->model()->index(1, 3).data().toString(), QStringLiteral("2"));
         grab(&s, QStringLiteral("dues_launch"));
         QVERIFY(s.isVisible());
         QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE DATEMI = '2024-04-15' AND TIPDOC = 'Quota'").toInt(), 2);
@@ -192,9 +193,52 @@ private slots:
         QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 0);
         QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLIVALCOB").toInt(), 0);
         QCOMPARE(val("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE PROCESSADA = 'N'").toInt(), 3);
-        QCOMPARE(child<QTableWidget>(&s, "Grid_Socios")->rowCount(), 3);
+        QCOMPARE(child<QTableView>(&s, "Grid_Socios")->model()->rowCount(), 3);
         QVERIFY(s.isVisible());
         QCOMPARE(gauge.watch.last(QStringLiteral("TFACF1065")).total, 3);
+    }
+
+    // A long list is shown as the grid reads it, a page at a time, yet the launch charges every
+    // row of it, whole members per batch, the gauge moving batch by batch and the event loop
+    // turning all along; the ageing rows hold exactly the amounts charged.
+    void launchLongListInPages()
+    {
+        const int members = 1100;
+        run("INSERT INTO CLB_QUOTASPRESTACOES (PREST_NRO, PREST_EMIS_DIAMES, PREST_VENC_DIAMES) VALUES (1, '1501', '3101'), (2, '1504', '3004')");
+        run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, APELIDOFAMILIAR, ACTIVO) WITH RECURSIVE R(I) AS (SELECT 1 UNION ALL "
+                           "SELECT I + 1 FROM R WHERE I < %1) SELECT I, 'SOCIO ' || I, 'FAM', 'S' FROM R").arg(members));
+        run(QStringLiteral("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, DATA_VENCQUOTA, NOMESOCIO, VALOR_QUOTA, PROCESSADA) "
+                           "SELECT '2024', CODIGO, P.PREST_NRO, '2024-04-15', "
+                           "'2024-04-30', 'X', 10 + CODIGO % 7, CASE WHEN P.PREST_NRO = 1 AND CODIGO % 3 <> 0 THEN 'S' ELSE 'N' END "
+                           "FROM CLB_SOCIOS, CLB_QUOTASPRESTACOES P"));
+        const int pending = val("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE PROCESSADA = 'N'").toInt();
+        QCOMPARE(pending, members + members / 3);
+        DuesLaunchScreen s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        test::GaugeUnderTest gauge;
+        msgs->script.answers = {true};
+        enter(QStringLiteral("15/04/2024"));
+        QVERIFY2(msgs->script.last() == QStringLiteral("Confirma ?"), qPrintable(msgs->script.shown.value(msgs->script.shown.size() - 1).detail));
+        auto *grid = child<QTableView>(&s, "Grid_Socios");
+        QVERIFY(grid->model()->rowCount() > 0);
+        QVERIFY2(grid->model()->rowCount() < pending, qPrintable(QString::number(grid->model()->rowCount())));
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE TIPDOC = 'Quota'").toInt(), pending);
+        QCOMPARE(val("SELECT MAX(DOCNRO) - MIN(DOCNRO) + 1 FROM CLB_CLICOBMAS WHERE TIPDOC = 'Quota'").toInt(), pending);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE PROCESSADA <> 'S'").toInt(), 0);
+        QCOMPARE(val("SELECT SUM(DEB0 + DEB30 + DEB3060 + DEB6090 + DEB90120 + DEB120180 + DEB180) FROM CLB_CLIVALCOB").toDouble(),
+                 val("SELECT SUM(VALDOC) FROM CLB_CLICOBMAS").toDouble());
+        // Batches of whole members: the gauge at 0, after each batch, and at the end.
+        QList<int> done;
+        for (const ui::Batch::Step &st : gauge.watch.steps)
+            if (st.batch == QLatin1String("TFACF1065") && st.total == pending)
+                done << st.done;
+        QCOMPARE(done.first(), 0);
+        QCOMPARE(done.last(), pending);
+        QVERIFY(done.size() >= 3);
+        QVERIFY(gauge.watch.turns >= done.size());
     }
 
     // The upkeep screen's member field: Insert finds the member by number (the field checked on

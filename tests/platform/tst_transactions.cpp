@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include "platform/core/db.h"
+#include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/retry.h"
 #include "platform/core/search.h"
 #include "platform/core/statement_watch.h"
@@ -160,6 +162,162 @@ private slots:
         QVERIFY(got[0][2].isNull());
         QCOMPARE(got[0][3].toDate(), QDate(2024, 2, 29));
         QCOMPARE(got[0][4].toDouble(), 12.5);
+    }
+
+    // Every kind of value the rules bind goes through a watched statement and comes back as it
+    // went in, as the plain statement reads it too: text that looks like SQL (quotes, backslashes,
+    // placeholders, comments, dollar quotes, E'' text), nothing, empty text, dates, moments,
+    // amounts at the money edge, integers past a double's digits, any script.
+    void watchedValuesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        const QStringList texts = {QStringLiteral("O'Neil ''x'' '"), QStringLiteral("a\\b\\\\c\\"), QStringLiteral("$1 and :C and ? $2"),
+                                   QStringLiteral("x -- not a comment"), QStringLiteral("/* not */ a comment /*"),
+                                   QStringLiteral("$$dollar$$ $tag$x$tag$ $"), QStringLiteral("E'\\'' text'"),
+                                   QStringLiteral("ção € 日本 😀"), QString::fromLatin1("")};
+        for (const QString &t : texts)
+            QTest::newRow(qPrintable(QStringLiteral("text ") + t)) << QStringLiteral("T") << QVariant(t);
+        QTest::newRow("text null") << QStringLiteral("T") << QVariant(QMetaType::fromType<QString>());
+        QTest::newRow("nothing") << QStringLiteral("T") << QVariant();
+        QTest::newRow("date") << QStringLiteral("D") << QVariant(QDate(2024, 2, 29));
+        QTest::newRow("old date") << QStringLiteral("D") << QVariant(QDate(1899, 12, 31));
+        QTest::newRow("date null") << QStringLiteral("D") << QVariant(QMetaType::fromType<QDate>());
+        QTest::newRow("moment") << QStringLiteral("TS") << QVariant(QDateTime(QDate(2024, 2, 29), QTime(13, 45, 7)));
+        QTest::newRow("largest amount") << QStringLiteral("N") << db::param(Money4::fromDouble(kMaxValor));
+        QTest::newRow("negative cent") << QStringLiteral("N") << db::param(Money4::fromDouble(-0.01));
+        QTest::newRow("four decimals") << QStringLiteral("N") << db::param(Money4::fromDouble(12345678.1234));
+        QTest::newRow("past a double") << QStringLiteral("B") << QVariant(qlonglong(9007199254740993LL));
+        QTest::newRow("most negative") << QStringLiteral("B") << QVariant(qlonglong(-9223372036854775807LL));
+        QTest::newRow("int") << QStringLiteral("B") << QVariant(int(-2147483647));
+    }
+
+    void watchedValuesRoundTrip()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        db::execScript(db::club(), {QStringLiteral("DROP TABLE IF EXISTS T_VALUES"),
+                                    QStringLiteral("CREATE TABLE T_VALUES (K INTEGER NOT NULL PRIMARY KEY, T VARCHAR(200), D DATE, "
+                                                   "TS TIMESTAMP, N NUMERIC(19, 4), B BIGINT)")});
+        const QString select = QStringLiteral("SELECT %1 FROM T_VALUES WHERE K = :K AND (%1 = :V OR %1 IS NULL)").arg(column);
+        const db::Params params{{QStringLiteral(":K"), 1}, {QStringLiteral(":V"), value}};
+        auto same = [&](const QVariant &got) {
+            if (value.isNull())
+                return got.isNull();
+            if (column == QLatin1String("D"))
+                return got.toDate() == value.toDate();
+            if (column == QLatin1String("TS"))
+                return QDateTime::fromString(got.toString().replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODate) == value.toDateTime()
+                       || got.toDateTime() == value.toDateTime();
+            if (column == QLatin1String("N"))
+                return db::money4(got) == db::money4(value);
+            if (column == QLatin1String("B"))
+                return !got.isNull() && got.toLongLong() == value.toLongLong();
+            return !got.isNull() && got.toString() == value.toString();
+        };
+        {
+            db::StatementWatch watch(db::club(), [] { return false; });
+            QCOMPARE(db::run(db::club(), QStringLiteral("INSERT INTO T_VALUES (K, %1) VALUES (:K, :V)").arg(column), params), 1);
+            const QVector<QVariantList> got = db::rows(db::club(), select, params);
+            QCOMPARE(got.size(), 1);
+            QVERIFY2(same(got[0][0]), qPrintable(got[0][0].toString()));
+        }
+        const QVariant plain = db::scalar(db::club(), select, params);
+        QVERIFY2(plain.isValid() && same(plain), qPrintable(plain.toString()));
+    }
+
+    // Text that only looks like a placeholder inside the statement itself (quoted text, quoted
+    // names, comments, casts; on PostgreSQL dollar quotes, E'' text and nested comments too) stays
+    // as written; a real placeholder used twice takes its one value twice.
+    void placeholdersOnlyWhereTheyAre()
+    {
+        const QString v = QStringLiteral("v'$1\\");
+        QList<std::pair<QString, QString>> cases = {
+            {QStringLiteral("SELECT ':A' || :A"), QStringLiteral(":A") + v},
+            {QStringLiteral("SELECT :A -- :A ' \n || 'x'"), v + QStringLiteral("x")},
+            {QStringLiteral("SELECT /* :A ' */ :A || :A"), v + v},
+            {QStringLiteral("SELECT \"q:A\" FROM (SELECT :A AS \"q:A\") X"), v},
+            {QStringLiteral("SELECT 'it''s :A' || :A"), QStringLiteral("it's :A") + v},
+        };
+        if (!db::isSqlite(db::club()))
+            cases += {{QStringLiteral("SELECT $$ :A ' $$ || :A"), QStringLiteral(" :A ' ") + v},
+                      {QStringLiteral("SELECT $t$ it's :A $t$ || :A::text"), QStringLiteral(" it's :A ") + v},
+                      {QStringLiteral("SELECT E'it\\'s :A' || :A"), QStringLiteral("it's :A") + v},
+                      {QStringLiteral("SELECT /* :A /* :A */ ' */ :A"), v}};
+        db::StatementWatch watch(db::club(), [] { return false; });
+        for (const auto &[sql, expected] : cases) {
+            const QVector<QVariantList> got = db::rows(db::club(), sql, {{QStringLiteral(":A"), v}});
+            QCOMPARE(got.value(0).value(0).toString(), expected);
+        }
+        if (!db::isSqlite(db::club()))
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, db::rows(db::club(), QStringLiteral("SELECT :A || :B"), {{QStringLiteral(":A"), v}}));
+        QCOMPARE(db::rows(db::club(), QStringLiteral("SELECT CASE WHEN :B THEN 1 ELSE 0 END"), {{QStringLiteral(":B"), true}}).value(0).value(0).toInt(), 1);
+    }
+
+    // A stop breaks a long statement off on the server at once, not at its end.
+    void stopCancelsOnTheServer()
+    {
+        if (db::isSqlite(db::club()))
+            return;   // SQLite's own statements stop in longStatementTicksAndStops
+        QElapsedTimer clock, sinceStop;
+        clock.start();
+        bool asked = false;
+        db::StatementWatch watch(db::club(), [&] {
+            if (clock.elapsed() < 200)
+                return false;
+            if (!asked)
+                sinceStop.start();
+            asked = true;
+            return true;
+        });
+        QVERIFY_THROWS_EXCEPTION(Stopped, [&] {
+            try {
+                db::rows(db::club(), QStringLiteral("SELECT pg_sleep(60)"));
+            } catch (const db::DbError &) {
+                watch.throwIfStopped();
+                throw;
+            }
+        }());
+        QVERIFY(asked);
+        QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed())));
+        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT 1")).toInt(), 1);
+    }
+
+    // The tick runs while the watched statement still holds its connection: a statement the tick
+    // runs there is refused as a programming error, thrown where the watched statement returns;
+    // the other database stays open to it, and the connection works once the watch is gone.
+    void tickMayNotUseTheWatchedConnection()
+    {
+        const QString endless = QStringLiteral("WITH RECURSIVE C(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM C WHERE N < 2000000000) "
+                                               "SELECT COUNT(*) FROM C");
+        const QString sleeping = db::isSqlite(db::club()) ? endless : QStringLiteral("SELECT pg_sleep(60)");
+        int otherReads = 0;
+        {
+            db::StatementWatch watch(db::club(), [&] {
+                if (otherReads < 2) {
+                    otherReads += db::scalar(db::general(), QStringLiteral("SELECT 1")).toInt();
+                    return false;
+                }
+                db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_ROWS"));
+                return false;
+            });
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, db::rows(db::club(), sleeping));
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, watch.throwIfStopped());
+        }
+        QCOMPARE(otherReads, 2);
+        {
+            // The same through a transaction begun in the tick, on a statement run by db::exec.
+            db::StatementWatch watch(db::club(), [] {
+                db::Transaction tx(db::club());
+                return false;
+            });
+            if (db::isSqlite(db::club()))
+                QVERIFY_THROWS_EXCEPTION(std::logic_error, db::exec(db::club(), endless));
+            else
+                QVERIFY_THROWS_EXCEPTION(std::logic_error, db::run(db::club(), sleeping));
+        }
+        QVERIFY(!db::inTransaction(db::club()));
+        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_ROWS")).toInt(), 0);
     }
 
     void typedSearchesMatchAlike_data()

@@ -83,22 +83,27 @@ int DuesLaunch::instalmentCount() const
     return db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM CLB_QUOTASPRESTACOES")).toInt();
 }
 
+DuesLaunch::List DuesLaunch::rowsToLaunchList(const QDate &d) const
+{
+    return {QStringLiteral("SELECT Q.SOCIONRO, Q.PREST_QUOTA, S.NOMESOCIO, S.APELIDOFAMILIAR FROM CLB_SOCIOSQUOTAS Q "
+                           "JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
+                           "WHERE Q.PROCESSADA = 'N' AND Q.ANO = :WANO AND Q.DATA_QUOTA <= :WDATA AND S.ACTIVO = 'S' "
+                           "AND Q.SOCIONRO NOT IN (SELECT M.SOCIONRO FROM CLB_CLICOBMAS M WHERE M.DATEMI = :WDATEMI "
+                           "AND M.TIPDOC = :WTIPDOC) "
+                           "ORDER BY Q.SOCIONRO, Q.PREST_QUOTA"),
+            {{QStringLiteral(":WANO"), QString::number(working_.year())},
+             {QStringLiteral(":WDATA"), d},
+             {QStringLiteral(":WTIPDOC"), kQuota},
+             {QStringLiteral(":WDATEMI"), d}}};
+}
+
 QList<LaunchRow> DuesLaunch::rowsToLaunch(const QDate &d) const
 {
     QList<LaunchRow> rows;
     if (!d.isValid())
         return rows;
-    QSqlQuery q = db::exec(db_,
-                           QStringLiteral("SELECT Q.SOCIONRO, Q.PREST_QUOTA, S.NOMESOCIO, S.APELIDOFAMILIAR FROM CLB_SOCIOSQUOTAS Q "
-                                          "JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
-                                          "WHERE Q.PROCESSADA = 'N' AND Q.ANO = :WANO AND Q.DATA_QUOTA <= :WDATA AND S.ACTIVO = 'S' "
-                                          "AND Q.SOCIONRO NOT IN (SELECT M.SOCIONRO FROM CLB_CLICOBMAS M WHERE M.DATEMI = :WDATEMI "
-                                          "AND M.TIPDOC = :WTIPDOC) "
-                                          "ORDER BY Q.SOCIONRO, Q.PREST_QUOTA"),
-                           {{QStringLiteral(":WANO"), QString::number(working_.year())},
-                            {QStringLiteral(":WDATA"), d},
-                            {QStringLiteral(":WTIPDOC"), kQuota},
-                            {QStringLiteral(":WDATEMI"), d}});
+    const List list = rowsToLaunchList(d);
+    QSqlQuery q = db::exec(db_, list.sql, list.params);
     while (q.next())
         rows.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString()});
     return rows;
@@ -106,25 +111,66 @@ QList<LaunchRow> DuesLaunch::rowsToLaunch(const QDate &d) const
 
 LaunchResult DuesLaunch::launch(const QDate &d, const QList<LaunchRow> &rows, const Progress &progress, const StopAsked &stop)
 {
+    MemberRows members;
+    for (const LaunchRow &r : rows) {
+        if (members.isEmpty() || members.last().first != r.socio)
+            members.push_back({r.socio, 0});
+        ++members.last().second;
+    }
+    return launchMembers(d, members, progress, stop);
+}
+
+LaunchResult DuesLaunch::launch(const QDate &d, const Progress &progress, const StopAsked &stop)
+{
+    if (!d.isValid())
+        return {};
+    reportProgress(progress, 0, 0);
+    // The members and how many rows each, read under the watch (the list can be long).
+    List list = rowsToLaunchList(d);
+    const qsizetype from = list.sql.indexOf(QLatin1String(" FROM "));
+    const qsizetype order = list.sql.lastIndexOf(QLatin1String(" ORDER BY "));
+    const QString counts = QStringLiteral("SELECT Q.SOCIONRO, COUNT(*)") + list.sql.mid(from, order - from)
+                           + QStringLiteral(" GROUP BY Q.SOCIONRO ORDER BY Q.SOCIONRO");
+    MemberRows members;
+    {
+        db::StatementWatch watch(db_, [&stop] { return stopAsked(stop); });
+        QVector<QVariantList> read;
+        try {
+            read = db::rows(db_, counts, list.params);
+        } catch (const db::DbError &) {
+            if (!watch.stopped())
+                throw;
+            watch.rethrowFault();
+            LaunchResult stopped;
+            stopped.stopped = true;
+            return stopped;
+        }
+        members.reserve(read.size());
+        for (const QVariantList &r : read)
+            members.push_back({r.at(0).toInt(), r.at(1).toInt()});
+    }
+    return launchMembers(d, members, progress, stop);
+}
+
+LaunchResult DuesLaunch::launchMembers(const QDate &d, const MemberRows &members, const Progress &progress, const StopAsked &stop)
+{
     LaunchResult total;
-    if (!d.isValid() || rows.isEmpty())
+    if (!d.isValid() || members.isEmpty())
         return total;
     const QString instalments = QString::number(instalmentCount());
     const QString ano = QString::number(working_.year());
 
-    // Batches of whole members, in member order.
-    QList<std::pair<int, int>> ranges;
-    int lo = rows.first().socio, count = 0, previous = lo;
-    for (const LaunchRow &r : rows) {
-        if (r.socio != previous && count >= batch_) {
-            ranges.push_back({lo, previous});
-            lo = r.socio;
-            count = 0;
-        }
-        previous = r.socio;
-        ++count;
+    // Batches of whole members, in member order, with the rows each holds.
+    struct Range {
+        int lo, hi, rows;
+    };
+    QList<Range> ranges;
+    for (const auto &[socio, count] : members) {
+        if (ranges.isEmpty() || ranges.last().rows >= batch_)
+            ranges.push_back({socio, socio, 0});
+        ranges.last().hi = socio;
+        ranges.last().rows += count;
     }
-    ranges.push_back({lo, previous});
 
     // The schedule rows of the batch being launched carry "L" inside its transaction only.
     const QString claimed = QStringLiteral(
@@ -133,11 +179,13 @@ LaunchResult DuesLaunch::launch(const QDate &d, const QList<LaunchRow> &rows, co
     const QString days = db::dialect::daysBetween(db_, QStringLiteral("Q.DATA_VENCQUOTA"), QStringLiteral(":WHOJE"));
 
     int done = 0;
-    const int listed = int(rows.size());
+    int listed = 0;
+    for (const Range &r : ranges)
+        listed += r.rows;
     reportProgress(progress, 0, listed);
     db::StatementWatch watch(db_, [&stop] { return stopAsked(stop); });
-    for (const auto &[from, to] : ranges) {
-        const int inRange = int(std::count_if(rows.begin(), rows.end(), [&](const LaunchRow &r) { return r.socio >= from && r.socio <= to; }));
+    for (const Range &range : ranges) {
+        const int from = range.lo, to = range.hi, inRange = range.rows;
         if (stopAsked(stop)) {
             total.stopped = true;
             return total;
@@ -223,6 +271,7 @@ LaunchResult DuesLaunch::launch(const QDate &d, const QList<LaunchRow> &rows, co
                 // Broken off by a stop: the batch is rolled back, those before it stay.
                 if (!watch.stopped())
                     throw;
+                watch.rethrowFault();
                 total.stopped = true;
                 return total;
             }

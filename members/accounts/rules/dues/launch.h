@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "members/accounts/rules/documents/kinds.h"
+#include "platform/core/db.h"
 #include "platform/core/progress.h"
 
 namespace rz::members::accounts {
@@ -54,6 +55,13 @@ public:
     int instalmentCount() const;
     // The rows that a launch on `d` charges, by member and instalment.
     QList<LaunchRow> rowsToLaunch(const QDate &d) const;
+    // The statement of those rows, for a list read in pages: SOCIONRO, PREST_QUOTA, NOMESOCIO,
+    // APELIDOFAMILIAR, in member and instalment order (its row key SOCIONRO, PREST_QUOTA).
+    struct List {
+        QString sql;
+        db::Params params;
+    };
+    List rowsToLaunchList(const QDate &d) const;
 
     // Charges the rows with emission date `d`. Throws db::DbError; the batches written before a
     // failure stay launched, the failing batch leaves nothing. `progress` follows the rows done;
@@ -61,6 +69,9 @@ public:
     // leaves the batches done launched and the batch under way pending, so whole members only.
     LaunchResult launch(const QDate &d, const QList<LaunchRow> &rows, const Progress &progress = {},
                         const StopAsked &stop = {});
+    // The same for the rows that rowsToLaunch gives now, read by member under the progress and the
+    // stop (the list is not kept: a screen shows it in pages).
+    LaunchResult launch(const QDate &d, const Progress &progress = {}, const StopAsked &stop = {});
 
     // Called in each batch's transaction after its documents are written, before the ageing rows
     // and the marks (tests inject failures there).
@@ -69,6 +80,9 @@ public:
     void setBatchSize(int n) { batch_ = n > 0 ? n : 1; }
 
 private:
+    // Each member's rows to launch (member, rows), in member order.
+    using MemberRows = QList<std::pair<int, int>>;
+    LaunchResult launchMembers(const QDate &d, const MemberRows &members, const Progress &progress, const StopAsked &stop);
     QSqlDatabase db_;
     QDate working_;
     int batch_ = 1000;

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -16,6 +16,7 @@
 #include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
+#include "platform/ui/readonly_grid.h"
 
 namespace rz::members::accounts {
 
@@ -42,12 +43,15 @@ DuesLaunchScreen::DuesLaunchScreen(QWidget *parent) : ui::Screen(parent)
     h->addWidget(date_);
     h->addStretch();
     v->addLayout(h);
-    grid_ = new QTableWidget(0, 4, this);
-    grid_->setObjectName(QStringLiteral("Grid_Socios"));
-    grid_->setHorizontalHeaderLabels({tr("Sócio Nº"), tr("Nome"), tr("Apelido Familiar"), tr("Nr.Prest.")});
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->verticalHeader()->hide();
+    // The members to charge, read in pages as the grid scrolls: a long list costs its first page.
+    list_ = new Dataset(db::Club, this);
+    list_->setRowKey({QStringLiteral("SOCIONRO"), QStringLiteral("PREST_QUOTA")});
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    grid_ = ui::makeReadOnlyGrid(this, QStringLiteral("Grid_Socios"), list_,
+                                 {{QStringLiteral("SOCIONRO"), tr("Sócio Nº"), right, 0},
+                                  {QStringLiteral("NOMESOCIO"), tr("Nome")},
+                                  {QStringLiteral("APELIDOFAMILIAR"), tr("Apelido Familiar")},
+                                  {QStringLiteral("PREST_QUOTA"), tr("Nr.Prest."), right, 0}});
     ui::fitColumns(grid_, {.stretchColumn = 1});
     v->addWidget(grid_);
     auto *b = new QHBoxLayout;
@@ -102,19 +106,9 @@ void DuesLaunchScreen::enableEvents()
 
 void DuesLaunchScreen::fillGrid()
 {
-    rows_ = DuesLaunch(db::club(), session::DataTrabalho).rowsToLaunch(d_);
-    const QList<LaunchRow> &rows = rows_;
-    grid_->setRowCount(int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        const LaunchRow &r = rows.at(i);
-        const QStringList cells = {QString::number(r.socio), r.nome, r.apelido, QString::number(r.prest)};
-        for (int c = 0; c < cells.size(); ++c) {
-            auto *item = new QTableWidgetItem(cells.at(c));
-            if (c == 0 || c == 3)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid_->setItem(i, c, item);
-        }
-    }
+    const DuesLaunch::List l = DuesLaunch(db::club(), session::DataTrabalho).rowsToLaunchList(d_);
+    if (ui::reopenList(this, list_, l.sql, l.params))
+        ui::fitColumns(grid_, {.stretchColumn = 1});
 }
 
 // Leaving the date: list the rows, confirm, launch. The launch always uses the date found on opening.
@@ -129,7 +123,7 @@ QString DuesLaunchScreen::leaveDate()
     date_->setText(d_.toString(QStringLiteral("dd/MM/yyyy")));   // the date found is the one launched
     try {
         fillGrid();
-        if (grid_->rowCount() == 0)
+        if (!list_->isOpen() || list_->isEmpty())
             return {};
         if (!Messages::ask(this, tr("Confirma ?"), true)) {
             QTimer::singleShot(0, this, &QDialog::reject);
@@ -142,7 +136,7 @@ QString DuesLaunchScreen::leaveDate()
             if (!batch.started())
                 return {};
             batch.allowStop();
-            r = launch.launch(d_, rows_, batch.gauge(tr("A lançar as quotas ...")), batch.stopQuestion());
+            r = launch.launch(d_, batch.gauge(tr("A lançar as quotas ...")), batch.stopQuestion());
         }
         if (r.stopped) {
             // Whole members only: those launched keep their documents, the others stay pending.

@@ -4,10 +4,10 @@
 // pending: a beep and the screen closes); leaving the date field lists the members to charge, asks
 // for confirmation and launches.
 #include <QDate>
-#include <QList>
 
 #include "members/accounts/rules/dues/launch.h"
 
+#include "platform/core/dataset.h"
 #include "platform/ui/screen.h"
 
 namespace rz::members::accounts {
@@ -19,6 +19,8 @@ public:
     static constexpr const char *formCode = "TFACF1065";
     explicit DuesLaunchScreen(QWidget *parent = nullptr);
     QDate processingDate() const { return d_; }
+    // The list of the members to charge (read in pages as the grid shows them).
+    Dataset *list() const { return list_; }
 
 protected:
     void setLanguage() override;
@@ -29,10 +31,10 @@ private:
     QString leaveDate();
     void fillGrid();
     QLineEdit *date_ = nullptr;
-    QTableWidget *grid_ = nullptr;
+    QTableView *grid_ = nullptr;
+    Dataset *list_ = nullptr;
     QPushButton *terminar_ = nullptr;
     QDate d_;
-    QList<LaunchRow> rows_;
 };
 
 } // namespace rz::members::accounts

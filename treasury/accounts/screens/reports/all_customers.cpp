@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardItemModel>
+#include <QAbstractTableModel>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -27,6 +27,51 @@
 namespace rz::treasury::accounts {
 
 using ui::Messages;
+
+// The list over the rows read, in the order they are sorted: nothing copied into items, so a list
+// of any length shows at once and a new order is one reset.
+class AllCustomersScreen::ListModel : public QAbstractTableModel {
+public:
+    ListModel(const QVector<CustomerOverview> &rows, const QStringList &captions, QObject *parent)
+        : QAbstractTableModel(parent), rows_(rows), captions_(captions) {}
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(captions_.size()); }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole)
+            return captions_.value(section);
+        return QAbstractTableModel::headerData(section, o, role);
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rows_.size())
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return index.column() >= 2 ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        const CustomerOverview &r = rows_.at(index.row());
+        switch (index.column()) {
+        case 0: return r.atraso;
+        case 1: return r.sigla;
+        case 2: return formatValor(r.valtot);
+        case 3: return formatValor(r.valorAtraso);
+        case 4: return QString::number(r.atz12);
+        case 5: return QString::number(r.atz6);
+        case 6: return QString::number(r.atz3);
+        }
+        return {};
+    }
+    void changed()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    const QVector<CustomerOverview> &rows_;
+    QStringList captions_;
+};
 
 AllCustomersScreen::AllCustomersScreen(QWidget *parent) : ui::Screen(parent)
 {
@@ -49,8 +94,7 @@ AllCustomersScreen::AllCustomersScreen(QWidget *parent) : ui::Screen(parent)
     }
     left->addWidget(orderBox);
 
-    model_ = new QStandardItemModel(0, 7, this);
-    model_->setHorizontalHeaderLabels({tr("Atrs?"), tr("Cliente"), tr("Valor Total"), tr("Val. Atrz."), tr("12"), tr("06"), tr("03")});
+    model_ = new ListModel(rows_, {tr("Atrs?"), tr("Cliente"), tr("Valor Total"), tr("Val. Atrz."), tr("12"), tr("06"), tr("03")}, this);
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("DBGridClientes"));
     grid_->setModel(model_);
@@ -176,19 +220,15 @@ void AllCustomersScreen::fill()
 {
     sortOverview(rows_, order_);
     const QSignalBlocker block(grid_->selectionModel());
-    model_->removeRows(0, model_->rowCount());
-    auto item = [](const QString &text, bool right) {
-        auto *i = new QStandardItem(text);
-        if (right)
-            i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return i;
-    };
-    for (const CustomerOverview &r : rows_)
-        model_->appendRow({item(r.atraso, false), item(r.sigla, false), item(formatValor(r.valtot), true), item(formatValor(r.valorAtraso), true),
-                           item(QString::number(r.atz12), true), item(QString::number(r.atz6), true), item(QString::number(r.atz3), true)});
+    model_->changed();
     ui::fitColumns(grid_);
     if (!rows_.isEmpty())
         grid_->setCurrentIndex(model_->index(0, 0));
+}
+
+QAbstractItemModel *AllCustomersScreen::listModel() const
+{
+    return model_;
 }
 
 int AllCustomersScreen::currentCustomer() const

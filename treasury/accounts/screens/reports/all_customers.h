@@ -7,7 +7,7 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/reports/all_customers.h"
 
-class QStandardItemModel;
+class QAbstractItemModel;
 
 namespace rz::treasury::accounts {
 
@@ -22,7 +22,7 @@ public:
     void showDetails();   // "&Iniciar": the account of the list's current customer
 
     const QVector<CustomerOverview> &rows() const { return rows_; }
-    QStandardItemModel *listModel() const { return model_; }
+    QAbstractItemModel *listModel() const;
     QTableView *listGrid() const { return grid_; }
     QLabel *totalLabel() const { return total_; }
     QLabel *overdueLabel() const { return overdue_; }
@@ -43,7 +43,8 @@ private:
 
     QVector<CustomerOverview> rows_;
     OverviewOrder order_ = OverviewOrder::ValAtraso;
-    QStandardItemModel *model_;
+    class ListModel;
+    ListModel *model_;
     QTableView *grid_;
     QLabel *total_, *overdue_;
     QCheckBox *realTime_, *history_;

@@ -1,0 +1,91 @@
+#pragma once
+// What the user feels of a screen's path: how long the screen froze (a 20 ms timer, as a screen's
+// own repaint would be, records the longest gap between two of its firings: the event loop did not
+// turn meanwhile) and how long "Parar" takes to give the screen back (pressed on the batch's gauge
+// a set time into the run; usable once the path has returned).
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/ui/batch.h"
+
+namespace bench {
+
+class FreezeGauge {
+public:
+    FreezeGauge()
+    {
+        timer_.setInterval(20);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { mark(); });
+    }
+    void start()
+    {
+        longest_ = 0;
+        since_.start();
+        timer_.start();
+    }
+    // The longest gap in milliseconds, the timer's own 20 ms included.
+    double stop()
+    {
+        mark();
+        timer_.stop();
+        return longest_;
+    }
+
+private:
+    void mark()
+    {
+        longest_ = std::max(longest_, since_.nsecsElapsed() / 1e6);
+        since_.restart();
+    }
+    QTimer timer_;
+    QElapsedTimer since_;
+    double longest_ = 0;
+};
+
+// Presses "Parar" on the gauge of the batch `name` (over `screen`) once it has run `afterMs`.
+class StopPress {
+public:
+    StopPress(QWidget *screen, const QString &name, int afterMs) : screen_(screen), name_(name), after_(afterMs)
+    {
+        rz::ui::Batch::setWatch(&watch_);
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start();
+    }
+    ~StopPress() { rz::ui::Batch::setWatch(nullptr); }
+    bool pressed() const { return pressed_.isValid(); }
+    // Milliseconds since the press.
+    double sincePressMs() const { return pressed_.isValid() ? pressed_.nsecsElapsed() / 1e6 : -1; }
+
+private:
+    void look()
+    {
+        if (pressed_.isValid() || !screen_ || !rz::ui::Batch::running(name_)) {
+            running_.invalidate();
+            return;
+        }
+        if (!running_.isValid())
+            running_.start();
+        if (running_.elapsed() < after_)
+            return;
+        if (auto *gauge = screen_->findChild<QProgressDialog *>(QStringLiteral("BatchGauge"))) {
+            pressed_.start();
+            emit gauge->canceled();   // as its "Parar" button does
+            timer_.stop();
+        }
+    }
+    rz::ui::Batch::Watch watch_;
+    QPointer<QWidget> screen_;
+    QString name_;
+    int after_;
+    QTimer timer_;
+    QElapsedTimer running_, pressed_;
+};
+
+} // namespace bench
