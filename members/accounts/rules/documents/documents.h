@@ -81,7 +81,7 @@ public:
     // counted, as the rebuild leaves it (so that it can still be deleted). Returns its number.
     int addCreditNote(const NewDocument &note, const QList<DocumentKey> &cancels);
 
-    // One payment line of a receipt on an open document. Throws AccountError (NoAmount, NotFound,
+    // One payment line of a receipt on an open document; the document's NROPAG counts its lines. Throws AccountError (NoAmount, NotFound,
     // Settled) or db::DbError.
     PaymentLine pay(const DocumentKey &doc, const Payment &p);
     // The payment lines of a receipt, in order, as pay() writes each one (a later line on the
@@ -96,8 +96,9 @@ public:
     Money4 actAPagar(const DocumentKey &doc);
 
     // Every payment line of the receipt taken off (receipt cancelled in entry, receipt deletion):
-    // the documents it paid are open again at their value less their other payments, and the
-    // ageing rows of its members are rebuilt. The receipt's own row is the caller's.
+    // the documents it paid are open again at their value less their other payments (NROPAG their
+    // lines left; one a credit note settled stays settled with nothing open), and the ageing rows
+    // of its members are rebuilt. The receipt's own row is the caller's.
     void undoReceiptPayments(int recibo);
 
     // A credit note deleted: the documents it cancelled are open again at their value less their
