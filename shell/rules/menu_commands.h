@@ -1,11 +1,14 @@
 #pragma once
 // The main menu's command table: which grant (chapter, program) enables which menu items and
-// notebook buttons, and what each item or button does. The menu screen builds its controls
-// from these names and never decides a right by itself.
+// notebook buttons, and what each item or button does, both read from the menu's rows
+// (menu_entries.h). The menu screen builds its controls from these names and never decides a
+// right by itself.
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "menu_entries.h"
 
 namespace rz::shell::menu {
 
@@ -18,19 +21,9 @@ struct GrantPair {
     QStringList buttons; // notebook buttons ("BotTab001")
 };
 
-// Every pair, in the order the thirteen readers check them, followed by the commands this
-// program puts under a grant besides: "Entidades", "Artigos", the commercial menu's movement
-// types (the screen of the club's "Tipos de Movimentos - Bancos") and the database backup.
+// Every pair the menu's rows name, in the order the readers check them (the rows' order within a
+// reader), each with the items and buttons of the rows under it.
 const QList<GrantPair> &grantPairs();
-
-enum class Action {
-    None,           // present, does nothing (headings, "Circulares Automáticas", ...)
-    Screen,         // opens `target` through the screen registry
-    MemberPdf,      // opens the member document `target` ("N01.pdf") of the members' PDF folder
-    ReleaseNotes,   // opens "Rudezo.pdf" of the program documents folder
-    Backup,         // the database backup screen
-    Exit,           // closes the main menu
-};
 
 struct ControlAction {
     Action action = Action::None;

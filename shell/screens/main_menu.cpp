@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -162,9 +163,13 @@ QWidget *MainMenuScreen::buildSwitchBar()
     BotRudezo->setObjectName(QStringLiteral("BotRudezo"));
     BotRerAre = new QPushButton(u("Gest.Comercial"), bar);
     BotRerAre->setObjectName(QStringLiteral("BotRerAre"));
+    // Each switch has a key (Ctrl+1 the club, Ctrl+2 the commercial side), shown in its tooltip.
+    BotRudezo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    BotRerAre->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
     for (QPushButton *b : {BotRudezo, BotRerAre}) {
         b->setAutoDefault(false);
         b->setCursor(Qt::PointingHandCursor);
+        b->setToolTip(QStringLiteral("%1 (%2)").arg(b->text(), b->shortcut().toString(QKeySequence::NativeText)));
         barLay->addWidget(b);
     }
     barLay->addSpacing(16);

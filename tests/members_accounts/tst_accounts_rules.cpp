@@ -540,8 +540,8 @@ private slots:
         QCOMPARE(ageingRow(5), QStringLiteral("DEB0=0;DEB30=36;DEB3060=0;DEB6090=0;DEB90120=0;DEB120180=0;DEB180=0"));
     }
 
-    // A credit note is stored settled and cancels documents: they are settled, name the note and
-    // leave the ageing row; a document already settled refuses the whole note.
+    // A credit note is stored settled and cancels documents: they are settled with nothing open,
+    // name the note and leave the ageing row; a document already settled refuses the whole note.
     void creditNoteCancels()
     {
         Accounts a(club());
@@ -557,16 +557,24 @@ private slots:
         const int nro = a.addCreditNote(note, {d1, d2});
         QCOMPARE(nro, 202400001);
         const DocumentKey n{5, QStringLiteral("N/Crédito"), nro};
+        // Closed with nothing open, no payment line of its own: as the rebuild leaves it, and
+        // still deletable in the account maintenance.
         QCOMPARE(docCol(n, "TOTPAG"), QStringLiteral("S"));
         QCOMPARE(docCol(n, "DEBCRE"), QStringLiteral("C"));
-        QCOMPARE(docCol(n, "NROPAG").toInt(), 1);
-        QCOMPARE(docCol(n, "SVALAPAGAR").toDouble(), -40.0);
+        QCOMPARE(docCol(n, "VALDOC").toDouble(), 40.0);
+        QCOMPARE(docCol(n, "NROPAG").toInt(), 0);
+        QCOMPARE(docCol(n, "VALAPAGAR").toDouble(), 0.0);
+        QCOMPARE(docCol(n, "SVALAPAGAR").toDouble(), 0.0);
         QCOMPARE(docCol(n, "SALDO").toDouble(), 0.0);
+        // The documents keep their value, with nothing left open (the history adds up to 0).
         for (const DocumentKey &k : {d1, d2}) {
             QCOMPARE(docCol(k, "TOTPAG"), QStringLiteral("S"));
             QCOMPARE(docCol(k, "NROPAG").toInt(), 1);
             QCOMPARE(docCol(k, "NOTACRED").toInt(), nro);
+            QCOMPARE(docCol(k, "VALAPAGAR").toDouble(), 0.0);
+            QCOMPARE(docCol(k, "SVALAPAGAR").toDouble(), 0.0);
         }
+        QCOMPARE(docCol(d1, "VALDOC").toDouble(), 20.0);
         QCOMPARE(ageingRow(5), QStringLiteral("DEB0=0;DEB30=0;DEB3060=0;DEB6090=0;DEB90120=0;DEB120180=0;DEB180=0"));
 
         const DocumentKey d3{5, QStringLiteral("Quota"), a.addDocument(quota(5, 5, kToday))};

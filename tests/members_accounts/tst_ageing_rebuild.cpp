@@ -1,6 +1,7 @@
 // The ageing rebuild of every member against the one-member rebuilds, credit notes typed by hand
 // against those that settled documents, what a rebuild on the next day writes, and a generated
-// run of account operations and days against a recomputation; on the backend of the run.
+// run of account operations and days against a recomputation (after every operation and after
+// each day's rebuild); on the backend of the run.
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSqlQuery>
@@ -18,6 +19,9 @@
 #include "members/accounts/rules/documents/documents.h"
 #include "members/accounts/rules/documents/maintenance.h"
 #include "members/accounts/rules/ageing/rebuild.h"
+#include "members/accounts/rules/documents/numbering.h"
+#include "members/accounts/rules/receipts/receipts.h"
+#include "members/records/rules/events/resignation.h"
 #include "platform/core/db.h"
 #include "platform/core/retry.h"
 #include "platform/core/session.h"
@@ -144,7 +148,7 @@ struct StoredDoc {
     int notacred = 0;
 };
 using DocKey = std::tuple<int, QString, int>;
-using AgeingRow = std::array<double, kBucketCount + 1>;   // the buckets in column order, PREDAT
+using AgeingSums = std::array<double, kBucketCount + 1>;   // the buckets in column order, PREDAT
 
 QString docKeyText(const DocKey &k) { return QStringLiteral("%1 %2 %3").arg(std::get<0>(k)).arg(std::get<1>(k)).arg(std::get<2>(k)); }
 bool same(double a, double b) { return std::llround(a * 10000) == std::llround(b * 10000); }
@@ -163,12 +167,12 @@ std::map<DocKey, StoredDoc> storedDocs()
     return out;
 }
 
-std::map<int, AgeingRow> storedAgeing()
+std::map<int, AgeingSums> storedAgeing()
 {
-    std::map<int, AgeingRow> out;
+    std::map<int, AgeingSums> out;
     QSqlQuery q = db::exec(club(), QStringLiteral("SELECT CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT FROM CLB_CLIVALCOB"));
     while (q.next()) {
-        AgeingRow r{};
+        AgeingSums r{};
         for (int i = 0; i <= kBucketCount; ++i)
             r[i] = q.value(i + 1).toDouble();
         out[q.value(0).toInt()] = r;
@@ -178,7 +182,7 @@ std::map<int, AgeingRow> storedAgeing()
 
 struct Recomputed {
     std::map<DocKey, StoredDoc> docs;
-    std::map<int, AgeingRow> ageing;
+    std::map<int, AgeingSums> ageing;
     int changed = 0;
 };
 
@@ -186,7 +190,7 @@ Recomputed recompute(const QDate &day)
 {
     Recomputed r;
     const std::map<DocKey, StoredDoc> before = storedDocs();
-    const std::map<int, AgeingRow> ageingBefore = storedAgeing();
+    const std::map<int, AgeingSums> ageingBefore = storedAgeing();
     std::map<DocKey, std::pair<int, double>> lines;   // count, sum paid
     QSqlQuery q = db::exec(club(), QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO, VALPAG FROM CLB_CLICOBDET"));
     while (q.next()) {
@@ -222,12 +226,12 @@ Recomputed recompute(const QDate &day)
     }
     // Every member of the member file and every member with a document has a row.
     for (const auto &[socio, row] : ageingBefore)
-        r.ageing[socio] = AgeingRow{};
+        r.ageing[socio] = AgeingSums{};
     QSqlQuery m = db::exec(club(), QStringLiteral("SELECT CODIGO FROM CLB_SOCIOS"));
     while (m.next())
-        r.ageing[m.value(0).toInt()] = AgeingRow{};
+        r.ageing[m.value(0).toInt()] = AgeingSums{};
     for (const auto &[k, d] : r.docs) {
-        AgeingRow &row = r.ageing[d.socio];
+        AgeingSums &row = r.ageing[d.socio];
         if (d.totpag == QLatin1String("N"))
             row[int(bucketOf(d.nrdias))] += d.svalapagar;
     }
@@ -269,7 +273,7 @@ QString differences(const Recomputed &want)
                        .arg(docKeyText(k)).arg(g.nropag).arg(g.valapagar).arg(g.svalapagar).arg(g.totpag).arg(g.nrdias)
                        .arg(w.nropag).arg(w.valapagar).arg(w.svalapagar).arg(w.totpag).arg(w.nrdias);
     }
-    const std::map<int, AgeingRow> ageing = storedAgeing();
+    const std::map<int, AgeingSums> ageing = storedAgeing();
     if (ageing.size() != want.ageing.size())
         out << QStringLiteral("%1 ageing rows, expected %2").arg(ageing.size()).arg(want.ageing.size());
     for (const auto &[socio, w] : want.ageing) {
@@ -301,7 +305,7 @@ private slots:
     }
     void init()
     {
-        for (const char *t : {"CLB_CLICOBMAS", "CLB_CLICOBDET", "CLB_CLICOBREC", "CLB_CLIVALCOB", "CLB_SOCIOS"})
+        for (const char *t : {"CLB_CLICOBMAS", "CLB_CLICOBDET", "CLB_CLICOBREC", "CLB_CLIVALCOB", "CLB_SOCIOS", "CLB_SOCIOS_DEM", "BANCOS"})
             run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
         session::setDataTrabalho(kToday);
     }
@@ -561,19 +565,23 @@ private slots:
     }
 
     // A generated run of account operations (charges, payments in part and in full, post-dated
-    // ones, credit notes that cancel documents and typed ones, their deletion, receipts taken
-    // back, and stale values left by hand) over days that move forward by one or by many. After
-    // each day's rebuild the documents and ageing rows equal a recomputation from the payment
-    // lines; the rebuild writes exactly the rows whose values change, and a second run on the
-    // same day writes none.
+    // ones, receipts closed and dated back with cheques due before the working date, credit notes
+    // that cancel documents and typed ones, their deletion, receipts taken back and deleted,
+    // resignations) over days that move forward by one or by many. After every operation the
+    // documents and ageing rows equal what the rebuild makes of the same data; at the end of each
+    // day values are left stale by hand, and after the day's rebuild the documents and ageing rows
+    // equal a recomputation from the payment lines; the rebuild writes exactly the rows whose
+    // values change, and a second run on the same day writes none.
     void generatedRunMatchesRecomputation()
     {
         for (int socio = 1; socio <= 6; ++socio)
-            run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO) VALUES (:C, 'S')"), {{":C", socio}});
+            run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, ACTIVO) VALUES (:C, 'S', 'S')"), {{":C", socio}});
+        run(QStringLiteral("INSERT INTO BANCOS (CODIGO, NOME, SIGLA, SALDO_RECON) VALUES (1, 'Banco Um', 'BUM', 0)"));
+        rebuildAllAgeing(club(), kToday);   // every member of the file with his row, as the rebuild leaves them
         QRandomGenerator rng(20240615);
         QDate day = kToday;
         int recibo = 0;
-        QList<int> receipts;
+        QList<int> receipts, closedReceipts;   // paid by the account rules alone; closed by the receipt rules
         const auto pick = [&](const QString &sql) {   // a random row of the query, or none
             QSqlQuery q = db::exec(club(), sql);
             QList<DocumentKey> keys;
@@ -582,19 +590,26 @@ private slots:
             return keys.isEmpty() ? std::optional<DocumentKey>() : std::optional<DocumentKey>(keys[rng.bounded(int(keys.size()))]);
         };
         const auto cents = [&](int low, int high) { return rng.bounded(low, high) / 100.0; };
+        const auto openOf = [&](const DocumentKey &k) {
+            return val(QStringLiteral("SELECT VALAPAGAR FROM CLB_CLICOBMAS WHERE SOCIONRO = :S AND TIPDOC = :T AND DOCNRO = :N"),
+                       {{":S", k.socio}, {":T", k.tipdoc}, {":N", k.docnro}}).toDouble();
+        };
+        // All of what is open, or a part of it.
+        const auto partOf = [&](double open) { return rng.bounded(2) ? open : std::max(0.01, std::floor(open * rng.bounded(1, 100)) / 100.0); };
         const QString openCharges = QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO FROM CLB_CLICOBMAS WHERE TOTPAG = 'N' AND DEBCRE = 'D' "
                                                    "ORDER BY SOCIONRO, TIPDOC, DOCNRO");
+        static const char *const operations[] = {"charge", "payment", "credit note", "typed credit", "credit note deleted",
+                                                 "receipt taken back", "receipt dated back", "receipt deleted", "resignation"};
         for (int step = 0; step < 14; ++step) {
             session::setDataTrabalho(day);
             Accounts a(club(), day);
             for (int op = 0; op < 8; ++op) {
                 const int socio = rng.bounded(1, 7);
-                // An operation the account rules refuse (a payment above what a stale row shows
-                // open) leaves the accounts as they were.
+                const int operation = std::array{0, 0, 1, 1, 2, 3, 4, 5, 6, 6, 7, 8}[rng.bounded(12)];
+                // An operation the rules refuse leaves the accounts as they were.
                 try {
-                    switch (rng.bounded(9)) {
-                    case 0:
-                    case 1: {
+                    switch (operation) {
+                    case 0: {
                         NewDocument d;
                         d.socio = socio;
                         d.kind = rng.bounded(3) ? Kind::Quota : Kind::PenalQuota;
@@ -604,25 +619,23 @@ private slots:
                         a.addDocument(d);
                         break;
                     }
-                    case 2:
-                    case 3: {   // a payment, in part or in full, sometimes post-dated
+                    case 1: {   // a payment, in part or in full, sometimes post-dated
                         const auto k = pick(openCharges);
                         if (!k)
                             break;
-                        const double open = val(QStringLiteral("SELECT VALAPAGAR FROM CLB_CLICOBMAS WHERE SOCIONRO = :S AND TIPDOC = :T AND DOCNRO = :N"),
-                                                {{":S", k->socio}, {":T", k->tipdoc}, {":N", k->docnro}}).toDouble();
                         Payment p;
-                        p.valpag = Money4::fromDouble(rng.bounded(2) ? open : std::max(0.01, std::floor(open * rng.bounded(1, 100)) / 100.0));
+                        p.valpag = Money4::fromDouble(partOf(openOf(*k)));
                         p.recibo = ++recibo;
                         p.datpag = day;
                         p.tipopag = rng.bounded(3) ? QStringLiteral("N") : QStringLiteral("P");
+                        p.matures = day.addDays(rng.bounded(0, 20));
                         a.pay(*k, p);
                         run(QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPOPAG, DATVENCLIQ, TIPDOCLIQ) VALUES (:R, :S, :E, :V, :P, :L, 1)"),
-                            {{":R", recibo}, {":S", k->socio}, {":E", day}, {":V", p.valpag.toDouble()}, {":P", p.tipopag}, {":L", day.addDays(rng.bounded(0, 20))}});
+                            {{":R", recibo}, {":S", k->socio}, {":E", day}, {":V", p.valpag.toDouble()}, {":P", p.tipopag}, {":L", *p.matures}});
                         receipts << recibo;
                         break;
                     }
-                    case 4: {   // a credit note cancelling an open charge
+                    case 2: {   // a credit note cancelling an open charge
                         const auto k = pick(openCharges);
                         if (!k)
                             break;
@@ -636,7 +649,7 @@ private slots:
                         a.addCreditNote(note, {*k});
                         break;
                     }
-                    case 5: {   // a credit typed in the account maintenance
+                    case 3: {   // a credit typed in the account maintenance
                         ManualDocument credit;
                         credit.socio = socio;
                         credit.kind = Kind::NotaCredito;
@@ -646,7 +659,7 @@ private slots:
                         Maintenance(club(), day).insert(credit);
                         break;
                     }
-                    case 6: {   // a credit note deleted
+                    case 4: {   // a credit note deleted
                         const auto k = pick(QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO FROM CLB_CLICOBMAS M WHERE TIPDOC = 'N/Crédito' AND EXISTS "
                                                            "(SELECT 1 FROM CLB_CLICOBMAS C WHERE C.NOTACRED = M.DOCNRO AND C.SOCIONRO = M.SOCIONRO) "
                                                            "ORDER BY SOCIONRO, DOCNRO"));
@@ -654,27 +667,72 @@ private slots:
                             a.deleteCreditNote(k->socio, k->docnro);
                         break;
                     }
-                    case 7:   // a receipt taken back
+                    case 5:   // a receipt taken back
                         if (!receipts.isEmpty()) {
+                            // The row goes first, as a receipt's deletion does: the ageing row is rebuilt without it.
                             const int r = receipts.takeAt(rng.bounded(int(receipts.size())));
-                            a.undoReceiptPayments(r);
                             run(QStringLiteral("DELETE FROM CLB_CLICOBREC WHERE RECIBO = :R"), {{":R", r}});
+                            a.undoReceiptPayments(r);
                         }
                         break;
-                    default: {   // a value left stale: days, open amount or payment count
-                        const auto k = pick(QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO FROM CLB_CLICOBMAS ORDER BY SOCIONRO, TIPDOC, DOCNRO"));
+                    case 6: {   // a receipt dated back, its cheque (post-dated or not) due before or after the working date
+                        const auto k = pick(openCharges);
                         if (!k)
                             break;
-                        static const char *const stale[] = {"NRDIAS = NRDIAS + 3", "VALAPAGAR = VALAPAGAR + 1, SVALAPAGAR = SVALAPAGAR - 1",
-                                                            "NROPAG = NROPAG + 1", "TOTPAG = 'S'"};
-                        run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 WHERE SOCIONRO = :S AND TIPDOC = :T AND DOCNRO = :N")
-                                .arg(QLatin1String(stale[rng.bounded(4)])),
-                            {{":S", k->socio}, {":T", k->tipdoc}, {":N", k->docnro}});
+                        Receipt r;
+                        r.recibo = nextReceiptNumber(club(), day.year());
+                        r.socio = k->socio;
+                        r.datemi = day.addDays(-rng.bounded(0, 40));
+                        r.tipo.codigo = rng.bounded(2) ? 2 : 1;
+                        r.tipo.tipopag = r.tipo.codigo == 2 ? QStringLiteral("P") : QStringLiteral("C");
+                        r.nrochq = QStringLiteral("123");
+                        r.datdocliq = r.datemi;
+                        r.datvencliq = r.datemi.addDays(rng.bounded(0, 60));
+                        r.banco = 1;
+                        r.valtot = Money4::fromDouble(partOf(openOf(*k)));
+                        r.payments = {{*k, r.valtot}};
+                        Receipts rs(club(), day, false);
+                        rs.start(r.recibo, r.socio, r.datemi, r.valtot);
+                        rs.close(r);
+                        closedReceipts << r.recibo;
+                        break;
+                    }
+                    case 7:   // a closed receipt deleted
+                        if (!closedReceipts.isEmpty())
+                            QVERIFY(Receipts(club(), day, false).remove(closedReceipts.takeAt(rng.bounded(int(closedReceipts.size())))).isEmpty());
+                        break;
+                    default: {   // a resignation settling the account with a credit note, then readmitted
+                        members::Resignation::Request req;
+                        req.socio = socio;
+                        req.date = day;
+                        req.forma = QStringLiteral("Carta");
+                        req.justif = {QStringLiteral("Mudou de terra")};
+                        req.creditNote = true;
+                        members::WorkContext ctx;
+                        ctx.user = QStringLiteral("TESTE");
+                        ctx.workingDate = day;
+                        ctx.now = QDateTime(day, QTime(10, 0));
+                        QVERIFY(members::Resignation::resign(club(), req, ctx).ok);
+                        run(QStringLiteral("UPDATE CLB_SOCIOS SET ACTIVO = 'S' WHERE CODIGO = :C"), {{":C", socio}});
                         break;
                     }
                     }
                 } catch (const AccountError &) {
                 }
+                const QString diff = differences(recompute(day));
+                QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("step %1, operation %2 (%3), %4:\n%5")
+                                                        .arg(step).arg(op).arg(QLatin1String(operations[operation]), day.toString(Qt::ISODate), diff)));
+            }
+            // Values left stale: days, open amount, payment count or paid flag.
+            for (int n = rng.bounded(3); n > 0; --n) {
+                const auto k = pick(QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO FROM CLB_CLICOBMAS ORDER BY SOCIONRO, TIPDOC, DOCNRO"));
+                if (!k)
+                    break;
+                static const char *const stale[] = {"NRDIAS = NRDIAS + 3", "VALAPAGAR = VALAPAGAR + 1, SVALAPAGAR = SVALAPAGAR - 1",
+                                                    "NROPAG = NROPAG + 1", "TOTPAG = 'S'"};
+                run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 WHERE SOCIONRO = :S AND TIPDOC = :T AND DOCNRO = :N")
+                        .arg(QLatin1String(stale[rng.bounded(4)])),
+                    {{":S", k->socio}, {":T", k->tipdoc}, {":N", k->docnro}});
             }
             // The next day, or a jump that moves amounts across buckets.
             day = day.addDays(rng.bounded(3) ? 1 : rng.bounded(20, 70));

@@ -2,6 +2,8 @@
 // receipt row and its bank side in one transaction), refusals that write nothing, abandoning,
 // deletion reopening what was paid and undoing the slip line or movement, two workstations
 // closing receipts at once, and a receipt still being entered that no reader of the receipts sees.
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QSqlError>
 #include <QTest>
 #include <QThread>
@@ -366,6 +368,57 @@ private slots:
         QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBREC WHERE RECIBO = 20240003").toInt(), 0);
         const QStringList removed = readersThatDiffer(closed, whatReadersShow());
         QVERIFY2(removed.isEmpty(), qPrintable(removed.join(QLatin1Char('\n'))));
+    }
+
+    // A receipt another workstation is still entering is not removed: the deletion is refused
+    // with a message and nothing changes (from any connection, this workstation's too). Closed, it
+    // is removed as ever, even while its screen still holds it. Once its workstation stopped (its
+    // session ended, or its process gone leaving its lock behind) an unfinished one is removed.
+    void receiptInEntryOnAnotherWorkstation()
+    {
+        const DocumentKey a = dues(1, 30, kToday);
+        {
+            QSqlDatabase ws1 = QSqlDatabase::cloneDatabase(db::Club, QStringLiteral("WS1"));
+            QSqlDatabase ws2 = QSqlDatabase::cloneDatabase(db::Club, QStringLiteral("WS2"));
+            QVERIFY(ws1.open() && ws2.open());
+            db::EntryClaim entering = Receipts(ws1, kToday, true).start(20240001, 1, kToday, money(10));
+            QVERIFY(entering.held());
+            const QString before = snapshot();
+            for (const QSqlDatabase &conn : {ws2, club()})
+                QCOMPARE(Receipts(conn, kToday, true).remove(20240001), QStringList{Receipts::inEntryMessage(20240001)});
+            QCOMPARE(snapshot(), before);
+            Receipt r = receipt(20240001, 1, 1, 10, 1);
+            r.payments = {{a, money(10)}};
+            QVERIFY(Receipts(ws1, kToday, true).close(r).messages.isEmpty());
+            QVERIFY(Receipts(ws2, kToday, true).remove(20240001).isEmpty());
+            QCOMPARE(doc(a, "VALAPAGAR").toDouble(), 30.0);
+
+            entering = Receipts(ws1, kToday, true).start(20240002, 1, kToday, money(10));
+            QCOMPARE(Receipts(ws2, kToday, true).remove(20240002), QStringList{Receipts::inEntryMessage(20240002)});
+            if (db::isSqlite(club())) {
+                // A process killed while entering it leaves its lock, naming a process that is gone.
+                const QString lock = club().databaseName() + QStringLiteral(".claims/RECIBO_SOCIO-20240002.lock");
+                QVERIFY(QFile::exists(lock));
+                entering.release();
+                QFile f(lock);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("2147480000\nrudezo\n\n");
+                f.close();
+            } else {
+                ws1.close();   // the session ends, and its lock with it
+            }
+            // The server lets the lock go as the session ends: a moment at most.
+            QStringList refused = Receipts(ws2, kToday, true).remove(20240002);
+            for (QDeadlineTimer wait(10000); !refused.isEmpty() && !wait.hasExpired(); refused = Receipts(ws2, kToday, true).remove(20240002))
+                QTest::qWait(50);
+            QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QLatin1Char(' '))));
+            QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBREC").toInt(), 0);
+            entering.release();
+            ws1.close();
+            ws2.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("WS1"));
+        QSqlDatabase::removeDatabase(QStringLiteral("WS2"));
     }
 
     // Abandoning removes the reserved row (and any payment under its number); a closed receipt stays.

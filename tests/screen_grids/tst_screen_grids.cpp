@@ -66,6 +66,7 @@
 #include "treasury/advances/screens/conciliation_commands.h"
 #include "shell/rules/catalogue.h"
 #include "shell/rules/data_modules.h"
+#include "shell/rules/menu_entries.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
 #include "tests/support/keys.h"
@@ -589,6 +590,16 @@ private slots:
         shell::DestroyDataModules();
         msgs.reset();
         dbs.reset();
+    }
+
+    // Every screen a row of the main menu opens is registered by the program's areas.
+    void everyMenuRowOpensARegisteredScreen()
+    {
+        QStringList missing;
+        for (const shell::menu::MenuEntry &e : shell::menu::menuEntries())
+            if (e.command.action == shell::menu::Action::Screen && !shell::hasScreen(QString::fromUtf8(e.command.target)))
+                missing << QStringLiteral("%1 %2").arg(QString::fromUtf8(e.key), QString::fromUtf8(e.command.target));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
 
     // Every screen the program registers, in the session language; the member screens stand on

@@ -3,7 +3,7 @@
 # ...): every one of them must be a caption of the program's menus, as the user reads it.
 set -euo pipefail
 src=${1:-$(dirname "$0")/../..}
-captions=$(cat "$src"/shell/screens/main_menu*.cpp | grep -o '"&[^"]*"' | sed 's/&//; s/^"//; s/"$//; s/[[:space:]]*$//')
+captions=$(cat "$src"/shell/rules/menu_entries.cpp "$src"/shell/screens/main_menu*.cpp | grep -o '"&[^"]*"' | sed 's/&//; s/^"//; s/"$//; s/[[:space:]]*$//')
 missing=0
 while IFS= read -r named; do
   if ! grep -qxF -- "$named" <<<"$captions"; then

@@ -10,6 +10,7 @@
 #include "platform/core/settings.h"
 #include "shell/rules/catalogue.h"
 #include "shell/rules/menu_commands.h"
+#include "shell/rules/menu_entries.h"
 #include "shell/rules/menu_session.h"
 #include "shell/rules/rights.h"
 #include "tests/support/test_db.h"
@@ -184,6 +185,52 @@ private slots:
                 QVERIFY2(menu::actions().contains(c) || c == QLatin1String("TAB012A") || c == QLatin1String("TABFAC005")
                              || c.endsWith(QLatin1String("FAC006")),
                          qPrintable(c));
+    }
+
+    // The menu's rows: one key per item and per button, each button standing once on a notebook
+    // page, every menu a row names built before it, a caption once per menu (the bar's and each
+    // sub-menu's), and a form code for every screen a row opens.
+    void menuRowsAreWhole()
+    {
+        QSet<QString> keys, buttons, menus = {QString::fromLatin1(menu::kClubBar), QString::fromLatin1(menu::kCommercialBar)};
+        QHash<QString, QSet<QString>> captions;   // menu -> captions in it
+        for (const menu::MenuEntry &e : menu::menuEntries()) {
+            const QString key = QString::fromUtf8(e.key), in = QString::fromUtf8(e.menu), caption = QString::fromUtf8(e.caption);
+            QVERIFY2(menus.contains(in), qPrintable(key + QStringLiteral(" in ") + in));
+            if (e.isSeparator())
+                continue;
+            QVERIFY2(!keys.contains(key), qPrintable(key));
+            keys.insert(key);
+            if (e.isMenu())
+                menus.insert(key);
+            if (!caption.isEmpty()) {
+                QVERIFY2(!captions[in].contains(caption), qPrintable(in + QStringLiteral(": ") + caption));
+                captions[in].insert(caption);
+            }
+            if (e.button) {
+                QVERIFY2(!buttons.contains(QString::fromUtf8(e.button)) && e.buttonCaption && *e.buttonCaption, e.button);
+                buttons.insert(QString::fromUtf8(e.button));
+                QCOMPARE(menu::entryOfButton(QString::fromUtf8(e.button)), &e);
+            }
+            if (e.command.action == menu::Action::Screen)
+                QVERIFY2(*e.command.target, e.key);
+        }
+        QStringList onPages;
+        for (const auto *pages : {&menu::clubPages(), &menu::commercialPages()})
+            for (const menu::NotebookPage &p : *pages)
+                for (const menu::ButtonGroup &g : p.groups)
+                    for (const char *b : g.buttons)
+                        onPages << QString::fromUtf8(b);
+        QCOMPARE(onPages.size(), buttons.size());
+        QCOMPARE(QSet<QString>(onPages.begin(), onPages.end()), buttons);
+        // A button runs what its item runs; where the item does nothing, its button alone does.
+        QCOMPARE(menu::actionOf(QStringLiteral("BotTab001")).target, QStringLiteral("TFACF1001"));
+        QCOMPARE(menu::actionOf(QStringLiteral("TAB001")).target, QStringLiteral("TFACF1001"));
+        QCOMPARE(menu::actionOf(QStringLiteral("BOTFAC005")).target, QStringLiteral("TFACF101"));
+        QCOMPARE(menu::actionOf(QStringLiteral("TABFAC005")).action, menu::Action::None);
+        QCOMPARE(menu::actionOf(QStringLiteral("TABCOBFRN008")).target, QStringLiteral("TGTSF057A"));
+        QCOMPARE(menu::actionOf(QStringLiteral("BOTBNC000")).target, QStringLiteral("TGTSF300"));
+        QVERIFY(menu::actionOf(QStringLiteral("C01")).duesRecheck);
     }
 
     void userWithoutRowsHasEveryControlledCommandOff()

@@ -8,7 +8,10 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,6 +24,7 @@
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
 #include "platform/ui/desktop.h"
+#include "shell/rules/menu_entries.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
 #include "shell/screens/main_menu.h"
@@ -159,6 +163,55 @@ private slots:
         m->menuItem(QStringLiteral("TAB001"))->trigger();
         QCOMPARE(opened.last(), QStringLiteral("TFACF1001"));
         QVERIFY(msgs.script.shown.isEmpty());
+    }
+
+    // The menu bars show the rows: each item, menu, heading (named as its row less its mark) and
+    // separator under its menu in the rows' order with its caption, and each notebook button with
+    // its row's caption.
+    void menusShowTheRows()
+    {
+        auto m = showMenu();
+        QStringList want, got;
+        for (const menu::MenuEntry &e : menu::menuEntries())
+            want << QStringLiteral("%1|%2|%3").arg(QString::fromUtf8(e.menu), e.isSeparator() ? QString() : QString::fromUtf8(e.key).remove(QLatin1Char('#')),
+                                                    QString::fromUtf8(e.caption));
+        std::function<void(const QString &, const QList<QAction *> &)> walk = [&](const QString &in, const QList<QAction *> &actions) {
+            for (QAction *a : actions) {
+                if (QMenu *sub = a->menu()) {
+                    got << QStringLiteral("%1|%2|%3").arg(in, sub->objectName(), a->text());
+                    walk(sub->objectName(), sub->actions());
+                } else {
+                    got << QStringLiteral("%1|%2|%3").arg(in, a->objectName(), a->text());
+                }
+            }
+        };
+        walk(m->MenuRudezo->objectName(), m->MenuRudezo->actions());
+        walk(m->MenuGestCom->objectName(), m->MenuGestCom->actions());
+        QCOMPARE(got, want);
+        QCOMPARE(m->button(QStringLiteral("BotTab012A"))->text(), QStringLiteral("Tipos de Pagamentos"));
+        QCOMPARE(m->button(QStringLiteral("BOTFAC005"))->text(), QStringLiteral("Notas de Lançamento ...... "));
+        QVERIFY(!m->menuItem(QStringLiteral("TAB012A"))->isVisible());
+        QVERIFY(!m->findChild<QMenu *>(QStringLiteral("MenuAnalises"))->menuAction()->isEnabled());
+        QCOMPARE(m->MenuGestCom->actions().last()->objectName(), QStringLiteral("SAFT001"));
+    }
+
+    // The switch between the club and the commercial menus from the keyboard: Ctrl+2 and Ctrl+1,
+    // each shown in its button's tooltip.
+    void switchMenusFromTheKeyboard()
+    {
+        test::ScriptedMessages msgs;
+        auto m = openMenu();
+        QVERIFY(m);
+        QVERIFY(m->clubMenuShown());
+        QVERIFY(m->BotRerAre->toolTip().contains(QKeySequence(Qt::CTRL | Qt::Key_2).toString(QKeySequence::NativeText)));
+        QVERIFY(m->BotRudezo->toolTip().contains(QKeySequence(Qt::CTRL | Qt::Key_1).toString(QKeySequence::NativeText)));
+        m->activateWindow();
+        QTest::keyClick(m.get(), Qt::Key_2, Qt::ControlModifier);
+        QTRY_VERIFY(!m->clubMenuShown());
+        QVERIFY(m->NBRerAre->isVisible() && !m->NB->isVisible());
+        QTest::keyClick(m.get(), Qt::Key_1, Qt::ControlModifier);
+        QTRY_VERIFY(m->clubMenuShown());
+        QVERIFY(m->MenuRudezo->isVisible() && !m->MenuGestCom->isVisible());
     }
 
     void languageIsPortugueseOnEveryActivation()

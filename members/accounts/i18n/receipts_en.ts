@@ -4,6 +4,10 @@
 <context>
     <name>Receipts</name>
     <message>
+        <source>O Recibo nº %1 está a ser introduzido noutro posto: só pode ser eliminado depois de terminado ou cancelado lá ... &lt;Enter&gt;</source>
+        <translation>Receipt no. %1 is being entered on another workstation: it can only be deleted once it is finished or cancelled there ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
         <source>O valor tem de ser superior a zero ... &lt;Enter&gt;</source>
         <translation>The amount must be above zero ... &lt;Enter&gt;</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Receipts</name>
     <message>
+        <source>O Recibo nº %1 está a ser introduzido noutro posto: só pode ser eliminado depois de terminado ou cancelado lá ... &lt;Enter&gt;</source>
+        <translation>El Recibo nº %1 se está introduciendo en otro puesto: solo puede eliminarse después de terminado o cancelado allí ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
         <source>O valor tem de ser superior a zero ... &lt;Enter&gt;</source>
         <translation>El valor tiene que ser superior a cero ... &lt;Enter&gt;</translation>
     </message>

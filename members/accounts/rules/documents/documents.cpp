@@ -81,19 +81,25 @@ Accounts::Accounts(const QSqlDatabase &db) : Accounts(db, session::DataTrabalho)
 
 Accounts::Accounts(const QSqlDatabase &db, const QDate &workingDate) : db_(db), working_(workingDate) {}
 
-int Accounts::insertDocument(const NewDocument &d, bool creditNote)
+int Accounts::insertDocument(const NewDocument &d, Entry entry)
 {
     const Money4 v = checkedAmount(d.valdoc);
     const int year = d.year ? d.year : working_.year();
     const int nro = d.docnro ? d.docnro : nextDocumentNumber(db_, d.family.isEmpty() ? familyOf(d.kind) : d.family, year);
-    const QDate datvenc = creditNote || !d.datvenc.isValid() ? d.datemi : d.datvenc;
+    const bool credit = debCre(d.kind) == QLatin1String("C");
+    const QDate datvenc = credit || !d.datvenc.isValid() ? d.datemi : d.datvenc;
     const int days = daysOverdue(datvenc, working_);
+    // A note that settles documents is closed at once with nothing open, as the rebuild leaves it;
+    // any other document is open at its value, signed by its side.
+    const bool closing = entry == Entry::ClosingNote;
+    const Money4 open = closing ? Money4() : v;
+    const Money4 signedOpen = credit ? -open : open;
     try {
         db::exec(db_,
                  QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, TOTPAG, "
                                 "DEBCRE, DATABERTURA, NROPAG, NRDIAS, SALDO, SVALAPAGAR, OBSERV, PENALIDADE, PREST1, PREST2, "
                                 "FLAG_PAGMTO, NOTACRED, PRINTE) VALUES (:WSOCIONRO, :WTIPDOC, :WDOCNRO, :WDATEMI, :WDATVENC, "
-                                ":WVALDOC, :WVALDOC2, :WTOTPAG, :WDEBCRE, %1, :WNROPAG, :WNRDIAS, :WSALDO, :WSVALAPAGAR, :WOBSERV, "
+                                ":WVALDOC, :WVALAPAGAR, :WTOTPAG, :WDEBCRE, %1, 0, :WNRDIAS, :WSALDO, :WSVALAPAGAR, :WOBSERV, "
                                 "'N', :WPREST1, :WPREST2, :WFLAG, 0, :WPRINTE)")
                      .arg(db::dialect::serverNow(db_)),
                  {{QStringLiteral(":WSOCIONRO"), d.socio},
@@ -102,13 +108,12 @@ int Accounts::insertDocument(const NewDocument &d, bool creditNote)
                   {QStringLiteral(":WDATEMI"), d.datemi},
                   {QStringLiteral(":WDATVENC"), datvenc},
                   {QStringLiteral(":WVALDOC"), db::param(v)},
-                  {QStringLiteral(":WVALDOC2"), db::param(v)},
-                  {QStringLiteral(":WTOTPAG"), creditNote ? QStringLiteral("S") : QStringLiteral("N")},
+                  {QStringLiteral(":WVALAPAGAR"), db::param(open)},
+                  {QStringLiteral(":WTOTPAG"), closing ? QStringLiteral("S") : QStringLiteral("N")},
                   {QStringLiteral(":WDEBCRE"), debCre(d.kind)},
-                  {QStringLiteral(":WNROPAG"), creditNote ? 1 : 0},
                   {QStringLiteral(":WNRDIAS"), days},
-                  {QStringLiteral(":WSALDO"), db::param(creditNote ? Money4() : v)},
-                  {QStringLiteral(":WSVALAPAGAR"), db::param(creditNote ? -v : v)},
+                  {QStringLiteral(":WSALDO"), db::param(signedOpen)},
+                  {QStringLiteral(":WSVALAPAGAR"), db::param(signedOpen)},
                   {QStringLiteral(":WOBSERV"), db::textOrNull(d.observ.left(25))},
                   {QStringLiteral(":WPREST1"), db::textOrNull(d.prest1)},
                   {QStringLiteral(":WPREST2"), db::textOrNull(d.prest2)},
@@ -121,15 +126,15 @@ int Accounts::insertDocument(const NewDocument &d, bool creditNote)
                            QCoreApplication::translate("MemberAccounts", "O documento nº %1 acabou de ser gravado noutro posto. Repita para obter novo número ... <Enter>").arg(nro),
                            nro);
     }
-    if (!creditNote)
-        addToAgeing(db_, d.socio, days, v);
+    if (!closing)
+        addToAgeing(db_, d.socio, days, signedOpen);
     return nro;
 }
 
 int Accounts::addDocument(const NewDocument &d)
 {
     db::JoinedTransaction scope(db_);
-    const int nro = insertDocument(d, debCre(d.kind) == QLatin1String("C"));
+    const int nro = insertDocument(d, Entry::Open);
     scope.commit();
     return nro;
 }
@@ -139,16 +144,22 @@ int Accounts::addCreditNote(const NewDocument &note, const QList<DocumentKey> &c
     db::JoinedTransaction scope(db_);
     NewDocument n = note;
     n.kind = Kind::NotaCredito;
-    const int nro = insertDocument(n, true);
+    const int nro = insertDocument(n, cancels.isEmpty() ? Entry::Open : Entry::ClosingNote);
     for (const DocumentKey &k : cancels) {
         QSqlQuery q = lockDocument(db_, k, QStringLiteral("TOTPAG, SVALAPAGAR, NRDIAS"));
         if (q.value(0).toString() == QLatin1String("S"))
             throw settled(k);
         const Money4 open = toMoney4(db::money8(q.value(1)), Rounding::cents());
         const double days = q.value(2).toDouble();
+        q.finish();
+        // Settled with nothing open; it counts at least one payment (the note), its days stay.
         db::Params p = keyParams(k);
         p.emplace_back(QStringLiteral(":WNOTA"), nro);
-        db::exec(db_, QStringLiteral("UPDATE CLB_CLICOBMAS SET TOTPAG = 'S', NROPAG = 1, NOTACRED = :WNOTA WHERE ") + kKeyWhere, p);
+        db::exec(db_,
+                 QStringLiteral("UPDATE CLB_CLICOBMAS SET TOTPAG = 'S', VALAPAGAR = 0, SVALAPAGAR = 0, NOTACRED = :WNOTA, "
+                                "NROPAG = CASE WHEN NROPAG > 1 THEN NROPAG ELSE 1 END WHERE ") +
+                     kKeyWhere,
+                 p);
         settleFromAgeing(db_, k.socio, days, open, false);
     }
     scope.commit();
@@ -190,85 +201,103 @@ struct Paying {
     double days = 0;
     QDate datvenc;
     bool settled = false;
-    int lastDetail = 0;
+    int lastDetail = 0;            // the highest line number: the next line takes the one after
+    int lines = 0;                 // how many lines it has (NROPAG)
 };
 
-} // namespace
-
-QList<PaymentLine> Accounts::pay(const QList<DocumentPayment> &payments)
-{
-    QList<Money4> paid;
-    for (const DocumentPayment &dp : payments)
-        paid << checkedAmount(dp.payment.valpag);
-    db::JoinedTransaction scope(db_);
-
-    // Each document once, locked in key order (two receipts on the same documents wait for one
-    // another instead of locking each other out); what is open is read under the lock: another
-    // workstation paying the same document waits here and then sees this payment.
+// The documents a receipt pays, each once in key order, with where each payment's document is.
+struct PaidDocuments {
     QList<DocumentKey> keys;
-    QHash<QString, int> index;
+    QHash<QString, int> index;     // keyText -> position in keys and docs
+    std::vector<Paying> docs;
+    std::vector<bool> found;
+
+    Paying &of(const DocumentKey &k) { return docs[index.value(keyText(k))]; }
+};
+
+// Each document once, locked in key order (two receipts on the same documents wait for one
+// another instead of locking each other out); what is open is read under the lock: another
+// workstation paying the same document waits here and then sees this payment. Then the
+// documents' last lines, read after the lock.
+PaidDocuments lockPaidDocuments(const QSqlDatabase &db, const QList<DocumentPayment> &payments)
+{
+    PaidDocuments run;
     for (const DocumentPayment &dp : payments)
-        if (!index.contains(keyText(dp.doc))) {
-            index.insert(keyText(dp.doc), int(keys.size()));
-            keys << dp.doc;
+        if (!run.index.contains(keyText(dp.doc))) {
+            run.index.insert(keyText(dp.doc), int(run.keys.size()));
+            run.keys << dp.doc;
         }
-    std::vector<Paying> docs(keys.size());
-    std::vector<bool> found(keys.size(), false);
-    for (qsizetype from = 0; from < keys.size(); from += kKeysPerStatement) {
-        const QList<DocumentKey> part = keys.mid(from, kKeysPerStatement);
+    run.docs.resize(run.keys.size());
+    run.found.assign(run.keys.size(), false);
+    for (qsizetype from = 0; from < run.keys.size(); from += kKeysPerStatement) {
+        const QList<DocumentKey> part = run.keys.mid(from, kKeysPerStatement);
         db::Params p;
         const QString where = keysWhere(part, p);
-        QSqlQuery q = db::exec(db_,
+        QSqlQuery q = db::exec(db,
                                QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO, VALAPAGAR, NRDIAS, DATVENC, TOTPAG FROM CLB_CLICOBMAS WHERE %1 "
                                               "ORDER BY SOCIONRO, TIPDOC, DOCNRO%2")
-                                   .arg(where, db::dialect::forUpdate(db_)),
+                                   .arg(where, db::dialect::forUpdate(db)),
                                p);
         while (q.next()) {
-            const int i = index.value(keyText({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()}), -1);
+            const int i = run.index.value(keyText({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()}), -1);
             if (i < 0)
                 continue;
-            found[i] = true;
-            docs[i].key = keys[i];
-            docs[i].open = db::money4(q.value(3));
-            docs[i].days = q.value(4).toDouble();
-            docs[i].datvenc = q.value(5).toDate();
-            docs[i].settled = q.value(6).toString() == QLatin1String("S");
+            run.found[i] = true;
+            Paying &d = run.docs[i];
+            d.key = run.keys[i];
+            d.open = db::money4(q.value(3));
+            d.days = q.value(4).toDouble();
+            d.datvenc = q.value(5).toDate();
+            d.settled = q.value(6).toString() == QLatin1String("S");
         }
         q.finish();
-        // The documents' last lines, read after the lock.
         db::Params pl;
-        QSqlQuery last = db::exec(db_,
-                                  QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO, MAX(DETAIL) FROM CLB_CLICOBDET WHERE %1 "
+        QSqlQuery last = db::exec(db,
+                                  QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO, MAX(DETAIL), COUNT(*) FROM CLB_CLICOBDET WHERE %1 "
                                                  "GROUP BY SOCIONRO, TIPDOC, DOCNRO")
                                       .arg(keysWhere(part, pl)),
                                   pl);
         while (last.next()) {
-            const int i = index.value(keyText({last.value(0).toInt(), last.value(1).toString(), last.value(2).toInt()}), -1);
-            if (i >= 0)
-                docs[i].lastDetail = last.value(3).toInt();
+            const int i = run.index.value(keyText({last.value(0).toInt(), last.value(1).toString(), last.value(2).toInt()}), -1);
+            if (i >= 0) {
+                run.docs[i].lastDetail = last.value(3).toInt();
+                run.docs[i].lines = last.value(4).toInt();
+            }
         }
     }
+    return run;
+}
 
-    // The lines in order, each on what the one before left open.
+// The lines in order, each on what the one before left open on its document; the first payment
+// refused throws.
+QList<PaymentLine> chainLines(PaidDocuments &run, const QList<DocumentPayment> &payments, const QList<Money4> &paid)
+{
     QList<PaymentLine> lines;
     for (qsizetype n = 0; n < payments.size(); ++n) {
-        const int i = index.value(keyText(payments[n].doc));
-        if (!found[i])
+        const int i = run.index.value(keyText(payments[n].doc));
+        if (!run.found[i])
             throw notFound(payments[n].doc);
-        Paying &d = docs[i];
+        Paying &d = run.docs[i];
         if (d.settled)
             throw settled(d.key);
         if (paid[n] > d.open)
             throw aboveOpen(d.open, paid[n]);
         PaymentLine line;
         line.detail = ++d.lastDetail;
+        ++d.lines;
         line.apagar = rz::accounts::chainLine(d.open, Money4(), paid[n], Money4()).apagar;
         line.settled = line.apagar.isZero();
         d.open = line.apagar;
         d.settled = line.settled;
         lines << line;
     }
+    return lines;
+}
 
+// The payment lines written, a part of them per statement.
+void insertLines(const QSqlDatabase &db, PaidDocuments &run, const QList<DocumentPayment> &payments, const QList<Money4> &paid,
+                 const QList<PaymentLine> &lines)
+{
     for (qsizetype from = 0; from < payments.size(); from += kKeysPerStatement) {
         QStringList rows;
         db::Params lp;
@@ -286,23 +315,27 @@ QList<PaymentLine> Accounts::pay(const QList<DocumentPayment> &payments)
                                  {QStringLiteral(":WTIPDOCLIQ") + x, dp.payment.tipdocliq},
                                  {QStringLiteral(":WTIPOPAG") + x, db::textOrNull(dp.payment.tipopag)},
                                  {QStringLiteral(":WDATPAG") + x, dp.payment.datpag},
-                                 {QStringLiteral(":WDATVENC") + x, docs[index.value(keyText(dp.doc))].datvenc},
+                                 {QStringLiteral(":WDATVENC") + x, run.of(dp.doc).datvenc},
                                  {QStringLiteral(":WVALPAG") + x, db::param(paid[n])},
                                  {QStringLiteral(":WAPAGAR") + x, db::param(lines[n].apagar)},
                                  {QStringLiteral(":WRECIBO") + x, dp.payment.recibo}});
         }
-        db::exec(db_,
+        db::exec(db,
                  QStringLiteral("INSERT INTO CLB_CLICOBDET (SOCIONRO, TIPDOC, DOCNRO, DETAIL, DOCLIQ, TIPDOCLIQ, TIPOPAG, DATPAG, DATVENC, "
                                 "VALPAG, APAGAR, RECIBONRO) VALUES ") +
                      rows.join(QStringLiteral(", ")),
                  lp);
     }
-    // Each document as its last line leaves it, the documents of a part in one statement.
-    for (qsizetype from = 0; from < keys.size(); from += kKeysPerStatement) {
+}
+
+// Each document as its last line leaves it, the documents of a part in one statement.
+void writeDocuments(const QSqlDatabase &db, const PaidDocuments &run)
+{
+    for (qsizetype from = 0; from < run.keys.size(); from += kKeysPerStatement) {
         QStringList rows;
         db::Params up;
-        for (qsizetype i = from; i < std::min(keys.size(), from + kKeysPerStatement); ++i) {
-            const Paying &d = docs[i];
+        for (qsizetype i = from; i < std::min(run.keys.size(), from + kKeysPerStatement); ++i) {
+            const Paying &d = run.docs[i];
             const QString x = QString::number(i - from);
             rows << QStringLiteral("SELECT CAST(:WS%1 AS INTEGER) AS S, CAST(:WT%1 AS VARCHAR(12)) AS T, CAST(:WN%1 AS INTEGER) AS N, "
                                    "CAST(:WA%1 AS DOUBLE PRECISION) AS A, CAST(:WP%1 AS INTEGER) AS P, CAST(:WF%1 AS VARCHAR(1)) AS F")
@@ -311,17 +344,23 @@ QList<PaymentLine> Accounts::pay(const QList<DocumentPayment> &payments)
                                  {QStringLiteral(":WT") + x, d.key.tipdoc},
                                  {QStringLiteral(":WN") + x, d.key.docnro},
                                  {QStringLiteral(":WA") + x, db::param(d.open)},
-                                 {QStringLiteral(":WP") + x, d.lastDetail},
+                                 {QStringLiteral(":WP") + x, d.lines},
                                  {QStringLiteral(":WF") + x, d.settled ? QStringLiteral("S") : QStringLiteral("N")}});
         }
-        db::exec(db_,
+        db::exec(db,
                  QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = V.A, SVALAPAGAR = V.A, NROPAG = V.P, TOTPAG = V.F FROM (%1) V "
                                 "WHERE CLB_CLICOBMAS.SOCIONRO = V.S AND CLB_CLICOBMAS.TIPDOC = V.T AND CLB_CLICOBMAS.DOCNRO = V.N")
                      .arg(rows.join(QStringLiteral(" UNION ALL "))),
                  up);
     }
-    // The ageing rows: what was paid leaves the bucket of each document's stored days, once per
-    // member, bucket and kind of payment.
+}
+
+// The ageing rows: what was paid leaves the bucket of each document's stored days, once per
+// member, bucket and kind of payment. A post-dated cheque's payment goes into PREDAT while it
+// falls due on or after the working date.
+void settlePaidFromAgeing(const QSqlDatabase &db, PaidDocuments &run, const QList<DocumentPayment> &payments, const QList<Money4> &paid,
+                          const QDate &working)
+{
     struct Settled {
         int socio;
         double days;
@@ -331,8 +370,9 @@ QList<PaymentLine> Accounts::pay(const QList<DocumentPayment> &payments)
     std::vector<Settled> settledAmounts;
     for (qsizetype n = 0; n < payments.size(); ++n) {
         const DocumentPayment &dp = payments[n];
-        const double days = docs[index.value(keyText(dp.doc))].days;
-        const bool postDated = dp.payment.tipopag == QLatin1String("P");
+        const double days = run.of(dp.doc).days;
+        const bool postDated = dp.payment.tipopag == QLatin1String("P")
+                               && (!dp.payment.matures || (dp.payment.matures->isValid() && *dp.payment.matures >= working));
         const auto same = std::find_if(settledAmounts.begin(), settledAmounts.end(), [&](const Settled &s) {
             return s.socio == dp.doc.socio && bucketOf(s.days) == bucketOf(days) && s.postDated == postDated;
         });
@@ -342,7 +382,22 @@ QList<PaymentLine> Accounts::pay(const QList<DocumentPayment> &payments)
             same->amount += paid[n].rounded(Rounding::cents());
     }
     for (const Settled &s : settledAmounts)
-        settleFromAgeing(db_, s.socio, s.days, s.amount, s.postDated);
+        settleFromAgeing(db, s.socio, s.days, s.amount, s.postDated);
+}
+
+} // namespace
+
+QList<PaymentLine> Accounts::pay(const QList<DocumentPayment> &payments)
+{
+    QList<Money4> paid;
+    for (const DocumentPayment &dp : payments)
+        paid << checkedAmount(dp.payment.valpag);
+    db::JoinedTransaction scope(db_);
+    PaidDocuments run = lockPaidDocuments(db_, payments);
+    const QList<PaymentLine> lines = chainLines(run, payments, paid);
+    insertLines(db_, run, payments, paid, lines);
+    writeDocuments(db_, run);
+    settlePaidFromAgeing(db_, run, payments, paid, working_);
     scope.commit();
     return lines;
 }
@@ -364,24 +419,31 @@ Money4 Accounts::actAPagar(const DocumentKey &doc)
     return open;
 }
 
-// Open amount, payment count and paid flag of a document from its remaining payment lines.
+// Open amount, payment count and paid flag of a document from its remaining payment lines. A
+// document a credit note settled stays settled with nothing open and keeps its payment count.
 void Accounts::reopen(const DocumentKey &doc)
 {
     QSqlQuery q = lockDocument(db_, doc, QStringLiteral("VALDOC, DEBCRE, NOTACRED"));
     Money4 open = db::money4(q.value(0));
     const bool credit = q.value(1).toString() == QLatin1String("C");
     const bool cancelled = q.value(2).toInt() != 0;
-    int highest = 0;
-    QSqlQuery lines = db::exec(db_, QStringLiteral("SELECT DETAIL, VALPAG FROM CLB_CLICOBDET WHERE ") + kKeyWhere, keyParams(doc));
+    q.finish();
+    int count = 0;
+    QSqlQuery lines = db::exec(db_, QStringLiteral("SELECT VALPAG FROM CLB_CLICOBDET WHERE ") + kKeyWhere, keyParams(doc));
     while (lines.next()) {
-        highest = std::max(highest, lines.value(0).toInt());
-        open -= db::money4(lines.value(1));
+        ++count;
+        open -= db::money4(lines.value(0));
+    }
+    lines = QSqlQuery();
+    if (cancelled) {
+        db::exec(db_, QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = 0, SVALAPAGAR = 0, TOTPAG = 'S' WHERE ") + kKeyWhere, keyParams(doc));
+        return;
     }
     db::Params p = keyParams(doc);
     p.insert(p.end(), {{QStringLiteral(":WVALAPAGAR"), db::param(open)},
                        {QStringLiteral(":WSVALAPAGAR"), db::param(credit ? -open : open)},
-                       {QStringLiteral(":WNROPAG"), highest},
-                       {QStringLiteral(":WTOTPAG"), cancelled || open <= Money4() ? QStringLiteral("S") : QStringLiteral("N")}});
+                       {QStringLiteral(":WNROPAG"), count},
+                       {QStringLiteral(":WTOTPAG"), open <= Money4() ? QStringLiteral("S") : QStringLiteral("N")}});
     db::exec(db_,
              QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = :WVALAPAGAR, SVALAPAGAR = :WSVALAPAGAR, NROPAG = :WNROPAG, "
                             "TOTPAG = :WTOTPAG WHERE ") +

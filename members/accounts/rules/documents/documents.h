@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "kinds.h"
 #include "platform/core/money.h"
@@ -44,6 +45,10 @@ struct Payment {
     QString docliq;                // cheque or transfer number
     int tipdocliq = 0;
     QString tipopag;               // "P": post-dated cheque
+    // A post-dated cheque's due date: the payment is held in PREDAT while it falls due on or
+    // after the working date (a receipt dated back whose cheque fell due already is not); none:
+    // held.
+    std::optional<QDate> matures;
 };
 
 struct PaymentLine {
@@ -64,16 +69,19 @@ public:
     explicit Accounts(const QSqlDatabase &db);
     Accounts(const QSqlDatabase &db, const QDate &workingDate);
 
-    // A charge (dues, joining fee, penalty) or a credit note, numbered in its family; a charge's
-    // amount goes into the member's ageing row. Returns the document number.
+    // A charge (dues, joining fee, penalty) or a credit typed by hand, numbered in its family and
+    // open at its value; its signed amount goes into the member's ageing row (a credit lowers it).
+    // Returns the document number.
     // Throws AccountError (NoAmount, NumberTaken) or db::DbError.
     int addDocument(const NewDocument &d);
 
-    // A credit note that cancels the listed documents: each is settled (TOTPAG "S", NROPAG 1,
-    // NOTACRED = the note) and its open amount leaves the ageing row. Returns the note's number.
+    // A credit note that cancels the listed documents: each is settled with nothing open (TOTPAG
+    // "S", VALAPAGAR and SVALAPAGAR 0, NROPAG at least 1, NOTACRED = the note) and its open amount
+    // leaves the ageing row; the note itself is stored closed with nothing open and no payment line
+    // counted, as the rebuild leaves it (so that it can still be deleted). Returns its number.
     int addCreditNote(const NewDocument &note, const QList<DocumentKey> &cancels);
 
-    // One payment line of a receipt on an open document. Throws AccountError (NoAmount, NotFound,
+    // One payment line of a receipt on an open document; the document's NROPAG counts its lines. Throws AccountError (NoAmount, NotFound,
     // Settled) or db::DbError.
     PaymentLine pay(const DocumentKey &doc, const Payment &p);
     // The payment lines of a receipt, in order, as pay() writes each one (a later line on the
@@ -88,8 +96,9 @@ public:
     Money4 actAPagar(const DocumentKey &doc);
 
     // Every payment line of the receipt taken off (receipt cancelled in entry, receipt deletion):
-    // the documents it paid are open again at their value less their other payments, and the
-    // ageing rows of its members are rebuilt. The receipt's own row is the caller's.
+    // the documents it paid are open again at their value less their other payments (NROPAG their
+    // lines left; one a credit note settled stays settled with nothing open), and the ageing rows
+    // of its members are rebuilt. The receipt's own row is the caller's.
     void undoReceiptPayments(int recibo);
 
     // A credit note deleted: the documents it cancelled are open again at their value less their
@@ -101,7 +110,8 @@ public:
     void rebuild(int socio, RebuildOrder order = RebuildOrder::DueDate);
 
 private:
-    int insertDocument(const NewDocument &d, bool creditNote);
+    enum class Entry { Open, ClosingNote };
+    int insertDocument(const NewDocument &d, Entry entry);
     void reopen(const DocumentKey &doc);
     QSqlDatabase db_;
     QDate working_;

@@ -83,13 +83,8 @@ int Maintenance::insert(const ManualDocument &m)
             d.prest2 = credit ? QString() : m.prest2;
             d.family = maintenanceFamily(m.kind);
             d.year = m.datemi.year();
+            // A credit typed here stays open on the account until a receipt uses it.
             const int nro = accounts.addDocument(d);
-            if (credit) {
-                // A credit typed here stays open on the account until a receipt uses it.
-                db::exec(db_, QStringLiteral("UPDATE CLB_CLICOBMAS SET TOTPAG = 'N', NROPAG = 0, VALAPAGAR = VALDOC, SVALAPAGAR = -VALDOC "
-                                             "WHERE ") + kKeyWhere,
-                         keyParams({m.socio, kindText(m.kind), nro}));
-            }
             accounts.rebuild(m.socio);
             tx.commit();
             return nro;

@@ -172,11 +172,19 @@ bool Receipt::slipAllowed(bool banks) const
 
 Receipts::Receipts(const QSqlDatabase &db, const QDate &workingDate, bool banks) : db_(db), working_(workingDate), banks_(banks) {}
 
-void Receipts::start(int recibo, int socio, const QDate &date, Money4 total)
+db::EntryClaim Receipts::start(int recibo, int socio, const QDate &date, Money4 total)
 {
     if (!valorInRange(total))
         throw ReceiptError(valorRangeMessage());
     reserveReceipt(db_, recibo, socio, date);
+    // The number is this workstation's now: nobody else holds a claim on it.
+    return db::EntryClaim::take(db_, claimKind(), recibo);
+}
+
+QString Receipts::inEntryMessage(int recibo)
+{
+    return tr("O Recibo nº %1 está a ser introduzido noutro posto: só pode ser eliminado depois de terminado ou cancelado lá ... <Enter>")
+        .arg(recibo);
 }
 
 QString Receipts::checkPayment(const Receipt &r, Money8 valpag)
@@ -255,6 +263,7 @@ CloseResult Receipts::closeOnce(const Receipt &r)
         pay.docliq = r.nrochq;
         pay.tipdocliq = r.tipo.codigo;
         pay.tipopag = r.tipo.tipopag;
+        pay.matures = r.datvencliq;
         payments << DocumentPayment{p.doc, pay};
     }
     Accounts(db_, working_).pay(payments);
@@ -370,8 +379,13 @@ QStringList Receipts::removeOnce(int recibo)
     posted.entidade = socio;
     posted.docaux = q.value(6).toString();
     posted.valor = db::money8(q.value(7));
+    const bool unfinished = q.value(5).isNull();
     while (q.next()) {
     }
+    q = QSqlQuery();
+    // A receipt left unfinished by a workstation that still runs is being entered there.
+    if (unfinished && db::entryClaimed(db_, claimKind(), recibo))
+        return {inEntryMessage(recibo)};
 
     // The bank side first: when it cannot be undone nothing of the receipt is.
     QStringList messages;

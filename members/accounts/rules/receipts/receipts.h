@@ -8,7 +8,10 @@
 // (closedReceipt). The payments the user spreads are kept in memory; closing writes them all with
 // the receipt row and its bank side (deposit slip line or treasury movement) in one transaction.
 // Abandoning the receipt removes the reserved row; a workstation that stops before the close
-// leaves only that open row, with no payment, which the deletion screen lists and removes.
+// leaves only that open row, with no payment, which the deletion screen lists and removes. While
+// its workstation still enters it, the receipt is claimed (`Receipts::start` returns the claim,
+// which the receipts screen holds until the receipt closes or is abandoned) and no other
+// workstation can remove it.
 #include <QCoreApplication>
 #include <QDate>
 #include <QList>
@@ -19,6 +22,7 @@
 #include <optional>
 
 #include "members/accounts/rules/documents/documents.h"
+#include "platform/core/entry_claim.h"
 #include "platform/core/money.h"
 #include "treasury/banks/rules/bank_tables.h"
 
@@ -140,8 +144,12 @@ public:
 
     // Reserves the number for the member (see reserveReceipt: the row stays open, with no total,
     // until close); AccountError::NumberTaken when another workstation took it first,
-    // ReceiptError for a total beyond rz::kMaxValor.
-    void start(int recibo, int socio, const QDate &date, Money4 total);
+    // ReceiptError for a total beyond rz::kMaxValor. Returns the claim on the receipt being
+    // entered: keep it until the receipt closes or is abandoned (let go, the receipt is as a
+    // stopped workstation's).
+    db::EntryClaim start(int recibo, int socio, const QDate &date, Money4 total);
+    // The kind of the claims on receipts being entered.
+    static QString claimKind() { return QStringLiteral("RECIBO_SOCIO"); }
 
     // An amount paid on one document (as typed: taken in cents): refused beyond rz::kMaxValor,
     // above the receipt's remainder or when not above 0. Returns the message to show, empty when
@@ -166,8 +174,10 @@ public:
     // value less their other payments, its line leaves its deposit slip (the slip's movement
     // lowered, the slip deleted when empty) or its own movement is reversed, the row goes and the
     // member's ageing row is rebuilt. When the bank side fails nothing is deleted and its
-    // messages come back.
+    // messages come back. An unfinished receipt is removed only once its workstation stopped:
+    // while it is still entered (claimed) the refusal comes back (`inEntryMessage`).
     QStringList remove(int recibo);
+    static QString inEntryMessage(int recibo);
 
 private:
     QStringList removeOnce(int recibo);

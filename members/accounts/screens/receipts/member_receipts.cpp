@@ -160,6 +160,7 @@ void MemberReceiptsScreen::clearPartyFields()
 void MemberReceiptsScreen::readyNext()
 {
     stage_ = Stage::Idle;
+    claim_.release();   // closed or abandoned: no longer being entered here
     paying_ = -1;
     receipt_ = Receipt();
     clearFields();
@@ -255,7 +256,7 @@ QString MemberReceiptsScreen::checkNumber()
         if (d.proposed)
             total += d.valapagar;
     try {
-        Receipts(db, session::DataTrabalho, banks_).start(number, receipt_.socio, receipt_.datemi, total);
+        claim_ = Receipts(db, session::DataTrabalho, banks_).start(number, receipt_.socio, receipt_.datemi, total);
     } catch (const AccountError &e) {
         showProposedNumber();
         return e.message;

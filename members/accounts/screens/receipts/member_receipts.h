@@ -75,6 +75,7 @@ private:
     bool cancelling_ = false;
     bool penaltyArmed_ = true;
     Receipt receipt_;
+    db::EntryClaim claim_;            // the receipt being entered, while it is
     QList<OpenDocument> docs_;        // as read; the grid shows them less the pending payments
 
     QLineEdit *socio_;
