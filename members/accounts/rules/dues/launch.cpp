@@ -88,8 +88,8 @@ DuesLaunch::List DuesLaunch::rowsToLaunchList(const QDate &d) const
     return {QStringLiteral("SELECT Q.SOCIONRO, Q.PREST_QUOTA, S.NOMESOCIO, S.APELIDOFAMILIAR FROM CLB_SOCIOSQUOTAS Q "
                            "JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
                            "WHERE Q.PROCESSADA = 'N' AND Q.ANO = :WANO AND Q.DATA_QUOTA <= :WDATA AND S.ACTIVO = 'S' "
-                           "AND Q.SOCIONRO NOT IN (SELECT M.SOCIONRO FROM CLB_CLICOBMAS M WHERE M.DATEMI = :WDATEMI "
-                           "AND M.TIPDOC = :WTIPDOC) "
+                           "AND NOT EXISTS (SELECT 1 FROM CLB_CLICOBMAS M WHERE M.TIPDOC = :WTIPDOC AND M.DATEMI = :WDATEMI "
+                           "AND M.SOCIONRO = Q.SOCIONRO) "
                            "ORDER BY Q.SOCIONRO, Q.PREST_QUOTA"),
             {{QStringLiteral(":WANO"), QString::number(working_.year())},
              {QStringLiteral(":WDATA"), d},
@@ -201,8 +201,8 @@ LaunchResult DuesLaunch::launchMembers(const QDate &d, const MemberRows &members
                                            QStringLiteral("UPDATE CLB_SOCIOSQUOTAS SET PROCESSADA = 'L' WHERE ANO = :WANO AND SOCIONRO BETWEEN :WLO "
                                                           "AND :WHI AND PROCESSADA = 'N' AND DATA_QUOTA <= :WDATA "
                                                           "AND EXISTS (SELECT 1 FROM CLB_SOCIOS S WHERE S.CODIGO = CLB_SOCIOSQUOTAS.SOCIONRO AND S.ACTIVO = 'S') "
-                                                          "AND SOCIONRO NOT IN (SELECT M.SOCIONRO FROM CLB_CLICOBMAS M WHERE M.DATEMI = :WDATEMI "
-                                                          "AND M.TIPDOC = :WTIPDOC)"),
+                                                          "AND NOT EXISTS (SELECT 1 FROM CLB_CLICOBMAS M WHERE M.TIPDOC = :WTIPDOC AND M.DATEMI = :WDATEMI "
+                                                          "AND M.SOCIONRO = CLB_SOCIOSQUOTAS.SOCIONRO)"),
                                            claim));
                 r.taken = std::max(0, inRange - taken);
                 if (taken > 0) {
