@@ -23,7 +23,7 @@ namespace rz::test {
 // time (a gauge's delay) a test waits for by its effect (QTRY_VERIFY, QTest::qWaitFor).
 inline void settle()
 {
-    // Keys held while what a key left for later runs (rz::ui::keepKeysTypedAhead) are handed out
+    // Keys held while what a key left for later runs (rz::ui::afterCurrentEvent) are handed out
     // too, a few rounds for each one that leaves a field.
     for (int quiet = 0, i = 0; quiet < 5 && i < 5000; ++i) {
         QCoreApplication::processEvents();
