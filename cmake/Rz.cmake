@@ -21,7 +21,6 @@ set(RZ_UNITY_APART
   commercial/sales/screens/prints/sales_journal.cpp
   commercial/tables/screens/customers.cpp
   commercial/tables/screens/master_list.cpp
-  commercial/tables/screens/merchandise_discounts.cpp
   commercial/tables/screens/party_file_fields.cpp
   commercial/tables/screens/place_fields.cpp
   commercial/tables/screens/small_tables.cpp
@@ -46,7 +45,6 @@ set(RZ_UNITY_APART
   members/records/screens/jobs/occasional_limit.cpp
   members/records/screens/jobs/reactivation.cpp
   members/records/screens/listings/member_listing.cpp
-  platform/core/dataset_apply.cpp
   platform/core/owner_files.cpp
   platform/core/statement_watch.cpp
   platform/ui/messages.cpp
@@ -54,7 +52,6 @@ set(RZ_UNITY_APART
   shell/rules/schema/steps.cpp
   shell/screens/company_print.cpp
   shell/screens/login_form.cpp
-  shell/screens/main_menu_tree.cpp
   shell/screens/update_error_form.cpp
   tools/users/rules/users.cpp
   treasury/accounts/rules/cheques_letters/amount_in_words.cpp

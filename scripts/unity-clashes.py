@@ -33,7 +33,7 @@ for key, files in libs.items():
             if not line or line[0] in " \t\n" or line.startswith(skipstart):
                 continue
             s = line.split("//")[0].strip()
-            m = re.match(r"^(?:struct|class|enum(?:\s+class)?|union)\s+(\w+)\s*(?:\{|:|$|final)", s)
+            m = re.match(r"^(?:struct|class|enum(?:\s+class)?|union)\s+(\w+)\s*(?:\{|:(?!:)|$|final)", s)
             if m:
                 names[m.group(1)].add(rel); continue
             head = re.split(r"[=({;\[]", s, 1)[0].strip()
@@ -52,14 +52,14 @@ for key, files in libs.items():
 htypes = set()
 for h in headers:
     for line in open(os.path.join(root, h), errors="replace"):
-        m = re.match(r"^(?:struct|class|enum(?:\s+class)?)\s+(\w+)\s*(?:\{|:|$|final)", line.strip())
+        m = re.match(r"^(?:struct|class|enum(?:\s+class)?)\s+(\w+)\s*(?:\{|:(?!:)|$|final)", line.strip())
         if m: htypes.add(m.group(1))
 for key, files in libs.items():
     for rel in files:
         for line in open(os.path.join(root, rel), errors="replace"):
             if line[:1] in " \t":
                 continue
-            m = re.match(r"^(?:struct|class|enum(?:\s+class)?)\s+(\w+)\s*(?:\{|:|$|final)", line.strip())
+            m = re.match(r"^(?:struct|class|enum(?:\s+class)?)\s+(\w+)\s*(?:\{|:(?!:)|$|final)", line.strip())
             if m and m.group(1) in htypes:
                 out[rel].add(m.group(1))
 for f in sorted(out):
