@@ -58,7 +58,7 @@ class TstNoteScreens : public QObject {
     std::unique_ptr<test::ScriptedMessages> msgs;
     int pages = 0;
     QStringList printedTexts;   // the texts of the pages last printed, and their PDF
-    const QString printedPdf = QStringLiteral(RZ_BUILD_DIR "/delivery_note_%1.pdf").arg(test::backendName());
+    const QString printedPdf = QStringLiteral(RZ_BUILD_DIR "/delivery_note_%1.pdf").arg(test::runName());
 private slots:
     void initTestCase()
     {

@@ -321,7 +321,7 @@ private slots:
             i18n::setLanguage(lingua);
             const std::unique_ptr<report::Report> r = salesJournalReport(db::club(), sel);
             r->setPrintMoment(QDateTime(kToday, QTime(10, 31)));
-            const QString base = QStringLiteral(RZ_BUILD_DIR "/sales_journal_%1_%2").arg(test::backendName()).arg(lingua);
+            const QString base = QStringLiteral(RZ_BUILD_DIR "/sales_journal_%1_%2").arg(test::runName()).arg(lingua);
             QVERIFY(r->exportPdf(base + QStringLiteral(".pdf")));
             report::PreviewDialog dlg(*r);
             QVERIFY(dlg.start());

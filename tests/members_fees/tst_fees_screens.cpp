@@ -783,7 +783,7 @@ private slots:
                                        QDate(2026, 12, 14), QDateTime::currentDateTime());
         auto s = open(FeeKind::Quotas);
         test::settle();   // its layout and the focus move it queued
-        const QString path = QStringLiteral(RZ_BUILD_DIR "/dues_screen.png");
+        const QString path = QStringLiteral(RZ_BUILD_DIR "/dues_screen_%1.png").arg(test::runName());
         QVERIFY(s->grab().save(path));
         msgs.script.answers = {false};
         s->reject();

@@ -34,7 +34,7 @@ void grant(const QString &chapter, const QString &program, const QString &flags,
 
 void grab(QWidget *w, const QString &name)
 {
-    w->grab().save(QStringLiteral(RZ_BUILD_DIR "/%1_%2.png").arg(name, backendName()));
+    w->grab().save(QStringLiteral(RZ_BUILD_DIR "/%1_%2.png").arg(name, runName()));
 }
 
 QStringList columnsOutOfSight(const QAbstractItemView *grid)

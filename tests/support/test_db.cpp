@@ -30,6 +30,12 @@ QString backendName()
     return wantPostgres() ? QStringLiteral("pgsql") : QStringLiteral("sqlite");
 }
 
+QString runName()
+{
+    const QString locale = qEnvironmentVariable("RZ_TEST_LOCALE");
+    return locale.isEmpty() ? backendName() : backendName() + QLatin1Char('_') + locale;
+}
+
 namespace {
 db::Target pgTarget(const QString &database)
 {

@@ -15,6 +15,9 @@ namespace rz::test {
 
 bool wantPostgres();
 QString backendName();   // "sqlite" or "pgsql"
+// The backend and, in a run under another locale, that locale ("sqlite_C.UTF-8"): files a test writes
+// beside the build are named by it, so that runs of one program at once never share a file.
+QString runName();
 
 class TestDatabases {
 public:
