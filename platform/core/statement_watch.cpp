@@ -379,6 +379,20 @@ PGresult *serverRun(const QSqlDatabase &db, PGconn *conn, const QString &sql, co
     return last;
 }
 
+// serverRun for run and rows: refused from the watch's own tick, and a fault of that tick comes
+// back in place of the broken-off statement's error.
+PGresult *watchedServerRun(const QSqlDatabase &db, const StatementWatch &w, PGconn *conn, const QString &sql,
+                           const Params &params, const std::function<bool()> &due)
+{
+    checkNotInTick(db);
+    try {
+        return serverRun(db, conn, sql, params, due);
+    } catch (const DbError &) {
+        w.rethrowFault();
+        throw;
+    }
+}
+
 } // namespace
 
 qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params)
@@ -386,14 +400,7 @@ qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params)
     StatementWatch *w = StatementWatch::of(db);
     if (!w || !w->server_)
         return exec(db, sql, params).numRowsAffected();
-    checkNotInTick(db);
-    PGresult *r = nullptr;
-    try {
-        r = serverRun(db, static_cast<PGconn *>(w->handle_), sql, params, [w] { return w->due(); });
-    } catch (const DbError &) {
-        w->rethrowFault();
-        throw;
-    }
+    PGresult *r = watchedServerRun(db, *w, static_cast<PGconn *>(w->handle_), sql, params, [w] { return w->due(); });
     const qint64 changed = r ? QByteArray(PQcmdTuples(r)).toLongLong() : 0;
     if (r)
         PQclear(r);
@@ -421,14 +428,7 @@ QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Par
             throw DbError::from(q.lastError(), db);
         return out;
     }
-    checkNotInTick(db);
-    PGresult *r = nullptr;
-    try {
-        r = serverRun(db, static_cast<PGconn *>(w->handle_), sql, params, [w] { return w->due(); });
-    } catch (const DbError &) {
-        w->rethrowFault();
-        throw;
-    }
+    PGresult *r = watchedServerRun(db, *w, static_cast<PGconn *>(w->handle_), sql, params, [w] { return w->due(); });
     if (!r)
         return out;
     const int n = PQntuples(r), columns = PQnfields(r);
