@@ -457,36 +457,8 @@
         <translation>File</translation>
     </message>
     <message>
-        <source>TP</source>
-        <translation>TP</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
-    <message>
         <source>Nome</source>
         <translation>Name</translation>
-    </message>
-    <message>
-        <source>Sexo</source>
-        <translation>Sex</translation>
-    </message>
-    <message>
-        <source>Data.Nasc.</source>
-        <translation>Birth Date</translation>
-    </message>
-    <message>
-        <source>Sit.</source>
-        <translation>Sit.</translation>
-    </message>
-    <message>
-        <source>EMail</source>
-        <translation>EMail</translation>
-    </message>
-    <message>
-        <source>Telemóvel</source>
-        <translation>Mobile</translation>
     </message>
     <message>
         <source>Activo</source>
@@ -1020,28 +992,12 @@
         <translation>TP</translation>
     </message>
     <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
-    <message>
         <source>Nome</source>
         <translation>Name</translation>
     </message>
     <message>
         <source>Sexo</source>
         <translation>Sex</translation>
-    </message>
-    <message>
-        <source>Data.Nasc.</source>
-        <translation>Birth Date</translation>
-    </message>
-    <message>
-        <source>Sit.</source>
-        <translation>Sit.</translation>
-    </message>
-    <message>
-        <source>Activo</source>
-        <translation>Active</translation>
     </message>
     <message>
         <source>Imprimir Agregado Familiar?</source>
@@ -1130,6 +1086,45 @@
     <message>
         <source>Agregado Familiar</source>
         <translation>Family</translation>
+    </message>
+</context>
+<context>
+    <name>MemberFamilyGrid</name>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Data.Nasc.</source>
+        <translation>Birth Date</translation>
+    </message>
+    <message>
+        <source>Sit.</source>
+        <translation>Sit.</translation>
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation>EMail</translation>
+    </message>
+    <message>
+        <source>Telemóvel</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Activo</source>
+        <translation>Active</translation>
     </message>
 </context>
 </TS>

@@ -457,36 +457,8 @@
         <translation>Ficha</translation>
     </message>
     <message>
-        <source>TP</source>
-        <translation>TP</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
-    <message>
         <source>Nome</source>
         <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Sexo</source>
-        <translation>Sexo</translation>
-    </message>
-    <message>
-        <source>Data.Nasc.</source>
-        <translation>Fecha Nac.</translation>
-    </message>
-    <message>
-        <source>Sit.</source>
-        <translation>Sit.</translation>
-    </message>
-    <message>
-        <source>EMail</source>
-        <translation>EMail</translation>
-    </message>
-    <message>
-        <source>Telemóvel</source>
-        <translation>Móvil</translation>
     </message>
     <message>
         <source>Activo</source>
@@ -1020,28 +992,12 @@
         <translation>TP</translation>
     </message>
     <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
-    <message>
         <source>Nome</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <source>Sexo</source>
         <translation>Sexo</translation>
-    </message>
-    <message>
-        <source>Data.Nasc.</source>
-        <translation>Fecha Nac.</translation>
-    </message>
-    <message>
-        <source>Sit.</source>
-        <translation>Sit.</translation>
-    </message>
-    <message>
-        <source>Activo</source>
-        <translation>Activo</translation>
     </message>
     <message>
         <source>Imprimir Agregado Familiar?</source>
@@ -1130,6 +1086,45 @@
     <message>
         <source>Agregado Familiar</source>
         <translation>familia</translation>
+    </message>
+</context>
+<context>
+    <name>MemberFamilyGrid</name>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Data.Nasc.</source>
+        <translation>Fecha Nac.</translation>
+    </message>
+    <message>
+        <source>Sit.</source>
+        <translation>Sit.</translation>
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation>EMail</translation>
+    </message>
+    <message>
+        <source>Telemóvel</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>Activo</source>
+        <translation>Activo</translation>
     </message>
 </context>
 </TS>

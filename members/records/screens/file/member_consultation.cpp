@@ -1,4 +1,5 @@
 #include "member_consultation.h"
+#include "family_grid.h"
 
 #include "members/tables/screens/member_photo.h"
 #include "member_selection.h"
@@ -106,16 +107,7 @@ MemberConsultationScreen::MemberConsultationScreen(QWidget *parent) : ui::Screen
                    {QStringLiteral("DTLIMITE"), tr("Data Limite")}});
     v->addWidget(grid1_, 3);
     v->addWidget(new QLabel(tr("A g r e g a d o  F a m i l i a r"), this));
-    grid2_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid2"), det_,
-                  {{QStringLiteral("TIPO"), tr("TP")},
-                   {QStringLiteral("DETAIL"), tr("S"), Qt::AlignRight | Qt::AlignVCenter},
-                   {QStringLiteral("NOME"), tr("Nome")},
-                   {QStringLiteral("SEXO"), tr("Sexo")},
-                   {QStringLiteral("DATANASC"), tr("Data.Nasc.")},
-                   {QStringLiteral("SITUACAO"), tr("Sit.")},
-                   {QStringLiteral("EMAIL"), tr("Email")},
-                   {QStringLiteral("TELEMOVEL"), tr("Telemóvel")},
-                   {QStringLiteral("ACTIVO"), tr("Activo")}});
+    grid2_ = MemberFamilyGrid::make(this, QStringLiteral("DBGrid2"), det_);
     v->addWidget(grid2_, 1);
 
     auto *b = new QHBoxLayout;

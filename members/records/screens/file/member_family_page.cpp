@@ -1,6 +1,7 @@
 // The member file's family page: the family rows, their edit, save and delete, the age-dependent
 // fields and the row's photo.
 #include "member_file.h"
+#include "family_grid.h"
 #include "member_file_parts.h"
 
 #include "members/records/rules/file/member_file_reads.h"
@@ -37,16 +38,7 @@ using namespace memberfile;
 void MemberFileScreen::buildFamily(QWidget *page)
 {
     auto *v = new QVBoxLayout(page);
-    grid2_ = ui::makeReadOnlyGrid(page, QStringLiteral("DBGrid2"), det_,
-                      {{QStringLiteral("TIPO"), tr("TP")},
-                       {QStringLiteral("DETAIL"), tr("S"), Qt::AlignRight | Qt::AlignVCenter},
-                       {QStringLiteral("NOME"), tr("Nome")},
-                       {QStringLiteral("SEXO"), tr("Sexo")},
-                       {QStringLiteral("DATANASC"), tr("Data.Nasc.")},
-                       {QStringLiteral("SITUACAO"), tr("Sit.")},
-                       {QStringLiteral("EMAIL"), tr("EMail")},
-                       {QStringLiteral("TELEMOVEL"), tr("Telemóvel")},
-                       {QStringLiteral("ACTIVO"), tr("Activo")}});
+    grid2_ = MemberFamilyGrid::make(page, QStringLiteral("DBGrid2"), det_);
     grid2_->installEventFilter(this);
     grid2_->setMaximumHeight(170);
     v->addWidget(grid2_);
