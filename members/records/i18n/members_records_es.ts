@@ -293,28 +293,8 @@
 <context>
     <name>rz::members::MemberFileScreen</name>
     <message>
-        <source>Escreva a sigla da categoria (a tecla &lt;Insert&gt; lista as categorias).</source>
-        <translation>Escriba la sigla de la categoría (la tecla &lt;Insert&gt; lista las categorías).</translation>
-    </message>
-    <message>
-        <source>Escreva a sigla do modo de admissão (a tecla &lt;Insert&gt; lista os modos de admissão).</source>
-        <translation>Escriba la sigla del modo de admisión (la tecla &lt;Insert&gt; lista los modos de admisión).</translation>
-    </message>
-    <message>
-        <source>Escreva a sigla do país (a tecla &lt;Insert&gt; lista os países).</source>
-        <translation>Escriba la sigla del país (la tecla &lt;Insert&gt; lista los países).</translation>
-    </message>
-    <message>
-        <source>Escreva a sigla da situação (a tecla &lt;Insert&gt; lista as situações).</source>
-        <translation>Escriba la sigla de la situación (la tecla &lt;Insert&gt; lista las situaciones).</translation>
-    </message>
-    <message>
         <source>Sócio Nº</source>
         <translation>Socio Nº</translation>
-    </message>
-    <message>
-        <source>Nome Família</source>
-        <translation>Apellido Familiar</translation>
     </message>
     <message>
         <source> Identificação </source>
@@ -337,10 +317,6 @@
         <translation>C/Corriente</translation>
     </message>
     <message>
-        <source>Não disponível</source>
-        <translation>No disponible</translation>
-    </message>
-    <message>
         <source>Campos Obrigatórios</source>
         <translation>Campos Obligatorios</translation>
     </message>
@@ -357,280 +333,8 @@
         <translation>Pantalla Inicial</translation>
     </message>
     <message>
-        <source>Nome do Sócio</source>
-        <translation>Nombre del Socio</translation>
-    </message>
-    <message>
-        <source>Admissão</source>
-        <translation>Admisión</translation>
-    </message>
-    <message>
-        <source>Act.</source>
-        <translation>Act.</translation>
-    </message>
-    <message>
-        <source>&lt;Ins&gt; Busca por nº de sócio ; &lt;Ctrl+Ins&gt; Busca por nome de sócio</source>
-        <translation>&lt;Ins&gt; Busca por nº de socio ; &lt;Ctrl+Ins&gt; Busca por nombre de socio</translation>
-    </message>
-    <message>
-        <source>Morada : </source>
-        <translation>Dirección : </translation>
-    </message>
-    <message>
-        <source>Tecla &lt;Insert&gt; - Procura Numérica, &lt;Ctrl-Insert&gt; - Procura Alfabética</source>
-        <translation>Tecla &lt;Insert&gt; - Búsqueda Numérica, &lt;Ctrl-Insert&gt; - Búsqueda Alfabética</translation>
-    </message>
-    <message>
-        <source>Código Postal : </source>
-        <translation>Código Postal : </translation>
-    </message>
-    <message>
-        <source>Distrito : </source>
-        <translation>Distrito : </translation>
-    </message>
-    <message>
-        <source>País : </source>
-        <translation>País : </translation>
-    </message>
-    <message>
-        <source>Telefone : </source>
-        <translation>Teléfono : </translation>
-    </message>
-    <message>
-        <source>Telemóvel : </source>
-        <translation>Móvil : </translation>
-    </message>
-    <message>
-        <source>Fax : </source>
-        <translation>Fax : </translation>
-    </message>
-    <message>
-        <source>Email : </source>
-        <translation>Email : </translation>
-    </message>
-    <message>
-        <source>Dat.Admis. : </source>
-        <translation>Fecha Admis. : </translation>
-    </message>
-    <message>
-        <source>Modo Admis.: </source>
-        <translation>Modo Admis.: </translation>
-    </message>
-    <message>
-        <source>Admitido por : </source>
-        <translation>Admitido por : </translation>
-    </message>
-    <message>
-        <source>Categoria : </source>
-        <translation>Categoría : </translation>
-    </message>
-    <message>
-        <source>Data Limite : </source>
-        <translation>Fecha Límite : </translation>
-    </message>
-    <message>
-        <source>Nº  Antigo : </source>
-        <translation>Nº  Antiguo : </translation>
-    </message>
-    <message>
-        <source>Notas : </source>
-        <translation>Notas : </translation>
-    </message>
-    <message>
-        <source>Inserir</source>
-        <translation>Insertar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Exportar para Excel</source>
-        <translation>Exportar para Excel</translation>
-    </message>
-    <message>
-        <source>Ficha</source>
-        <translation>Ficha</translation>
-    </message>
-    <message>
         <source>Nome</source>
         <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Activo</source>
-        <translation>Activo</translation>
-    </message>
-    <message>
-        <source>Tipo : </source>
-        <translation>Tipo : </translation>
-    </message>
-    <message>
-        <source>Nome : </source>
-        <translation>Nombre : </translation>
-    </message>
-    <message>
-        <source>Data Nascim. : </source>
-        <translation>Fecha Nacim. : </translation>
-    </message>
-    <message>
-        <source>Profissão : </source>
-        <translation>Profesión : </translation>
-    </message>
-    <message>
-        <source>Sexo : </source>
-        <translation>Sexo : </translation>
-    </message>
-    <message>
-        <source>Natural de  : </source>
-        <translation>Natural de  : </translation>
-    </message>
-    <message>
-        <source>Nacionalidade : </source>
-        <translation>Nacionalidad : </translation>
-    </message>
-    <message>
-        <source>BI Nº : </source>
-        <translation>DNI Nº : </translation>
-    </message>
-    <message>
-        <source>N.I.F. : </source>
-        <translation>N.I.F. : </translation>
-    </message>
-    <message>
-        <source>Situação : </source>
-        <translation>Situación : </translation>
-    </message>
-    <message>
-        <source>Data Sit. : </source>
-        <translation>Fecha Sit. : </translation>
-    </message>
-    <message>
-        <source>Data Admissão : </source>
-        <translation>Fecha Admisión : </translation>
-    </message>
-    <message>
-        <source>(Se &gt;= 6 anos)</source>
-        <translation>(Si &gt;= 6 años)</translation>
-    </message>
-    <message>
-        <source>Localizar</source>
-        <translation>Localizar</translation>
-    </message>
-    <message>
-        <source>Eliminar Foto</source>
-        <translation>Eliminar Foto</translation>
-    </message>
-    <message>
-        <source>Sócio : </source>
-        <translation>Socio : </translation>
-    </message>
-    <message>
-        <source>Assuntos de Arquivo</source>
-        <translation>Asuntos de Archivo</translation>
-    </message>
-    <message>
-        <source>Assunto</source>
-        <translation>Asunto</translation>
-    </message>
-    <message>
-        <source>Adicionar Arquivo</source>
-        <translation>Añadir Archivo</translation>
-    </message>
-    <message>
-        <source>Alterar Arquivo</source>
-        <translation>Cambiar Archivo</translation>
-    </message>
-    <message>
-        <source>Eliminar Documento</source>
-        <translation>Eliminar Documento</translation>
-    </message>
-    <message>
-        <source>Documentos Arquivados</source>
-        <translation>Documentos Archivados</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Página</source>
-        <translation>Página</translation>
-    </message>
-    <message>
-        <source>Caminho de Arquivo</source>
-        <translation>Ruta de Archivo</translation>
-    </message>
-    <message>
-        <source>Data : </source>
-        <translation>Fecha : </translation>
-    </message>
-    <message>
-        <source>Anexar Documento</source>
-        <translation>Anexar Documento</translation>
-    </message>
-    <message>
-        <source>Consultar Documento</source>
-        <translation>Consultar Documento</translation>
-    </message>
-    <message>
-        <source>A partir de : </source>
-        <translation>A partir de : </translation>
-    </message>
-    <message>
-        <source>Filtrar erros?</source>
-        <translation>Filtrar errores?</translation>
-    </message>
-    <message>
-        <source>Tecla &lt;F1&gt;, Considerar erro</source>
-        <translation>Tecla &lt;F1&gt;, Considerar error</translation>
-    </message>
-    <message>
-        <source>Data/Hora</source>
-        <translation>Fecha/Hora</translation>
-    </message>
-    <message>
-        <source>Utilizador</source>
-        <translation>Usuario</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Alteração</source>
-        <translation>Alteración</translation>
-    </message>
-    <message>
-        <source>Antes</source>
-        <translation>Antes</translation>
-    </message>
-    <message>
-        <source>Depois</source>
-        <translation>Después</translation>
-    </message>
-    <message>
-        <source>Justif?</source>
-        <translation>Justif?</translation>
-    </message>
-    <message>
-        <source>J.Erro</source>
-        <translation>Err.</translation>
-    </message>
-    <message>
-        <source>Justificação : </source>
-        <translation>Justificación : </translation>
-    </message>
-    <message>
-        <source>Justificar Alteração</source>
-        <translation>Justificar Alteración</translation>
-    </message>
-    <message>
-        <source>Anular Justificação</source>
-        <translation>Anular Justificación</translation>
     </message>
     <message>
         <source>Consulta Ficha de Sócios</source>
@@ -639,130 +343,6 @@
     <message>
         <source>Abertura de Fichas de Sócios</source>
         <translation>Apertura de Fichas de Socios</translation>
-    </message>
-    <message>
-        <source>Inactivo</source>
-        <translation>Inactivo</translation>
-    </message>
-    <message>
-        <source>Suspenso até </source>
-        <translation>Suspendido hasta </translation>
-    </message>
-    <message>
-        <source>%1 anos</source>
-        <translation>%1 años</translation>
-    </message>
-    <message>
-        <source>Nome de Sócio Inválido ... &lt;Enter&gt;</source>
-        <translation>Nombre de Socio Inválido ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Apelido Familar Inválido ... &lt;Enter&gt;</source>
-        <translation>Apodo Familiar Inválido ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Morada Inválida ... &lt;Enter&gt;</source>
-        <translation>Morada Inválida ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Código Postal Inexistente ... &lt;Enter&gt;</source>
-        <translation>Código Postal Inexistente ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Categoria Inexistente ... &lt;Enter&gt;</source>
-        <translation>Categoría inexistente ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Modo de Admissão Inexistente ... &lt;Enter&gt;</source>
-        <translation>Modo de la admisión inexistente ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ....</source>
-        <translation>SE HA INTRODUCIDO UN DATO INVÁLIDO EN ESTE CAMPO  ....</translation>
-    </message>
-    <message>
-        <source>Sócio Inexistente ... &lt;Enter&gt;</source>
-        <translation>Socio inexistente ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Sócio Inválido ... &lt;Enter&gt;</source>
-        <translation>Socio Inválido ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Nome Inválido ... &lt;Enter&gt;</source>
-        <translation>Nombre inválido ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Digite [F..M] ... &lt;Enter&gt;</source>
-        <translation>Pulsa [F..M] ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>País Inexistente ... &lt;Enter&gt;</source>
-        <translation>País inexistente ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Situação Inexistente ... &lt;Enter&gt;</source>
-        <translation>Situación inexistente ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Registo já existe ... &lt;Enter&gt;</source>
-        <translation>El registro existe ya ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Eliminação !!! Confirma ?</source>
-        <translation>Apagar !!! Confirma ?</translation>
-    </message>
-    <message>
-        <source>Sócios</source>
-        <translation>Socios</translation>
-    </message>
-    <message>
-        <source>Esta fotografia já existe !!! Deseja Continuar ?</source>
-        <translation>Esta fotografía ya existe !!! Desea continuar ?</translation>
-    </message>
-    <message>
-        <source>A fotografia vai ser eliminada !!! Confirma Eliminação ?</source>
-        <translation>La fotografía será eliminada !!! Confirma eliminación ?</translation>
-    </message>
-    <message>
-        <source>Fotografias (*.jpg *.Jpg *.jpeg)</source>
-        <translation>Fotografías (*.jpg *.Jpg *.jpeg)</translation>
-    </message>
-    <message>
-        <source>Arquivo de Documentos</source>
-        <translation>Archivo de Documentos</translation>
-    </message>
-    <message>
-        <source>Assunto : </source>
-        <translation>Asunto : </translation>
-    </message>
-    <message>
-        <source>Tem de eliminar os anexos primeiro</source>
-        <translation>Elimina primero los anexos</translation>
-    </message>
-    <message>
-        <source>Todos os ficheiros (*)</source>
-        <translation>Todos los ficheros (*)</translation>
-    </message>
-    <message>
-        <source>Seleccione 1º o Ficheiro que Deseja ...</source>
-        <translation>Seleccione primero el fichero ...</translation>
-    </message>
-    <message>
-        <source>Justificação</source>
-        <translation>Justificación</translation>
-    </message>
-    <message>
-        <source>Busca por Nome de Sócio</source>
-        <translation>Búsqueda por Nombre de Socio</translation>
-    </message>
-    <message>
-        <source>Busca por Nº de Sócio</source>
-        <translation>Búsqueda por Nº de Socio</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
     </message>
     <message>
         <source>Localizar Código Postal</source>
@@ -807,78 +387,6 @@
     <message>
         <source>Localizar Sócio</source>
         <translation>Localizar Socio</translation>
-    </message>
-    <message>
-        <source>Registo histórico de alterações</source>
-        <translation>Registro histórico de alteraciones</translation>
-    </message>
-    <message>
-        <source>&amp;Terminar</source>
-        <translation>&amp;Terminar</translation>
-    </message>
-    <message>
-        <source>Abertura Códigos Postais</source>
-        <translation>Apertura Códigos Postales</translation>
-    </message>
-    <message>
-        <source>Abertura de Categorias</source>
-        <translation>Apertura de Categorías</translation>
-    </message>
-    <message>
-        <source>Abertura de Modos de Admissão</source>
-        <translation>Apertura de Modos de Admisión</translation>
-    </message>
-    <message>
-        <source>Suspensão</source>
-        <translation>Suspensión</translation>
-    </message>
-    <message>
-        <source>Demissão</source>
-        <translation>Dimisión</translation>
-    </message>
-    <message>
-        <source>´Função Inválida para Sócios Inactivos ...</source>
-        <translation>Función inválida para socios inactivos ...</translation>
-    </message>
-    <message>
-        <source>Insira a data limite para a categoria seleccionada ou altere a categoria!!!</source>
-        <translation>Introduzca la fecha límite de la categoría elegida o cambie la categoría!!!</translation>
-    </message>
-    <message>
-        <source>&amp;Alt. Situação</source>
-        <translation>&amp;Alt. Situación</translation>
-    </message>
-    <message>
-        <source>&amp;Orgãos Sociais</source>
-        <translation>&amp;Órganos Sociales</translation>
-    </message>
-    <message>
-        <source>&amp;Cartões</source>
-        <translation>&amp;Tarjetas</translation>
-    </message>
-    <message>
-        <source>Abertura de Situações</source>
-        <translation>Apertura de Situaciones</translation>
-    </message>
-    <message>
-        <source>Abertura de Países</source>
-        <translation>Apertura de Países</translation>
-    </message>
-    <message>
-        <source>Esta opção é válida apenas para sócios que estejam activos.</source>
-        <translation>Esta opción es válida solamente para socios activos.</translation>
-    </message>
-    <message>
-        <source>Só pode imprimir cartões para sócios activos ...</source>
-        <translation>Solo puede imprimir tarjetas para socios activos ...</translation>
-    </message>
-    <message>
-        <source>Confirma Data de Admissão ?</source>
-        <translation>Confirma Fecha de Admisión ?</translation>
-    </message>
-    <message>
-        <source>O sócio foi gravado sem Categoria: a Jóia será lançada quando a Categoria for preenchida.</source>
-        <translation>El socio se ha guardado sin Categoría: la cuota de ingreso se cargará cuando se rellene la Categoría.</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +633,578 @@
     <message>
         <source>Activo</source>
         <translation>Activo</translation>
+    </message>
+</context>
+<context>
+    <name>rz::members::MemberDocumentsPage</name>
+    <message>
+        <source>Assuntos de Arquivo</source>
+        <translation>Asuntos de Archivo</translation>
+    </message>
+    <message>
+        <source>Assunto</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <source>Adicionar Arquivo</source>
+        <translation>Añadir Archivo</translation>
+    </message>
+    <message>
+        <source>Alterar Arquivo</source>
+        <translation>Cambiar Archivo</translation>
+    </message>
+    <message>
+        <source>Eliminar Documento</source>
+        <translation>Eliminar Documento</translation>
+    </message>
+    <message>
+        <source>Documentos Arquivados</source>
+        <translation>Documentos Archivados</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Caminho de Arquivo</source>
+        <translation>Ruta de Archivo</translation>
+    </message>
+    <message>
+        <source>Data : </source>
+        <translation>Fecha : </translation>
+    </message>
+    <message>
+        <source>Anexar Documento</source>
+        <translation>Anexar Documento</translation>
+    </message>
+    <message>
+        <source>Consultar Documento</source>
+        <translation>Consultar Documento</translation>
+    </message>
+    <message>
+        <source>Arquivo de Documentos</source>
+        <translation>Archivo de Documentos</translation>
+    </message>
+    <message>
+        <source>Assunto : </source>
+        <translation>Asunto : </translation>
+    </message>
+    <message>
+        <source>Tem de eliminar os anexos primeiro</source>
+        <translation>Elimina primero los anexos</translation>
+    </message>
+    <message>
+        <source>Eliminação !!! Confirma ?</source>
+        <translation>Apagar !!! Confirma ?</translation>
+    </message>
+    <message>
+        <source>Todos os ficheiros (*)</source>
+        <translation>Todos los ficheros (*)</translation>
+    </message>
+    <message>
+        <source>Seleccione 1º o Ficheiro que Deseja ...</source>
+        <translation>Seleccione primero el fichero ...</translation>
+    </message>
+</context>
+<context>
+    <name>rz::members::MemberFamilyPage</name>
+    <message>
+        <source>Tipo : </source>
+        <translation>Tipo : </translation>
+    </message>
+    <message>
+        <source>Nome : </source>
+        <translation>Nombre : </translation>
+    </message>
+    <message>
+        <source>Data Nascim. : </source>
+        <translation>Fecha Nacim. : </translation>
+    </message>
+    <message>
+        <source>Profissão : </source>
+        <translation>Profesión : </translation>
+    </message>
+    <message>
+        <source>Telemóvel : </source>
+        <translation>Móvil : </translation>
+    </message>
+    <message>
+        <source>Email : </source>
+        <translation>Email : </translation>
+    </message>
+    <message>
+        <source>Sexo : </source>
+        <translation>Sexo : </translation>
+    </message>
+    <message>
+        <source>Natural de  : </source>
+        <translation>Natural de  : </translation>
+    </message>
+    <message>
+        <source>Nacionalidade : </source>
+        <translation>Nacionalidad : </translation>
+    </message>
+    <message>
+        <source>BI Nº : </source>
+        <translation>DNI Nº : </translation>
+    </message>
+    <message>
+        <source>N.I.F. : </source>
+        <translation>N.I.F. : </translation>
+    </message>
+    <message>
+        <source>Situação : </source>
+        <translation>Situación : </translation>
+    </message>
+    <message>
+        <source>Data Sit. : </source>
+        <translation>Fecha Sit. : </translation>
+    </message>
+    <message>
+        <source>Data Limite : </source>
+        <translation>Fecha Límite : </translation>
+    </message>
+    <message>
+        <source>Data Admissão : </source>
+        <translation>Fecha Admisión : </translation>
+    </message>
+    <message>
+        <source>Notas : </source>
+        <translation>Notas : </translation>
+    </message>
+    <message>
+        <source>(Se &gt;= 6 anos)</source>
+        <translation>(Si &gt;= 6 años)</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Eliminar Foto</source>
+        <translation>Eliminar Foto</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Exportar para Excel</source>
+        <translation>Exportar para Excel</translation>
+    </message>
+    <message>
+        <source>&amp;Alt. Situação</source>
+        <translation>&amp;Alt. Situación</translation>
+    </message>
+    <message>
+        <source>&amp;Orgãos Sociais</source>
+        <translation>&amp;Órganos Sociales</translation>
+    </message>
+    <message>
+        <source>&amp;Cartões</source>
+        <translation>&amp;Tarjetas</translation>
+    </message>
+    <message>
+        <source>Abertura de Situações</source>
+        <translation>Apertura de Situaciones</translation>
+    </message>
+    <message>
+        <source>Abertura de Países</source>
+        <translation>Apertura de Países</translation>
+    </message>
+    <message>
+        <source>Esta opção é válida apenas para sócios que estejam activos.</source>
+        <translation>Esta opción es válida solamente para socios activos.</translation>
+    </message>
+    <message>
+        <source>Só pode imprimir cartões para sócios activos ...</source>
+        <translation>Solo puede imprimir tarjetas para socios activos ...</translation>
+    </message>
+    <message>
+        <source>Não disponível</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <source>Sócio : </source>
+        <translation>Socio : </translation>
+    </message>
+    <message>
+        <source>Agregado Familiar</source>
+        <translation>familia</translation>
+    </message>
+    <message>
+        <source>%1 anos</source>
+        <translation>%1 años</translation>
+    </message>
+    <message>
+        <source>Eliminação !!! Confirma ?</source>
+        <translation>Apagar !!! Confirma ?</translation>
+    </message>
+    <message>
+        <source>Esta fotografia já existe !!! Deseja Continuar ?</source>
+        <translation>Esta fotografía ya existe !!! Desea continuar ?</translation>
+    </message>
+    <message>
+        <source>A fotografia vai ser eliminada !!! Confirma Eliminação ?</source>
+        <translation>La fotografía será eliminada !!! Confirma eliminación ?</translation>
+    </message>
+    <message>
+        <source>Fotografias (*.jpg *.Jpg *.jpeg)</source>
+        <translation>Fotografías (*.jpg *.Jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Nome Inválido ... &lt;Enter&gt;</source>
+        <translation>Nombre inválido ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Digite [F..M] ... &lt;Enter&gt;</source>
+        <translation>Pulsa [F..M] ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>País Inexistente ... &lt;Enter&gt;</source>
+        <translation>País inexistente ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Escreva a sigla do país (a tecla &lt;Insert&gt; lista os países).</source>
+        <translation>Escriba la sigla del país (la tecla &lt;Insert&gt; lista los países).</translation>
+    </message>
+    <message>
+        <source>Situação Inexistente ... &lt;Enter&gt;</source>
+        <translation>Situación inexistente ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Escreva a sigla da situação (a tecla &lt;Insert&gt; lista as situações).</source>
+        <translation>Escriba la sigla de la situación (la tecla &lt;Insert&gt; lista las situaciones).</translation>
+    </message>
+    <message>
+        <source>FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ....</source>
+        <translation>SE HA INTRODUCIDO UN DATO INVÁLIDO EN ESTE CAMPO  ....</translation>
+    </message>
+    <message>
+        <source>Confirma Data de Admissão ?</source>
+        <translation>Confirma Fecha de Admisión ?</translation>
+    </message>
+</context>
+<context>
+    <name>rz::members::MemberHistoryPage</name>
+    <message>
+        <source>Data/Hora</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>Utilizador</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Alteração</source>
+        <translation>Alteración</translation>
+    </message>
+    <message>
+        <source>Antes</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Depois</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Justif?</source>
+        <translation>Justif?</translation>
+    </message>
+    <message>
+        <source>A partir de : </source>
+        <translation>A partir de : </translation>
+    </message>
+    <message>
+        <source>Filtrar erros?</source>
+        <translation>Filtrar errores?</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;F1&gt;, Considerar erro</source>
+        <translation>Tecla &lt;F1&gt;, Considerar error</translation>
+    </message>
+    <message>
+        <source>J.Erro</source>
+        <translation>Err.</translation>
+    </message>
+    <message>
+        <source>Justificação : </source>
+        <translation>Justificación : </translation>
+    </message>
+    <message>
+        <source>Justificar Alteração</source>
+        <translation>Justificar Alteración</translation>
+    </message>
+    <message>
+        <source>Anular Justificação</source>
+        <translation>Anular Justificación</translation>
+    </message>
+    <message>
+        <source>Exportar para Excel</source>
+        <translation>Exportar para Excel</translation>
+    </message>
+    <message>
+        <source>Justificação</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Sócio : </source>
+        <translation>Socio : </translation>
+    </message>
+    <message>
+        <source>Histórico de Alterações</source>
+        <translation>Descripción de alteraciones</translation>
+    </message>
+    <message>
+        <source>Registo histórico de alterações</source>
+        <translation>Registro histórico de alteraciones</translation>
+    </message>
+    <message>
+        <source>&amp;Terminar</source>
+        <translation>&amp;Terminar</translation>
+    </message>
+</context>
+<context>
+    <name>rz::members::MemberIdentificationPage</name>
+    <message>
+        <source>Sócio Nº</source>
+        <translation>Socio Nº</translation>
+    </message>
+    <message>
+        <source>Nome do Sócio</source>
+        <translation>Nombre del Socio</translation>
+    </message>
+    <message>
+        <source>Admissão</source>
+        <translation>Admisión</translation>
+    </message>
+    <message>
+        <source>Act.</source>
+        <translation>Act.</translation>
+    </message>
+    <message>
+        <source>&lt;Ins&gt; Busca por nº de sócio ; &lt;Ctrl+Ins&gt; Busca por nome de sócio</source>
+        <translation>&lt;Ins&gt; Busca por nº de socio ; &lt;Ctrl+Ins&gt; Busca por nombre de socio</translation>
+    </message>
+    <message>
+        <source>Nome Família</source>
+        <translation>Apellido Familiar</translation>
+    </message>
+    <message>
+        <source>Morada : </source>
+        <translation>Dirección : </translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Insert&gt; - Procura Numérica, &lt;Ctrl-Insert&gt; - Procura Alfabética</source>
+        <translation>Tecla &lt;Insert&gt; - Búsqueda Numérica, &lt;Ctrl-Insert&gt; - Búsqueda Alfabética</translation>
+    </message>
+    <message>
+        <source>Código Postal : </source>
+        <translation>Código Postal : </translation>
+    </message>
+    <message>
+        <source>Distrito : </source>
+        <translation>Distrito : </translation>
+    </message>
+    <message>
+        <source>País : </source>
+        <translation>País : </translation>
+    </message>
+    <message>
+        <source>Telefone : </source>
+        <translation>Teléfono : </translation>
+    </message>
+    <message>
+        <source>Telemóvel : </source>
+        <translation>Móvil : </translation>
+    </message>
+    <message>
+        <source>Fax : </source>
+        <translation>Fax : </translation>
+    </message>
+    <message>
+        <source>Email : </source>
+        <translation>Email : </translation>
+    </message>
+    <message>
+        <source>Dat.Admis. : </source>
+        <translation>Fecha Admis. : </translation>
+    </message>
+    <message>
+        <source>Modo Admis.: </source>
+        <translation>Modo Admis.: </translation>
+    </message>
+    <message>
+        <source>Admitido por : </source>
+        <translation>Admitido por : </translation>
+    </message>
+    <message>
+        <source>Categoria : </source>
+        <translation>Categoría : </translation>
+    </message>
+    <message>
+        <source>Data Limite : </source>
+        <translation>Fecha Límite : </translation>
+    </message>
+    <message>
+        <source>Nº  Antigo : </source>
+        <translation>Nº  Antiguo : </translation>
+    </message>
+    <message>
+        <source>Notas : </source>
+        <translation>Notas : </translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Exportar para Excel</source>
+        <translation>Exportar para Excel</translation>
+    </message>
+    <message>
+        <source>Ficha</source>
+        <translation>Ficha</translation>
+    </message>
+    <message>
+        <source>Abertura Códigos Postais</source>
+        <translation>Apertura Códigos Postales</translation>
+    </message>
+    <message>
+        <source>Abertura de Categorias</source>
+        <translation>Apertura de Categorías</translation>
+    </message>
+    <message>
+        <source>Abertura de Modos de Admissão</source>
+        <translation>Apertura de Modos de Admisión</translation>
+    </message>
+    <message>
+        <source>Suspensão</source>
+        <translation>Suspensión</translation>
+    </message>
+    <message>
+        <source>Demissão</source>
+        <translation>Dimisión</translation>
+    </message>
+    <message>
+        <source>´Função Inválida para Sócios Inactivos ...</source>
+        <translation>Función inválida para socios inactivos ...</translation>
+    </message>
+    <message>
+        <source>Não disponível</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <source>Activo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Inactivo</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <source>Suspenso até </source>
+        <translation>Suspendido hasta </translation>
+    </message>
+    <message>
+        <source>O sócio foi gravado sem Categoria: a Jóia será lançada quando a Categoria for preenchida.</source>
+        <translation>El socio se ha guardado sin Categoría: la cuota de ingreso se cargará cuando se rellene la Categoría.</translation>
+    </message>
+    <message>
+        <source>Registo já existe ... &lt;Enter&gt;</source>
+        <translation>El registro existe ya ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Eliminação !!! Confirma ?</source>
+        <translation>Apagar !!! Confirma ?</translation>
+    </message>
+    <message>
+        <source>Sócios</source>
+        <translation>Socios</translation>
+    </message>
+    <message>
+        <source>Busca por Nome de Sócio</source>
+        <translation>Búsqueda por Nombre de Socio</translation>
+    </message>
+    <message>
+        <source>Busca por Nº de Sócio</source>
+        <translation>Búsqueda por Nº de Socio</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Nome de Sócio Inválido ... &lt;Enter&gt;</source>
+        <translation>Nombre de Socio Inválido ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Apelido Familar Inválido ... &lt;Enter&gt;</source>
+        <translation>Apodo Familiar Inválido ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Morada Inválida ... &lt;Enter&gt;</source>
+        <translation>Morada Inválida ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Código Postal Inexistente ... &lt;Enter&gt;</source>
+        <translation>Código Postal Inexistente ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Categoria Inexistente ... &lt;Enter&gt;</source>
+        <translation>Categoría inexistente ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Escreva a sigla da categoria (a tecla &lt;Insert&gt; lista as categorias).</source>
+        <translation>Escriba la sigla de la categoría (la tecla &lt;Insert&gt; lista las categorías).</translation>
+    </message>
+    <message>
+        <source>Modo de Admissão Inexistente ... &lt;Enter&gt;</source>
+        <translation>Modo de la admisión inexistente ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Escreva a sigla do modo de admissão (a tecla &lt;Insert&gt; lista os modos de admissão).</source>
+        <translation>Escriba la sigla del modo de admisión (la tecla &lt;Insert&gt; lista los modos de admisión).</translation>
+    </message>
+    <message>
+        <source>Insira a data limite para a categoria seleccionada ou altere a categoria!!!</source>
+        <translation>Introduzca la fecha límite de la categoría elegida o cambie la categoría!!!</translation>
+    </message>
+    <message>
+        <source>FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ....</source>
+        <translation>SE HA INTRODUCIDO UN DATO INVÁLIDO EN ESTE CAMPO  ....</translation>
+    </message>
+    <message>
+        <source>Sócio Inexistente ... &lt;Enter&gt;</source>
+        <translation>Socio inexistente ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Sócio Inválido ... &lt;Enter&gt;</source>
+        <translation>Socio Inválido ... &lt;Enter&gt;</translation>
     </message>
 </context>
 </TS>

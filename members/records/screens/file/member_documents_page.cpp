@@ -1,8 +1,11 @@
 // The member file's document archive page: subjects and the pages filed under them.
+#include "member_documents_page.h"
 #include "member_file.h"
 #include "member_file_parts.h"
 
+#include "members/records/rules/file/member_file_reads.h"
 #include "members/tables/rules/archive.h"
+#include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/desktop.h"
@@ -23,8 +26,11 @@ namespace rz::members {
 
 using namespace memberfile;
 
-void MemberFileScreen::buildDocuments(QWidget *page)
+MemberDocumentsPage::MemberDocumentsPage(MemberFileFrame &frame, QWidget *parent) : QWidget(parent), frame_(frame)
 {
+    QWidget *page = this;
+    docs_ = filereads::subjectsDataset(this);
+    pages_ = filereads::pagesDataset(this);
     auto *h = new QHBoxLayout(page);
     auto *left = new QVBoxLayout;
     h->addLayout(left, 1);
@@ -46,7 +52,7 @@ void MemberFileScreen::buildDocuments(QWidget *page)
                        {QStringLiteral("PAGINA"), tr("Página"), Qt::AlignRight | Qt::AlignVCenter},
                        {QStringLiteral("PATH"), tr("Caminho de Arquivo")}});
     right->addWidget(grid5_);
-    connect(grid5_, &QTableView::doubleClicked, this, &MemberFileScreen::consultDocument);
+    connect(grid5_, &QTableView::doubleClicked, this, &MemberDocumentsPage::consultDocument);
     auto *pb = new QHBoxLayout;
     pb->addWidget(new QLabel(tr("Data : "), page));
     dataDoc_ = ui::makeDateField(page, "Edit_DataDoc");
@@ -57,15 +63,39 @@ void MemberFileScreen::buildDocuments(QWidget *page)
     for (QPushButton *b : {botAnexo, botDelAnexo, botConsulta})
         pb->addWidget(b);
     right->addLayout(pb);
-    if (readOnly_)
+    if (frame_.readOnly())
         for (QPushButton *b : {botAdd, botAlt, botDel, botAnexo, botDelAnexo})
             b->hide();
-    connect(botAdd, &QPushButton::clicked, this, &MemberFileScreen::addSubject);
-    connect(botAlt, &QPushButton::clicked, this, &MemberFileScreen::alterSubject);
-    connect(botDel, &QPushButton::clicked, this, &MemberFileScreen::deleteSubject);
-    connect(botAnexo, &QPushButton::clicked, this, &MemberFileScreen::attachDocument);
-    connect(botDelAnexo, &QPushButton::clicked, this, &MemberFileScreen::deleteDocument);
-    connect(botConsulta, &QPushButton::clicked, this, &MemberFileScreen::consultDocument);
+    connect(botAdd, &QPushButton::clicked, this, &MemberDocumentsPage::addSubject);
+    connect(botAlt, &QPushButton::clicked, this, &MemberDocumentsPage::alterSubject);
+    connect(botDel, &QPushButton::clicked, this, &MemberDocumentsPage::deleteSubject);
+    connect(botAnexo, &QPushButton::clicked, this, &MemberDocumentsPage::attachDocument);
+    connect(botDelAnexo, &QPushButton::clicked, this, &MemberDocumentsPage::deleteDocument);
+    connect(botConsulta, &QPushButton::clicked, this, &MemberDocumentsPage::consultDocument);
+    connect(docs_, &Dataset::currentChanged, this, [this] {
+        filereads::openPages(*pages_, frame_.currentMember(),
+                             docs_->current() >= 0 ? docs_->value(QStringLiteral("ASSUNTO")).toString() : QString());
+    });
+}
+
+void MemberDocumentsPage::open()
+{
+    const int codigo = frame_.currentMember();
+    filereads::openSubjects(*docs_, codigo);
+    if (docs_->current() < 0)
+        filereads::openPages(*pages_, codigo, QString());
+    resetDate();
+}
+
+void MemberDocumentsPage::resetDate()
+{
+    dataDoc_->setDate(workingDate());
+}
+
+void MemberDocumentsPage::close()
+{
+    pages_->close();
+    docs_->close();
 }
 
 namespace {
@@ -78,18 +108,18 @@ std::optional<QString> askSubject(QWidget *parent, const QStringList &offered, c
     if (!current.isEmpty() && !items.contains(current))
         items.prepend(current);
     const int at = current.isEmpty() ? qMax(0, int(items.size()) - 1) : int(items.indexOf(current));
-    const QString t = QInputDialog::getItem(parent, QCoreApplication::translate("rz::members::MemberFileScreen", "Arquivo de Documentos"),
-                                            QCoreApplication::translate("rz::members::MemberFileScreen", "Assunto : "), items, at, true, &ok);
+    const QString t = QInputDialog::getItem(parent, MemberDocumentsPage::tr("Arquivo de Documentos"),
+                                            MemberDocumentsPage::tr("Assunto : "), items, at, true, &ok);
     if (!ok)
         return std::nullopt;
     return t;
 }
 } // namespace
 
-void MemberFileScreen::addSubject()
+void MemberDocumentsPage::addSubject()
 {
-    const int codigo = currentMember();
-    if (readOnly_ || codigo == 0)
+    const int codigo = frame_.currentMember();
+    if (frame_.readOnly() || codigo == 0)
         return;
     try {
         const auto s = askSubject(this, MemberArchive::knownSubjects(db::club()), QString());
@@ -108,16 +138,16 @@ void MemberFileScreen::addSubject()
     }
 }
 
-void MemberFileScreen::alterSubject()
+void MemberDocumentsPage::alterSubject()
 {
-    if (readOnly_ || docs_->current() < 0)
+    if (frame_.readOnly() || docs_->current() < 0)
         return;
     const QString from = docs_->value(QStringLiteral("ASSUNTO")).toString();
     try {
         const auto s = askSubject(this, MemberArchive::knownSubjects(db::club()), from.trimmed());
         if (!s)
             return;
-        const MemberArchive::Result r = MemberArchive::renameSubject(db::club(), currentMember(), from, *s);
+        const MemberArchive::Result r = MemberArchive::renameSubject(db::club(), frame_.currentMember(), from, *s);
         if (!r.ok) {
             ui::Messages::fieldError(this, r.message);
             return;
@@ -129,19 +159,19 @@ void MemberFileScreen::alterSubject()
     }
 }
 
-void MemberFileScreen::deleteSubject()
+void MemberDocumentsPage::deleteSubject()
 {
-    if (readOnly_ || docs_->current() < 0)
+    if (frame_.readOnly() || docs_->current() < 0)
         return;
     const QString s = docs_->value(QStringLiteral("ASSUNTO")).toString();
     try {
-        if (MemberFile::pageCount(db::club(), currentMember(), s) > 0) {
+        if (MemberFile::pageCount(db::club(), frame_.currentMember(), s) > 0) {
             ui::Messages::error(this, tr("Tem de eliminar os anexos primeiro"));
             return;
         }
         if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?")))
             return;
-        const MemberArchive::Result r = MemberArchive::deleteSubject(db::club(), currentMember(), s);
+        const MemberArchive::Result r = MemberArchive::deleteSubject(db::club(), frame_.currentMember(), s);
         if (!r.ok)
             ui::Messages::error(this, r.message);
         docs_->close();
@@ -151,11 +181,11 @@ void MemberFileScreen::deleteSubject()
     }
 }
 
-void MemberFileScreen::attachDocument()
+void MemberDocumentsPage::attachDocument()
 {
-    if (readOnly_ || docs_->current() < 0)
+    if (frame_.readOnly() || docs_->current() < 0)
         return;
-    const QString source = chooseFile ? chooseFile(QStringLiteral("*.*"))
+    const QString source = MemberFileScreen::chooseFile ? MemberFileScreen::chooseFile(QStringLiteral("*.*"))
                                       : QFileDialog::getOpenFileName(this, tr("Anexar Documento"), QString(), tr("Todos os ficheiros (*)"));
     if (source.isEmpty())
         return;
@@ -163,7 +193,7 @@ void MemberFileScreen::attachDocument()
         return;
     const QString assunto = docs_->value(QStringLiteral("ASSUNTO")).toString();
     try {
-        const MemberArchive::Result r = MemberArchive::attachPage(db::club(), currentMember(), assunto, dataDoc_->date(),
+        const MemberArchive::Result r = MemberArchive::attachPage(db::club(), frame_.currentMember(), assunto, dataDoc_->date(),
                                                                   source, session::PathAnexosClientes);
         if (!r.ok) {
             ui::Messages::beep();
@@ -178,15 +208,15 @@ void MemberFileScreen::attachDocument()
     }
 }
 
-void MemberFileScreen::deleteDocument()
+void MemberDocumentsPage::deleteDocument()
 {
-    if (readOnly_ || pages_->current() < 0)
+    if (frame_.readOnly() || pages_->current() < 0)
         return;
     if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?")))
         return;
     try {
         const MemberArchive::Result r = MemberArchive::deletePage(
-            db::club(), currentMember(), pages_->value(QStringLiteral("ASSUNTO")).toString(),
+            db::club(), frame_.currentMember(), pages_->value(QStringLiteral("ASSUNTO")).toString(),
             asDate(pages_->value(QStringLiteral("DATA"))), pages_->value(QStringLiteral("PAGINA")).toInt());
         if (!r.message.isEmpty())
             ui::Messages::info(this, r.message);
@@ -197,7 +227,7 @@ void MemberFileScreen::deleteDocument()
     }
 }
 
-void MemberFileScreen::consultDocument()
+void MemberDocumentsPage::consultDocument()
 {
     const QString path = pages_->current() >= 0 ? pages_->value(QStringLiteral("PATH")).toString().trimmed() : QString();
     if (path.isEmpty() || !QFileInfo(path).isFile()) {

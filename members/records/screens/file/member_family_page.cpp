@@ -1,7 +1,9 @@
 // The member file's family page: the family rows, their edit, save and delete, the age-dependent
 // fields and the row's photo.
-#include "member_file.h"
+#include "member_family_page.h"
 #include "family_grid.h"
+#include "member_file.h"
+#include "member_file_checks.h"
 #include "member_file_parts.h"
 
 #include "members/records/rules/file/member_file_reads.h"
@@ -11,6 +13,8 @@
 #include "members/tables/rules/archive.h"
 #include "members/tables/screens/member_photo.h"
 #include "members/tables/screens/table_forms.h"
+#include "platform/core/dataset.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/fields.h"
@@ -35,25 +39,41 @@ namespace rz::members {
 
 using namespace memberfile;
 
-void MemberFileScreen::buildFamily(QWidget *page)
+MemberFamilyPage::MemberFamilyPage(MemberFileFrame &frame, Fields &fields, FieldChecks &checks, QWidget *parent)
+    : QWidget(parent), frame_(frame), fields_(fields), checks_(checks)
 {
+    QWidget *page = this;
+    det_ = filereads::familyDataset(this);
     auto *v = new QVBoxLayout(page);
     grid2_ = MemberFamilyGrid::make(page, QStringLiteral("DBGrid2"), det_);
-    grid2_->installEventFilter(this);
     grid2_->setMaximumHeight(170);
     v->addWidget(grid2_);
+    buildRecord(page, v);
+    buildButtons(page, v);
+    connect(det_, &Dataset::currentChanged, this, [this] { if (!rowInserting_) showRow(); });
+    addChecks();
+}
 
+QLineEdit *MemberFamilyPage::edit(const QString &name, int maxLength)
+{
+    return fields_.make(this, name, maxLength);
+}
+
+QLabel *MemberFamilyPage::label(const QString &name)
+{
+    auto *l = new QLabel(this);
+    l->setObjectName(name);
+    labels_.insert(name, l);
+    return l;
+}
+
+void MemberFamilyPage::buildRecord(QWidget *page, QBoxLayout *into)
+{
     auto *h = new QHBoxLayout;
-    v->addLayout(h, 1);
+    into->addLayout(h, 1);
     auto *form = new QGridLayout;
     h->addLayout(form, 3);
     int r = 0;
-    const auto label = [&](const QString &name) {
-        auto *l = new QLabel(page);
-        l->setObjectName(name);
-        labels_.insert(name, l);
-        return l;
-    };
     const auto row = [&](const QString &c1, QWidget *w1, const QString &c2 = {}, QWidget *w2 = nullptr) {
         form->addWidget(new QLabel(c1, page), r, 0);
         form->addWidget(w1, r, 1);
@@ -68,7 +88,7 @@ void MemberFileScreen::buildFamily(QWidget *page)
     sitTipo_->addItems({QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("F")});
     sitTipo_->setEditable(true);
     sitTipo_->setEnabled(false);
-    sitTipo_->installEventFilter(this);
+    sitTipo_->installEventFilter(fields_.filter());
     auto *ord = edit(QStringLiteral("Edit_SitTipo2"));
     ord->setReadOnly(true);
     ord->setFocusPolicy(Qt::NoFocus);
@@ -77,15 +97,15 @@ void MemberFileScreen::buildFamily(QWidget *page)
     for (const char *d : {"Edit_SitDataNasc", "Edit_SitDataSit", "Edit_Sit_DtLimite", "Edit_DtAdm"})
         edit(QString::fromLatin1(d))->setInputMask(QStringLiteral("99/99/9999;_"));
     labelIdade_ = label(QStringLiteral("Label_Idade"));
-    row(tr("Data Nascim. : "), edits_.value(QStringLiteral("Edit_SitDataNasc")), QString(), labelIdade_);
+    row(tr("Data Nascim. : "), fields_[QStringLiteral("Edit_SitDataNasc")], QString(), labelIdade_);
     row(tr("Profissão : "), edit(QStringLiteral("Edit_SitProfissao"), 30), tr("Telemóvel : "), edit(QStringLiteral("Edit_SitTelemovel"), 20));
     row(tr("Email : "), edit(QStringLiteral("Edit_SitEMail"), 70), tr("Sexo : "), edit(QStringLiteral("Edit_SitSexo"), 1));
     row(tr("Natural de  : "), edit(QStringLiteral("Edit_SitNaturalDe"), 25), tr("Nacionalidade : "), edit(QStringLiteral("Edit_SitPais"), 2));
     row(QString(), new QLabel(page), QString(), label(QStringLiteral("Label_SitPais")));
     row(tr("BI Nº : "), edit(QStringLiteral("Edit_SitBI"), 15), tr("N.I.F. : "), edit(QStringLiteral("Edit_SitNif"), 12));
     row(tr("Situação : "), edit(QStringLiteral("Edit_SitSituacao"), 2), QString(), label(QStringLiteral("Label_SitSituacao")));
-    row(tr("Data Sit. : "), edits_.value(QStringLiteral("Edit_SitDataSit")), tr("Data Limite : "), edits_.value(QStringLiteral("Edit_Sit_DtLimite")));
-    row(tr("Data Admissão : "), edits_.value(QStringLiteral("Edit_DtAdm")), QString(), label(QStringLiteral("Label_SitOrgaosSociais")));
+    row(tr("Data Sit. : "), fields_[QStringLiteral("Edit_SitDataSit")], tr("Data Limite : "), fields_[QStringLiteral("Edit_Sit_DtLimite")]);
+    row(tr("Data Admissão : "), fields_[QStringLiteral("Edit_DtAdm")], QString(), label(QStringLiteral("Label_SitOrgaosSociais")));
     row(tr("Notas : "), edit(QStringLiteral("Edit_SitObserv1"), 50));
     row(QString(), edit(QStringLiteral("Edit_SitObserv2"), 50));
     row(QString(), edit(QStringLiteral("Edit_SitObserv3"), 50));
@@ -105,6 +125,15 @@ void MemberFileScreen::buildFamily(QWidget *page)
     side->addWidget(botLocalizar);
     side->addWidget(botDeleteFoto);
     side->addStretch();
+    if (frame_.readOnly())
+        for (QPushButton *b : {botLocalizar, botDeleteFoto})
+            b->hide();
+    connect(botLocalizar, &QPushButton::clicked, this, &MemberFamilyPage::locatePhoto);
+    connect(botDeleteFoto, &QPushButton::clicked, this, &MemberFamilyPage::deletePhoto);
+}
+
+void MemberFamilyPage::buildButtons(QWidget *page, QBoxLayout *into)
+{
     auto *buttons = new QHBoxLayout;
     botSitInserir_ = button(page, QStringLiteral("BotSitInserir"), tr("Inserir"));
     botSitCancelar_ = button(page, QStringLiteral("BotSitCancelar"), tr("Cancelar"));
@@ -125,11 +154,11 @@ void MemberFileScreen::buildFamily(QWidget *page)
     for (const auto &t : rowButtons) {
         auto *b = button(page, QString::fromLatin1(t.name), t.text);
         buttons->addWidget(b);
-        if (readOnly_)
+        if (frame_.readOnly())
             b->hide();
         const QString form = QString::fromLatin1(t.form);
         connect(b, &QPushButton::clicked, this, [this, form] {
-            const int codigo = currentMember();
+            const int codigo = frame_.currentMember();
             if (rowInserting_ || codigo == 0)
                 return;
             if (form == QLatin1String(MandatesScreen::formCode) && det_->value(QStringLiteral("ACTIVO")).toString().trimmed() != QLatin1String("S")) {
@@ -143,29 +172,27 @@ void MemberFileScreen::buildFamily(QWidget *page)
             const QString tipo = rowTipo();
             const int detail = rowDetail();
             session::SocioConsulta = codigo;
-            if (!shell::openScreen(form, this))
+            if (!shell::openScreen(form, window()))
                 ui::Messages::info(this, tr("Não disponível"));
-            refreshMembers(codigo);
+            frame_.refreshMembers(codigo);
             refreshFamily(tipo, detail);
         });
     }
-    v->addLayout(buttons);
-    if (readOnly_)
-        for (QPushButton *b : {botSitInserir_, botSitCancelar_, botSitDelete_, botLocalizar, botDeleteFoto})
+    into->addLayout(buttons);
+    if (frame_.readOnly())
+        for (QPushButton *b : {botSitInserir_, botSitCancelar_, botSitDelete_})
             b->hide();
-    connect(botSitInserir_, &QPushButton::clicked, this, &MemberFileScreen::insertFamilyRow);
-    connect(botSitCancelar_, &QPushButton::clicked, this, &MemberFileScreen::cancelFamilyRow);
-    connect(botSitDelete_, &QPushButton::clicked, this, &MemberFileScreen::deleteFamilyRow);
-    connect(botLocalizar, &QPushButton::clicked, this, &MemberFileScreen::locatePhoto);
-    connect(botDeleteFoto, &QPushButton::clicked, this, &MemberFileScreen::deletePhoto);
+    connect(botSitInserir_, &QPushButton::clicked, this, &MemberFamilyPage::insertFamilyRow);
+    connect(botSitCancelar_, &QPushButton::clicked, this, &MemberFamilyPage::cancelFamilyRow);
+    connect(botSitDelete_, &QPushButton::clicked, this, &MemberFamilyPage::deleteFamilyRow);
     connect(botExcel1, &QPushButton::clicked, this, [this] {
         shell::ExportGridToSpreadsheet(grid2_, session::NomeEmpresa,
-                                       tr("Sócio : ") + edits_.value(QStringLiteral("Edit_NomeSocio"))->text(),
+                                       tr("Sócio : ") + fields_[QStringLiteral("Edit_NomeSocio")]->text(),
                                        tr("Agregado Familiar"));
     });
 }
 
-void MemberFileScreen::paintAgeFields()
+void MemberFamilyPage::paintAgeFields()
 {
     // The "#" fields are asked only from FILHOS_BINIF_ANOS up to FilhosIdadeDados.
     WorkContext c;
@@ -173,33 +200,29 @@ void MemberFileScreen::paintAgeFields()
     c.childDataAge = session::FilhosIdadeDados;
     const bool asked = FamilyRules::hashFieldsAsked(age_, c);
     for (const char *n : {"Edit_SitProfissao", "Edit_SitTelemovel", "Edit_SitEMail", "Edit_SitBI", "Edit_SitNif"}) {
-        QLineEdit *e = edits_.value(QString::fromLatin1(n));
-        const bool req = e->property("rzFlagRequired").toBool() && asked;
-        e->setProperty("rzRequired", req);
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, req ? RequiredColour : QColor(Qt::white));
-        e->setPalette(p);
+        QLineEdit *e = fields_[QString::fromLatin1(n)];
+        setRequired(e, e->property("rzFlagRequired").toBool() && asked);
     }
 }
 
-QString MemberFileScreen::rowTipo() const
+QString MemberFamilyPage::rowTipo() const
 {
     return rowInserting_ ? sitTipo_->currentText().trimmed().toUpper()
                          : (det_->current() >= 0 ? det_->value(QStringLiteral("TIPO")).toString().trimmed() : QString());
 }
 
-int MemberFileScreen::rowDetail() const
+int MemberFamilyPage::rowDetail() const
 {
-    return rowInserting_ ? edits_.value(QStringLiteral("Edit_SitTipo2"))->text().toInt()
+    return rowInserting_ ? fields_[QStringLiteral("Edit_SitTipo2")]->text().toInt()
                          : (det_->current() >= 0 ? det_->value(QStringLiteral("DETAIL")).toInt() : 0);
 }
 
-void MemberFileScreen::showRow()
+void MemberFamilyPage::showRow()
 {
     const bool has = det_->current() >= 0;
     const auto v = [&](const char *c) { return has ? det_->value(QString::fromLatin1(c)) : QVariant(); };
     const auto set = [&](const char *name, const char *col) {
-        edits_.value(QString::fromLatin1(name))->setText(text(v(col)).trimmed());
+        fields_[QString::fromLatin1(name)]->setText(text(v(col)).trimmed());
     };
     sitTipo_->setCurrentText(v("TIPO").toString().trimmed());
     set("Edit_SitTipo2", "DETAIL");
@@ -226,44 +249,43 @@ void MemberFileScreen::showRow()
         ->setText(filereads::codeDesignation(db::club(), MemberFile::CodeTable::Situation, v("SITUACAO").toString()));
     labels_.value(QStringLiteral("Label_SitOrgaosSociais"))
         ->setText(filereads::codeDesignation(db::club(), MemberFile::CodeTable::SocialBody, v("ORGAOSSOCIAIS").toString()));
-    const QDate working = session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate();
-    age_ = calendarAge(asDate(v("DATANASC")), working);
+    age_ = calendarAge(asDate(v("DATANASC")), workingDate());
     labelIdade_->setText(has && asDate(v("DATANASC")).isValid() ? tr("%1 anos").arg(age_) : QString());
     paintAgeFields();
     showPhoto();
 }
 
-void MemberFileScreen::showPhoto()
+void MemberFamilyPage::showPhoto()
 {
     photo_->clear();
     if (det_->current() >= 0 && !rowInserting_)
         showMemberPhoto(photo_, det_->value(QStringLiteral("FOTO")).toString());
 }
 
-void MemberFileScreen::setRowFieldsEnabled(bool on)
+void MemberFamilyPage::setRowFieldsEnabled(bool on)
 {
-    for (auto it = edits_.constBegin(); it != edits_.constEnd(); ++it)
+    for (auto it = fields_.all().constBegin(); it != fields_.all().constEnd(); ++it)
         if (it.key().startsWith(QLatin1String("Edit_Sit")) || it.key() == QLatin1String("Edit_DtAdm"))
-            it.value()->setReadOnly(readOnly_ || !on || it.key() == QLatin1String("Edit_SitTipo2"));
+            it.value()->setReadOnly(frame_.readOnly() || !on || it.key() == QLatin1String("Edit_SitTipo2"));
 }
 
-bool MemberFileScreen::testRowFields()
+bool MemberFamilyPage::testRowFields()
 {
     for (const char *n : {"Edit_SitNome", "Edit_SitDataNasc", "Edit_SitProfissao", "Edit_SitTelemovel", "Edit_SitEMail",
                           "Edit_SitSexo", "Edit_SitNaturalDe", "Edit_SitPais", "Edit_SitBI", "Edit_SitNif",
                           "Edit_SitSituacao"}) {
-        QLineEdit *e = edits_.value(QString::fromLatin1(n));
-        if (isRequired(e) && !runCheck(e))
+        QLineEdit *e = fields_[QString::fromLatin1(n)];
+        if (isRequired(e) && !checks_.run(e))
             return false;
     }
     return true;
 }
 
-QVariantMap MemberFileScreen::rowValues() const
+QVariantMap MemberFamilyPage::rowValues() const
 {
     QVariantMap v;
     const auto put = [&](const char *col, const char *name) {
-        v.insert(QString::fromLatin1(col), textOf(QString::fromLatin1(name)));
+        v.insert(QString::fromLatin1(col), fields_.textOf(QString::fromLatin1(name)));
     };
     put("NOME", "Edit_SitNome");
     put("DATANASC", "Edit_SitDataNasc");
@@ -285,23 +307,23 @@ QVariantMap MemberFileScreen::rowValues() const
     return v;
 }
 
-void MemberFileScreen::refreshFamily(const QString &tipo, int detail)
+void MemberFamilyPage::refreshFamily(const QString &tipo, int detail)
 {
-    filereads::openFamily(*det_, currentMember());
+    filereads::openFamily(*det_, frame_.currentMember());
     if (!tipo.isEmpty())
         det_->locate({QStringLiteral("TIPO"), QStringLiteral("DETAIL")}, {tipo, detail});
     showRow();
 }
 
-void MemberFileScreen::insertFamilyRow()
+void MemberFamilyPage::insertFamilyRow()
 {
-    if (readOnly_ || currentMember() == 0)
+    if (frame_.readOnly() || frame_.currentMember() == 0)
         return;
-    nb_->setCurrentIndex(1);
+    frame_.showPage(1);
     rowInserting_ = true;
-    state_ = Editing;
-    failing_.clear();
-    for (auto it = edits_.begin(); it != edits_.end(); ++it)
+    frame_.setEditState(MemberFileFrame::Editing);
+    checks_.forgetRefused();
+    for (auto it = fields_.all().constBegin(); it != fields_.all().constEnd(); ++it)
         if (it.key().startsWith(QLatin1String("Edit_Sit")) || it.key() == QLatin1String("Edit_DtAdm"))
             it.value()->clear();
     for (const char *l : {"Label_SitPais", "Label_SitSituacao", "Label_SitOrgaosSociais"})
@@ -312,38 +334,38 @@ void MemberFileScreen::insertFamilyRow()
     sitTipo_->setCurrentText(QString());
     setRowFieldsEnabled(true);
     sitTipo_->setFocus();
-    if (!checks_.contains(sitTipo_))
-        checks_.insert(sitTipo_, [this] {
+    if (!checks_.has(sitTipo_))
+        checks_.add(sitTipo_, [this] {
             if (!rowInserting_)
                 return QString();
             const QString t = sitTipo_->currentText().trimmed().toUpper();
             if (t.isEmpty())
                 return QString(BeepOnly);
-            const FamilyRules::Proposal p = FamilyRules::proposeRow(db::club(), currentMember(), t);
+            const FamilyRules::Proposal p = FamilyRules::proposeRow(db::club(), frame_.currentMember(), t);
             if (!p.error.isEmpty())
                 return p.error;
             sitTipo_->setCurrentText(t);
-            edits_.value(QStringLiteral("Edit_SitTipo2"))->setText(QString::number(p.detail));
-            const QVariantMap m = MemberFile::load(db::club(), currentMember());
+            fields_[QStringLiteral("Edit_SitTipo2")]->setText(QString::number(p.detail));
+            const QVariantMap m = MemberFile::load(db::club(), frame_.currentMember());
             if (t == QLatin1String("S")) {
                 const QString adm = text(m.value(QStringLiteral("DATAADMISSAO")));
-                edits_.value(QStringLiteral("Edit_SitDataSit"))->setText(adm);
-                edits_.value(QStringLiteral("Edit_DtAdm"))->setText(adm);
+                fields_[QStringLiteral("Edit_SitDataSit")]->setText(adm);
+                fields_[QStringLiteral("Edit_DtAdm")]->setText(adm);
                 if (p.detail == 1) {
-                    edits_.value(QStringLiteral("Edit_SitNome"))->setText(m.value(QStringLiteral("NOMESOCIO")).toString().trimmed());
-                    edits_.value(QStringLiteral("Edit_SitTelemovel"))->setText(m.value(QStringLiteral("TELEMOVEL")).toString().trimmed());
-                    edits_.value(QStringLiteral("Edit_SitEMail"))->setText(m.value(QStringLiteral("EMAIL")).toString().trimmed());
+                    fields_[QStringLiteral("Edit_SitNome")]->setText(m.value(QStringLiteral("NOMESOCIO")).toString().trimmed());
+                    fields_[QStringLiteral("Edit_SitTelemovel")]->setText(m.value(QStringLiteral("TELEMOVEL")).toString().trimmed());
+                    fields_[QStringLiteral("Edit_SitEMail")]->setText(m.value(QStringLiteral("EMAIL")).toString().trimmed());
                 }
             }
             return QString();
         });
 }
 
-void MemberFileScreen::cancelFamilyRow()
+void MemberFamilyPage::cancelFamilyRow()
 {
     rowInserting_ = false;
-    state_ = Cancelled;
-    failing_.clear();
+    frame_.setEditState(MemberFileFrame::Cancelled);
+    checks_.forgetRefused();
     rowBefore_.clear();
     sitTipo_->setEnabled(false);
     setRowFieldsEnabled(false);
@@ -351,29 +373,29 @@ void MemberFileScreen::cancelFamilyRow()
     grid2_->setFocus();
 }
 
-void MemberFileScreen::startRowEdit()
+void MemberFamilyPage::startRowEdit()
 {
-    if (readOnly_ || rowInserting_ || state_ == Idle)
+    if (frame_.readOnly() || rowInserting_ || frame_.editState() == MemberFileFrame::Idle)
         return;
     botSitInserir_->setEnabled(false);
     botSitDelete_->setEnabled(false);
     if (det_->current() < 0)
         return;
-    rowBefore_ = MemberFile::loadFamilyRow(db::club(), currentMember(), rowTipo(), rowDetail());
-    failing_.clear();
+    rowBefore_ = MemberFile::loadFamilyRow(db::club(), frame_.currentMember(), rowTipo(), rowDetail());
+    checks_.forgetRefused();
     setRowFieldsEnabled(true);
 }
 
-bool MemberFileScreen::saveRow()
+bool MemberFamilyPage::saveRow()
 {
-    if (readOnly_)
+    if (frame_.readOnly())
         return false;
     if (rowInserting_) {
-        if (!failing_.isEmpty() || !testRowFields())
+        if (checks_.anyRefused() || !testRowFields())
             return false;
-        if (edits_.value(QStringLiteral("Edit_SitTipo2"))->text().isEmpty() && !runCheck(sitTipo_))
+        if (fields_[QStringLiteral("Edit_SitTipo2")]->text().isEmpty() && !checks_.run(sitTipo_))
             return false;
-    } else if (!failing_.isEmpty()) {
+    } else if (checks_.anyRefused()) {
         return false;
     }
     botSitInserir_->setEnabled(true);
@@ -381,9 +403,9 @@ bool MemberFileScreen::saveRow()
     sitTipo_->setEnabled(false);
     const QString tipo = rowTipo();
     const int detail = rowDetail();
-    if (state_ == Editing && (rowInserting_ || !rowBefore_.isEmpty())) {
+    if (frame_.editState() == MemberFileFrame::Editing && (rowInserting_ || !rowBefore_.isEmpty())) {
         try {
-            const MemberFile::Result r = MemberFile::saveFamilyRow(db::club(), currentMember(), tipo, detail,
+            const MemberFile::Result r = MemberFile::saveFamilyRow(db::club(), frame_.currentMember(), tipo, detail,
                                                                    rowInserting_ ? QVariantMap() : rowBefore_, rowValues(),
                                                                    WorkContext::fromSession(db::club()));
             if (!r.ok) {
@@ -393,8 +415,8 @@ bool MemberFileScreen::saveRow()
                     return false;
             }
             rowInserting_ = false;
-            const int codigo = currentMember();
-            refreshMembers(codigo);
+            const int codigo = frame_.currentMember();
+            frame_.refreshMembers(codigo);
             refreshFamily(tipo, detail);
         } catch (const db::DbError &e) {
             ui::Messages::error(this, e.message);
@@ -404,27 +426,27 @@ bool MemberFileScreen::saveRow()
     rowInserting_ = false;
     rowBefore_.clear();
     setRowFieldsEnabled(false);
-    state_ = Editing;
+    frame_.setEditState(MemberFileFrame::Editing);
     return true;
 }
 
-void MemberFileScreen::deleteFamilyRow()
+void MemberFamilyPage::deleteFamilyRow()
 {
-    if (readOnly_ || rowInserting_ || det_->current() < 0)
+    if (frame_.readOnly() || rowInserting_ || det_->current() < 0)
         return;
     if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?")))
         return;
     try {
-        MemberFile::deleteFamilyRow(db::club(), currentMember(), rowTipo(), rowDetail(), session::PathFotosSocios);
+        MemberFile::deleteFamilyRow(db::club(), frame_.currentMember(), rowTipo(), rowDetail(), session::PathFotosSocios);
         refreshFamily();
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
     }
 }
 
-void MemberFileScreen::locatePhoto()
+void MemberFamilyPage::locatePhoto()
 {
-    if (readOnly_ || rowInserting_ || det_->current() < 0)
+    if (frame_.readOnly() || rowInserting_ || det_->current() < 0)
         return;
     const QString refusal = MemberArchive::photoRefusal(age_, session::PathFotosSocios);
     if (!refusal.isEmpty()) {
@@ -442,7 +464,7 @@ void MemberFileScreen::locatePhoto()
             return;
         MemberArchive::removePhoto(session::PathFotosSocios, foto);
     }
-    const QString source = chooseFile ? chooseFile(QStringLiteral("*.Jpg"))
+    const QString source = MemberFileScreen::chooseFile ? MemberFileScreen::chooseFile(QStringLiteral("*.Jpg"))
                                       : QFileDialog::getOpenFileName(this, tr("Localizar"), settings().folderRoot,
                                                                      tr("Fotografias (*.jpg *.Jpg *.jpeg)"));
     if (source.isEmpty())
@@ -450,7 +472,7 @@ void MemberFileScreen::locatePhoto()
     try {
         const QString tipo = rowTipo();
         const int detail = rowDetail();
-        const MemberArchive::Result r = MemberArchive::setPhoto(db::club(), currentMember(), tipo, detail, source,
+        const MemberArchive::Result r = MemberArchive::setPhoto(db::club(), frame_.currentMember(), tipo, detail, source,
                                                                 session::PathFotosSocios);
         if (!r.ok) {
             ui::Messages::beep();
@@ -463,12 +485,122 @@ void MemberFileScreen::locatePhoto()
     }
 }
 
-void MemberFileScreen::deletePhoto()
+void MemberFamilyPage::deletePhoto()
 {
-    if (readOnly_ || det_->current() < 0)
+    if (frame_.readOnly() || det_->current() < 0)
         return;
     MemberArchive::removePhoto(session::PathFotosSocios, det_->value(QStringLiteral("FOTO")).toString());
     photo_->clear();
+}
+
+void MemberFamilyPage::open()
+{
+    const int codigo = frame_.currentMember();
+    frame_.setEditState(MemberFileFrame::Idle);
+    if (codigo && !frame_.readOnly() && MemberFile::ensureOwnRow(db::club(), codigo, WorkContext::fromSession(db::club())))
+        frame_.refreshMembers(codigo);
+    refreshFamily();
+    setRowFieldsEnabled(false);
+}
+
+void MemberFamilyPage::close()
+{
+    det_->close();
+}
+
+void MemberFamilyPage::setButtonsVisible(bool insert, bool remove)
+{
+    for (QPushButton *b : {botSitInserir_, botSitCancelar_})
+        b->setVisible(insert);
+    botSitDelete_->setVisible(remove);
+}
+
+// The row's field checks, each run when its field is left while editing.
+void MemberFamilyPage::addChecks()
+{
+    const auto check = [this](const QString &name, std::function<QString()> fn) { checks_.add(fields_[name], std::move(fn)); };
+    check(QStringLiteral("Edit_SitNome"), [this] {
+        return isRequired(fields_[QStringLiteral("Edit_SitNome")]) && fields_.textOf(QStringLiteral("Edit_SitNome")).isEmpty()
+                   ? tr("Nome Inválido ... <Enter>")
+                   : QString();
+    });
+    for (const char *n : {"Edit_SitProfissao", "Edit_SitTelemovel", "Edit_SitEMail", "Edit_SitBI", "Edit_SitNif",
+                          "Edit_SitNaturalDe"})
+        check(QString::fromLatin1(n), [this, n] {
+            return isRequired(fields_[QString::fromLatin1(n)]) && fields_.textOf(QString::fromLatin1(n)).isEmpty() ? BeepOnly
+                                                                                                                 : QString();
+        });
+    check(QStringLiteral("Edit_SitSexo"), [this] {
+        const QString t = fields_.textOf(QStringLiteral("Edit_SitSexo")).toUpper();
+        if (!t.isEmpty())
+            fields_[QStringLiteral("Edit_SitSexo")]->setText(t);
+        return isRequired(fields_[QStringLiteral("Edit_SitSexo")]) && t != QLatin1String("F") && t != QLatin1String("M")
+                   ? tr("Digite [F..M] ... <Enter>")
+                   : QString();
+    });
+    check(QStringLiteral("Edit_SitPais"), [this] {
+        const auto country = MemberFile::readCode(db::club(), MemberFile::CodeTable::Country, fields_.textOf(QStringLiteral("Edit_SitPais")));
+        labels_.value(QStringLiteral("Label_SitPais"))->setText(country ? country->designacao : QString());
+        const bool exists = country.has_value();
+        return isRequired(fields_[QStringLiteral("Edit_SitPais")]) && !exists ? tr("País Inexistente ... <Enter>") + QLatin1Char('\n')
+                                                                                  + tr("Escreva a sigla do país (a tecla <Insert> lista os países).")
+                                                                            : QString();
+    });
+    check(QStringLiteral("Edit_SitSituacao"), [this] {
+        const auto situation = MemberFile::readCode(db::club(), MemberFile::CodeTable::Situation, fields_.textOf(QStringLiteral("Edit_SitSituacao")));
+        labels_.value(QStringLiteral("Label_SitSituacao"))->setText(situation ? situation->designacao : QString());
+        const bool exists = situation.has_value();
+        return isRequired(fields_[QStringLiteral("Edit_SitSituacao")]) && !exists ? tr("Situação Inexistente ... <Enter>") + QLatin1Char('\n')
+                                                                                      + tr("Escreva a sigla da situação (a tecla <Insert> lista as situações).")
+                                                                                : QString();
+    });
+    addDateChecks();
+}
+
+void MemberFamilyPage::addDateChecks()
+{
+    const auto check = [this](const QString &name, std::function<QString()> fn) { checks_.add(fields_[name], std::move(fn)); };
+    // The dates of the row; the birth date gives the age and, on a new row, its situation and
+    // admission dates.
+    for (const char *n : {"Edit_SitDataNasc", "Edit_SitDataSit", "Edit_Sit_DtLimite", "Edit_DtAdm"})
+        check(QString::fromLatin1(n), [this, n] {
+            const QString t = fields_.textOf(QString::fromLatin1(n));
+            if (t.isEmpty())
+                return isRequired(fields_[QString::fromLatin1(n)]) ? QString(BeepOnly) : QString();
+            const QDate d = parseData(t);
+            if (!d.isValid() || d.year() < 1900)
+                return tr("FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ....");
+            if (QLatin1String(n) == QLatin1String("Edit_SitDataNasc")) {
+                const QDate working = workingDate();
+                age_ = calendarAge(d, working);
+                labelIdade_->setText(tr("%1 anos").arg(age_));
+                paintAgeFields();
+                if (rowInserting_) {
+                    // Situation and admission dates of a new row from its type and birth date.
+                    const QDate adm = parseData(fields_.textOf(QStringLiteral("Edit_DataAdmissao")));
+                    QDate sit = adm;
+                    if (rowTipo() == QLatin1String("F") && adm.isValid() && d >= adm)
+                        sit = d;
+                    else if (rowTipo() == QLatin1String("C"))
+                        sit = working;
+                    if (sit.isValid()) {
+                        fields_[QStringLiteral("Edit_SitDataSit")]->setText(formatData(sit));
+                        fields_[QStringLiteral("Edit_DtAdm")]->setText(formatData(sit));
+                    }
+                }
+            }
+            if (QLatin1String(n) == QLatin1String("Edit_DtAdm")
+                && !ui::Messages::ask(this, tr("Confirma Data de Admissão ?"), true))
+                return StayQuiet;
+            if (QLatin1String(n) == QLatin1String("Edit_SitDataSit") && rowTipo() == QLatin1String("F")
+                && filereads::codeLimited(db::club(), MemberFile::CodeTable::Situation, fields_.textOf(QStringLiteral("Edit_SitSituacao")))) {
+                const QDate birth = parseData(fields_.textOf(QStringLiteral("Edit_SitDataNasc")));
+                if (birth.isValid())
+                    fields_[QStringLiteral("Edit_Sit_DtLimite")]
+                        ->setText(formatData(FamilyRules::childLimitDate(birth, session::FilhosIdadeLimite)));
+            }
+            return QString();
+        });
 }
 
 } // namespace rz::members

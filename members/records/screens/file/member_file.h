@@ -1,34 +1,35 @@
 #pragma once
-// The member file screen (MemberFileScreen "Abertura de Fichas de Sócios"): the member list and record,
-// the family rows, the document archive, the change history and the account page. Leaving a
-// grid starts editing its current record, returning to it saves (the rules write each save in
-// one transaction with its history rows). One class over several files beside this one, by what
-// each part does: member_file.cpp (construction, life cycle, pages, focus), the identification,
-// family, documents and history pages (member_*_page.cpp) and the field checks
-// (member_file_checks.cpp); what it reads comes from members/records/rules/file/member_file_reads.h.
-#include <QDate>
+// The member file screen (MemberFileScreen "Abertura de Fichas de Sócios"): the frame around its
+// pages (the identification, the family rows, the document archive, the change history and the
+// account), each a class of its own beside this one. The screen keeps what is common to them:
+// the page shown and the saves a change of page or the closing asks for, the state of the edit
+// under way, the grants, the fields' checks and look-ups from the keyboard, and the focus moves
+// that start an edit when a list is left and save it when the list takes the focus back (the
+// rules write each save in one transaction with its history rows).
 #include <QHash>
-#include <QSet>
-#include <QVariantMap>
 #include <functional>
 #include <optional>
 
-#include "members/records/rules/file/member_file.h"
-#include "platform/ui/fields.h"
+#include "member_file_checks.h"
+#include "member_file_frame.h"
+#include "member_file_parts.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
 
-class QComboBox;
-class QTextEdit;
+class QBoxLayout;
 
 namespace rz::members {
 
-class MemberFileScreen : public rz::ui::Screen {
+class MemberDocumentsPage;
+class MemberFamilyPage;
+class MemberHistoryPage;
+class MemberIdentificationPage;
+
+class MemberFileScreen : public rz::ui::Screen, public MemberFileFrame {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
     static constexpr const char *formCode = "TFACF1050";
-    enum EditState { Editing = 0, Cancelled = 1, Idle = 9 };
     explicit MemberFileScreen(QWidget *parent = nullptr, bool readOnly = false);
     ~MemberFileScreen() override;
 
@@ -39,58 +40,50 @@ public:
     // Tests look at the one-field history's rows instead of the dialog.
     static inline std::function<void(Dataset &rows)> fieldHistoryShown;
 
-    // Commands (buttons) for the tests and the menu.
+    // The frame the pages are given.
+    bool readOnly() const override { return readOnly_; }
+    int currentMember() const override;
+    EditState editState() const override { return state_; }
+    void setEditState(EditState state) override { state_ = state; }
+    void showPage(int index) override;
+    void showIdentification() override;
+    void refreshMembers(int codigo) override;
+
+    MemberIdentificationPage *identification() const { return identification_; }
+    MemberFamilyPage *familyPage() const { return family_; }
+    MemberDocumentsPage *documents() const { return documents_; }
+    MemberHistoryPage *historyPage() const { return history_; }
+
+    // The commands of the pages' buttons, for the tests and the menu.
     void insertMember();          // BotInserir
     void cancelMember();          // BotCancelar
     void deleteMember();          // BotDelete
-    void startEdit();             // focus leaves the member list
-    bool save();                  // focus returns to the member list; false when refused
     bool goToMember(int codigo);
-    int currentMember() const;
-
+    bool inserting() const;
     void insertFamilyRow();       // BotSitInserir
-    void cancelFamilyRow();
-    void deleteFamilyRow();
-    void startRowEdit();          // focus leaves the family grid
-    bool saveRow();               // focus returns to it
+    void cancelFamilyRow();       // BotSitCancelar
     void locatePhoto();           // BotLocalizar
-    void deletePhoto();           // BotDeleteFoto
-
+    int rowAge() const;
     void addSubject();            // BotAddDoc
-    void alterSubject();          // BotAlteraDoc
-    void deleteSubject();         // BotDelDoc
     void attachDocument();        // BotAnexoDocs
-    void deleteDocument();        // BotDelAnexo
+    void deleteSubject();         // BotDelDoc
     void consultDocument();       // BotConsultaDoc
 
-    void reopenHistory();
-    void justifyChange();
-    void cancelJustification();
-    void markError();
-    void clearError();
-    void exportHistory();
-
-    void findMember(bool byName); // "Busca por Nº de Sócio" (Insert) / "Busca por Nome de Sócio" (Ctrl+Insert)
     void lookupField(QWidget *w, bool byName);   // "Localizar ..." on a code field (Insert)
     void fieldHistory();          // BotHistorico: the history of the last numbered field
     int historyField() const { return histField_; }
-    void printSheet();            // BotPrintFicha
     void openConsultation();      // BotProcurar
-    void exportMembers();         // BotExcel
 
-    EditState editState() const { return state_; }
-    bool inserting() const { return inserting_; }
-    Dataset *members() const { return socios_; }
-    Dataset *family() const { return det_; }
-    Dataset *subjects() const { return docs_; }
-    Dataset *pages() const { return pages_; }
-    Dataset *history() const { return hist_; }
-    QLineEdit *field(const QString &name) const;   // by object name ("Edit_NomeSocio")
+    Dataset *members() const;
+    Dataset *family() const;
+    Dataset *subjects() const;
+    Dataset *pages() const;
+    Dataset *history() const;
+    QLineEdit *field(const QString &name) const { return fields_[name]; }   // by object name ("Edit_NomeSocio")
     QTabWidget *notebook() const { return nb_; }
-    QTableView *memberGrid() const { return grid1_; }
-    QTableView *familyGrid() const { return grid2_; }
-    int rowAge() const { return age_; }
-    bool isRequired(QWidget *w) const;
+    QTableView *memberGrid() const;
+    QTableView *familyGrid() const;
+    bool isRequired(QWidget *w) const { return memberfile::isRequired(w); }
 
 protected:
     void setLanguage() override;
@@ -100,76 +93,31 @@ protected:
     void closeDatasets() override;
     bool canClose() override;
     bool eventFilter(QObject *o, QEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    void buildIdentification(QWidget *page);
-    void buildFamily(QWidget *page);
-    void buildDocuments(QWidget *page);
-    void buildHistory(QWidget *page);
+    void buildPages();
+    void buildBottom(QBoxLayout *into);
+    void setFieldOrders();
+    void numberFields();
     void paintRequired();
-    void paintAgeFields();
-    void showMember();
-    void showRow();
-    void showPhoto();
-    // What showLookups found of the codes typed on the identification page (nothing for a code
-    // empty or unknown).
-    struct ShownCodes {
-        bool postalCode = false;
-        std::optional<MemberFile::Code> category, admissionMode;
-    };
-    ShownCodes showLookups();
     void pageChanged(int index);
-    // The identification shown without its page opening (a save under way), the header enabled.
-    void showIdentification();
-    void setHeaderEnabled(bool on);
-    void addMemberChecks();
-    void addFamilyChecks();
-    bool testFields();
-    bool testRowFields();
-    QVariantMap memberValues() const;
-    QVariantMap rowValues() const;
-    void setMemberFieldsEnabled(bool on);
-    void setRowFieldsEnabled(bool on);
-    void refreshMembers(int codigo);
-    void refreshFamily(const QString &tipo = {}, int detail = 0);
-    QString rowTipo() const;
-    int rowDetail() const;
-    void joiningFee(int codigo);   // the joining-fee processing of a new member
-    QLineEdit *edit(const QString &name, int maxLength = 0);
-    bool runCheck(QWidget *w);
-    void addCheck(const QString &name, std::function<QString()> fn);
-    QString textOf(const QString &name) const;
+    bool saveBeforeLeaving(int index);
+    void focusMoved(QObject *o, QEvent *e);
 
     bool readOnly_ = false;
     rz::rights::Grant grant_;
     EditState state_ = Idle;
-    bool inserting_ = false;
-    bool rowInserting_ = false;
-    bool error_ = false;
-    int working_ = 0;
-    int age_ = 0;
-    QVariantMap before_, rowBefore_;
-    QHash<QString, QString> required_;   // flag column -> "S"/"N"
-    int binifAge_ = 0;
     int histField_ = 0;
-    QHash<QWidget *, std::function<QString()>> checks_;
-    QSet<QWidget *> failing_;
-    bool inCheck_ = false;
+    QHash<QString, QString> required_;   // flag column -> "S"/"N"
+    memberfile::Fields fields_;
+    memberfile::FieldChecks checks_;
 
-    Dataset *socios_ = nullptr, *det_ = nullptr, *docs_ = nullptr, *pages_ = nullptr, *hist_ = nullptr;
+    QBoxLayout *head_ = nullptr;
     QTabWidget *nb_ = nullptr;
-    QTableView *grid1_ = nullptr, *grid2_ = nullptr, *grid4_ = nullptr, *grid5_ = nullptr, *grid3_ = nullptr;
-    QHash<QString, QLineEdit *> edits_;
-    QTextEdit *observ_ = nullptr;
-    QComboBox *sitTipo_ = nullptr;
-    QLabel *labelActivo_ = nullptr, *labelSuspenso_ = nullptr, *labelIdade_ = nullptr, *photo_ = nullptr;
-    QHash<QString, QLabel *> labels_;
-    QPushButton *botInserir_ = nullptr, *botCancelar_ = nullptr, *botDelete_ = nullptr, *botPrint_ = nullptr;
-    QPushButton *botSitInserir_ = nullptr, *botSitCancelar_ = nullptr, *botSitDelete_ = nullptr;
-    ui::DateField *dataDoc_ = nullptr, *dataHist_ = nullptr;
-    QCheckBox *chkErros_ = nullptr;
-    QLineEdit *justif_ = nullptr, *justifData_ = nullptr, *justifUtil_ = nullptr;
+    MemberIdentificationPage *identification_ = nullptr;
+    MemberFamilyPage *family_ = nullptr;
+    MemberDocumentsPage *documents_ = nullptr;
+    MemberHistoryPage *history_ = nullptr;
 };
 
 } // namespace rz::members

@@ -1,5 +1,6 @@
 // The member file's change history: the page, its justifications and error marks, and the
 // history of one field.
+#include "member_history_page.h"
 #include "member_file.h"
 #include "member_file_parts.h"
 
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,8 +29,26 @@ namespace rz::members {
 
 using namespace memberfile;
 
-void MemberFileScreen::buildHistory(QWidget *page)
+namespace {
+// The columns of a history list, but its last.
+QList<ui::DatasetModel::Column> historyColumns()
 {
+    const int lang = qBound(0, session::LinguaActiva, 2);
+    return {{QStringLiteral("DATAHORA"), MemberHistoryPage::tr("Data/Hora")},
+            {QStringLiteral("UTILIZADOR"), MemberHistoryPage::tr("Utilizador")},
+            {QStringLiteral("TIPO"), MemberHistoryPage::tr("Tipo")},
+            {QStringLiteral("CAMPO_DESCRI_L%1").arg(lang), MemberHistoryPage::tr("Alteração")},
+            {QStringLiteral("OLDVALOR"), MemberHistoryPage::tr("Antes")},
+            {QStringLiteral("NEWVALOR"), MemberHistoryPage::tr("Depois")},
+            {QStringLiteral("JUSTIFICADO"), MemberHistoryPage::tr("Justif?")}};
+}
+} // namespace
+
+MemberHistoryPage::MemberHistoryPage(MemberFileFrame &frame, const Fields &fields, QWidget *parent)
+    : QWidget(parent), frame_(frame), fields_(fields)
+{
+    QWidget *page = this;
+    hist_ = filereads::historyDataset(this);
     auto *v = new QVBoxLayout(page);
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("A partir de : "), page));
@@ -41,17 +61,8 @@ void MemberFileScreen::buildHistory(QWidget *page)
     top->addStretch();
     top->addWidget(new QLabel(tr("Tecla <F1>, Considerar erro"), page));
     v->addLayout(top);
-    const int lang = qBound(0, session::LinguaActiva, 2);
-    const QString descri = QStringLiteral("CAMPO_DESCRI_L%1").arg(lang);
     grid3_ = ui::makeReadOnlyGrid(page, QStringLiteral("DBGrid3"), hist_,
-                      {{QStringLiteral("DATAHORA"), tr("Data/Hora")},
-                       {QStringLiteral("UTILIZADOR"), tr("Utilizador")},
-                       {QStringLiteral("TIPO"), tr("Tipo")},
-                       {descri, tr("Alteração")},
-                       {QStringLiteral("OLDVALOR"), tr("Antes")},
-                       {QStringLiteral("NEWVALOR"), tr("Depois")},
-                       {QStringLiteral("JUSTIFICADO"), tr("Justif?")},
-                       {QStringLiteral("JUSTERRO"), tr("J.Erro")}});
+                                  historyColumns() << ui::DatasetModel::Column{QStringLiteral("JUSTERRO"), tr("J.Erro")});
     grid3_->installEventFilter(this);
     v->addWidget(grid3_, 1);
     auto *j = new QHBoxLayout;
@@ -72,26 +83,60 @@ void MemberFileScreen::buildHistory(QWidget *page)
         b->addWidget(x);
     b->addStretch();
     v->addLayout(b);
-    if (readOnly_) {
+    if (frame_.readOnly()) {
         botJust->hide();
         botAnular->hide();
     }
-    connect(botJust, &QPushButton::clicked, this, &MemberFileScreen::justifyChange);
-    connect(botAnular, &QPushButton::clicked, this, &MemberFileScreen::cancelJustification);
-    connect(botExcel2, &QPushButton::clicked, this, &MemberFileScreen::exportHistory);
-    connect(chkErros_, &QCheckBox::toggled, this, &MemberFileScreen::reopenHistory);
+    connect(botJust, &QPushButton::clicked, this, &MemberHistoryPage::justifyChange);
+    connect(botAnular, &QPushButton::clicked, this, &MemberHistoryPage::cancelJustification);
+    connect(botExcel2, &QPushButton::clicked, this, &MemberHistoryPage::exportHistory);
+    connect(chkErros_, &QCheckBox::toggled, this, &MemberHistoryPage::reopenHistory);
     // The history follows the date as it is typed; a field left without a date is refused.
     connect(dataHist_, &ui::DateField::dateChanged, this, [this](const QDate &d) {
         if (d.isValid())
             reopenHistory();
     });
     ui::refuseBlankWhenLeft(dataHist_);
+    connect(hist_, &Dataset::currentChanged, this, [this] {
+        const bool has = hist_->current() >= 0;
+        justif_->setText(has ? hist_->value(QStringLiteral("JUSTIFICACAO")).toString() : QString());
+        justifData_->setText(has ? hist_->value(QStringLiteral("DATAJUSTIFICACAO")).toString() : QString());
+        justifUtil_->setText(has ? hist_->value(QStringLiteral("UTILJUSTIFICACAO")).toString() : QString());
+    });
 }
 
-void MemberFileScreen::reopenHistory()
+void MemberHistoryPage::open()
+{
+    QSignalBlocker b(dataHist_);
+    dataHist_->setDate(workingDate().addDays(-365));
+    reopenHistory();
+}
+
+void MemberHistoryPage::close()
+{
+    hist_->close();
+}
+
+bool MemberHistoryPage::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && o == grid3_) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_F1) {
+            markError();
+            return true;
+        }
+        if (k->key() == Qt::Key_Delete) {
+            clearError();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void MemberHistoryPage::reopenHistory()
 {
     try {
-        filereads::openHistory(*hist_, readOnly_ && session::SocioConsulta ? session::SocioConsulta : currentMember(),
+        filereads::openHistory(*hist_, frame_.readOnly() && session::SocioConsulta ? session::SocioConsulta : frame_.currentMember(),
                                dataHist_->date(), chkErros_->isChecked());
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
@@ -106,16 +151,16 @@ HistoryRow historyRow(Dataset *h)
 }
 } // namespace
 
-void MemberFileScreen::justifyChange()
+void MemberHistoryPage::justifyChange()
 {
-    if (readOnly_ || hist_->current() < 0)
+    if (frame_.readOnly() || hist_->current() < 0)
         return;
     const HistoryRow row = historyRow(hist_);
     try {
         const QStringList offered = MemberHistory::memberFields().justificationTexts(db::club());
         std::optional<QString> t;
-        if (justifyAnswer) {
-            t = justifyAnswer(offered);
+        if (MemberFileScreen::justifyAnswer) {
+            t = MemberFileScreen::justifyAnswer(offered);
         } else {
             bool ok = false;
             const QString s = QInputDialog::getItem(this, tr("Justificação"), tr("Justificação"), offered,
@@ -134,9 +179,9 @@ void MemberFileScreen::justifyChange()
     }
 }
 
-void MemberFileScreen::cancelJustification()
+void MemberHistoryPage::cancelJustification()
 {
-    if (readOnly_ || hist_->current() < 0)
+    if (frame_.readOnly() || hist_->current() < 0)
         return;
     try {
         if (MemberHistory::cancelJustification(db::club(), historyRow(hist_)) == MemberHistory::Outcome::NotFound)
@@ -147,9 +192,9 @@ void MemberFileScreen::cancelJustification()
     }
 }
 
-void MemberFileScreen::markError()
+void MemberHistoryPage::markError()
 {
-    if (readOnly_ || hist_->current() < 0)
+    if (frame_.readOnly() || hist_->current() < 0)
         return;
     try {
         if (MemberHistory::markError(db::club(), historyRow(hist_)) == MemberHistory::Outcome::NotFound)
@@ -160,9 +205,9 @@ void MemberFileScreen::markError()
     }
 }
 
-void MemberFileScreen::clearError()
+void MemberHistoryPage::clearError()
 {
-    if (readOnly_ || hist_->current() < 0)
+    if (frame_.readOnly() || hist_->current() < 0)
         return;
     try {
         if (MemberHistory::clearError(db::club(), historyRow(hist_)) == MemberHistory::Outcome::NotFound)
@@ -173,45 +218,32 @@ void MemberFileScreen::clearError()
     }
 }
 
-void MemberFileScreen::exportHistory()
+void MemberHistoryPage::exportHistory()
 {
     shell::ExportGridToSpreadsheet(grid3_, session::NomeEmpresa,
-                                   tr("Sócio : ") + edits_.value(QStringLiteral("Edit_NomeSocio"))->text(),
+                                   tr("Sócio : ") + fields_[QStringLiteral("Edit_NomeSocio")]->text(),
                                    tr("Histórico de Alterações"));
 }
 
-// The history of one field (TFACF1050A): the last numbered field that had the focus, from a
-// date typed, in a dialog of its own.
-void MemberFileScreen::fieldHistory()
+// The history of one field (TFACF1050A): from a date typed, in a dialog of its own.
+void MemberHistoryPage::showFieldHistory(QWidget *parent, int codigo, const QString &tipo, int field, const QString &apelido)
 {
-    const int page = nb_->currentIndex();
-    if ((page != 0 && page != 1) || histField_ < 1 || histField_ > 33 || currentMember() == 0)
-        return;
-    const QString tipo = MemberHistory::fieldTipo(histField_, rowTipo(), rowDetail());
-    ui::Screen dlg(this);
+    ui::Screen dlg(parent);
     dlg.setObjectName(QStringLiteral("TFACF1050A"));
     dlg.setWindowTitle(tr("Registo histórico de alterações"));
     dlg.resize(900, 420);
     auto *v = new QVBoxLayout(&dlg);
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("A partir de : "), &dlg));
-    const QDate working = session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate();
-    ui::DateField *from = ui::makeDateField(&dlg, QStringLiteral("Edit_DataHist"), working.addDays(-365));
+    ui::DateField *from = ui::makeDateField(&dlg, QStringLiteral("Edit_DataHist"), workingDate().addDays(-365));
     top->addWidget(from);
     top->addStretch();
     v->addLayout(top);
-    const std::unique_ptr<Dataset> owned = filereads::fieldHistoryDataset(currentMember(), tipo, histField_);
+    const std::unique_ptr<Dataset> owned = filereads::fieldHistoryDataset(codigo, tipo, field);
     Dataset &rows = *owned;
-    const int lang = qBound(0, session::LinguaActiva, 2);
     QTableView *grid = ui::makeReadOnlyGrid(&dlg, QStringLiteral("DBGrid3"), &rows,
-                                {{QStringLiteral("DATAHORA"), tr("Data/Hora")},
-                                 {QStringLiteral("UTILIZADOR"), tr("Utilizador")},
-                                 {QStringLiteral("TIPO"), tr("Tipo")},
-                                 {QStringLiteral("CAMPO_DESCRI_L%1").arg(lang), tr("Alteração")},
-                                 {QStringLiteral("OLDVALOR"), tr("Antes")},
-                                 {QStringLiteral("NEWVALOR"), tr("Depois")},
-                                 {QStringLiteral("JUSTIFICADO"), tr("Justif?")},
-                                 {QStringLiteral("JUSTIFICACAO"), tr("Justificação : ")}});
+                                            historyColumns() << ui::DatasetModel::Column{QStringLiteral("JUSTIFICACAO"),
+                                                                                         tr("Justificação : ")});
     v->addWidget(grid, 1);
     const auto reopen = [&] {
         try {
@@ -233,13 +265,12 @@ void MemberFileScreen::fieldHistory()
     b->addWidget(excel);
     b->addWidget(close);
     v->addLayout(b);
-    const QString apelido = edits_.value(QStringLiteral("Edit_ApelidoFamiliar"))->text();
     QObject::connect(excel, &QPushButton::clicked, &dlg, [&] {
         shell::ExportGridToSpreadsheet(grid, session::NomeEmpresa, tr("Sócio : ") + apelido, tr("Histórico de Alterações"));
     });
     QObject::connect(close, &QPushButton::clicked, &dlg, &QDialog::accept);
-    if (fieldHistoryShown)
-        fieldHistoryShown(rows);
+    if (MemberFileScreen::fieldHistoryShown)
+        MemberFileScreen::fieldHistoryShown(rows);
     else
         dlg.exec();
 }

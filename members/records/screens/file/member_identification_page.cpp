@@ -1,7 +1,9 @@
 // The member file's identification page: the member list and record, showing a member, the
-// edit, the save and the new member, cancel and delete, the finds and the code look-ups.
+// edit, the save and the new member, cancel and delete, the finds, the code descriptions and the
+// record's checks.
+#include "member_identification_page.h"
 #include "member_file.h"
-#include "member_consultation.h"
+#include "member_file_checks.h"
 #include "member_file_parts.h"
 #include "member_sheet.h"
 
@@ -18,6 +20,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/readonly_grid.h"
+#include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
 #include "shell/screens/spreadsheet_export.h"
 #include "platform/ui/type_ahead.h"
@@ -27,17 +30,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace rz::members {
 
 using namespace memberfile;
 
-void MemberFileScreen::buildIdentification(QWidget *page)
+MemberIdentificationPage::MemberIdentificationPage(MemberFileFrame &frame, Fields &fields, FieldChecks &checks,
+                                                   QBoxLayout *header, QWidget *parent)
+    : QWidget(parent), frame_(frame), fields_(fields), checks_(checks)
 {
+    QWidget *page = this;
+    socios_ = filereads::membersDataset(this);
+    buildHeader(header);
     auto *h = new QHBoxLayout(page);
     grid1_ = ui::makeReadOnlyGrid(page, QStringLiteral("DBGrid1"), socios_,
                       {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
@@ -45,15 +51,54 @@ void MemberFileScreen::buildIdentification(QWidget *page)
                        {QStringLiteral("DATAADMISSAO"), tr("Admissão")},
                        {QStringLiteral("ACTIVO"), tr("Act.")}});
     grid1_->setToolTip(tr("<Ins> Busca por nº de sócio ; <Ctrl+Ins> Busca por nome de sócio"));
-    grid1_->installEventFilter(this);
-    if (readOnly_)
+    grid1_->installEventFilter(fields_.filter());
+    if (frame_.readOnly())
         grid1_->hide();
     else
         h->addWidget(grid1_, 2);
-
     auto *form = new QGridLayout;
     h->addLayout(form, 3);
     int r = 0;
+    buildRecord(page, form, r);
+    buildButtons(page, form, r);
+    form->setRowStretch(r, 1);
+    connect(socios_, &Dataset::currentChanged, this, [this] { if (!inserting_) showMember(); });
+    addChecks();
+}
+
+QLineEdit *MemberIdentificationPage::edit(const QString &name, int maxLength)
+{
+    return fields_.make(this, name, maxLength);
+}
+
+QLabel *MemberIdentificationPage::label(const QString &name)
+{
+    auto *l = new QLabel(this);
+    l->setObjectName(name);
+    labels_.insert(name, l);
+    return l;
+}
+
+void MemberIdentificationPage::buildHeader(QBoxLayout *head)
+{
+    QWidget *screen = parentWidget();
+    head->addWidget(new QLabel(tr("Sócio Nº"), screen));
+    head->addWidget(fields_.make(screen, QStringLiteral("Edit_Codigo"), 7));
+    fields_[QStringLiteral("Edit_Codigo")]->setMaximumWidth(90);
+    head->addWidget(fields_.make(screen, QStringLiteral("Edit_NomeSocio"), 70), 3);
+    head->addWidget(new QLabel(tr("Nome Família"), screen));
+    head->addWidget(fields_.make(screen, QStringLiteral("Edit_ApelidoFamiliar"), 25), 1);
+    labelActivo_ = new QLabel(screen);
+    labelActivo_->setObjectName(QStringLiteral("label_activo"));
+    labelSuspenso_ = new QLabel(screen);
+    labelSuspenso_->setObjectName(QStringLiteral("Label_Suspenso"));
+    labelSuspenso_->setStyleSheet(QStringLiteral("color: red"));
+    head->addWidget(labelActivo_);
+    head->addWidget(labelSuspenso_);
+}
+
+void MemberIdentificationPage::buildRecord(QWidget *page, QGridLayout *form, int &r)
+{
     const auto row = [&](const QString &caption, QWidget *w, QWidget *extra = nullptr) {
         form->addWidget(new QLabel(caption, page), r, 0);
         if (extra) {
@@ -63,12 +108,6 @@ void MemberFileScreen::buildIdentification(QWidget *page)
             form->addWidget(w, r, 1, 1, 3);
         }
         ++r;
-    };
-    const auto label = [&](const QString &name) {
-        auto *l = new QLabel(page);
-        l->setObjectName(name);
-        labels_.insert(name, l);
-        return l;
     };
     row(tr("Morada : "), edit(QStringLiteral("Edit_Morada"), 40));
     row(QString(), edit(QStringLiteral("Edit_Morada1"), 40));
@@ -83,24 +122,27 @@ void MemberFileScreen::buildIdentification(QWidget *page)
     row(tr("Email : "), edit(QStringLiteral("Edit_EMail"), 70));
     for (const char *d : {"Edit_DataAdmissao", "Edit_Cat_DtLimite"})
         edit(QString::fromLatin1(d))->setInputMask(QStringLiteral("99/99/9999;_"));
-    row(tr("Dat.Admis. : "), edits_.value(QStringLiteral("Edit_DataAdmissao")));
+    row(tr("Dat.Admis. : "), fields_[QStringLiteral("Edit_DataAdmissao")]);
     row(tr("Modo Admis.: "), edit(QStringLiteral("Edit_ModoAdmissao"), 2), label(QStringLiteral("Label_ModoAdmissao")));
     row(tr("Admitido por : "), edit(QStringLiteral("Edit_AdmitidoPor"), 7), label(QStringLiteral("Label_AdmitidoPor")));
     row(tr("Categoria : "), edit(QStringLiteral("Edit_Categoria"), 2), label(QStringLiteral("Label_Categoria")));
-    row(tr("Data Limite : "), edits_.value(QStringLiteral("Edit_Cat_DtLimite")));
+    row(tr("Data Limite : "), fields_[QStringLiteral("Edit_Cat_DtLimite")]);
     row(tr("Nº  Antigo : "), edit(QStringLiteral("DBEdit4"), 7));
     for (const char *n : {"Edit_CodPostal", "Edit_DataAdmissao", "Edit_ModoAdmissao", "Edit_AdmitidoPor", "Edit_Categoria",
                           "Edit_Cat_DtLimite", "DBEdit4"})
-        edits_.value(QString::fromLatin1(n))->setMaximumWidth(110);
+        fields_[QString::fromLatin1(n)]->setMaximumWidth(110);
     form->setColumnStretch(2, 1);
     observ_ = new QTextEdit(page);
     observ_->setObjectName(QStringLiteral("Edit_Observ"));
     observ_->setAcceptRichText(false);
     observ_->setTabChangesFocus(true);
-    observ_->setReadOnly(readOnly_);
+    observ_->setReadOnly(frame_.readOnly());
     observ_->setMaximumHeight(90);
     row(tr("Notas : "), observ_);
+}
 
+void MemberIdentificationPage::buildButtons(QWidget *page, QGridLayout *form, int &r)
+{
     auto *buttons = new QHBoxLayout;
     botInserir_ = button(page, QStringLiteral("BotInserir"), tr("Inserir"));
     botCancelar_ = button(page, QStringLiteral("BotCancelar"), tr("Cancelar"));
@@ -131,64 +173,63 @@ void MemberFileScreen::buildIdentification(QWidget *page)
                 return;
             }
             session::SocioConsulta = currentMember();
-            if (!shell::openScreen(form, this))
+            if (!shell::openScreen(form, window()))
                 ui::Messages::info(this, tr("Não disponível"));
             const int codigo = currentMember();
             refreshMembers(codigo);
         });
-        if (readOnly_)
+        if (frame_.readOnly())
             b->hide();
     }
     form->addLayout(tables, r++, 0, 1, 4);
-    if (readOnly_)
+    if (frame_.readOnly())
         for (QPushButton *b : {botInserir_, botCancelar_, botDelete_, botPrint_})
             b->hide();
     form->addLayout(buttons, r++, 0, 1, 4);
-    form->setRowStretch(r, 1);
-    connect(botInserir_, &QPushButton::clicked, this, &MemberFileScreen::insertMember);
-    connect(botCancelar_, &QPushButton::clicked, this, &MemberFileScreen::cancelMember);
-    connect(botDelete_, &QPushButton::clicked, this, &MemberFileScreen::deleteMember);
-    connect(botExcel, &QPushButton::clicked, this, &MemberFileScreen::exportMembers);
-    connect(botPrint_, &QPushButton::clicked, this, &MemberFileScreen::printSheet);
+    connect(botInserir_, &QPushButton::clicked, this, &MemberIdentificationPage::insertMember);
+    connect(botCancelar_, &QPushButton::clicked, this, &MemberIdentificationPage::cancelMember);
+    connect(botDelete_, &QPushButton::clicked, this, &MemberIdentificationPage::deleteMember);
+    connect(botExcel, &QPushButton::clicked, this, &MemberIdentificationPage::exportMembers);
+    connect(botPrint_, &QPushButton::clicked, this, &MemberIdentificationPage::printSheet);
 }
 
-int MemberFileScreen::currentMember() const
+int MemberIdentificationPage::currentMember() const
 {
     if (inserting_)
         return working_;
     return socios_->current() >= 0 ? socios_->value(QStringLiteral("CODIGO")).toInt() : 0;
 }
 
-MemberFileScreen::ShownCodes MemberFileScreen::showLookups()
+MemberIdentificationPage::ShownCodes MemberIdentificationPage::showLookups()
 {
     ShownCodes shown;
-    const auto place = MemberFile::postalPlace(db::club(), edits_.value(QStringLiteral("Edit_CodPostal"))->text());
+    const auto place = MemberFile::postalPlace(db::club(), fields_[QStringLiteral("Edit_CodPostal")]->text());
     shown.postalCode = place.has_value();
     labels_.value(QStringLiteral("Label_Localidade"))->setText(place ? place->localidade : QString());
     labels_.value(QStringLiteral("Label_Distrito"))->setText(place ? place->distrito : QString());
     labels_.value(QStringLiteral("Label_Pais"))->setText(place ? place->pais : QString());
     shown.category = MemberFile::readCode(db::club(), MemberFile::CodeTable::Category,
-                                          edits_.value(QStringLiteral("Edit_Categoria"))->text());
+                                          fields_[QStringLiteral("Edit_Categoria")]->text());
     labels_.value(QStringLiteral("Label_Categoria"))->setText(shown.category ? shown.category->designacao : QString());
     shown.admissionMode = MemberFile::readCode(db::club(), MemberFile::CodeTable::AdmissionMode,
-                                               edits_.value(QStringLiteral("Edit_ModoAdmissao"))->text());
+                                               fields_[QStringLiteral("Edit_ModoAdmissao")]->text());
     labels_.value(QStringLiteral("Label_ModoAdmissao"))->setText(shown.admissionMode ? shown.admissionMode->designacao : QString());
     // A proposer typed as anything but a member number names nobody.
     bool isNumber = false;
-    const int por = edits_.value(QStringLiteral("Edit_AdmitidoPor"))->text().trimmed().toInt(&isNumber);
+    const int por = fields_[QStringLiteral("Edit_AdmitidoPor")]->text().trimmed().toInt(&isNumber);
     labels_.value(QStringLiteral("Label_AdmitidoPor"))
         ->setText(isNumber && por != 0 ? accounts::memberName(db::club(), por).value_or(QString()) : QString());
     return shown;
 }
 
-void MemberFileScreen::showMember()
+void MemberIdentificationPage::showMember()
 {
     const int codigo = socios_->current() >= 0 ? socios_->value(QStringLiteral("CODIGO")).toInt() : 0;
     const QVariantMap m = codigo ? MemberFile::load(db::club(), codigo) : QVariantMap();
     const auto set = [&](const char *name, const char *col) {
-        edits_.value(QString::fromLatin1(name))->setText(text(m.value(QString::fromLatin1(col))).trimmed());
+        fields_[QString::fromLatin1(name)]->setText(text(m.value(QString::fromLatin1(col))).trimmed());
     };
-    edits_.value(QStringLiteral("Edit_Codigo"))->setText(codigo ? QString::number(codigo) : QString());
+    fields_[QStringLiteral("Edit_Codigo")]->setText(codigo ? QString::number(codigo) : QString());
     set("Edit_NomeSocio", "NOMESOCIO");
     set("Edit_ApelidoFamiliar", "APELIDOFAMILIAR");
     set("Edit_Morada", "MORADA");
@@ -220,33 +261,33 @@ void MemberFileScreen::showMember()
     labelSuspenso_->setText(tr("Suspenso até ") + (ate && ate->isValid() ? formatData(*ate) : QString()));
 }
 
-void MemberFileScreen::setMemberFieldsEnabled(bool on)
+void MemberIdentificationPage::setFieldsEnabled(bool on)
 {
     for (const char *n : {"Edit_Morada", "Edit_Morada1", "Edit_CodPostal", "Edit_Telefone", "Edit_Telemovel",
                           "Edit_Fax", "Edit_EMail", "Edit_DataAdmissao", "Edit_ModoAdmissao", "Edit_AdmitidoPor",
                           "Edit_Categoria", "Edit_Cat_DtLimite", "DBEdit4", "Edit_NomeSocio", "Edit_ApelidoFamiliar"})
-        edits_.value(QString::fromLatin1(n))->setReadOnly(readOnly_ || !on);
-    observ_->setReadOnly(readOnly_ || !on);
-    edits_.value(QStringLiteral("Edit_Codigo"))->setReadOnly(true);
+        fields_[QString::fromLatin1(n)]->setReadOnly(frame_.readOnly() || !on);
+    observ_->setReadOnly(frame_.readOnly() || !on);
+    fields_[QStringLiteral("Edit_Codigo")]->setReadOnly(true);
 }
 
-bool MemberFileScreen::testFields()
+bool MemberIdentificationPage::testFields()
 {
     for (const char *n : {"Edit_NomeSocio", "Edit_ApelidoFamiliar", "Edit_Morada", "Edit_Morada1", "Edit_CodPostal",
                           "Edit_Telefone", "Edit_Telemovel", "Edit_Fax", "Edit_EMail", "Edit_Categoria",
                           "Edit_ModoAdmissao", "Edit_DataAdmissao"}) {
-        QLineEdit *e = edits_.value(QString::fromLatin1(n));
-        if (isRequired(e) && !runCheck(e))
+        QLineEdit *e = fields_[QString::fromLatin1(n)];
+        if (isRequired(e) && !checks_.run(e))
             return false;
     }
     return true;
 }
 
-QVariantMap MemberFileScreen::memberValues() const
+QVariantMap MemberIdentificationPage::memberValues() const
 {
     QVariantMap v;
     const auto put = [&](const char *col, const char *name) {
-        v.insert(QString::fromLatin1(col), textOf(QString::fromLatin1(name)));
+        v.insert(QString::fromLatin1(col), fields_.textOf(QString::fromLatin1(name)));
     };
     put("NOMESOCIO", "Edit_NomeSocio");
     put("APELIDOFAMILIAR", "Edit_ApelidoFamiliar");
@@ -267,7 +308,7 @@ QVariantMap MemberFileScreen::memberValues() const
     return v;
 }
 
-void MemberFileScreen::refreshMembers(int codigo)
+void MemberIdentificationPage::refreshMembers(int codigo)
 {
     socios_->close();
     socios_->open();
@@ -276,48 +317,47 @@ void MemberFileScreen::refreshMembers(int codigo)
     showMember();
 }
 
-bool MemberFileScreen::goToMember(int codigo)
+bool MemberIdentificationPage::goToMember(int codigo)
 {
     const bool found = socios_->locate({QStringLiteral("CODIGO")}, {codigo});
     showMember();
     return found;
 }
 
-void MemberFileScreen::startEdit()
+void MemberIdentificationPage::startEdit()
 {
-    if (readOnly_ || inserting_)
+    if (frame_.readOnly() || inserting_)
         return;
     botInserir_->setEnabled(false);
     botDelete_->setEnabled(false);
     working_ = currentMember();
     before_ = working_ ? MemberFile::load(db::club(), working_) : QVariantMap();
-    failing_.clear();
-    error_ = false;
-    setMemberFieldsEnabled(working_ != 0);
-    if (working_ && focusWidget() == grid1_)
-        edits_.value(QStringLiteral("Edit_NomeSocio"))->setFocus();
+    checks_.forgetRefused();
+    setFieldsEnabled(working_ != 0);
+    if (working_ && window()->focusWidget() == grid1_)
+        fields_[QStringLiteral("Edit_NomeSocio")]->setFocus();
 }
 
-bool MemberFileScreen::save()
+bool MemberIdentificationPage::save()
 {
-    if (readOnly_)
+    if (frame_.readOnly())
         return false;
     const int kept = currentMember();
     if (inserting_) {
-        showIdentification();
-        const QList<QWidget *> refused = failing_.values();
+        frame_.showIdentification();
+        const QList<QWidget *> refused = checks_.refused();
         for (QWidget *w : refused)
-            if (!runCheck(w))
+            if (!checks_.run(w))
                 return false;
         if (!testFields())
             return false;
-    } else if (!failing_.isEmpty()) {
+    } else if (checks_.anyRefused()) {
         return false;
     }
     botInserir_->setEnabled(true);
     botDelete_->setEnabled(true);
     int target = kept;
-    if (state_ == Editing) {
+    if (frame_.editState() == MemberFileFrame::Editing) {
         try {
             const WorkContext ctx = WorkContext::fromSession(db::club());
             if (inserting_) {
@@ -328,7 +368,7 @@ bool MemberFileScreen::save()
                     ui::Messages::error(this, r.message);
                     if (r.numberTaken) {
                         working_ = r.proposal;
-                        edits_.value(QStringLiteral("Edit_Codigo"))->setText(QString::number(r.proposal));
+                        fields_[QStringLiteral("Edit_Codigo")]->setText(QString::number(r.proposal));
                     }
                     return false;
                 }
@@ -366,15 +406,15 @@ bool MemberFileScreen::save()
         }
     }
     inserting_ = false;
-    edits_.value(QStringLiteral("Edit_Codigo"))->setReadOnly(true);
-    setMemberFieldsEnabled(false);
-    state_ = Editing;
+    fields_[QStringLiteral("Edit_Codigo")]->setReadOnly(true);
+    setFieldsEnabled(false);
+    frame_.setEditState(MemberFileFrame::Editing);
     before_.clear();
     Q_UNUSED(target);
     return true;
 }
 
-void MemberFileScreen::joiningFee(int codigo)
+void MemberIdentificationPage::joiningFee(int codigo)
 {
     // The joining-fee processing dialog opens here for a category that pays one, when the member
     // has no joining-fee document yet.
@@ -386,19 +426,19 @@ void MemberFileScreen::joiningFee(int codigo)
         return;
     }
     session::SocioConsulta = codigo;
-    shell::openScreen(QString::fromLatin1(JoiningFeeScreen::formCode), this);
+    shell::openScreen(QString::fromLatin1(JoiningFeeScreen::formCode), window());
 }
 
-void MemberFileScreen::insertMember()
+void MemberIdentificationPage::insertMember()
 {
-    if (readOnly_)
+    if (frame_.readOnly())
         return;
-    nb_->setCurrentIndex(0);
+    frame_.showPage(0);
     labelActivo_->hide();
     labelSuspenso_->hide();
     inserting_ = true;
-    state_ = Editing;
-    failing_.clear();
+    frame_.setEditState(MemberFileFrame::Editing);
+    checks_.forgetRefused();
     working_ = 0;
     int proposal = 1;
     try {
@@ -406,25 +446,25 @@ void MemberFileScreen::insertMember()
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
     }
-    for (auto it = edits_.begin(); it != edits_.end(); ++it)
+    for (auto it = fields_.all().constBegin(); it != fields_.all().constEnd(); ++it)
         if (!it.key().startsWith(QLatin1String("Edit_Sit")) && it.key() != QLatin1String("Edit_DtAdm"))
             it.value()->clear();
     observ_->clear();
     for (QLabel *l : labels_)
         l->clear();
     setHeaderEnabled(true);
-    QLineEdit *code = edits_.value(QStringLiteral("Edit_Codigo"));
+    QLineEdit *code = fields_[QStringLiteral("Edit_Codigo")];
     code->setText(QString::number(proposal));
     code->setReadOnly(false);
-    setMemberFieldsEnabled(true);
+    setFieldsEnabled(true);
     code->setReadOnly(false);
     code->setFocus();
     code->selectAll();
-    if (!checks_.contains(code))
-        checks_.insert(code, [this] {
+    if (!checks_.has(code))
+        checks_.add(code, [this] {
             if (!inserting_)
                 return QString();
-            const QString t = textOf(QStringLiteral("Edit_Codigo"));
+            const QString t = fields_.textOf(QStringLiteral("Edit_Codigo"));
             if (t.isEmpty())
                 return QString(BeepOnly);
             int n = 0;
@@ -444,25 +484,25 @@ void MemberFileScreen::insertMember()
         });
 }
 
-void MemberFileScreen::cancelMember()
+void MemberIdentificationPage::cancelMember()
 {
     inserting_ = false;
-    state_ = Cancelled;
-    failing_.clear();
+    frame_.setEditState(MemberFileFrame::Cancelled);
+    checks_.forgetRefused();
     before_.clear();
-    edits_.value(QStringLiteral("Edit_Codigo"))->setReadOnly(true);
-    setMemberFieldsEnabled(false);
+    fields_[QStringLiteral("Edit_Codigo")]->setReadOnly(true);
+    setFieldsEnabled(false);
     botInserir_->setEnabled(true);
     botDelete_->setEnabled(true);
-    showIdentification();
+    frame_.showIdentification();
     showMember();
     grid1_->setFocus();
 }
 
-void MemberFileScreen::deleteMember()
+void MemberIdentificationPage::deleteMember()
 {
     const int codigo = currentMember();
-    if (readOnly_ || inserting_ || codigo == 0)
+    if (frame_.readOnly() || inserting_ || codigo == 0)
         return;
     if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?")))
         return;
@@ -480,12 +520,12 @@ void MemberFileScreen::deleteMember()
     }
 }
 
-void MemberFileScreen::exportMembers()
+void MemberIdentificationPage::exportMembers()
 {
     // Every column of the member file, not only the list's four.
     std::unique_ptr<Dataset> all;
     try {
-        all = filereads::exportDataset(readOnly_, currentMember());
+        all = filereads::exportDataset(frame_.readOnly(), currentMember());
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
         return;
@@ -496,7 +536,7 @@ void MemberFileScreen::exportMembers()
     shell::ExportGridToSpreadsheet(*all, cols, session::NomeEmpresa, QString(), tr("Sócios"), this);
 }
 
-void MemberFileScreen::printSheet()
+void MemberIdentificationPage::printSheet()
 {
     const int codigo = currentMember();
     if (codigo == 0 || inserting_)
@@ -505,13 +545,7 @@ void MemberFileScreen::printSheet()
     sheet.preview(this, codigo);
 }
 
-void MemberFileScreen::openConsultation()
-{
-    MemberConsultationScreen c(this);
-    c.exec();
-}
-
-void MemberFileScreen::findMember(bool byName)
+void MemberIdentificationPage::findMember(bool byName)
 {
     if (inserting_)
         return;
@@ -525,44 +559,104 @@ void MemberFileScreen::findMember(bool byName)
     goToMember(chosen->value(QStringLiteral("CODIGO")).toInt());
 }
 
-void MemberFileScreen::lookupField(QWidget *w, bool byName)
+void MemberIdentificationPage::setHeaderEnabled(bool on)
 {
-    auto *e = qobject_cast<QLineEdit *>(w);
-    if (!e || e->isReadOnly())
-        return;
-    const QString name = e->objectName();
-    struct L {
-        QString title, sql, key;
-        QList<RefLookupColumn> cols;
-        db::Params params;
-    } l;
-    const auto codes = [this](const QString &title, MemberFile::CodeTable t, const QString &key) {
-        return L{title, MemberFile::codeLookupSql(t), key, {{key, tr("Sigla")}, {QStringLiteral("DESIGNACAO"), tr("Designação")}}, {}};
+    for (const char *n : {"Edit_Codigo", "Edit_NomeSocio", "Edit_ApelidoFamiliar"})
+        fields_[QString::fromLatin1(n)]->setEnabled(on);
+}
+
+void MemberIdentificationPage::setGrants(const rights::Grant &grant)
+{
+    for (QPushButton *b : {botInserir_, botCancelar_})
+        b->setVisible(grant.inserir);
+    botDelete_->setVisible(grant.eliminar);
+    botPrint_->setVisible(grant.imprimir);
+}
+
+// The record's field checks, each run when its field is left while editing.
+void MemberIdentificationPage::addChecks()
+{
+    const auto addCheck = [this](const QString &name, std::function<QString()> fn) { checks_.add(fields_[name], std::move(fn)); };
+    const auto requiredEmpty = [this, addCheck](const QString &name, const QString &msg) {
+        addCheck(name, [this, name, msg] {
+            return isRequired(fields_[name]) && fields_.textOf(name).isEmpty() ? msg : QString();
+        });
     };
-    if (name == QLatin1String("Edit_CodPostal"))
-        l = {tr("Localizar Código Postal"), MemberFile::postalCodeLookupSql(byName), QStringLiteral("CODPOSTAL"),
-             {{QStringLiteral("CODPOSTAL"), tr("Código Postal")}, {QStringLiteral("LOCALIDADE"), tr("Localidade")}}, {}};
-    else if (name == QLatin1String("Edit_Categoria"))
-        l = codes(tr("Localizar Categoria"), MemberFile::CodeTable::Category, QStringLiteral("SIGLA"));
-    else if (name == QLatin1String("Edit_ModoAdmissao"))
-        l = codes(tr("Localizar Modo de Admissão"), MemberFile::CodeTable::AdmissionMode, QStringLiteral("SIGLA"));
-    else if (name == QLatin1String("Edit_SitSituacao"))
-        l = codes(tr("Localizar Situação"), MemberFile::CodeTable::Situation, QStringLiteral("SIGLA"));
-    else if (name == QLatin1String("Edit_SitPais"))
-        l = codes(tr("Localizar País"), MemberFile::CodeTable::Country, QStringLiteral("SIGLA_NIF"));
-    else if (name == QLatin1String("Edit_AdmitidoPor")) {
-        // Every member but the one being edited.
-        l = {byName ? tr("Localizar por Nome") : tr("Localizar Sócio"), MemberFile::proposerLookupSql(byName),
-             QStringLiteral("CODIGO"), {{QStringLiteral("CODIGO"), tr("Sócio Nº")}, {QStringLiteral("NOMESOCIO"), tr("Nome")}},
-             {{QStringLiteral(":WCODIGO"), currentMember()}}};
-    } else {
-        return;
-    }
-    const auto chosen = refLookup(this, l.title, l.sql, l.cols, l.params);
-    if (!chosen)
-        return;
-    e->setText(chosen->value(l.key).toString().trimmed());
-    showLookups();
+    requiredEmpty(QStringLiteral("Edit_NomeSocio"), tr("Nome de Sócio Inválido ... <Enter>"));
+    requiredEmpty(QStringLiteral("Edit_ApelidoFamiliar"), tr("Apelido Familar Inválido ... <Enter>"));
+    requiredEmpty(QStringLiteral("Edit_Morada"), tr("Morada Inválida ... <Enter>"));
+    for (const char *n : {"Edit_Morada1", "Edit_Telefone", "Edit_Telemovel", "Edit_Fax", "Edit_EMail"})
+        requiredEmpty(QString::fromLatin1(n), BeepOnly);
+    addCheck(QStringLiteral("Edit_CodPostal"), [this] {
+        const QString cp = fields_.textOf(QStringLiteral("Edit_CodPostal"));
+        if (!showLookups().postalCode && (isRequired(fields_[QStringLiteral("Edit_CodPostal")]) || !cp.isEmpty()))
+            return tr("Código Postal Inexistente ... <Enter>");
+        return QString();
+    });
+    addCheck(QStringLiteral("Edit_Categoria"), [this] {
+        const bool known = showLookups().category.has_value();
+        const QString c = fields_.textOf(QStringLiteral("Edit_Categoria"));
+        // A code typed must exist, asked for or not (a number typed for a code is not one).
+        if (!known && (isRequired(fields_[QStringLiteral("Edit_Categoria")]) || !c.isEmpty()))
+            return tr("Categoria Inexistente ... <Enter>") + QLatin1Char('\n')
+                   + tr("Escreva a sigla da categoria (a tecla <Insert> lista as categorias).");
+        return QString();
+    });
+    addCheck(QStringLiteral("Edit_ModoAdmissao"), [this] {
+        const bool known = showLookups().admissionMode.has_value();
+        const QString c = fields_.textOf(QStringLiteral("Edit_ModoAdmissao"));
+        // A code typed must exist, asked for or not (a number typed for a code is not one).
+        if (!known && (isRequired(fields_[QStringLiteral("Edit_ModoAdmissao")]) || !c.isEmpty()))
+            return tr("Modo de Admissão Inexistente ... <Enter>") + QLatin1Char('\n')
+                   + tr("Escreva a sigla do modo de admissão (a tecla <Insert> lista os modos de admissão).");
+        return QString();
+    });
+    for (const char *n : {"Edit_DataAdmissao", "Edit_Cat_DtLimite"})
+        addCheck(QString::fromLatin1(n), [this, n] {
+            const QString t = fields_.textOf(QString::fromLatin1(n));
+            if (t.isEmpty()) {
+                if (QLatin1String(n) == QLatin1String("Edit_DataAdmissao") && isRequired(fields_[QString::fromLatin1(n)]))
+                    return QString(BeepOnly);
+                // A category with a temporary limit needs its limit date.
+                if (QLatin1String(n) == QLatin1String("Edit_Cat_DtLimite")
+                    && isRequired(fields_[QStringLiteral("Edit_Categoria")])
+                    && filereads::codeLimited(db::club(), MemberFile::CodeTable::Category, fields_.textOf(QStringLiteral("Edit_Categoria"))))
+                    return tr("Insira a data limite para a categoria seleccionada ou altere a categoria!!!");
+                return QString();
+            }
+            const QDate d = parseData(t);
+            return d.isValid() && d.year() >= 1900 ? QString() : tr("FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ....");
+        });
+    addCheck(QStringLiteral("DBEdit4"), [this] {
+        const QString t = fields_.textOf(QStringLiteral("DBEdit4"));
+        bool ok = true;
+        if (!t.isEmpty())
+            t.toInt(&ok);
+        return ok ? QString() : tr("FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ....");
+    });
+    addCheck(QStringLiteral("Edit_AdmitidoPor"), [this] {
+        const QString t = fields_.textOf(QStringLiteral("Edit_AdmitidoPor"));
+        const bool req = isRequired(fields_[QStringLiteral("Edit_AdmitidoPor")]);
+        if (!req && t.isEmpty())
+            return QString();
+        if (t.isEmpty())
+            return QString(BeepOnly);
+        bool ok = false;
+        const int n = t.toInt(&ok);
+        if (!ok)
+            return tr("Sócio Inexistente ... <Enter>");
+        if (n == 0) {
+            const auto mode = MemberFile::readCode(db::club(), MemberFile::CodeTable::AdmissionMode,
+                                                   fields_.textOf(QStringLiteral("Edit_ModoAdmissao")));
+            return mode && mode->proposerRequired ? QString(BeepOnly) : QString();
+        }
+        if (n == currentMember())
+            return tr("Sócio Inválido ... <Enter>");
+        if (!MemberFile::exists(db::club(), n))
+            return tr("Sócio Inexistente ... <Enter>");
+        showLookups();
+        return QString();
+    });
 }
 
 } // namespace rz::members
