@@ -775,6 +775,82 @@ private slots:
         QCOMPARE(text("SELECT TIPO FROM CLB_SOCIOSALTER WHERE CODIGO = 12 AND CAMPO = 21"), QStringLiteral("F1"));
     }
 
+    // A new row's situation and admission dates follow its type and birth date, from the admission
+    // date the identification shows: a child born after the admission from its birth, one born
+    // before from the admission, a spouse from the working date.
+    void newFamilyRowDatesFollowTheAdmission_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("birth");
+        QTest::addColumn<QString>("since");
+        QTest::newRow("child born after") << "F" << "02/03/2021" << "02/03/2021";
+        QTest::newRow("child born before") << "F" << "02/03/2010" << "10/01/2020";
+        QTest::newRow("spouse") << "C" << "02/03/1990" << "15/06/2026";
+    }
+    void newFamilyRowDatesFollowTheAdmission()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, birth);
+        QFETCH(QString, since);
+        addMember(19, QStringLiteral("TITULAR"));
+        test::ScriptedMessages msgs;
+        auto s = open();
+        QVERIFY(s->goToMember(19));
+        QCOMPARE(s->field("Edit_DataAdmissao")->text(), QStringLiteral("10/01/2020"));
+        clickTab(s.get(), 1);
+        s->insertFamilyRow();
+        child<QComboBox>(s.get(), "Edit_SitTipo")->setCurrentText(tipo);
+        s->field("Edit_SitNome")->setFocus(Qt::TabFocusReason);
+        test::settle();
+        QCOMPARE(s->field("Edit_SitTipo2")->text(), QStringLiteral("1"));
+        s->field("Edit_SitDataNasc")->setFocus(Qt::TabFocusReason);
+        s->field("Edit_SitDataNasc")->setText(birth);
+        s->field("Edit_SitProfissao")->setFocus(Qt::TabFocusReason);
+        test::settle();
+        QVERIFY2(msgs.script.shown.isEmpty(), qPrintable(said(msgs)));
+        QCOMPARE(s->field("Edit_SitDataSit")->text(), since);
+        QCOMPARE(s->field("Edit_DtAdm")->text(), since);
+        QCOMPARE(child<QLabel>(s.get(), "Label_Idade")->text(), QStringLiteral("%1 anos").arg(s->rowAge()));
+        s->cancelFamilyRow();
+    }
+
+    // The family row's field history names the row; on the history page F1 marks a change as an
+    // error and Delete takes the mark off.
+    void familyFieldHistoryAndErrorMarks()
+    {
+        addMember(12, QStringLiteral("TITULAR"));
+        run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, PRINTE) VALUES (12, 'F', 1, 3, 'FILHA', 'S', 'N')");
+        test::ScriptedMessages msgs;
+        auto s = open();
+        s->goToMember(12);
+        s->notebook()->setCurrentIndex(1);
+        QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"F", 1}));
+        s->field("Edit_SitNome")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(s->historyField(), 21);
+        s->field("Edit_SitNome")->setText(QStringLiteral("FILHA MAIS VELHA"));
+        s->familyGrid()->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"F", 1}));
+        int shown = -1;
+        MemberFileScreen::fieldHistoryShown = [&](Dataset &rows) { shown = rows.rowCount(); };
+        s->fieldHistory();
+        MemberFileScreen::fieldHistoryShown = nullptr;
+        QCOMPARE(shown, 1);
+
+        clickTab(s.get(), 3);
+        QCOMPARE(s->history()->rowCount(), 1);
+        auto *list = child<QTableView>(s.get(), "DBGrid3");
+        const auto mark = [&] { return text("SELECT JUSTERRO FROM CLB_SOCIOSALTER WHERE CODIGO = 12 AND CAMPO = 21"); };
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F1);
+        QCOMPARE(mark(), QStringLiteral("S"));
+        child<QCheckBox>(s.get(), "ChkErros")->setChecked(false);   // the marked change listed again
+        QCOMPARE(s->history()->rowCount(), 1);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(mark(), QString());
+    }
+
     // On the family page the keyboard alone changes a row: Enter on the list goes into the row,
     // Enter on through its fields, and Enter on the last note saves it as the list does.
     void enterOnTheLastFamilyFieldSavesTheRow()
