@@ -757,6 +757,8 @@ private slots:
         grab(s.get(), QStringLiteral("member_family"));
     }
 
+    // A family row changed writes its history, which the row's field history and the history page
+    // show.
     void editingAFamilyRowWritesItsHistory()
     {
         addMember(12, QStringLiteral("TITULAR"));
@@ -773,6 +775,27 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(text("SELECT NOME FROM CLB_SOCIOSDET WHERE CODIGO = 12 AND TIPO = 'F'"), QStringLiteral("FILHA MAIS VELHA"));
         QCOMPARE(text("SELECT TIPO FROM CLB_SOCIOSALTER WHERE CODIGO = 12 AND CAMPO = 21"), QStringLiteral("F1"));
+        // The row's field history names the row; on the history page F1 marks the change as an
+        // error and Delete takes the mark off.
+        QCOMPARE(s->historyField(), 21);
+        QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"F", 1}));
+        int shown = -1;
+        MemberFileScreen::fieldHistoryShown = [&](Dataset &rows) { shown = rows.rowCount(); };
+        s->fieldHistory();
+        MemberFileScreen::fieldHistoryShown = nullptr;
+        QCOMPARE(shown, 1);
+
+        clickTab(s.get(), 3);
+        QCOMPARE(s->history()->rowCount(), 1);
+        auto *list = child<QTableView>(s.get(), "DBGrid3");
+        const auto mark = [&] { return text("SELECT JUSTERRO FROM CLB_SOCIOSALTER WHERE CODIGO = 12 AND CAMPO = 21"); };
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F1);
+        QCOMPARE(mark(), QStringLiteral("S"));
+        child<QCheckBox>(s.get(), "ChkErros")->setChecked(false);   // the marked change listed again
+        QCOMPARE(s->history()->rowCount(), 1);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(mark(), QString());
     }
 
     // A new row's situation and admission dates follow its type and birth date, from the admission
@@ -814,42 +837,6 @@ private slots:
         s->cancelFamilyRow();
     }
 
-    // The family row's field history names the row; on the history page F1 marks a change as an
-    // error and Delete takes the mark off.
-    void familyFieldHistoryAndErrorMarks()
-    {
-        addMember(12, QStringLiteral("TITULAR"));
-        run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, PRINTE) VALUES (12, 'F', 1, 3, 'FILHA', 'S', 'N')");
-        test::ScriptedMessages msgs;
-        auto s = open();
-        s->goToMember(12);
-        s->notebook()->setCurrentIndex(1);
-        QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"F", 1}));
-        s->field("Edit_SitNome")->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-        QCOMPARE(s->historyField(), 21);
-        s->field("Edit_SitNome")->setText(QStringLiteral("FILHA MAIS VELHA"));
-        s->familyGrid()->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-        QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"F", 1}));
-        int shown = -1;
-        MemberFileScreen::fieldHistoryShown = [&](Dataset &rows) { shown = rows.rowCount(); };
-        s->fieldHistory();
-        MemberFileScreen::fieldHistoryShown = nullptr;
-        QCOMPARE(shown, 1);
-
-        clickTab(s.get(), 3);
-        QCOMPARE(s->history()->rowCount(), 1);
-        auto *list = child<QTableView>(s.get(), "DBGrid3");
-        const auto mark = [&] { return text("SELECT JUSTERRO FROM CLB_SOCIOSALTER WHERE CODIGO = 12 AND CAMPO = 21"); };
-        list->setFocus();
-        QTest::keyClick(list, Qt::Key_F1);
-        QCOMPARE(mark(), QStringLiteral("S"));
-        child<QCheckBox>(s.get(), "ChkErros")->setChecked(false);   // the marked change listed again
-        QCOMPARE(s->history()->rowCount(), 1);
-        QTest::keyClick(list, Qt::Key_Delete);
-        QCOMPARE(mark(), QString());
-    }
 
     // On the family page the keyboard alone changes a row: Enter on the list goes into the row,
     // Enter on through its fields, and Enter on the last note saves it as the list does.
