@@ -426,6 +426,30 @@ private slots:
         QVERIFY(s->closeNote());
         s->reject();
     }
+
+    // A new line takes what the header says: the fixed discount typed on the identification page,
+    // and the article's price in the customer's price column.
+    void lineTakesTheHeaderTerms()
+    {
+        run("UPDATE CLIENTES SET CODPRC = '2' WHERE CODIGO = 1");
+        run("UPDATE ARTIGOSCLS SET PRECO2 = 4 WHERE CODIGO = 'A1'");
+        msgs->script.clear();
+        auto s = openScreen();
+        QVERIFY(s->acceptDate());
+        s->field("Edit_CliNro")->setText("1");
+        QVERIFY(s->acceptCustomer());
+        s->field("Edit_DesFix")->setText("5");
+        s->newLine();
+        QCOMPARE(s->field("Edit_DescFixo")->text(), QStringLiteral("5"));
+        s->field("Edit_Artigo")->setText("A1");
+        QVERIFY(s->acceptArticle());
+        QCOMPARE(s->field("Edit_Preco")->text(), QStringLiteral("4"));
+        s->cancelLine();
+        QVERIFY(s->cancelNote());
+        QVERIFY(!s->openNote());
+        run("UPDATE CLIENTES SET CODPRC = '1' WHERE CODIGO = 1");
+        run("UPDATE ARTIGOSCLS SET PRECO2 = NULL WHERE CODIGO = 'A1'");
+    }
 };
 
 QTEST_MAIN(TstNoteScreens)

@@ -459,6 +459,45 @@ private slots:
         }
         run("UPDATE CLIENTES SET ISEIVA = 'N' WHERE CODIGO = 1");
     }
+
+    // A new line takes what the header pages say: the price column and the fixed discount typed on
+    // the conditions page give the article's price and the line's discount.
+    void lineTakesTheHeaderTerms()
+    {
+        run("UPDATE ARTIGOSCLS SET PRECO2 = 14 WHERE CODIGO = 'A1'");
+        auto s = open();
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.get()));
+        auto *t = child<QComboBox>(s.get(), "Edit_TipDoc");
+        t->setCurrentText("FACTURA");
+        QVERIFY(s->checkField(t));
+        QVERIFY(s->checkField(child<QLineEdit>(s.get(), "Edit_DocNro")));
+        type(s.get(), "Edit_DatDoc", "30/06/2010");
+        // Each field typed where the clerk finds it; Enter on the departure time goes on to the lines.
+        auto *pages = child<QTabWidget>(s.get(), "tbtopo");
+        const struct {
+            const char *name;
+            int page;
+            QString text;
+        } header[] = {{"Edit_CliNro", 0, "1"}, {"Edit_CodPrc", 1, "2"}, {"Edit_DesFix", 1, "5"}, {"Edit_HorSai", 2, "10:00:00"}};
+        for (const auto &f : header) {
+            pages->setCurrentIndex(f.page);
+            child<QLineEdit>(s.get(), f.name)->setFocus();
+            test::settle();
+            test::enter(f.text, true);
+        }
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Lines);
+        child<QPushButton>(s.get(), "BotInserirLinha")->click();
+        QCOMPARE(child<QLineEdit>(s.get(), "Edit_PrcDesc")->text(), QString());
+        type(s.get(), "Edit_Artigo", "A1");
+        QCOMPARE(child<QLineEdit>(s.get(), "Edit_Preco")->text(), QString("14"));
+        QCOMPARE(child<QLineEdit>(s.get(), "Edit_PrcDesc")->text(), QString("5"));
+        child<QPushButton>(s.get(), "BotCancLinha")->click();
+        child<QPushButton>(s.get(), "BotCancelar")->click();
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Idle);
+        s->close();
+        run("UPDATE ARTIGOSCLS SET PRECO2 = NULL WHERE CODIGO = 'A1'");
+    }
 };
 
 QTEST_MAIN(TstSalesScreens)
