@@ -29,6 +29,7 @@
 #include "shell/screens/command_registry.h"
 #include "platform/ui/button_keys.h"
 #include "tests/support/keys.h"
+#include "tests/support/sales_fixture.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -37,17 +38,13 @@ using namespace rz::commercial::sales;
 namespace {
 
 const QDate kToday(2026, 12, 14);
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using test::sales::run;
+using test::sales::val;
 double stockA1() { return val("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = 'A1'").toDouble(); }
 
 std::unique_ptr<DeliveryNotesScreen> openScreen()
 {
-    auto s = std::make_unique<DeliveryNotesScreen>();
-    s->show();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    return s;
+    return test::sales::shownScreen<DeliveryNotesScreen>();
 }
 
 } // namespace

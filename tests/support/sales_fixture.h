@@ -1,7 +1,11 @@
 #pragma once
 // The set-up the sales tests share: the session of the sales clerk ANA, the year's sales
 // parameters, and the rows every sales document names (its current-account document types, payment
-// condition 1, the VAT rates, customer 1 "CAFE CENTRAL"). Each test adds what only it needs.
+// condition 1, the VAT rates, customer 1 "CAFE CENTRAL"), and a screen shown. Each test adds what
+// only it needs.
+#include <memory>
+
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -83,6 +87,17 @@ inline void insertCustomer(bool terms)
         run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT, ISEIVA, CODPRC) VALUES (1, 'CAFE CENTRAL', 'CAFE', 1, 'N', '1')");
     else
         run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (1, 'CAFE CENTRAL', 'CAFE', 1)");
+}
+
+// A screen of kind S shown, the work of its first showing done (two turns of the event loop).
+template <class S>
+std::unique_ptr<S> shownScreen()
+{
+    auto s = std::make_unique<S>();
+    s->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return s;
 }
 
 } // namespace rz::test::sales
