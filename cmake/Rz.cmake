@@ -15,7 +15,6 @@ set(RZ_UNITY_APART
   commercial/sales/rules/prints/sales_journal.cpp
   commercial/sales/rules/saft/saft_documents.cpp
   commercial/sales/rules/saft/saft_masters.cpp
-  commercial/sales/screens/documents/sales_documents_lines.cpp
   commercial/sales/screens/entry/table_buttons.cpp
   commercial/sales/screens/notices/notice_picker.cpp
   commercial/sales/screens/prints/sales_journal.cpp

@@ -16,6 +16,7 @@
 #include "platform/core/money.h"
 #include "platform/core/typed_text.h"
 #include "platform/core/session.h"
+#include "tests/support/sales_fixture.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -27,8 +28,8 @@ namespace {
 const QDate kToday(2024, 3, 5);
 const QString kAno = QStringLiteral("2024");
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using test::sales::run;
+using test::sales::val;
 double stockOf(const char *artigo) { return val("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = :A", {{":A", artigo}}).toDouble(); }
 double storeOf(const char *artigo, int arm)
 {

@@ -29,6 +29,7 @@
 #include "shell/screens/command_registry.h"
 #include "platform/ui/button_keys.h"
 #include "tests/support/keys.h"
+#include "tests/support/sales_fixture.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -37,17 +38,13 @@ using namespace rz::commercial::sales;
 namespace {
 
 const QDate kToday(2026, 12, 14);
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using test::sales::run;
+using test::sales::val;
 double stockA1() { return val("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = 'A1'").toDouble(); }
 
 std::unique_ptr<DeliveryNotesScreen> openScreen()
 {
-    auto s = std::make_unique<DeliveryNotesScreen>();
-    s->show();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    return s;
+    return test::sales::shownScreen<DeliveryNotesScreen>();
 }
 
 } // namespace
@@ -425,6 +422,30 @@ private slots:
         msgs->script.answers = {true};
         QVERIFY(s->closeNote());
         s->reject();
+    }
+
+    // A new line takes what the header says: the fixed discount typed on the identification page,
+    // and the article's price in the customer's price column.
+    void lineTakesTheHeaderTerms()
+    {
+        run("UPDATE CLIENTES SET CODPRC = '2' WHERE CODIGO = 1");
+        run("UPDATE ARTIGOSCLS SET PRECO2 = 4 WHERE CODIGO = 'A1'");
+        msgs->script.clear();
+        auto s = openScreen();
+        QVERIFY(s->acceptDate());
+        s->field("Edit_CliNro")->setText("1");
+        QVERIFY(s->acceptCustomer());
+        s->field("Edit_DesFix")->setText("5");
+        s->newLine();
+        QCOMPARE(s->field("Edit_DescFixo")->text(), QStringLiteral("5"));
+        s->field("Edit_Artigo")->setText("A1");
+        QVERIFY(s->acceptArticle());
+        QCOMPARE(s->field("Edit_Preco")->text(), QStringLiteral("4"));
+        s->cancelLine();
+        QVERIFY(s->cancelNote());
+        QVERIFY(!s->openNote());
+        run("UPDATE CLIENTES SET CODPRC = '1' WHERE CODIGO = 1");
+        run("UPDATE ARTIGOSCLS SET PRECO2 = NULL WHERE CODIGO = 'A1'");
     }
 };
 

@@ -17,6 +17,7 @@
 #include "platform/core/money.h"
 #include "platform/core/typed_text.h"
 #include "platform/core/session.h"
+#include "tests/support/sales_fixture.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -27,8 +28,8 @@ namespace {
 
 const QDate kToday(2026, 12, 14);
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using test::sales::run;
+using test::sales::val;
 QVariant account(const char *col, int docnro, int serie = 1)
 {
     return val(QStringLiteral("SELECT %1 FROM CLICOBMAS WHERE CLIENTE = 1 AND DOCNRO = :N AND SERIE = :S").arg(QLatin1String(col)),

@@ -31,6 +31,7 @@
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
 #include "tests/support/locales.h"
+#include "tests/support/sales_fixture.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -39,8 +40,8 @@ using namespace rz::commercial::sales;
 namespace {
 
 const QDate kToday(2026, 12, 14);
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using test::sales::run;
+using test::sales::val;
 
 void grant(const char *chapter, const char *program, const char *flags = "S")
 {
@@ -53,11 +54,7 @@ void grant(const char *chapter, const char *program, const char *flags = "S")
 
 template <class S> std::unique_ptr<S> open()
 {
-    auto s = std::make_unique<S>();
-    s->show();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    return s;
+    return test::sales::shownScreen<S>();
 }
 
 } // namespace

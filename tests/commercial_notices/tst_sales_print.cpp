@@ -11,6 +11,7 @@
 #include "commercial/sales/screens/notices/notice_print.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "tests/support/sales_fixture.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -19,8 +20,8 @@ using namespace rz::commercial::sales;
 namespace {
 
 const QDate kToday(2026, 12, 14);
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using test::sales::run;
+using test::sales::val;
 
 const SalesDocKey kInvoice{QStringLiteral("1"), 1, 202600001};
 

@@ -14,6 +14,8 @@
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
+#include "tests/commercial_sales/sales_screen_fixture.h"
+#include "tests/support/sales_fixture.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -23,8 +25,8 @@ namespace {
 
 const QDate kToday(2010, 6, 30);
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using test::sales::run;
+using test::sales::val;
 int lineCount() { return val("SELECT COUNT(*) FROM FACMOVDET").toInt(); }
 
 // Every message box that opens, answered by the Enter a clerk typed ahead: its default button.
@@ -69,21 +71,10 @@ class TstSalesLineKeys : public QObject {
     void newLine()
     {
         if (!screen) {
-            screen = std::make_unique<SalesDocumentsScreen>();
-            screen->show();
-            QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
-            test::settle();
-            auto *t = test::child<QComboBox>(screen.get(), "Edit_TipDoc");
-            t->setCurrentText("FACTURA");
-            QVERIFY(screen->checkField(t));
-            QVERIFY(screen->checkField(field("Edit_DocNro")));
-            const QList<std::pair<const char *, QString>> header = {{"Edit_DatDoc", "30/06/2010"}, {"Edit_CliNro", "1"}, {"Edit_HorSai", "10:00:00"}};
-            for (const auto &[name, text] : header) {
-                field(name)->setText(text);
-                QVERIFY2(screen->checkField(field(name)), name);
-                test::settle();
-            }
-            QCOMPARE(screen->state(), SalesDocumentsScreen::State::Lines);
+            screen = test::sales::openSalesScreen();
+            test::sales::startDocument(screen.get(), "FACTURA");
+            if (QTest::currentTestFailed())
+                return;
         }
         // The screen active again (a real message box may have been in front of it).
         screen->activateWindow();
@@ -113,23 +104,16 @@ private slots:
     {
         dbs = std::make_unique<test::TestDatabases>(true, kToday);
         msgs = std::make_unique<test::ScriptedMessages>();
-        session::UtilActual = QStringLiteral("ANA");
-        session::CodAplicacao = QStringLiteral("RUDEZO");
-        session::NroEmpresa = 1;
-        session::setDataTrabalho(kToday);
-        run("INSERT INTO PARGER (ANO, STOCKS, STK_PRODUTOS, CALCULOPMC, TESOURARIA, TIPOCUSTO, TRSCODFACTURA, TRSCODVDINHEIRO, "
-            "TRSCODNCREDITO, PRC_DECIMAIS, IRS_PERC) VALUES ('2010', 'N', 'N', '1', 'S', '2', 0, 0, 0, 2, 0)");
-        run("INSERT INTO GTSPARGER (ANO, DESCFACTURA, DESCNCREDITO) VALUES ('2010', 1, 2)");
-        run("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (1, 'Factura', 'FT', 'D', 'S', 'S')");
-        run("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 30, 'N', '30 dias', 0)");
-        run("INSERT INTO IVA (CODIGO, PRCIVA, TIPO, MERCADO) VALUES (1, 23, 'NOR', 'N')");
-        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT, ISEIVA, CODPRC) VALUES (1, 'CAFE CENTRAL', 'CAFE', 1, 'N', '1')");
+        test::sales::startSession(kToday);
+        test::sales::insertParameters("2010", {});
+        test::sales::insertDocumentTypes(false);
+        test::sales::insertPaymentCondition();
+        test::sales::insertVatRates();
+        test::sales::insertCustomer(true);
         run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1, UNVENDA, PMCUSTO, EXIQTD, EXIVAL) VALUES "
             "('A1', 'CAFE EM GRAO', '2', 'F', 1, 12.5, 'KG', 5, 0, 0)");
         db::exec(db::general(), "INSERT INTO UTILIZADORES (NRO, NOM, SERIEFAC, ARMZ_FAC) VALUES ('ANA', 'ANA', 2, 1)");
-        db::exec(db::general(), "INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ALTERAR, ELIMINAR, IMPRIMIR) "
-                                "VALUES ('RUDEZO', 'RerAre - Vendas', 'Facturacao', 'ANA', 'S', 'S', 'S', 'S', 'S')");
-        rights::clearGrants();
+        test::sales::grantInvoicing();
     }
 
     void cleanupTestCase()

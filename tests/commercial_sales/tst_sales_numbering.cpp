@@ -13,6 +13,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/core/sql_values.h"
+#include "tests/support/sales_fixture.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -23,8 +24,8 @@ namespace {
 
 const QDate kToday(2010, 6, 30);
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using test::sales::run;
+using test::sales::val;
 
 void dropSeries(int serie)
 {
@@ -93,17 +94,12 @@ private slots:
     void initTestCase()
     {
         dbs = std::make_unique<test::TestDatabases>(true, kToday);
-        session::UtilActual = QStringLiteral("ANA");
-        session::NroEmpresa = 1;
-        session::setDataTrabalho(kToday);
-        run("INSERT INTO PARGER (ANO, STOCKS, STK_PRODUTOS, CALCULOPMC, TESOURARIA, TIPOCUSTO, TRSCODFACTURA, TRSCODVDINHEIRO, "
-            "TRSCODNCREDITO, PRC_DECIMAIS, IRS_PERC) VALUES ('2010', 'N', 'N', '1', 'S', '2', 0, 0, 0, 2, 0)");
-        run("INSERT INTO GTSPARGER (ANO, DESCFACTURA, DESCNCREDITO) VALUES ('2010', 1, 2)");
-        run("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES "
-            "(1, 'Factura', 'FT', 'D', 'S', 'S'), (2, 'Nota Credito', 'NC', 'C', 'S', 'N')");
-        run("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 30, 'N', '30 dias', 0)");
-        run("INSERT INTO IVA (CODIGO, PRCIVA, TIPO, MERCADO) VALUES (1, 23, 'NOR', 'N'), (2, 6, 'RED', 'N')");
-        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (1, 'CAFE CENTRAL', 'CAFE', 1)");
+        test::sales::startSession(kToday);
+        test::sales::insertParameters("2010", {});
+        test::sales::insertDocumentTypes(true);
+        test::sales::insertPaymentCondition();
+        test::sales::insertVatRates(2);
+        test::sales::insertCustomer(false);
         run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1, PMCUSTO, CUSTOPADRAO, PULENTRA, "
             "EXIQTD, EXIVAL) VALUES ('M1', 'MERCADORIA', '2', 'F', 1, 1, 0, 0, 0, 0, 0)");
     }

@@ -25,6 +25,7 @@
 #include "platform/core/sql_values.h"
 #include "platform/core/typed_text.h"
 #include "tests/support/decimal_reference.h"
+#include "tests/support/sales_fixture.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -37,8 +38,8 @@ namespace {
 
 const QDate kToday(2010, 6, 30);
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using test::sales::run;
+using test::sales::val;
 double dval(const QString &sql) { return val(sql).toDouble(); }
 
 SalesSettings salesSettings() { return readSalesSettings(db::club(), QStringLiteral("2010")); }
@@ -159,18 +160,14 @@ private slots:
     void initTestCase()
     {
         dbs = std::make_unique<test::TestDatabases>(true, kToday);
-        session::UtilActual = QStringLiteral("ANA");
-        session::NroEmpresa = 1;
-        session::setDataTrabalho(kToday);
-        run("INSERT INTO PARGER (ANO, STOCKS, STK_PRODUTOS, CALCULOPMC, TESOURARIA, TIPOCUSTO, TRSCODFACTURA, TRSCODVDINHEIRO, "
-            "TRSCODNCREDITO, PRC_DECIMAIS, IRS_PERC) VALUES ('2010', 'S', 'N', '1', 'S', '2', 51, 51, 52, 2, 20)");
-        run("INSERT INTO GTSPARGER (ANO, DESCFACTURA, DESCNCREDITO) VALUES ('2010', 1, 2)");
-        run("INSERT INTO STKPARGER (ANO) VALUES ('2010')");
-        run("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES "
-            "(1, 'Factura', 'FT', 'D', 'S', 'S'), (2, 'Nota Credito', 'NC', 'C', 'S', 'N')");
-        run("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 30, 'N', '30 dias', 2), (2, 0, 'N', 'Pronto', 0)");
-        run("INSERT INTO IVA (CODIGO, PRCIVA, TIPO, MERCADO) VALUES (1, 23, 'NOR', 'N'), (2, 6, 'RED', 'N'), (3, 0, 'ISE', 'N')");
-        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (1, 'CAFE CENTRAL', 'CAFE', 1), (2, 'BAR NOVO', 'BAR', 1)");
+        test::sales::startSession(kToday);
+        test::sales::insertParameters("2010", {.stocks = true, .trsInvoice = 51, .trsCashSale = 51, .trsCreditNote = 52, .irs = 20});
+        test::sales::insertDocumentTypes(true);
+        test::sales::insertPaymentCondition(2);
+        run("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (2, 0, 'N', 'Pronto', 0)");
+        test::sales::insertVatRates(3);
+        test::sales::insertCustomer(false);
+        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (2, 'BAR NOVO', 'BAR', 1)");
         run("INSERT INTO STKARMAZEM (CODIGO, NOME, BLOQUEADO) VALUES (1, 'CENTRAL', 'N'), (2, 'FECHADO', 'S')");
         run("INSERT INTO UTIL_ARMAZEM (UTIL, ARMAZEM) VALUES ('ANA', 1), ('ANA', 2)");
         run("INSERT INTO STKTRS (TRSCOD, TRSNOM, REDNOM, TRSCALC, TRSTIP, PMCUST, PULENT, DEVOLUCAO) VALUES "

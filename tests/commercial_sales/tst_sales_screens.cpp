@@ -21,6 +21,8 @@
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
+#include "tests/commercial_sales/sales_screen_fixture.h"
+#include "tests/support/sales_fixture.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -29,25 +31,10 @@ using namespace rz::commercial::sales;
 namespace {
 
 const QDate kToday(2010, 6, 30);
-
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
-
-template <class T> T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("missing %s", name);
-    return c;
-}
-
-void type(ui::Screen *s, const char *name, const QString &text)
-{
-    auto *e = child<QLineEdit>(s, name);
-    e->setText(text);
-    QVERIFY2(s->checkField(e), name);
-    test::settle();
-}
+using test::child;
+using test::sales::run;
+using test::sales::type;
+using test::sales::val;
 
 } // namespace
 
@@ -56,48 +43,20 @@ class TstSalesScreens : public QObject {
     std::unique_ptr<test::TestDatabases> dbs;
     std::unique_ptr<test::ScriptedMessages> msgs;
 
-    std::unique_ptr<SalesDocumentsScreen> open()
-    {
-        auto s = std::make_unique<SalesDocumentsScreen>();
-        s->show();
-        if (!QTest::qWaitForWindowExposed(s.get()))
-            qFatal("not shown");
-        test::settle();
-        return s;
-    }
-
-    // A new document of the type up to the line area, on customer 1.
-    void startDocument(SalesDocumentsScreen *s, const QString &typeName)
-    {
-        auto *t = child<QComboBox>(s, "Edit_TipDoc");
-        t->setCurrentText(typeName);
-        QVERIFY(s->checkField(t));
-        QVERIFY(s->checkField(child<QLineEdit>(s, "Edit_DocNro")));
-        type(s, "Edit_DatDoc", "30/06/2010");
-        QCOMPARE(s->state(), SalesDocumentsScreen::State::Header);
-        type(s, "Edit_CliNro", "1");
-        QCOMPARE(child<QLineEdit>(s, "Edit_CliNom")->text(), QString("CAFE CENTRAL"));
-        type(s, "Edit_HorSai", "10:00:00");
-        QCOMPARE(s->state(), SalesDocumentsScreen::State::Lines);
-    }
+    std::unique_ptr<SalesDocumentsScreen> open() { return test::sales::openSalesScreen(); }
+    void startDocument(SalesDocumentsScreen *s, const QString &typeName) { test::sales::startDocument(s, typeName); }
 
 private slots:
     void initTestCase()
     {
         dbs = std::make_unique<test::TestDatabases>(true, kToday);
         msgs = std::make_unique<test::ScriptedMessages>();
-        session::UtilActual = QStringLiteral("ANA");
-        session::CodAplicacao = QStringLiteral("RUDEZO");
-        session::NroEmpresa = 1;
-        session::setDataTrabalho(kToday);
-        run("INSERT INTO PARGER (ANO, STOCKS, STK_PRODUTOS, CALCULOPMC, TESOURARIA, TIPOCUSTO, TRSCODFACTURA, TRSCODVDINHEIRO, "
-            "TRSCODNCREDITO, PRC_DECIMAIS, IRS_PERC) VALUES ('2010', 'S', 'S', '1', 'S', '2', 51, 51, 52, 2, 0)");
-        run("INSERT INTO GTSPARGER (ANO, DESCFACTURA, DESCNCREDITO) VALUES ('2010', 1, 2)");
-        run("INSERT INTO STKPARGER (ANO) VALUES ('2010')");
-        run("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (1, 'Factura', 'FT', 'D', 'S', 'S')");
-        run("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 30, 'N', '30 dias', 0)");
-        run("INSERT INTO IVA (CODIGO, PRCIVA, TIPO, MERCADO) VALUES (1, 23, 'NOR', 'N')");
-        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT, ISEIVA, CODPRC) VALUES (1, 'CAFE CENTRAL', 'CAFE', 1, 'N', '1')");
+        test::sales::startSession(kToday);
+        test::sales::insertParameters("2010", {.stocks = true, .stockProducts = true, .trsInvoice = 51, .trsCashSale = 51, .trsCreditNote = 52});
+        test::sales::insertDocumentTypes(false);
+        test::sales::insertPaymentCondition();
+        test::sales::insertVatRates();
+        test::sales::insertCustomer(true);
         run("INSERT INTO STKARMAZEM (CODIGO, NOME, BLOQUEADO) VALUES (1, 'CENTRAL', 'N')");
         run("INSERT INTO UTIL_ARMAZEM (UTIL, ARMAZEM) VALUES ('ANA', 1)");
         run("INSERT INTO STKTRS (TRSCOD, TRSNOM, REDNOM, TRSCALC, TRSTIP, PMCUST, PULENT, DEVOLUCAO) VALUES "
@@ -107,9 +66,7 @@ private slots:
         run("INSERT INTO ARTGSTKANT (ARTIGO, ANO, EXIQTD, EXIVAL, PMC, PUE) VALUES ('A1', '2010', 10, 50, 5, 0)");
         run("INSERT INTO STKARTGARMZ (ARTIGO, ANO, CODIGO, EXIQTD00, EXIVAL00, EXIQTD, EXIVAL) VALUES ('A1', '2010', 1, 10, 50, 10, 50)");
         db::exec(db::general(), "INSERT INTO UTILIZADORES (NRO, NOM, SERIEFAC, ARMZ_FAC) VALUES ('ANA', 'ANA', 2, 1), ('RUI', 'RUI', 0, 1)");
-        db::exec(db::general(), "INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ALTERAR, ELIMINAR, IMPRIMIR) "
-                                "VALUES ('RUDEZO', 'RerAre - Vendas', 'Facturacao', 'ANA', 'S', 'S', 'S', 'S', 'S')");
-        rights::clearGrants();
+        test::sales::grantInvoicing();
     }
 
     void newInvoiceLineAndClose()
@@ -501,6 +458,45 @@ private slots:
             s->close();
         }
         run("UPDATE CLIENTES SET ISEIVA = 'N' WHERE CODIGO = 1");
+    }
+
+    // A new line takes what the header pages say: the price column and the fixed discount typed on
+    // the conditions page give the article's price and the line's discount.
+    void lineTakesTheHeaderTerms()
+    {
+        run("UPDATE ARTIGOSCLS SET PRECO2 = 14 WHERE CODIGO = 'A1'");
+        auto s = open();
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.get()));
+        auto *t = child<QComboBox>(s.get(), "Edit_TipDoc");
+        t->setCurrentText("FACTURA");
+        QVERIFY(s->checkField(t));
+        QVERIFY(s->checkField(child<QLineEdit>(s.get(), "Edit_DocNro")));
+        type(s.get(), "Edit_DatDoc", "30/06/2010");
+        // Each field typed where the clerk finds it; Enter on the departure time goes on to the lines.
+        auto *pages = child<QTabWidget>(s.get(), "tbtopo");
+        const struct {
+            const char *name;
+            int page;
+            QString text;
+        } header[] = {{"Edit_CliNro", 0, "1"}, {"Edit_CodPrc", 1, "2"}, {"Edit_DesFix", 1, "5"}, {"Edit_HorSai", 2, "10:00:00"}};
+        for (const auto &f : header) {
+            pages->setCurrentIndex(f.page);
+            child<QLineEdit>(s.get(), f.name)->setFocus();
+            test::settle();
+            test::enter(f.text, true);
+        }
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Lines);
+        child<QPushButton>(s.get(), "BotInserirLinha")->click();
+        QCOMPARE(child<QLineEdit>(s.get(), "Edit_PrcDesc")->text(), QString());
+        type(s.get(), "Edit_Artigo", "A1");
+        QCOMPARE(child<QLineEdit>(s.get(), "Edit_Preco")->text(), QString("14"));
+        QCOMPARE(child<QLineEdit>(s.get(), "Edit_PrcDesc")->text(), QString("5"));
+        child<QPushButton>(s.get(), "BotCancLinha")->click();
+        child<QPushButton>(s.get(), "BotCancelar")->click();
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Idle);
+        s->close();
+        run("UPDATE ARTIGOSCLS SET PRECO2 = NULL WHERE CODIGO = 'A1'");
     }
 };
 

@@ -165,92 +165,8 @@
         <translation>Date : </translation>
     </message>
     <message>
-        <source>Cód.Desconto : </source>
-        <translation>Discount Code : </translation>
-    </message>
-    <message>
-        <source>Desc.Fixo : </source>
-        <translation>Fixed Disc. : </translation>
-    </message>
-    <message>
-        <source>Observações : </source>
-        <translation>Remarks : </translation>
-    </message>
-    <message>
-        <source>Identificação</source>
-        <translation>Identification</translation>
-    </message>
-    <message>
-        <source>Morada do Cliente</source>
-        <translation>Customer&apos;s Address</translation>
-    </message>
-    <message>
-        <source>Local de Carga : </source>
-        <translation>Loading Place : </translation>
-    </message>
-    <message>
-        <source>Local de Descarga : </source>
-        <translation>Delivery Place : </translation>
-    </message>
-    <message>
-        <source>Expedição : </source>
-        <translation>Shipping : </translation>
-    </message>
-    <message>
-        <source>Viatura : </source>
-        <translation>Vehicle : </translation>
-    </message>
-    <message>
-        <source>Data Saída : </source>
-        <translation>Departure Date : </translation>
-    </message>
-    <message>
-        <source>Hora Saída : </source>
-        <translation>Departure Time : </translation>
-    </message>
-    <message>
         <source>Condições de Entrega</source>
         <translation>Delivery Conditions</translation>
-    </message>
-    <message>
-        <source>Existências</source>
-        <translation>Stock</translation>
-    </message>
-    <message>
-        <source>Cód.Barras</source>
-        <translation>Bar Code</translation>
-    </message>
-    <message>
-        <source>Artigo</source>
-        <translation>Article</translation>
-    </message>
-    <message>
-        <source>Arm.</source>
-        <translation>Wh.</translation>
-    </message>
-    <message>
-        <source>Designação</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Quantid.</source>
-        <translation>Qty.</translation>
-    </message>
-    <message>
-        <source>Und.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Preço</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>Desc.</source>
-        <translation>Disc.</translation>
-    </message>
-    <message>
-        <source>% Desc.</source>
-        <translation>% Disc.</translation>
     </message>
     <message>
         <source>Ins</source>
@@ -309,136 +225,8 @@
         <translation>CUSTOMER DOES NOT EXIST</translation>
     </message>
     <message>
-        <source>LOCAL DE CARGA INVÁLIDO</source>
-        <translation>INVALID LOADING PLACE</translation>
-    </message>
-    <message>
-        <source>LOCAL DE DESCARGA INVÁLIDO</source>
-        <translation>INVALID DELIVERY PLACE</translation>
-    </message>
-    <message>
-        <source>LIn</source>
-        <translation>Ln</translation>
-    </message>
-    <message>
-        <source>Arm</source>
-        <translation>Wh</translation>
-    </message>
-    <message>
-        <source>Descto.</source>
-        <translation>Disc.</translation>
-    </message>
-    <message>
-        <source>Armz. %1 : %2</source>
-        <translation>Wh. %1 : %2</translation>
-    </message>
-    <message>
-        <source>Localizar</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>GRAVAÇÃO !!! Confirma ?</source>
-        <translation>SAVE !!! Confirm ?</translation>
-    </message>
-    <message>
-        <source>ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?</source>
-        <translation>DELETE DOCUMENT LINE !!! Confirm ?</translation>
-    </message>
-    <message>
         <source>ELIMINAR DOCUMENTO !!! Confirma ?</source>
         <translation>DELETE DOCUMENT !!! Confirm ?</translation>
-    </message>
-    <message>
-        <source>COD.POSTAL</source>
-        <translation>POSTAL CODE</translation>
-    </message>
-    <message>
-        <source>LOCALIDADE</source>
-        <translation>TOWN</translation>
-    </message>
-    <message>
-        <source>CÓDIGO</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>NR.DIAS</source>
-        <translation>NO.DAYS</translation>
-    </message>
-    <message>
-        <source>DESCRIÇÃO</source>
-        <translation>DESCRIPTION</translation>
-    </message>
-    <message>
-        <source>%DESCTO.</source>
-        <translation>%DISC.</translation>
-    </message>
-    <message>
-        <source>DESCONTO</source>
-        <translation>DISCOUNT</translation>
-    </message>
-    <message>
-        <source>LOCAL</source>
-        <translation>PLACE</translation>
-    </message>
-    <message>
-        <source>MORADA1</source>
-        <translation>ADDRESS1</translation>
-    </message>
-    <message>
-        <source>MORADA2</source>
-        <translation>ADDRESS2</translation>
-    </message>
-    <message>
-        <source>Morada - 1</source>
-        <translation>Address - 1</translation>
-    </message>
-    <message>
-        <source>Morada - 2</source>
-        <translation>Address - 2</translation>
-    </message>
-    <message>
-        <source>VIATURA</source>
-        <translation>VEHICLE</translation>
-    </message>
-    <message>
-        <source>MARCA</source>
-        <translation>MAKE</translation>
-    </message>
-    <message>
-        <source>MODELO</source>
-        <translation>MODEL</translation>
-    </message>
-    <message>
-        <source>Arm.Nº</source>
-        <translation>Wh.No.</translation>
-    </message>
-    <message>
-        <source>Nome do Armazém</source>
-        <translation>Warehouse Name</translation>
-    </message>
-    <message>
-        <source>Busca por Artigo</source>
-        <translation>Search by Article</translation>
-    </message>
-    <message>
-        <source>Busca por Codigo Barras</source>
-        <translation>Search by Bar Code</translation>
-    </message>
-    <message>
-        <source>Busca por Designação</source>
-        <translation>Search by Description</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Cod.Barras</source>
-        <translation>Bar Code</translation>
     </message>
 </context>
 <context>
@@ -517,6 +305,204 @@
     <message>
         <source>Und</source>
         <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>DeliveryNoteHeaderPages</name>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Condições de Entrega</source>
+        <translation>Delivery Conditions</translation>
+    </message>
+    <message>
+        <source>Cód.Desconto : </source>
+        <translation>Discount Code : </translation>
+    </message>
+    <message>
+        <source>Desc.Fixo : </source>
+        <translation>Fixed Disc. : </translation>
+    </message>
+    <message>
+        <source>Observações : </source>
+        <translation>Remarks : </translation>
+    </message>
+    <message>
+        <source>Morada do Cliente</source>
+        <translation>Customer&apos;s Address</translation>
+    </message>
+    <message>
+        <source>Local de Carga : </source>
+        <translation>Loading Place : </translation>
+    </message>
+    <message>
+        <source>Local de Descarga : </source>
+        <translation>Delivery Place : </translation>
+    </message>
+    <message>
+        <source>Expedição : </source>
+        <translation>Shipping : </translation>
+    </message>
+    <message>
+        <source>Viatura : </source>
+        <translation>Vehicle : </translation>
+    </message>
+    <message>
+        <source>Data Saída : </source>
+        <translation>Departure Date : </translation>
+    </message>
+    <message>
+        <source>Hora Saída : </source>
+        <translation>Departure Time : </translation>
+    </message>
+    <message>
+        <source>Data Inválida ...</source>
+        <translation>Invalid Date ...</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>PLACE</translation>
+    </message>
+    <message>
+        <source>MORADA1</source>
+        <translation>ADDRESS1</translation>
+    </message>
+    <message>
+        <source>MORADA2</source>
+        <translation>ADDRESS2</translation>
+    </message>
+    <message>
+        <source>Morada - 1</source>
+        <translation>Address - 1</translation>
+    </message>
+    <message>
+        <source>Morada - 2</source>
+        <translation>Address - 2</translation>
+    </message>
+    <message>
+        <source>LOCAL DE CARGA INVÁLIDO</source>
+        <translation>INVALID LOADING PLACE</translation>
+    </message>
+    <message>
+        <source>LOCAL DE DESCARGA INVÁLIDO</source>
+        <translation>INVALID DELIVERY PLACE</translation>
+    </message>
+    <message>
+        <source>Hora Inválida ...</source>
+        <translation>Invalid Time ...</translation>
+    </message>
+</context>
+<context>
+    <name>NoteLineEditor</name>
+    <message>
+        <source>Existências</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Cód.Barras</source>
+        <translation>Bar Code</translation>
+    </message>
+    <message>
+        <source>Artigo</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Arm.</source>
+        <translation>Wh.</translation>
+    </message>
+    <message>
+        <source>Designação</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Quantid.</source>
+        <translation>Qty.</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Preço</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Desc.</source>
+        <translation>Disc.</translation>
+    </message>
+    <message>
+        <source>% Desc.</source>
+        <translation>% Disc.</translation>
+    </message>
+    <message>
+        <source>Arm.Nº</source>
+        <translation>Wh.No.</translation>
+    </message>
+    <message>
+        <source>Nome do Armazém</source>
+        <translation>Warehouse Name</translation>
+    </message>
+    <message>
+        <source>Busca por Artigo</source>
+        <translation>Search by Article</translation>
+    </message>
+    <message>
+        <source>Busca por Codigo Barras</source>
+        <translation>Search by Bar Code</translation>
+    </message>
+    <message>
+        <source>Busca por Designação</source>
+        <translation>Search by Description</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Cod.Barras</source>
+        <translation>Bar Code</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>LIn</source>
+        <translation>Ln</translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation>Wh</translation>
+    </message>
+    <message>
+        <source>Descto.</source>
+        <translation>Disc.</translation>
+    </message>
+    <message>
+        <source>Armz. %1 : %2</source>
+        <translation>Wh. %1 : %2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?</source>
+        <translation>DELETE DOCUMENT LINE !!! Confirm ?</translation>
     </message>
 </context>
 </TS>

@@ -165,92 +165,8 @@
         <translation>Fecha : </translation>
     </message>
     <message>
-        <source>Cód.Desconto : </source>
-        <translation>Cód.Descuento : </translation>
-    </message>
-    <message>
-        <source>Desc.Fixo : </source>
-        <translation>Desc.Fijo : </translation>
-    </message>
-    <message>
-        <source>Observações : </source>
-        <translation>Observaciones : </translation>
-    </message>
-    <message>
-        <source>Identificação</source>
-        <translation>Identificación</translation>
-    </message>
-    <message>
-        <source>Morada do Cliente</source>
-        <translation>Dirección del Cliente</translation>
-    </message>
-    <message>
-        <source>Local de Carga : </source>
-        <translation>Lugar de Carga : </translation>
-    </message>
-    <message>
-        <source>Local de Descarga : </source>
-        <translation>Lugar de Descarga : </translation>
-    </message>
-    <message>
-        <source>Expedição : </source>
-        <translation>Expedición : </translation>
-    </message>
-    <message>
-        <source>Viatura : </source>
-        <translation>Vehículo : </translation>
-    </message>
-    <message>
-        <source>Data Saída : </source>
-        <translation>Fecha Salida : </translation>
-    </message>
-    <message>
-        <source>Hora Saída : </source>
-        <translation>Hora Salida : </translation>
-    </message>
-    <message>
         <source>Condições de Entrega</source>
         <translation>Condiciones de Entrega</translation>
-    </message>
-    <message>
-        <source>Existências</source>
-        <translation>Existencias</translation>
-    </message>
-    <message>
-        <source>Cód.Barras</source>
-        <translation>Cód.Barras</translation>
-    </message>
-    <message>
-        <source>Artigo</source>
-        <translation>Artículo</translation>
-    </message>
-    <message>
-        <source>Arm.</source>
-        <translation>Alm.</translation>
-    </message>
-    <message>
-        <source>Designação</source>
-        <translation>Designación</translation>
-    </message>
-    <message>
-        <source>Quantid.</source>
-        <translation>Cantid.</translation>
-    </message>
-    <message>
-        <source>Und.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Preço</source>
-        <translation>Precio</translation>
-    </message>
-    <message>
-        <source>Desc.</source>
-        <translation>Desc.</translation>
-    </message>
-    <message>
-        <source>% Desc.</source>
-        <translation>% Desc.</translation>
     </message>
     <message>
         <source>Ins</source>
@@ -309,136 +225,8 @@
         <translation>CLIENTE INEXISTENTE</translation>
     </message>
     <message>
-        <source>LOCAL DE CARGA INVÁLIDO</source>
-        <translation>LUGAR DE CARGA NO VÁLIDO</translation>
-    </message>
-    <message>
-        <source>LOCAL DE DESCARGA INVÁLIDO</source>
-        <translation>LUGAR DE DESCARGA NO VÁLIDO</translation>
-    </message>
-    <message>
-        <source>LIn</source>
-        <translation>Lín</translation>
-    </message>
-    <message>
-        <source>Arm</source>
-        <translation>Alm</translation>
-    </message>
-    <message>
-        <source>Descto.</source>
-        <translation>Dto.</translation>
-    </message>
-    <message>
-        <source>Armz. %1 : %2</source>
-        <translation>Alm. %1 : %2</translation>
-    </message>
-    <message>
-        <source>Localizar</source>
-        <translation>Localizar</translation>
-    </message>
-    <message>
-        <source>GRAVAÇÃO !!! Confirma ?</source>
-        <translation>GRABACIÓN !!! ¿Confirma?</translation>
-    </message>
-    <message>
-        <source>ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?</source>
-        <translation>ELIMINAR LÍNEA DEL DOCUMENTO !!! ¿Confirma?</translation>
-    </message>
-    <message>
         <source>ELIMINAR DOCUMENTO !!! Confirma ?</source>
         <translation>ELIMINAR DOCUMENTO !!! ¿Confirma?</translation>
-    </message>
-    <message>
-        <source>COD.POSTAL</source>
-        <translation>COD.POSTAL</translation>
-    </message>
-    <message>
-        <source>LOCALIDADE</source>
-        <translation>LOCALIDAD</translation>
-    </message>
-    <message>
-        <source>CÓDIGO</source>
-        <translation>CÓDIGO</translation>
-    </message>
-    <message>
-        <source>NR.DIAS</source>
-        <translation>NR.DÍAS</translation>
-    </message>
-    <message>
-        <source>DESCRIÇÃO</source>
-        <translation>DESCRIPCIÓN</translation>
-    </message>
-    <message>
-        <source>%DESCTO.</source>
-        <translation>%DTO.</translation>
-    </message>
-    <message>
-        <source>DESCONTO</source>
-        <translation>DESCUENTO</translation>
-    </message>
-    <message>
-        <source>LOCAL</source>
-        <translation>LUGAR</translation>
-    </message>
-    <message>
-        <source>MORADA1</source>
-        <translation>DIRECCIÓN1</translation>
-    </message>
-    <message>
-        <source>MORADA2</source>
-        <translation>DIRECCIÓN2</translation>
-    </message>
-    <message>
-        <source>Morada - 1</source>
-        <translation>Dirección - 1</translation>
-    </message>
-    <message>
-        <source>Morada - 2</source>
-        <translation>Dirección - 2</translation>
-    </message>
-    <message>
-        <source>VIATURA</source>
-        <translation>VEHÍCULO</translation>
-    </message>
-    <message>
-        <source>MARCA</source>
-        <translation>MARCA</translation>
-    </message>
-    <message>
-        <source>MODELO</source>
-        <translation>MODELO</translation>
-    </message>
-    <message>
-        <source>Arm.Nº</source>
-        <translation>Alm.Nº</translation>
-    </message>
-    <message>
-        <source>Nome do Armazém</source>
-        <translation>Nombre del Almacén</translation>
-    </message>
-    <message>
-        <source>Busca por Artigo</source>
-        <translation>Buscar por Artículo</translation>
-    </message>
-    <message>
-        <source>Busca por Codigo Barras</source>
-        <translation>Buscar por Código de Barras</translation>
-    </message>
-    <message>
-        <source>Busca por Designação</source>
-        <translation>Buscar por Designación</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Cod.Barras</source>
-        <translation>Cód.Barras</translation>
     </message>
 </context>
 <context>
@@ -517,6 +305,204 @@
     <message>
         <source>Und</source>
         <translation>Ud</translation>
+    </message>
+</context>
+<context>
+    <name>DeliveryNoteHeaderPages</name>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Condições de Entrega</source>
+        <translation>Condiciones de Entrega</translation>
+    </message>
+    <message>
+        <source>Cód.Desconto : </source>
+        <translation>Cód.Descuento : </translation>
+    </message>
+    <message>
+        <source>Desc.Fixo : </source>
+        <translation>Desc.Fijo : </translation>
+    </message>
+    <message>
+        <source>Observações : </source>
+        <translation>Observaciones : </translation>
+    </message>
+    <message>
+        <source>Morada do Cliente</source>
+        <translation>Dirección del Cliente</translation>
+    </message>
+    <message>
+        <source>Local de Carga : </source>
+        <translation>Lugar de Carga : </translation>
+    </message>
+    <message>
+        <source>Local de Descarga : </source>
+        <translation>Lugar de Descarga : </translation>
+    </message>
+    <message>
+        <source>Expedição : </source>
+        <translation>Expedición : </translation>
+    </message>
+    <message>
+        <source>Viatura : </source>
+        <translation>Vehículo : </translation>
+    </message>
+    <message>
+        <source>Data Saída : </source>
+        <translation>Fecha Salida : </translation>
+    </message>
+    <message>
+        <source>Hora Saída : </source>
+        <translation>Hora Salida : </translation>
+    </message>
+    <message>
+        <source>Data Inválida ...</source>
+        <translation>Fecha No Válida ...</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>LUGAR</translation>
+    </message>
+    <message>
+        <source>MORADA1</source>
+        <translation>DIRECCIÓN1</translation>
+    </message>
+    <message>
+        <source>MORADA2</source>
+        <translation>DIRECCIÓN2</translation>
+    </message>
+    <message>
+        <source>Morada - 1</source>
+        <translation>Dirección - 1</translation>
+    </message>
+    <message>
+        <source>Morada - 2</source>
+        <translation>Dirección - 2</translation>
+    </message>
+    <message>
+        <source>LOCAL DE CARGA INVÁLIDO</source>
+        <translation>LUGAR DE CARGA NO VÁLIDO</translation>
+    </message>
+    <message>
+        <source>LOCAL DE DESCARGA INVÁLIDO</source>
+        <translation>LUGAR DE DESCARGA NO VÁLIDO</translation>
+    </message>
+    <message>
+        <source>Hora Inválida ...</source>
+        <translation>Hora Inválida ...</translation>
+    </message>
+</context>
+<context>
+    <name>NoteLineEditor</name>
+    <message>
+        <source>Existências</source>
+        <translation>Existencias</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Cód.Barras</source>
+        <translation>Cód.Barras</translation>
+    </message>
+    <message>
+        <source>Artigo</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Arm.</source>
+        <translation>Alm.</translation>
+    </message>
+    <message>
+        <source>Designação</source>
+        <translation>Designación</translation>
+    </message>
+    <message>
+        <source>Quantid.</source>
+        <translation>Cantid.</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Preço</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Desc.</source>
+        <translation>Desc.</translation>
+    </message>
+    <message>
+        <source>% Desc.</source>
+        <translation>% Desc.</translation>
+    </message>
+    <message>
+        <source>Arm.Nº</source>
+        <translation>Alm.Nº</translation>
+    </message>
+    <message>
+        <source>Nome do Armazém</source>
+        <translation>Nombre del Almacén</translation>
+    </message>
+    <message>
+        <source>Busca por Artigo</source>
+        <translation>Buscar por Artículo</translation>
+    </message>
+    <message>
+        <source>Busca por Codigo Barras</source>
+        <translation>Buscar por Código de Barras</translation>
+    </message>
+    <message>
+        <source>Busca por Designação</source>
+        <translation>Buscar por Designación</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Cod.Barras</source>
+        <translation>Cód.Barras</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>LIn</source>
+        <translation>Lín</translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation>Alm</translation>
+    </message>
+    <message>
+        <source>Descto.</source>
+        <translation>Dto.</translation>
+    </message>
+    <message>
+        <source>Armz. %1 : %2</source>
+        <translation>Alm. %1 : %2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?</source>
+        <translation>ELIMINAR LÍNEA DEL DOCUMENTO !!! ¿Confirma?</translation>
     </message>
 </context>
 </TS>

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>DeliveryNotesScreen</name>
-    <message>
-        <source>Foto</source>
-        <translation>Picture</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Hora Inválida ...</source>
-        <translation>Invalid Time ...</translation>
-    </message>
-    </context>
-<context>
     <name>TableButtons</name>
     <message>
         <source>Clientes</source>

@@ -60,4 +60,51 @@
         <translation>CLOSE THE DOCUMENT FIRST</translation>
     </message>
 </context>
+<context>
+    <name>CodeLookups</name>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>COD.POSTAL</source>
+        <translation>POSTAL CODE</translation>
+    </message>
+    <message>
+        <source>LOCALIDADE</source>
+        <translation>LOCALITY</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>NR.DIAS</source>
+        <translation>DAYS</translation>
+    </message>
+    <message>
+        <source>DESCRIÇÃO</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>%DESCTO.</source>
+        <translation>%DISC.</translation>
+    </message>
+    <message>
+        <source>DESCONTO</source>
+        <translation>DISCOUNT</translation>
+    </message>
+    <message>
+        <source>VIATURA</source>
+        <translation>VEHICLE</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>MAKE</translation>
+    </message>
+    <message>
+        <source>MODELO</source>
+        <translation>MODEL</translation>
+    </message>
+</context>
 </TS>

@@ -60,4 +60,51 @@
         <translation>CIERRE PRIMERO EL DOCUMENTO</translation>
     </message>
 </context>
+<context>
+    <name>CodeLookups</name>
+    <message>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>COD.POSTAL</source>
+        <translation>COD.POSTAL</translation>
+    </message>
+    <message>
+        <source>LOCALIDADE</source>
+        <translation>LOCALIDAD</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>NR.DIAS</source>
+        <translation>Nº DÍAS</translation>
+    </message>
+    <message>
+        <source>DESCRIÇÃO</source>
+        <translation>DESCRIPCIÓN</translation>
+    </message>
+    <message>
+        <source>%DESCTO.</source>
+        <translation>%DESCTO.</translation>
+    </message>
+    <message>
+        <source>DESCONTO</source>
+        <translation>DESCUENTO</translation>
+    </message>
+    <message>
+        <source>VIATURA</source>
+        <translation>VEHÍCULO</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>MARCA</translation>
+    </message>
+    <message>
+        <source>MODELO</source>
+        <translation>MODELO</translation>
+    </message>
+</context>
 </TS>

@@ -163,10 +163,6 @@
 <context>
     <name>SalesDocumentsScreen</name>
     <message>
-        <source>Excedeu o tamanho de Designação ...</source>
-        <translation>The designation is too long ...</translation>
-    </message>
-    <message>
         <source>Documento : </source>
         <translation>Document: </translation>
     </message>
@@ -211,234 +207,6 @@
         <translation>Close the screen</translation>
     </message>
     <message>
-        <source>Ilíquido</source>
-        <translation>Gross</translation>
-    </message>
-    <message>
-        <source>Descontos</source>
-        <translation>Discounts</translation>
-    </message>
-    <message>
-        <source>Valor I.V.A.</source>
-        <translation>VAT</translation>
-    </message>
-    <message>
-        <source>Valor I.R.S.</source>
-        <translation>IRS withheld</translation>
-    </message>
-    <message>
-        <source>Total do Documento</source>
-        <translation>Document total</translation>
-    </message>
-    <message>
-        <source> Inform.Cliente </source>
-        <translation> Customer </translation>
-    </message>
-    <message>
-        <source>Cliente Nº : </source>
-        <translation>Customer No.: </translation>
-    </message>
-    <message>
-        <source>Nome : </source>
-        <translation>Name: </translation>
-    </message>
-    <message>
-        <source>Morada : </source>
-        <translation>Address: </translation>
-    </message>
-    <message>
-        <source>Cód.Postal : </source>
-        <translation>Postal code: </translation>
-    </message>
-    <message>
-        <source>N.I.F. : </source>
-        <translation>Tax No.: </translation>
-    </message>
-    <message>
-        <source> Condições Venda </source>
-        <translation> Sale terms </translation>
-    </message>
-    <message>
-        <source>Isento Iva ? </source>
-        <translation>VAT exempt? </translation>
-    </message>
-    <message>
-        <source>(S..N)</source>
-        <translation>(S..N)</translation>
-    </message>
-    <message>
-        <source>Cód. Preço : </source>
-        <translation>Price code: </translation>
-    </message>
-    <message>
-        <source>(1..4)</source>
-        <translation>(1..4)</translation>
-    </message>
-    <message>
-        <source>Cód.Desconto : </source>
-        <translation>Discount code: </translation>
-    </message>
-    <message>
-        <source>% Desc.Fixo : </source>
-        <translation>% Fixed disc.: </translation>
-    </message>
-    <message>
-        <source>Cond.Pagto : </source>
-        <translation>Payment cond.: </translation>
-    </message>
-    <message>
-        <source>Banco : </source>
-        <translation>Bank: </translation>
-    </message>
-    <message>
-        <source>Observações : </source>
-        <translation>Remarks: </translation>
-    </message>
-    <message>
-        <source>Alienação de Activos ?  : </source>
-        <translation>Sale of fixed assets?: </translation>
-    </message>
-    <message>
-        <source> Cond.Entrega </source>
-        <translation> Delivery </translation>
-    </message>
-    <message>
-        <source>Local de Carga :</source>
-        <translation>Loading place:</translation>
-    </message>
-    <message>
-        <source>Local de Descarga :</source>
-        <translation>Delivery place:</translation>
-    </message>
-    <message>
-        <source>Morada :</source>
-        <translation>Address:</translation>
-    </message>
-    <message>
-        <source>Cód.Postal :</source>
-        <translation>Postal code:</translation>
-    </message>
-    <message>
-        <source>Mét.de Expedição :</source>
-        <translation>Shipping method:</translation>
-    </message>
-    <message>
-        <source>Viatura :</source>
-        <translation>Vehicle:</translation>
-    </message>
-    <message>
-        <source>Hora de Saída :</source>
-        <translation>Departure time:</translation>
-    </message>
-    <message>
-        <source>Lin</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>Guia Nº</source>
-        <translation>Note No.</translation>
-    </message>
-    <message>
-        <source>Arm.</source>
-        <translation>Whs.</translation>
-    </message>
-    <message>
-        <source>Código do Artigo</source>
-        <translation>Article code</translation>
-    </message>
-    <message>
-        <source>Designação</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Quantidade</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>Und.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Preço</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>Desconto</source>
-        <translation>Discount</translation>
-    </message>
-    <message>
-        <source>%Iva</source>
-        <translation>%VAT</translation>
-    </message>
-    <message>
-        <source>Val.Líquido</source>
-        <translation>Net value</translation>
-    </message>
-    <message>
-        <source>Tecla &lt;Insert&gt; Inserir Linha</source>
-        <translation>&lt;Insert&gt; key: insert line</translation>
-    </message>
-    <message>
-        <source>G. Remessa: </source>
-        <translation>Delivery note: </translation>
-    </message>
-    <message>
-        <source>Data Guia : </source>
-        <translation>Note date: </translation>
-    </message>
-    <message>
-        <source>Artigo : </source>
-        <translation>Article: </translation>
-    </message>
-    <message>
-        <source>Armazem : </source>
-        <translation>Warehouse: </translation>
-    </message>
-    <message>
-        <source>Designação : </source>
-        <translation>Description: </translation>
-    </message>
-    <message>
-        <source>Quantidade : </source>
-        <translation>Quantity: </translation>
-    </message>
-    <message>
-        <source>Desconto : </source>
-        <translation>Discount: </translation>
-    </message>
-    <message>
-        <source>Preço  : </source>
-        <translation>Price: </translation>
-    </message>
-    <message>
-        <source>I.V.A. : </source>
-        <translation>VAT: </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Eliminar Artigo</source>
-        <translation>Delete article</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>Fechar Documento</source>
-        <translation>Close document</translation>
-    </message>
-    <message>
-        <source>Inserir Artigo</source>
-        <translation>Insert article</translation>
-    </message>
-    <message>
-        <source>Alterar Artigo</source>
-        <translation>Alter article</translation>
-    </message>
-    <message>
         <source>Vendas Mercado Interno</source>
         <translation>Domestic sales</translation>
     </message>
@@ -449,182 +217,6 @@
     <message>
         <source>Parametrização de Stocks inexistente ...</source>
         <translation>Stock parameters do not exist ...</translation>
-    </message>
-    <message>
-        <source>Cliente inexistente ...</source>
-        <translation>Customer does not exist ...</translation>
-    </message>
-    <message>
-        <source>Código Postal inexistente ...</source>
-        <translation>Postal code does not exist ...</translation>
-    </message>
-    <message>
-        <source>Digite S ou N ...</source>
-        <translation>Type S or N ...</translation>
-    </message>
-    <message>
-        <source>Digite de 1 a 4 ...</source>
-        <translation>Type 1 to 4 ...</translation>
-    </message>
-    <message>
-        <source>Código de Desconto inexistente ...</source>
-        <translation>Discount code does not exist ...</translation>
-    </message>
-    <message>
-        <source>Percentagem inválida ...</source>
-        <translation>Invalid percentage ...</translation>
-    </message>
-    <message>
-        <source>Condição de Pagamento inexistente ...</source>
-        <translation>Payment condition does not exist ...</translation>
-    </message>
-    <message>
-        <source>Banco inexistente ...</source>
-        <translation>Bank does not exist ...</translation>
-    </message>
-    <message>
-        <source>Indique se o documento se refere a Venda ou Devolução de Activos do Imobilizado ...</source>
-        <translation>State whether the document is a sale or return of fixed assets ...</translation>
-    </message>
-    <message>
-        <source>Local de Carga inexistente ...</source>
-        <translation>Loading place does not exist ...</translation>
-    </message>
-    <message>
-        <source>Local de Descarga inexistente ...</source>
-        <translation>Delivery place does not exist ...</translation>
-    </message>
-    <message>
-        <source>Insira a data da Guia de Remessa ..</source>
-        <translation>Type the date of the delivery note ..</translation>
-    </message>
-    <message>
-        <source>Artigo inexistente ...</source>
-        <translation>Article does not exist ...</translation>
-    </message>
-    <message>
-        <source>Não tem acesso a este armazém !!!</source>
-        <translation>You have no access to this warehouse !!!</translation>
-    </message>
-    <message>
-        <source> Armazém nº %1 inexistente ...</source>
-        <translation> Warehouse no. %1 does not exist ...</translation>
-    </message>
-    <message>
-        <source>O Armazém nº %1 foi bloqueado por um utilizador com privilégios para o efeito. Contacte o gestor do sistema ...</source>
-        <translation>Warehouse no. %1 was blocked by a user with the rights to do so. Contact the system manager ...</translation>
-    </message>
-    <message>
-        <source>Quantidade inválida ...</source>
-        <translation>Invalid quantity ...</translation>
-    </message>
-    <message>
-        <source>Código de I.V.A. inexistente ...</source>
-        <translation>VAT code does not exist ...</translation>
-    </message>
-    <message>
-        <source>Localizar</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>CÓDIGO</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>NOME</source>
-        <translation>NAME</translation>
-    </message>
-    <message>
-        <source>COD.POSTAL</source>
-        <translation>POSTAL CODE</translation>
-    </message>
-    <message>
-        <source>LOCALIDADE</source>
-        <translation>LOCALITY</translation>
-    </message>
-    <message>
-        <source>DESCONTO</source>
-        <translation>DISCOUNT</translation>
-    </message>
-    <message>
-        <source>NR.DIAS</source>
-        <translation>DAYS</translation>
-    </message>
-    <message>
-        <source>DESCRIÇÃO</source>
-        <translation>DESCRIPTION</translation>
-    </message>
-    <message>
-        <source>%DESCTO.</source>
-        <translation>%DISC.</translation>
-    </message>
-    <message>
-        <source>LOCAL</source>
-        <translation>PLACE</translation>
-    </message>
-    <message>
-        <source>VIATURA</source>
-        <translation>VEHICLE</translation>
-    </message>
-    <message>
-        <source>MARCA</source>
-        <translation>MAKE</translation>
-    </message>
-    <message>
-        <source>MODELO</source>
-        <translation>MODEL</translation>
-    </message>
-    <message>
-        <source>CODIGO</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>DESIGNAÇÃO</source>
-        <translation>DESCRIPTION</translation>
-    </message>
-    <message>
-        <source>TAXA</source>
-        <translation>RATE</translation>
-    </message>
-    <message>
-        <source>Armazem</source>
-        <translation>Warehouse</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>GRAVAÇÃO !!! Confirma ?</source>
-        <translation>SAVE !!! Confirm?</translation>
-    </message>
-    <message>
-        <source>Preço de venda = 0, Confirma gravação ?</source>
-        <translation>Sale price = 0, save anyway?</translation>
-    </message>
-    <message>
-        <source>ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?</source>
-        <translation>DELETE DOCUMENT LINE !!! Confirm?</translation>
-    </message>
-    <message>
-        <source>A linha %1 do documento já não existe ...</source>
-        <translation>Line %1 of the document no longer exists ...</translation>
-    </message>
-    <message>
-        <source>Existências</source>
-        <translation>Stock</translation>
-    </message>
-    <message>
-        <source>Armz.</source>
-        <translation>Whs.</translation>
-    </message>
-    <message>
-        <source>Exi.Qtd.</source>
-        <translation>Stock qty</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -753,6 +345,382 @@
 O supervisor concede armazéns aos utilizadores no programa de utilizadores (morvath), em &quot;E - Armazéns por Utilizador&quot;.</source>
         <translation>You have no access to warehouse no. %1 !!!
 The supervisor grants warehouses to users in the users program (morvath), under &quot;E - Warehouses per User&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>SalesFields</name>
+    <message>
+        <source>Percentagem inválida ...</source>
+        <translation>Invalid percentage ...</translation>
+    </message>
+</context>
+<context>
+    <name>SalesHeaderPages</name>
+    <message>
+        <source> Inform.Cliente </source>
+        <translation> Customer </translation>
+    </message>
+    <message>
+        <source>Cliente Nº : </source>
+        <translation>Customer No.: </translation>
+    </message>
+    <message>
+        <source>Nome : </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Morada : </source>
+        <translation>Address: </translation>
+    </message>
+    <message>
+        <source>Cód.Postal : </source>
+        <translation>Postal code: </translation>
+    </message>
+    <message>
+        <source>N.I.F. : </source>
+        <translation>Tax No.: </translation>
+    </message>
+    <message>
+        <source> Condições Venda </source>
+        <translation> Sale terms </translation>
+    </message>
+    <message>
+        <source>Isento Iva ? </source>
+        <translation>VAT exempt? </translation>
+    </message>
+    <message>
+        <source>(S..N)</source>
+        <translation>(S..N)</translation>
+    </message>
+    <message>
+        <source>Cód. Preço : </source>
+        <translation>Price code: </translation>
+    </message>
+    <message>
+        <source>(1..4)</source>
+        <translation>(1..4)</translation>
+    </message>
+    <message>
+        <source>Cód.Desconto : </source>
+        <translation>Discount code: </translation>
+    </message>
+    <message>
+        <source>% Desc.Fixo : </source>
+        <translation>% Fixed disc.: </translation>
+    </message>
+    <message>
+        <source>Cond.Pagto : </source>
+        <translation>Payment cond.: </translation>
+    </message>
+    <message>
+        <source>Banco : </source>
+        <translation>Bank: </translation>
+    </message>
+    <message>
+        <source>Observações : </source>
+        <translation>Remarks: </translation>
+    </message>
+    <message>
+        <source>Alienação de Activos ?  : </source>
+        <translation>Sale of fixed assets?: </translation>
+    </message>
+    <message>
+        <source> Cond.Entrega </source>
+        <translation> Delivery </translation>
+    </message>
+    <message>
+        <source>Local de Carga :</source>
+        <translation>Loading place:</translation>
+    </message>
+    <message>
+        <source>Local de Descarga :</source>
+        <translation>Delivery place:</translation>
+    </message>
+    <message>
+        <source>Morada :</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Cód.Postal :</source>
+        <translation>Postal code:</translation>
+    </message>
+    <message>
+        <source>Mét.de Expedição :</source>
+        <translation>Shipping method:</translation>
+    </message>
+    <message>
+        <source>Viatura :</source>
+        <translation>Vehicle:</translation>
+    </message>
+    <message>
+        <source>Hora de Saída :</source>
+        <translation>Departure time:</translation>
+    </message>
+    <message>
+        <source>Cliente inexistente ...</source>
+        <translation>Customer does not exist ...</translation>
+    </message>
+    <message>
+        <source>Código Postal inexistente ...</source>
+        <translation>Postal code does not exist ...</translation>
+    </message>
+    <message>
+        <source>Digite S ou N ...</source>
+        <translation>Type S or N ...</translation>
+    </message>
+    <message>
+        <source>Digite de 1 a 4 ...</source>
+        <translation>Type 1 to 4 ...</translation>
+    </message>
+    <message>
+        <source>Código de Desconto inexistente ...</source>
+        <translation>Discount code does not exist ...</translation>
+    </message>
+    <message>
+        <source>Condição de Pagamento inexistente ...</source>
+        <translation>Payment condition does not exist ...</translation>
+    </message>
+    <message>
+        <source>Banco inexistente ...</source>
+        <translation>Bank does not exist ...</translation>
+    </message>
+    <message>
+        <source>Indique se o documento se refere a Venda ou Devolução de Activos do Imobilizado ...</source>
+        <translation>State whether the document is a sale or return of fixed assets ...</translation>
+    </message>
+    <message>
+        <source>Local de Carga inexistente ...</source>
+        <translation>Loading place does not exist ...</translation>
+    </message>
+    <message>
+        <source>Local de Descarga inexistente ...</source>
+        <translation>Delivery place does not exist ...</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>PLACE</translation>
+    </message>
+</context>
+<context>
+    <name>SalesLineEditor</name>
+    <message>
+        <source>Lin</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Guia Nº</source>
+        <translation>Note No.</translation>
+    </message>
+    <message>
+        <source>Arm.</source>
+        <translation>Whs.</translation>
+    </message>
+    <message>
+        <source>Código do Artigo</source>
+        <translation>Article code</translation>
+    </message>
+    <message>
+        <source>Designação</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Preço</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>%Iva</source>
+        <translation>%VAT</translation>
+    </message>
+    <message>
+        <source>Val.Líquido</source>
+        <translation>Net value</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Insert&gt; Inserir Linha</source>
+        <translation>&lt;Insert&gt; key: insert line</translation>
+    </message>
+    <message>
+        <source>G. Remessa: </source>
+        <translation>Delivery note: </translation>
+    </message>
+    <message>
+        <source>Data Guia : </source>
+        <translation>Note date: </translation>
+    </message>
+    <message>
+        <source>Artigo : </source>
+        <translation>Article: </translation>
+    </message>
+    <message>
+        <source>Armazem : </source>
+        <translation>Warehouse: </translation>
+    </message>
+    <message>
+        <source>Designação : </source>
+        <translation>Description: </translation>
+    </message>
+    <message>
+        <source>Quantidade : </source>
+        <translation>Quantity: </translation>
+    </message>
+    <message>
+        <source>Desconto : </source>
+        <translation>Discount: </translation>
+    </message>
+    <message>
+        <source>Preço  : </source>
+        <translation>Price: </translation>
+    </message>
+    <message>
+        <source>I.V.A. : </source>
+        <translation>VAT: </translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Eliminar Artigo</source>
+        <translation>Delete article</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Fechar Documento</source>
+        <translation>Close document</translation>
+    </message>
+    <message>
+        <source>Inserir Artigo</source>
+        <translation>Insert article</translation>
+    </message>
+    <message>
+        <source>Alterar Artigo</source>
+        <translation>Alter article</translation>
+    </message>
+    <message>
+        <source>Excedeu o tamanho de Designação ...</source>
+        <translation>The designation is too long ...</translation>
+    </message>
+    <message>
+        <source>Insira a data da Guia de Remessa ..</source>
+        <translation>Type the date of the delivery note ..</translation>
+    </message>
+    <message>
+        <source>Artigo inexistente ...</source>
+        <translation>Article does not exist ...</translation>
+    </message>
+    <message>
+        <source>Quantidade inválida ...</source>
+        <translation>Invalid quantity ...</translation>
+    </message>
+    <message>
+        <source>Código de Desconto inexistente ...</source>
+        <translation>Discount code does not exist ...</translation>
+    </message>
+    <message>
+        <source>Código de I.V.A. inexistente ...</source>
+        <translation>VAT code does not exist ...</translation>
+    </message>
+    <message>
+        <source>CODIGO</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>DESIGNAÇÃO</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>TAXA</source>
+        <translation>RATE</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Armazem</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Existências</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Armz.</source>
+        <translation>Whs.</translation>
+    </message>
+    <message>
+        <source>Exi.Qtd.</source>
+        <translation>Stock qty</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Preço de venda = 0, Confirma gravação ?</source>
+        <translation>Sale price = 0, save anyway?</translation>
+    </message>
+    <message>
+        <source>ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?</source>
+        <translation>DELETE DOCUMENT LINE !!! Confirm?</translation>
+    </message>
+    <message>
+        <source>A linha %1 do documento já não existe ...</source>
+        <translation>Line %1 of the document no longer exists ...</translation>
+    </message>
+</context>
+<context>
+    <name>SalesTotalsBar</name>
+    <message>
+        <source>Ilíquido</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Discounts</translation>
+    </message>
+    <message>
+        <source>Valor I.V.A.</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Valor I.R.S.</source>
+        <translation>IRS withheld</translation>
+    </message>
+    <message>
+        <source>Total do Documento</source>
+        <translation>Document total</translation>
     </message>
 </context>
 </TS>

@@ -163,10 +163,6 @@
 <context>
     <name>SalesDocumentsScreen</name>
     <message>
-        <source>Excedeu o tamanho de Designação ...</source>
-        <translation>Se ha excedido el tamaño de la designación ...</translation>
-    </message>
-    <message>
         <source>Documento : </source>
         <translation>Documento: </translation>
     </message>
@@ -211,234 +207,6 @@
         <translation>Cerrar la pantalla</translation>
     </message>
     <message>
-        <source>Ilíquido</source>
-        <translation>Bruto</translation>
-    </message>
-    <message>
-        <source>Descontos</source>
-        <translation>Descuentos</translation>
-    </message>
-    <message>
-        <source>Valor I.V.A.</source>
-        <translation>Valor I.V.A.</translation>
-    </message>
-    <message>
-        <source>Valor I.R.S.</source>
-        <translation>Valor I.R.P.F.</translation>
-    </message>
-    <message>
-        <source>Total do Documento</source>
-        <translation>Total del documento</translation>
-    </message>
-    <message>
-        <source> Inform.Cliente </source>
-        <translation> Inform.Cliente </translation>
-    </message>
-    <message>
-        <source>Cliente Nº : </source>
-        <translation>Cliente Nº: </translation>
-    </message>
-    <message>
-        <source>Nome : </source>
-        <translation>Nombre: </translation>
-    </message>
-    <message>
-        <source>Morada : </source>
-        <translation>Dirección: </translation>
-    </message>
-    <message>
-        <source>Cód.Postal : </source>
-        <translation>Cód.Postal: </translation>
-    </message>
-    <message>
-        <source>N.I.F. : </source>
-        <translation>N.I.F.: </translation>
-    </message>
-    <message>
-        <source> Condições Venda </source>
-        <translation> Condiciones venta </translation>
-    </message>
-    <message>
-        <source>Isento Iva ? </source>
-        <translation>¿Exento de IVA? </translation>
-    </message>
-    <message>
-        <source>(S..N)</source>
-        <translation>(S..N)</translation>
-    </message>
-    <message>
-        <source>Cód. Preço : </source>
-        <translation>Cód. Precio: </translation>
-    </message>
-    <message>
-        <source>(1..4)</source>
-        <translation>(1..4)</translation>
-    </message>
-    <message>
-        <source>Cód.Desconto : </source>
-        <translation>Cód.Descuento: </translation>
-    </message>
-    <message>
-        <source>% Desc.Fixo : </source>
-        <translation>% Desc.Fijo: </translation>
-    </message>
-    <message>
-        <source>Cond.Pagto : </source>
-        <translation>Cond.Pago: </translation>
-    </message>
-    <message>
-        <source>Banco : </source>
-        <translation>Banco: </translation>
-    </message>
-    <message>
-        <source>Observações : </source>
-        <translation>Observaciones: </translation>
-    </message>
-    <message>
-        <source>Alienação de Activos ?  : </source>
-        <translation>¿Enajenación de activos?: </translation>
-    </message>
-    <message>
-        <source> Cond.Entrega </source>
-        <translation> Cond.Entrega </translation>
-    </message>
-    <message>
-        <source>Local de Carga :</source>
-        <translation>Lugar de carga:</translation>
-    </message>
-    <message>
-        <source>Local de Descarga :</source>
-        <translation>Lugar de descarga:</translation>
-    </message>
-    <message>
-        <source>Morada :</source>
-        <translation>Dirección:</translation>
-    </message>
-    <message>
-        <source>Cód.Postal :</source>
-        <translation>Cód.Postal:</translation>
-    </message>
-    <message>
-        <source>Mét.de Expedição :</source>
-        <translation>Mét. de expedición:</translation>
-    </message>
-    <message>
-        <source>Viatura :</source>
-        <translation>Vehículo:</translation>
-    </message>
-    <message>
-        <source>Hora de Saída :</source>
-        <translation>Hora de salida:</translation>
-    </message>
-    <message>
-        <source>Lin</source>
-        <translation>Lín</translation>
-    </message>
-    <message>
-        <source>Guia Nº</source>
-        <translation>Albarán Nº</translation>
-    </message>
-    <message>
-        <source>Arm.</source>
-        <translation>Alm.</translation>
-    </message>
-    <message>
-        <source>Código do Artigo</source>
-        <translation>Código del artículo</translation>
-    </message>
-    <message>
-        <source>Designação</source>
-        <translation>Designación</translation>
-    </message>
-    <message>
-        <source>Quantidade</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
-        <source>Und.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Preço</source>
-        <translation>Precio</translation>
-    </message>
-    <message>
-        <source>Desconto</source>
-        <translation>Descuento</translation>
-    </message>
-    <message>
-        <source>%Iva</source>
-        <translation>%IVA</translation>
-    </message>
-    <message>
-        <source>Val.Líquido</source>
-        <translation>Val.Neto</translation>
-    </message>
-    <message>
-        <source>Tecla &lt;Insert&gt; Inserir Linha</source>
-        <translation>Tecla &lt;Insert&gt; Insertar línea</translation>
-    </message>
-    <message>
-        <source>G. Remessa: </source>
-        <translation>Albarán: </translation>
-    </message>
-    <message>
-        <source>Data Guia : </source>
-        <translation>Fecha albarán: </translation>
-    </message>
-    <message>
-        <source>Artigo : </source>
-        <translation>Artículo: </translation>
-    </message>
-    <message>
-        <source>Armazem : </source>
-        <translation>Almacén: </translation>
-    </message>
-    <message>
-        <source>Designação : </source>
-        <translation>Designación: </translation>
-    </message>
-    <message>
-        <source>Quantidade : </source>
-        <translation>Cantidad: </translation>
-    </message>
-    <message>
-        <source>Desconto : </source>
-        <translation>Descuento: </translation>
-    </message>
-    <message>
-        <source>Preço  : </source>
-        <translation>Precio: </translation>
-    </message>
-    <message>
-        <source>I.V.A. : </source>
-        <translation>I.V.A.: </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Eliminar Artigo</source>
-        <translation>Eliminar artículo</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>Fechar Documento</source>
-        <translation>Cerrar documento</translation>
-    </message>
-    <message>
-        <source>Inserir Artigo</source>
-        <translation>Insertar artículo</translation>
-    </message>
-    <message>
-        <source>Alterar Artigo</source>
-        <translation>Modificar artículo</translation>
-    </message>
-    <message>
         <source>Vendas Mercado Interno</source>
         <translation>Ventas mercado interior</translation>
     </message>
@@ -449,182 +217,6 @@
     <message>
         <source>Parametrização de Stocks inexistente ...</source>
         <translation>Parametrización de stocks inexistente ...</translation>
-    </message>
-    <message>
-        <source>Cliente inexistente ...</source>
-        <translation>Cliente inexistente ...</translation>
-    </message>
-    <message>
-        <source>Código Postal inexistente ...</source>
-        <translation>Código postal inexistente ...</translation>
-    </message>
-    <message>
-        <source>Digite S ou N ...</source>
-        <translation>Escriba S o N ...</translation>
-    </message>
-    <message>
-        <source>Digite de 1 a 4 ...</source>
-        <translation>Escriba de 1 a 4 ...</translation>
-    </message>
-    <message>
-        <source>Código de Desconto inexistente ...</source>
-        <translation>Código de descuento inexistente ...</translation>
-    </message>
-    <message>
-        <source>Percentagem inválida ...</source>
-        <translation>Porcentaje no válido ...</translation>
-    </message>
-    <message>
-        <source>Condição de Pagamento inexistente ...</source>
-        <translation>Condición de pago inexistente ...</translation>
-    </message>
-    <message>
-        <source>Banco inexistente ...</source>
-        <translation>Banco inexistente ...</translation>
-    </message>
-    <message>
-        <source>Indique se o documento se refere a Venda ou Devolução de Activos do Imobilizado ...</source>
-        <translation>Indique si el documento se refiere a venta o devolución de activos del inmovilizado ...</translation>
-    </message>
-    <message>
-        <source>Local de Carga inexistente ...</source>
-        <translation>Lugar de carga inexistente ...</translation>
-    </message>
-    <message>
-        <source>Local de Descarga inexistente ...</source>
-        <translation>Lugar de descarga inexistente ...</translation>
-    </message>
-    <message>
-        <source>Insira a data da Guia de Remessa ..</source>
-        <translation>Introduzca la fecha del albarán ..</translation>
-    </message>
-    <message>
-        <source>Artigo inexistente ...</source>
-        <translation>Artículo inexistente ...</translation>
-    </message>
-    <message>
-        <source>Não tem acesso a este armazém !!!</source>
-        <translation>¡¡¡ No tiene acceso a este almacén !!!</translation>
-    </message>
-    <message>
-        <source> Armazém nº %1 inexistente ...</source>
-        <translation> Almacén nº %1 inexistente ...</translation>
-    </message>
-    <message>
-        <source>O Armazém nº %1 foi bloqueado por um utilizador com privilégios para o efeito. Contacte o gestor do sistema ...</source>
-        <translation>El almacén nº %1 fue bloqueado por un usuario con privilegios para ello. Contacte con el gestor del sistema ...</translation>
-    </message>
-    <message>
-        <source>Quantidade inválida ...</source>
-        <translation>Cantidad no válida ...</translation>
-    </message>
-    <message>
-        <source>Código de I.V.A. inexistente ...</source>
-        <translation>Código de I.V.A. inexistente ...</translation>
-    </message>
-    <message>
-        <source>Localizar</source>
-        <translation>Localizar</translation>
-    </message>
-    <message>
-        <source>CÓDIGO</source>
-        <translation>CÓDIGO</translation>
-    </message>
-    <message>
-        <source>NOME</source>
-        <translation>NOMBRE</translation>
-    </message>
-    <message>
-        <source>COD.POSTAL</source>
-        <translation>COD.POSTAL</translation>
-    </message>
-    <message>
-        <source>LOCALIDADE</source>
-        <translation>LOCALIDAD</translation>
-    </message>
-    <message>
-        <source>DESCONTO</source>
-        <translation>DESCUENTO</translation>
-    </message>
-    <message>
-        <source>NR.DIAS</source>
-        <translation>Nº DÍAS</translation>
-    </message>
-    <message>
-        <source>DESCRIÇÃO</source>
-        <translation>DESCRIPCIÓN</translation>
-    </message>
-    <message>
-        <source>%DESCTO.</source>
-        <translation>%DESCTO.</translation>
-    </message>
-    <message>
-        <source>LOCAL</source>
-        <translation>LUGAR</translation>
-    </message>
-    <message>
-        <source>VIATURA</source>
-        <translation>VEHÍCULO</translation>
-    </message>
-    <message>
-        <source>MARCA</source>
-        <translation>MARCA</translation>
-    </message>
-    <message>
-        <source>MODELO</source>
-        <translation>MODELO</translation>
-    </message>
-    <message>
-        <source>CODIGO</source>
-        <translation>CÓDIGO</translation>
-    </message>
-    <message>
-        <source>DESIGNAÇÃO</source>
-        <translation>DESIGNACIÓN</translation>
-    </message>
-    <message>
-        <source>TAXA</source>
-        <translation>TASA</translation>
-    </message>
-    <message>
-        <source>Armazem</source>
-        <translation>Almacén</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>GRAVAÇÃO !!! Confirma ?</source>
-        <translation>¡¡¡ GRABACIÓN !!! ¿Confirma?</translation>
-    </message>
-    <message>
-        <source>Preço de venda = 0, Confirma gravação ?</source>
-        <translation>Precio de venta = 0, ¿confirma la grabación?</translation>
-    </message>
-    <message>
-        <source>ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?</source>
-        <translation>¡¡¡ ELIMINAR LÍNEA DEL DOCUMENTO !!! ¿Confirma?</translation>
-    </message>
-    <message>
-        <source>A linha %1 do documento já não existe ...</source>
-        <translation>La línea %1 del documento ya no existe ...</translation>
-    </message>
-    <message>
-        <source>Existências</source>
-        <translation>Existencias</translation>
-    </message>
-    <message>
-        <source>Armz.</source>
-        <translation>Alm.</translation>
-    </message>
-    <message>
-        <source>Exi.Qtd.</source>
-        <translation>Exi.Cant.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -753,6 +345,382 @@
 O supervisor concede armazéns aos utilizadores no programa de utilizadores (morvath), em &quot;E - Armazéns por Utilizador&quot;.</source>
         <translation>¡¡¡ No tiene acceso al almacén nº %1 !!!
 El supervisor concede almacenes a los usuarios en el programa de usuarios (morvath), en &quot;E - Almacenes por Usuario&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>SalesFields</name>
+    <message>
+        <source>Percentagem inválida ...</source>
+        <translation>Porcentaje no válido ...</translation>
+    </message>
+</context>
+<context>
+    <name>SalesHeaderPages</name>
+    <message>
+        <source> Inform.Cliente </source>
+        <translation> Inform.Cliente </translation>
+    </message>
+    <message>
+        <source>Cliente Nº : </source>
+        <translation>Cliente Nº: </translation>
+    </message>
+    <message>
+        <source>Nome : </source>
+        <translation>Nombre: </translation>
+    </message>
+    <message>
+        <source>Morada : </source>
+        <translation>Dirección: </translation>
+    </message>
+    <message>
+        <source>Cód.Postal : </source>
+        <translation>Cód.Postal: </translation>
+    </message>
+    <message>
+        <source>N.I.F. : </source>
+        <translation>N.I.F.: </translation>
+    </message>
+    <message>
+        <source> Condições Venda </source>
+        <translation> Condiciones venta </translation>
+    </message>
+    <message>
+        <source>Isento Iva ? </source>
+        <translation>¿Exento de IVA? </translation>
+    </message>
+    <message>
+        <source>(S..N)</source>
+        <translation>(S..N)</translation>
+    </message>
+    <message>
+        <source>Cód. Preço : </source>
+        <translation>Cód. Precio: </translation>
+    </message>
+    <message>
+        <source>(1..4)</source>
+        <translation>(1..4)</translation>
+    </message>
+    <message>
+        <source>Cód.Desconto : </source>
+        <translation>Cód.Descuento: </translation>
+    </message>
+    <message>
+        <source>% Desc.Fixo : </source>
+        <translation>% Desc.Fijo: </translation>
+    </message>
+    <message>
+        <source>Cond.Pagto : </source>
+        <translation>Cond.Pago: </translation>
+    </message>
+    <message>
+        <source>Banco : </source>
+        <translation>Banco: </translation>
+    </message>
+    <message>
+        <source>Observações : </source>
+        <translation>Observaciones: </translation>
+    </message>
+    <message>
+        <source>Alienação de Activos ?  : </source>
+        <translation>¿Enajenación de activos?: </translation>
+    </message>
+    <message>
+        <source> Cond.Entrega </source>
+        <translation> Cond.Entrega </translation>
+    </message>
+    <message>
+        <source>Local de Carga :</source>
+        <translation>Lugar de carga:</translation>
+    </message>
+    <message>
+        <source>Local de Descarga :</source>
+        <translation>Lugar de descarga:</translation>
+    </message>
+    <message>
+        <source>Morada :</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Cód.Postal :</source>
+        <translation>Cód.Postal:</translation>
+    </message>
+    <message>
+        <source>Mét.de Expedição :</source>
+        <translation>Mét. de expedición:</translation>
+    </message>
+    <message>
+        <source>Viatura :</source>
+        <translation>Vehículo:</translation>
+    </message>
+    <message>
+        <source>Hora de Saída :</source>
+        <translation>Hora de salida:</translation>
+    </message>
+    <message>
+        <source>Cliente inexistente ...</source>
+        <translation>Cliente inexistente ...</translation>
+    </message>
+    <message>
+        <source>Código Postal inexistente ...</source>
+        <translation>Código postal inexistente ...</translation>
+    </message>
+    <message>
+        <source>Digite S ou N ...</source>
+        <translation>Escriba S o N ...</translation>
+    </message>
+    <message>
+        <source>Digite de 1 a 4 ...</source>
+        <translation>Escriba de 1 a 4 ...</translation>
+    </message>
+    <message>
+        <source>Código de Desconto inexistente ...</source>
+        <translation>Código de descuento inexistente ...</translation>
+    </message>
+    <message>
+        <source>Condição de Pagamento inexistente ...</source>
+        <translation>Condición de pago inexistente ...</translation>
+    </message>
+    <message>
+        <source>Banco inexistente ...</source>
+        <translation>Banco inexistente ...</translation>
+    </message>
+    <message>
+        <source>Indique se o documento se refere a Venda ou Devolução de Activos do Imobilizado ...</source>
+        <translation>Indique si el documento se refiere a venta o devolución de activos del inmovilizado ...</translation>
+    </message>
+    <message>
+        <source>Local de Carga inexistente ...</source>
+        <translation>Lugar de carga inexistente ...</translation>
+    </message>
+    <message>
+        <source>Local de Descarga inexistente ...</source>
+        <translation>Lugar de descarga inexistente ...</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>LUGAR</translation>
+    </message>
+</context>
+<context>
+    <name>SalesLineEditor</name>
+    <message>
+        <source>Lin</source>
+        <translation>Lín</translation>
+    </message>
+    <message>
+        <source>Guia Nº</source>
+        <translation>Albarán Nº</translation>
+    </message>
+    <message>
+        <source>Arm.</source>
+        <translation>Alm.</translation>
+    </message>
+    <message>
+        <source>Código do Artigo</source>
+        <translation>Código del artículo</translation>
+    </message>
+    <message>
+        <source>Designação</source>
+        <translation>Designación</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Preço</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>%Iva</source>
+        <translation>%IVA</translation>
+    </message>
+    <message>
+        <source>Val.Líquido</source>
+        <translation>Val.Neto</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Insert&gt; Inserir Linha</source>
+        <translation>Tecla &lt;Insert&gt; Insertar línea</translation>
+    </message>
+    <message>
+        <source>G. Remessa: </source>
+        <translation>Albarán: </translation>
+    </message>
+    <message>
+        <source>Data Guia : </source>
+        <translation>Fecha albarán: </translation>
+    </message>
+    <message>
+        <source>Artigo : </source>
+        <translation>Artículo: </translation>
+    </message>
+    <message>
+        <source>Armazem : </source>
+        <translation>Almacén: </translation>
+    </message>
+    <message>
+        <source>Designação : </source>
+        <translation>Designación: </translation>
+    </message>
+    <message>
+        <source>Quantidade : </source>
+        <translation>Cantidad: </translation>
+    </message>
+    <message>
+        <source>Desconto : </source>
+        <translation>Descuento: </translation>
+    </message>
+    <message>
+        <source>Preço  : </source>
+        <translation>Precio: </translation>
+    </message>
+    <message>
+        <source>I.V.A. : </source>
+        <translation>I.V.A.: </translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Eliminar Artigo</source>
+        <translation>Eliminar artículo</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Fechar Documento</source>
+        <translation>Cerrar documento</translation>
+    </message>
+    <message>
+        <source>Inserir Artigo</source>
+        <translation>Insertar artículo</translation>
+    </message>
+    <message>
+        <source>Alterar Artigo</source>
+        <translation>Modificar artículo</translation>
+    </message>
+    <message>
+        <source>Excedeu o tamanho de Designação ...</source>
+        <translation>Se ha excedido el tamaño de la designación ...</translation>
+    </message>
+    <message>
+        <source>Insira a data da Guia de Remessa ..</source>
+        <translation>Introduzca la fecha del albarán ..</translation>
+    </message>
+    <message>
+        <source>Artigo inexistente ...</source>
+        <translation>Artículo inexistente ...</translation>
+    </message>
+    <message>
+        <source>Quantidade inválida ...</source>
+        <translation>Cantidad no válida ...</translation>
+    </message>
+    <message>
+        <source>Código de Desconto inexistente ...</source>
+        <translation>Código de descuento inexistente ...</translation>
+    </message>
+    <message>
+        <source>Código de I.V.A. inexistente ...</source>
+        <translation>Código de I.V.A. inexistente ...</translation>
+    </message>
+    <message>
+        <source>CODIGO</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>DESIGNAÇÃO</source>
+        <translation>DESIGNACIÓN</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>TAXA</source>
+        <translation>TASA</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Armazem</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Existências</source>
+        <translation>Existencias</translation>
+    </message>
+    <message>
+        <source>Armz.</source>
+        <translation>Alm.</translation>
+    </message>
+    <message>
+        <source>Exi.Qtd.</source>
+        <translation>Exi.Cant.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Preço de venda = 0, Confirma gravação ?</source>
+        <translation>Precio de venta = 0, ¿confirma la grabación?</translation>
+    </message>
+    <message>
+        <source>ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?</source>
+        <translation>¡¡¡ ELIMINAR LÍNEA DEL DOCUMENTO !!! ¿Confirma?</translation>
+    </message>
+    <message>
+        <source>A linha %1 do documento já não existe ...</source>
+        <translation>La línea %1 del documento ya no existe ...</translation>
+    </message>
+</context>
+<context>
+    <name>SalesTotalsBar</name>
+    <message>
+        <source>Ilíquido</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Valor I.V.A.</source>
+        <translation>Valor I.V.A.</translation>
+    </message>
+    <message>
+        <source>Valor I.R.S.</source>
+        <translation>Valor I.R.P.F.</translation>
+    </message>
+    <message>
+        <source>Total do Documento</source>
+        <translation>Total del documento</translation>
     </message>
 </context>
 </TS>

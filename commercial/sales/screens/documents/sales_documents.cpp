@@ -1,63 +1,201 @@
 #include "sales_documents.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "commercial/sales/rules/documents/closing.h"
 #include "commercial/sales/rules/entry/entry_lookups.h"
-#include "document_picker.h"
+#include "commercial/sales/rules/entry/stock.h"
 #include "commercial/sales/screens/entry/entry_grants.h"
 #include "commercial/sales/screens/entry/table_buttons.h"
-#include "platform/core/formats.h"
+#include "document_picker.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
+#include "platform/core/formats.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/type_ahead.h"
+#include "sales_fields.h"
+#include "sales_header_pages.h"
+#include "sales_line_editor.h"
+#include "sales_totals.h"
 #include "shell/rules/rights.h"
 
 namespace rz::commercial::sales {
 
 using ui::Messages;
 
-double SalesDocumentsScreen::number(const QLineEdit *e, bool *ok)
-{
-    return parseNumber(e->text(), ok);
-}
-
-std::optional<QString> SalesDocumentsScreen::conditionOf(const QString &typed)
-{
-    if (typed.trimmed().isEmpty())
-        return std::nullopt;
-    return conditionText(db::club(), typed.toInt());
-}
-
 SalesDocumentsScreen::SalesDocumentsScreen(QWidget *parent) : ui::Screen(parent)
 {
     setObjectName(QLatin1String(formCode));
     build();
-    addChecks();
-    addLookups();
-}
-
-QLineEdit *SalesDocumentsScreen::edit(QWidget *page, const QString &name, int maxLength)
-{
-    auto *e = new QLineEdit(page);
-    e->setObjectName(name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    return e;
+    addDocumentChecks();
 }
 
 QString SalesDocumentsScreen::currentTipdoc() const
 {
     return documentTypeOfName(type_->currentText());
+}
+
+void SalesDocumentsScreen::build()
+{
+    auto *top = new QVBoxLayout(this);
+    buildIdentification(top);
+    // The buttons that open the maintenance screens of the tables the document uses.
+    panel_ = new TableButtons({QStringLiteral("Cli"), QStringLiteral("Ent"), QStringLiteral("Cps"), QStringLiteral("Pag"), QStringLiteral("Exp"),
+                               QStringLiteral("Via"), QStringLiteral("Des"), QStringLiteral("Art"), QStringLiteral("Iva")},
+                              this);
+    top->addWidget(panel_);
+    buildParts(top);
+    resize(980, 720);
+    connectActions();
+}
+
+// The document's type, number and date with its buttons, and its totals.
+void SalesDocumentsScreen::buildIdentification(QVBoxLayout *top)
+{
+    auto *ident = new QHBoxLayout;
+    ident->addWidget(new QLabel(tr("Documento : "), this));
+    type_ = new QComboBox(this);
+    type_->setObjectName(QStringLiteral("Edit_TipDoc"));
+    type_->addItems({documentTypeName(TipFactura), documentTypeName(TipVendaDinheiro), documentTypeName(TipNotaCredito)});
+    ident->addWidget(type_);
+    ident->addWidget(new QLabel(tr("Doc.Nº : "), this));
+    number_ = SalesFields::edit(this, QStringLiteral("Edit_DocNro"), 9);
+    ident->addWidget(number_);
+    ident->addWidget(new QLabel(tr("Data : "), this));
+    date_ = SalesFields::edit(this, QStringLiteral("Edit_DatDoc"));
+    date_->setInputMask(QStringLiteral("99/99/9999;_"));
+    ident->addWidget(date_);
+    auto docButton = [&](const QString &caption, const QString &name, const QString &hint) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setToolTip(hint);
+        ident->addWidget(b);
+        return b;
+    };
+    alterDoc_ = docButton(tr("&A"), QStringLiteral("BotManut"), tr("Alterar Documento"));
+    cancelDoc_ = docButton(tr("&C"), QStringLiteral("BotCancelar"), tr("Cancelar Documento"));
+    deleteDoc_ = docButton(tr("&E"), QStringLiteral("BotDelete"), tr("Eliminar Documento"));
+    quit_ = docButton(tr("Terminar"), QStringLiteral("BitTerminar"), tr("Fechar o écran"));
+    for (QPushButton *b : {alterDoc_, cancelDoc_, deleteDoc_, quit_})
+        skipChecksOnFocus(b);
+    ident->addStretch(1);
+    top->addLayout(ident);
+    totals_ = new SalesTotalsBar(this);
+    top->addWidget(totals_);
+    ui::lightCaptions(this);
+}
+
+// The header pages and the lines, each with what it asks of the document.
+void SalesDocumentsScreen::buildParts(QVBoxLayout *top)
+{
+    SalesHeaderPages::Host header;
+    header.documentOpen = [this] { return doc_.has_value(); };
+    header.altered = [this] { return altered_; };
+    header.typingHeader = [this] { return state_ == State::Header; };
+    pages_ = new SalesHeaderPages(this, std::move(header));
+    top->addWidget(pages_);
+
+    SalesLineEditor::Host lines;
+    lines.document = [this]() -> std::optional<SalesLineEditor::Document> {
+        if (!doc_)
+            return std::nullopt;
+        return SalesLineEditor::Document{*doc_, altered_, loggedDocument()};
+    };
+    lines.terms = [this] {
+        const SalesHeaderPages::LineTerms t = pages_->lineTerms();
+        return SalesLineEditor::Terms{t.codprc, t.vatExempt, t.desfix};
+    };
+    lines.storeHeader = [this] { return storeHeader(); };
+    lines.attempt = [this](const std::function<bool()> &work, bool beep) { return attempt(work, beep); };
+    editor_ = new SalesLineEditor(this, std::move(lines));
+    top->addWidget(editor_, 1);
+}
+
+void SalesDocumentsScreen::connectActions()
+{
+    connect(alterDoc_, &QPushButton::clicked, this, &SalesDocumentsScreen::openExisting);
+    connect(cancelDoc_, &QPushButton::clicked, this, &SalesDocumentsScreen::abandon);
+    connect(deleteDoc_, &QPushButton::clicked, this, &SalesDocumentsScreen::deleteDocument);
+    connect(quit_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(editor_->closeButton(), &QPushButton::clicked, this, &SalesDocumentsScreen::closeDocument);
+    connect(editor_, &SalesLineEditor::linesRead, this, &SalesDocumentsScreen::refreshTotals);
+    connect(pages_, &SalesHeaderPages::headerDone, this, &SalesDocumentsScreen::toLines);
+}
+
+void SalesDocumentsScreen::addDocumentChecks()
+{
+    addFieldCheck(type_, [this]() -> QString {
+        if (doc_)
+            return {};
+        if (user_.serie <= 0) {
+            QTimer::singleShot(0, this, [this] {
+                Messages::warning(this, SalesNumbering::noSeriesMessage());
+                reject();
+            });
+            return {};
+        }
+        alterDoc_->setVisible(false);
+        if (currentTipdoc().isEmpty())
+            return SalesNumbering::invalidTypeMessage();
+        proposeNumber();
+        return {};
+    });
+    addFieldCheck(number_, [this]() -> QString {
+        if (doc_)
+            return {};   // the number of an open document is locked
+        const QString tipdoc = currentTipdoc();
+        if (tipdoc.isEmpty() || user_.serie <= 0)
+            return {};
+        bool ok = false;
+        const qint64 typed = number_->text().trimmed().toLongLong(&ok);
+        try {
+            const AcceptResult r = SalesNumbering(db::club(), session::AnoTrabalho).accept(tipdoc, user_.serie, ok ? typed : 0, provisional_, proposed_);
+            if (!r.ok()) {
+                if (r.status != AcceptResult::Status::Empty)
+                    proposeNumber();
+                return r.message;
+            }
+            doc_ = r.key;
+            altered_ = false;
+            number_->setReadOnly(true);
+            type_->setEnabled(false);
+        } catch (const db::DbError &e) {
+            return e.message;
+        }
+        return {};
+    });
+    addFieldCheck(date_, [this]() -> QString {
+        if (!doc_ || state_ != State::Idle)
+            return {};
+        const QDate d = parseData(date_->text());
+        if (!d.isValid() || !dateInRange(d))
+            return dateRangeMessage();
+        try {
+            SalesNumbering n(db::club(), session::AnoTrabalho);
+            const QString refusal = n.checkDate(*doc_, d);
+            if (!refusal.isEmpty())
+                return refusal;
+            StockEngine stock(db::club(), settings_.calculoPmc, settings_.stkProdutos);
+            n.setDate(*doc_, d, settings_.postsStock(doc_->tipdoc) ? &stock : nullptr);
+        } catch (const SalesError &e) {
+            return e.message;
+        } catch (const db::DbError &e) {
+            return e.message;
+        }
+        provisional_ = d;
+        rz::ui::afterCurrentEvent(this, [this] { toHeader(); });
+        return {};
+    });
 }
 
 void SalesDocumentsScreen::setLanguage()
@@ -69,9 +207,11 @@ void SalesDocumentsScreen::readGrants()
 {
     // A table button shows only for a user who may open that table.
     panel_->readGrants();
-    const rights::Grant g = readEntryGrants("Facturacao", insertLine_, cancelLine_, deleteDoc_, deleteLine_);
+    const rights::Grant g =
+        readEntryGrants("Facturacao", editor_->insertButton(), editor_->cancelButton(), deleteDoc_, editor_->deleteButton());
     mayInsert_ = g.inserir;
     mayDelete_ = g.eliminar;
+    editor_->setGrants(mayInsert_, mayDelete_);
 }
 
 void SalesDocumentsScreen::openDatasets()
@@ -94,6 +234,7 @@ void SalesDocumentsScreen::openDatasets()
         QTimer::singleShot(0, this, &QDialog::reject);
         return;
     }
+    editor_->setUp(settings_, user_, logOptions_);
     provisional_ = session::DataTrabalho;
     toIdle();
 }
@@ -114,10 +255,6 @@ void SalesDocumentsScreen::toIdle()
     doc_.reset();
     picked_.reset();
     altered_ = false;
-    lineOpen_ = false;
-    lineBefore_.reset();
-    proposedWarehouse_ = 0;
-    deliveryFromCustomer_ = false;
     openedCustomer_ = 0;
     type_->setEnabled(true);
     number_->setEnabled(true);
@@ -126,21 +263,17 @@ void SalesDocumentsScreen::toIdle()
     proposed_ = 0;
     date_->setEnabled(true);
     date_->setText(formatData(provisional_));
-    tabs_->setCurrentIndex(0);
-    tabs_->setEnabled(false);
+    pages_->setCurrentIndex(0);
+    pages_->setEnabled(false);
     panel_->setEnabled(false);
-    lineArea_->setEnabled(false);
+    editor_->setEnabled(false);
     cancelDoc_->setEnabled(false);
     deleteDoc_->setEnabled(false);
     alterDoc_->setVisible(true);
     alterDoc_->setEnabled(true);
-    for (QLineEdit *e : findChildren<QLineEdit *>())
-        if (e != number_ && e != date_)
-            e->clear();
-    for (QLabel *l : {localidade_, codDesName_, cndPgtName_, bancoName_, locCargaName_, locDescargaName_, ldLocalidade_, prcIva_})
-        l->clear();
-    model_->removeRows(0, model_->rowCount());
-    lines_.clear();
+    totals_->clear();
+    pages_->clear();
+    editor_->reset();
     type_->setFocus();
 }
 
@@ -150,21 +283,17 @@ void SalesDocumentsScreen::toHeader()
     type_->setEnabled(false);
     number_->setEnabled(false);
     date_->setEnabled(false);
-    tabs_->setEnabled(true);
-    tabs_->setCurrentIndex(0);
+    pages_->setEnabled(true);
+    pages_->setCurrentIndex(0);
     panel_->setEnabled(true);
-    lineArea_->setEnabled(true);
-    setLineFieldsEnabled(false);
+    editor_->setEnabled(true);
+    editor_->setLineFieldsEnabled(false);
     cancelDoc_->setEnabled(true);
     alterDoc_->setVisible(false);
     deleteDoc_->setEnabled(altered_ && mayDelete_);
-    for (QLineEdit *e : {cliNro_, cliNom_, iseIva_, desFix_, codDes_})
-        e->setEnabled(!altered_);
-    refreshLines();
-    if (altered_)
-        morada1_->setFocus();
-    else
-        cliNro_->setFocus();
+    pages_->lockCustomer(altered_);
+    editor_->refreshLines();
+    pages_->focusFirst(altered_);
 }
 
 void SalesDocumentsScreen::toLines()
@@ -172,12 +301,9 @@ void SalesDocumentsScreen::toLines()
     if (!storeHeader())
         return;
     state_ = State::Lines;
-    tabs_->setCurrentIndex(0);
-    tabs_->setEnabled(false);
-    setLineFieldsEnabled(false);
-    insertLine_->setEnabled(true);
-    closeDoc_->setEnabled(true);
-    grid_->setFocus();
+    pages_->setCurrentIndex(0);
+    pages_->setEnabled(false);
+    editor_->enterLines();
 }
 
 void SalesDocumentsScreen::proposeNumber()
@@ -194,34 +320,10 @@ void SalesDocumentsScreen::proposeNumber()
     }
 }
 
-QList<std::pair<QLineEdit *, QString HeaderFields::*>> SalesDocumentsScreen::headerTexts() const
-{
-    return {{cliNom_, &HeaderFields::clinom},           {morada1_, &HeaderFields::morada1},         {morada2_, &HeaderFields::morada2},
-            {codPostal_, &HeaderFields::codpostal},     {sigla_, &HeaderFields::sigla},             {nif_, &HeaderFields::nif},
-            {iseIva_, &HeaderFields::iseiva},           {codPrc_, &HeaderFields::codprc},           {observ1_, &HeaderFields::observ1},
-            {observ2_, &HeaderFields::observ2},         {tipoFactura_, &HeaderFields::tipoFactura}, {ldMorada1_, &HeaderFields::descMorada1},
-            {ldMorada2_, &HeaderFields::descMorada2},   {ldCodPostal_, &HeaderFields::descCodpostal},
-            {metExpedicao_, &HeaderFields::metexpedicao}, {viatura_, &HeaderFields::viatura}};
-}
-
-QList<std::pair<QLineEdit *, int HeaderFields::*>> SalesDocumentsScreen::headerCodes() const
-{
-    return {{cliNro_, &HeaderFields::clinro}, {codDes_, &HeaderFields::coddes},       {cndPgt_, &HeaderFields::cndpgt},
-            {banco_, &HeaderFields::banco},   {locCarga_, &HeaderFields::localcarga}, {locDescarga_, &HeaderFields::localdescarga}};
-}
-
 void SalesDocumentsScreen::showHeader()
 {
-    const auto f = readHeaderFields(db::club(), *doc_);
-    if (!f)
-        return;
-    for (const auto &[field, value] : headerTexts())
-        field->setText((*f).*value);
-    for (const auto &[field, value] : headerCodes())
-        field->setText((*f).*value ? QString::number((*f).*value) : QString());
-    desFix_->setText(f->desfix != 0 ? shortNumber(f->desfix) : QString());
-    ldLocalidade_->setText(f->descLocalidade);
-    horaSaida_->setText(f->horasaida.isValid() ? f->horasaida.time().toString(QStringLiteral("HH:mm:ss")) : QString());
+    if (const auto f = readHeaderFields(db::club(), *doc_))
+        pages_->showHeader(*f);
 }
 
 bool SalesDocumentsScreen::storeHeader()
@@ -231,25 +333,26 @@ bool SalesDocumentsScreen::storeHeader()
     HeaderFields f;
     if (const auto stored = readHeaderFields(db::club(), *doc_))
         f = *stored;
-    for (const auto &[field, value] : headerTexts())
-        f.*value = field->text();
-    for (const auto &[field, value] : headerCodes())
-        f.*value = field->text().toInt();
-    // Left empty, the yes-or-no fields say no.
-    for (QString *yesNo : {&f.iseiva, &f.tipoFactura})
-        if (yesNo->isEmpty())
-            *yesNo = QStringLiteral("N");
-    f.desfix = roundDecimals(number(desFix_), 3);
-    f.descLocalidade = ldLocalidade_->text();
-    const QTime t = QTime::fromString(horaSaida_->text(), QStringLiteral("HH:mm:ss"));
-    if (t.isValid())
-        f.horasaida = QDateTime(QDate(), t);
+    pages_->readInto(f);
     return attempt(
         [&] {
             writeHeaderFields(db::club(), *doc_, f);
             return true;
         },
         true);
+}
+
+void SalesDocumentsScreen::refreshTotals()
+{
+    if (!doc_)
+        return;
+    const auto t = shownTotals(db::club(), *doc_);
+    if (!t)
+        return;
+    totals_->showTotals(*t);
+    // The document as the user now has it, after the user's own changes.
+    if (altered_)
+        picked_ = readStamp(db::club(), *doc_);
 }
 
 bool SalesDocumentsScreen::attempt(const std::function<bool()> &work, bool beep)
@@ -303,12 +406,10 @@ void SalesDocumentsScreen::abandon()
     if (!doc_)
         return;
     // A document never closed and without lines gives its number back (a closed one stays).
-    {
-        try {
-            SalesNumbering(db::club(), session::AnoTrabalho).abandon(*doc_, session::UtilActual);
-        } catch (const db::DbError &e) {
-            Messages::error(this, e.message);
-        }
+    try {
+        SalesNumbering(db::club(), session::AnoTrabalho).abandon(*doc_, session::UtilActual);
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
     }
     toIdle();
 }
@@ -320,12 +421,12 @@ SalesClosing SalesDocumentsScreen::closing() const
 
 LoggedDocument SalesDocumentsScreen::loggedDocument() const
 {
-    return LoggedDocument{doc_->tipdoc, doc_->docnro, cliNro_->text().toInt()};
+    return LoggedDocument{doc_->tipdoc, doc_->docnro, pages_->customer()};
 }
 
 void SalesDocumentsScreen::closeDocument()
 {
-    if (!doc_ || lineOpen_ || !storeHeader())
+    if (!doc_ || editor_->lineOpen() || !storeHeader())
         return;
     CloseRequest req;
     req.key = *doc_;
@@ -339,7 +440,7 @@ void SalesDocumentsScreen::closeDocument()
             CloseResult r = closing.close(req);
             if (r.status == CloseResult::Status::NeedsZeroConfirmation) {
                 if (!Messages::ask(this, SalesClosing::zeroQuestion())) {
-                    grid_->setFocus();
+                    editor_->grid()->setFocus();
                     return false;
                 }
                 req.confirmZero = true;

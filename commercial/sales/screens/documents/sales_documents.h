@@ -4,27 +4,29 @@
 // the lines are saved one by one (each save with its stock movement and totals), and the
 // document is closed ("&Fechar"), deleted ("&E"), abandoned ("&C") or an existing one opened for
 // alteration through the picker ("&A").
+//
+// The screen is the frame: the document's type, number and date, its buttons, the grants, and the
+// focus handed from the header (SalesHeaderPages) to the lines (SalesLineEditor); the totals
+// (SalesTotalsBar) follow the lines.
 #include <functional>
 #include <optional>
-#include <utility>
 
-#include <QList>
-
-#include "commercial/sales/rules/entry/sales_log.h"
 #include "commercial/sales/rules/documents/closing.h"
 #include "commercial/sales/rules/documents/documents.h"
-#include "commercial/sales/rules/documents/lines.h"
 #include "commercial/sales/rules/entry/numbering.h"
+#include "commercial/sales/rules/entry/sales_log.h"
 #include "platform/ui/screen.h"
 
 class QComboBox;
-class QStandardItemModel;
 class QVBoxLayout;
 class QWidget;
 
 namespace rz::commercial::sales {
 
 class TableButtons;
+class SalesHeaderPages;
+class SalesLineEditor;
+class SalesTotalsBar;
 
 class SalesDocumentsScreen : public rz::ui::Screen {
     Q_OBJECT
@@ -47,21 +49,13 @@ protected:
     bool canClose() override;
 
 private:
-    // The screen's widgets (sales_documents_layout.cpp).
     void build();
     void buildIdentification(QVBoxLayout *top);
-    void buildHeaderPages(QVBoxLayout *top);
-    void buildLineArea(QVBoxLayout *top);
+    void buildParts(QVBoxLayout *top);
     void connectActions();
-    // The fields' checks, a group of fields each, and the look-ups (sales_documents_checks.cpp).
-    void addChecks();
+    // The type proposes the series' next number, the number writes the document's header (then it
+    // is locked), the date is checked against the type's order of dates and opens the header.
     void addDocumentChecks();
-    void addCustomerChecks();
-    void addConditionChecks();
-    void addDeliveryChecks();
-    void addLineChecks();
-    std::function<QString()> percentCheck(QLineEdit *field);
-    void addLookups();
     void toIdle();
     void toHeader();
     void toLines();
@@ -72,39 +66,13 @@ private:
     void deleteDocument();
     void showHeader();
     bool storeHeader();   // false when the header was refused (message shown)
-    // The header's fields that hold a text of the header as it is, and those that hold a code
-    // (shown empty for 0): both ways through one list.
-    QList<std::pair<QLineEdit *, QString HeaderFields::*>> headerTexts() const;
-    QList<std::pair<QLineEdit *, int HeaderFields::*>> headerCodes() const;
+    void refreshTotals();
     // Runs a step's work (false from it: the step stops there): a sales refusal is warned of, after
     // a beep when `beep`, a database failure shown. False when the step did not go through.
     bool attempt(const std::function<bool()> &work, bool beep);
     SalesClosing closing() const;
     LoggedDocument loggedDocument() const;   // the open document as the log rows name it
-    // The lines (sales_documents_lines.cpp).
-    void refreshLines();
-    void refreshTotals();
-    void beginLine(bool alter);
-    void saveCurrentLine();
-    // The line's save, asked once however many ways the line was left (price, Enter on its end).
-    void queueSave();
-    void deleteLine();
-    void cancelLine();
-    void clearLineFields();
-    void setLineFieldsEnabled(bool on);
-    QList<QLineEdit *> lineFields() const;
-    void takeArticle();
-    void showStock(const QString &artigo);
-    void showPicture(const QString &artigo);
-    void refreshDescriptions();   // the second header page's descriptions from the header's codes
     QString currentTipdoc() const;
-    QLineEdit *edit(QWidget *page, const QString &name, int maxLength = 0);
-
-    static double number(const QLineEdit *e, bool *ok = nullptr);
-    // The payment condition typed, as shown beside its code; nothing when empty or unknown.
-    static std::optional<QString> conditionOf(const QString &typed);
-    // Width of a line's designation (FACMOVDET.DESIGNACAO).
-    static constexpr int kDesignacaoMax = 60;
 
     SalesSettings settings_;
     UserSalesSetup user_;
@@ -118,36 +86,14 @@ private:
     QDate provisional_;
     int proposed_ = 0;   // the number last proposed in the number field
     bool mayInsert_ = true, mayDelete_ = true;
-    bool lineOpen_ = false, lineAltered_ = false, saveQueued_ = false;
-    bool deliveryFromCustomer_ = false;   // "Morada do Cliente" on the delivery place of this document
-    std::optional<SalesLine> lineBefore_;
-    int proposedWarehouse_ = 0;
-    QList<SalesLine> lines_;
 
     QComboBox *type_ = nullptr;
     QLineEdit *number_ = nullptr, *date_ = nullptr;
-    QLineEdit *valmerc_ = nullptr, *valdesc_ = nullptr, *valiva_ = nullptr, *valirs_ = nullptr, *valtot_ = nullptr;
     QPushButton *alterDoc_ = nullptr, *cancelDoc_ = nullptr, *deleteDoc_ = nullptr, *quit_ = nullptr;
-    QTabWidget *tabs_ = nullptr;
+    SalesTotalsBar *totals_ = nullptr;
     TableButtons *panel_ = nullptr;
-    QLineEdit *cliNro_ = nullptr, *cliNom_ = nullptr, *morada1_ = nullptr, *morada2_ = nullptr, *codPostal_ = nullptr,
-              *sigla_ = nullptr, *nif_ = nullptr;
-    QLabel *localidade_ = nullptr;
-    QLineEdit *iseIva_ = nullptr, *codPrc_ = nullptr, *codDes_ = nullptr, *desFix_ = nullptr, *cndPgt_ = nullptr, *banco_ = nullptr,
-              *observ1_ = nullptr, *observ2_ = nullptr, *tipoFactura_ = nullptr;
-    QLabel *codDesName_ = nullptr, *cndPgtName_ = nullptr, *bancoName_ = nullptr;
-    QLineEdit *locCarga_ = nullptr, *locDescarga_ = nullptr, *ldMorada1_ = nullptr, *ldMorada2_ = nullptr, *ldCodPostal_ = nullptr,
-              *metExpedicao_ = nullptr, *viatura_ = nullptr, *horaSaida_ = nullptr;
-    QLabel *locCargaName_ = nullptr, *locDescargaName_ = nullptr, *ldLocalidade_ = nullptr;
-    QWidget *lineArea_ = nullptr;
-    QTableView *grid_ = nullptr;
-    QStandardItemModel *model_ = nullptr;
-    QLineEdit *guiNro_ = nullptr, *guiData_ = nullptr, *artigo_ = nullptr, *armazem_ = nullptr, *designacao_ = nullptr,
-              *quantid_ = nullptr, *unvend_ = nullptr, *lineCodDes_ = nullptr, *prcDesc_ = nullptr, *preco_ = nullptr,
-              *codIva_ = nullptr;
-    QLabel *prcIva_ = nullptr, *designLength_ = nullptr, *stockPanel_ = nullptr, *picture_ = nullptr;
-    QString lastGuia_;   // the last delivery-note number typed (F1 puts it back)
-    QPushButton *cancelLine_ = nullptr, *deleteLine_ = nullptr, *closeDoc_ = nullptr, *insertLine_ = nullptr, *alterLine_ = nullptr;
+    SalesHeaderPages *pages_ = nullptr;
+    SalesLineEditor *editor_ = nullptr;
 };
 
 } // namespace rz::commercial::sales

@@ -181,7 +181,7 @@ void NoteScreen::showNoNote()
     showDocumentButtons(false);
 }
 
-QString NoteScreen::locality(const QString &codpostal) const
+QString NoteScreen::locality(const QString &codpostal)
 {
     return postalLocality(codpostal).value_or(QString());
 }

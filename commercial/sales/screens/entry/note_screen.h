@@ -34,6 +34,14 @@ public:
     QLineEdit *dateBox() const { return date_; }
     QTableWidget *linesGrid() const { return lines_; }
 
+    // A named field of the form.
+    static QLineEdit *box(QWidget *parent, const char *name, int maxLength, int width = 0);
+    // An address of two lines and a postal code with its locality, `span` columns wide.
+    static void addAddressRows(QGridLayout *g, QWidget *panel, int &r, QLineEdit *line1, QLineEdit *line2, QLineEdit *codpostal,
+                               QLabel *locality, int span);
+    // The locality of a postal code (null when there is none).
+    static QString locality(const QString &codpostal);
+
     // Tests answer the supervisor's authorisation of an alteration (the supervisor's code, or
     // nothing) instead of a user.
     static inline std::function<std::optional<QString>(QWidget *)> authorise;
@@ -47,8 +55,6 @@ protected:
     virtual void chooseType(const QString &tipdoc) = 0;
     bool canClose() override;
 
-    // A named field of the form.
-    static QLineEdit *box(QWidget *parent, const char *name, int maxLength, int width = 0);
     // The type box with the kind's two types (their names and codes), the number and the date fields.
     void createHead(const QString &firstName, const QString &first, const QString &secondName, const QString &second);
     // The type shown without running its step: the first (false) or the second type (true).
@@ -62,9 +68,6 @@ protected:
     // on (left on the next free row); the payment condition's row likewise.
     void addCustomerRows(QGridLayout *g, QWidget *panel, int &r);
     void addConditionRow(QGridLayout *g, QWidget *panel, int &r);
-    // An address of two lines and a postal code with its locality, `span` columns wide.
-    void addAddressRows(QGridLayout *g, QWidget *panel, int &r, QLineEdit *line1, QLineEdit *line2, QLineEdit *codpostal, QLabel *locality,
-                        int span);
     void createLinesGrid();
     // "Fechar" (its caption given), "&A", "&E", "&C" after the buttons `before`, then "Terminar" at
     // the far end of the row; the first four run the kind's steps.
@@ -91,9 +94,6 @@ protected:
     void showCustomerFields(const Customer &c);
     template <class Customer>
     void readCustomerFields(Customer &c) const;
-    // The locality of a postal code (null when there is none).
-    QString locality(const QString &codpostal) const;
-
     // The supervisor who authorises an alteration: the signed-in user when a supervisor, else one
     // who signs in with code and password (a test's `authorise` in place of the dialog). Nothing
     // when none did or the database failed (shown).

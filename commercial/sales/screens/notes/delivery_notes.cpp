@@ -1,65 +1,38 @@
 #include "delivery_notes.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "platform/core/formats.h"
-#include "platform/core/money.h"
-#include "platform/core/amounts.h"
-#include "commercial/sales/rules/entry/discounts.h"
 #include "commercial/sales/rules/documents/documents.h"
 #include "commercial/sales/rules/entry/entry_lookups.h"
 #include "commercial/sales/rules/entry/stock.h"
-#include "commercial/sales/rules/entry/warehouses.h"
+#include "commercial/sales/screens/entry/code_lookups.h"
+#include "commercial/sales/screens/entry/table_buttons.h"
+#include "commercial/tables/screens/party_search.h"
+#include "delivery_note_pages.h"
+#include "note_line_editor.h"
 #include "note_picker.h"
 #include "note_print.h"
-#include "commercial/sales/screens/entry/table_buttons.h"
-#include "commercial/tables/rules/articles.h"
-#include "commercial/tables/rules/lookup_lists.h"
-#include "commercial/tables/screens/party_search.h"
-#include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
+#include "platform/core/formats.h"
 #include "platform/core/session.h"
-#include "platform/report/report.h"
 #include "platform/ui/button_keys.h"
 #include "platform/ui/fields.h"
-#include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 
 namespace rz::commercial::sales {
 
-namespace {
-
-QLabel *caption(QWidget *parent, const char *name)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-} // namespace
-
 QDate DeliveryNotesScreen::typedDate(const QString &t)
 {
     return QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
-}
-
-double DeliveryNotesScreen::number(const QLineEdit *e)
-{
-    return parseNumber(e->text(), nullptr);
 }
 
 DeliveryNotesScreen::DeliveryNotesScreen(QWidget *parent) : KeyedNoteScreen(parent)
@@ -73,18 +46,25 @@ DeliveryNotesScreen::DeliveryNotesScreen(QWidget *parent) : KeyedNoteScreen(pare
                                this);
     tables_->afterScreen = [this](const QString &form) { tableScreenClosed(form); };
     v->addWidget(tables_);
-    pages_ = new QTabWidget(this);
-    pages_->addTab(createIdentificationPage(), tr("Identificação"));
-    pages_->addTab(createDeliveryPage(), tr("Condições de Entrega"));
+    createHeaderPages();
     v->addWidget(pages_);
     v->addLayout(createLinesArea(), 1);
-    createLinePanel();
-    v->addWidget(linePanel_);
+    v->addWidget(editor_);
     v->addLayout(createButtons());
     connectSteps();
     addLookups();
     ui::lightCaptions(this);
     resize(980, 720);
+}
+
+DeliveryNotesScreen::~DeliveryNotesScreen()
+{
+    // The fields are left as the dialog hides: the parts' steps must not run on a screen half gone.
+    for (QLineEdit *e : findChildren<QLineEdit *>()) {
+        disconnect(e, nullptr, pages_, nullptr);
+        disconnect(e, nullptr, editor_, nullptr);
+    }
+    disconnect(linesGrid(), nullptr, editor_, nullptr);
 }
 
 QWidget *DeliveryNotesScreen::createHeadRow()
@@ -106,128 +86,40 @@ QWidget *DeliveryNotesScreen::createHeadRow()
     return headBox;
 }
 
-QWidget *DeliveryNotesScreen::createIdentificationPage()
+void DeliveryNotesScreen::createHeaderPages()
 {
-    auto *p1 = new QWidget(pages_);
-    auto *g = new QGridLayout(p1);
-    createCustomerFields(p1);
-    createConditionFields(p1);
-    coddes_ = box(p1, "Edit_CodDes", 4, 60);
-    coddesDesc_ = caption(p1, "Edit_CodDesDesc");
-    desfix_ = box(p1, "Edit_DesFix", 8, 80);
-    observ1_ = box(p1, "Edit_Observ1", 90);
-    observ2_ = box(p1, "Edit_Observ2", 90);
-    int r = 0;
-    addCustomerRows(g, p1, r);
-    addConditionRow(g, p1, r);
-    g->addWidget(new QLabel(tr("Cód.Desconto : "), p1), r, 0);
-    g->addWidget(coddes_, r, 1);
-    g->addWidget(coddesDesc_, r, 2);
-    g->addWidget(new QLabel(tr("Desc.Fixo : "), p1), r, 3);
-    g->addWidget(desfix_, r++, 4);
-    g->addWidget(new QLabel(tr("Observações : "), p1), r, 0);
-    g->addWidget(observ1_, r++, 1, 1, 4);
-    g->addWidget(observ2_, r++, 1, 1, 4);
-    return p1;
-}
-
-QWidget *DeliveryNotesScreen::createDeliveryPage()
-{
-    auto *p2 = new QWidget(pages_);
-    auto *g2 = new QGridLayout(p2);
-    localCarga_ = box(p2, "Edit_LocalCarga", 6, 80);
-    cargaDesc_ = caption(p2, "Edit_LocalCargaDesc");
-    localDescarga_ = box(p2, "Edit_LocalDescarga", 6, 80);
-    descargaDesc_ = caption(p2, "Edit_LocalDescargaDesc");
-    customerAddress_ = new QPushButton(tr("Morada do Cliente"), p2);
-    customerAddress_->setObjectName(QStringLiteral("BotMoradaCliente"));
-    customerAddress_->setFocusPolicy(Qt::ClickFocus);   // Enter passes it by on its way to the address
-    descMorada1_ = box(p2, "Edit_DescMorada1", 30);
-    descMorada2_ = box(p2, "Edit_DescMorada2", 30);
-    descCodPostal_ = box(p2, "Edit_DescCodPostal", 8, 100);
-    descLocalidade_ = caption(p2, "Edit_DescLocalidade");
-    metExp_ = box(p2, "Edit_MetExpedicao", 20);
-    viatura_ = box(p2, "Edit_Viatura", 10, 120);
-    dataSaida_ = box(p2, "Edit_DataSaida", 10, 110);
-    horaSaida_ = box(p2, "Edit_HoraSaida", 8, 90);
-    int r = 0;
-    g2->addWidget(new QLabel(tr("Local de Carga : "), p2), r, 0);
-    g2->addWidget(localCarga_, r, 1);
-    g2->addWidget(cargaDesc_, r++, 2, 1, 2);
-    g2->addWidget(new QLabel(tr("Local de Descarga : "), p2), r, 0);
-    g2->addWidget(localDescarga_, r, 1);
-    g2->addWidget(descargaDesc_, r, 2);
-    g2->addWidget(customerAddress_, r++, 3);
-    addAddressRows(g2, p2, r, descMorada1_, descMorada2_, descCodPostal_, descLocalidade_, 3);
-    g2->addWidget(new QLabel(tr("Expedição : "), p2), r, 0);
-    g2->addWidget(metExp_, r, 1);
-    g2->addWidget(new QLabel(tr("Viatura : "), p2), r, 2);
-    g2->addWidget(viatura_, r++, 3);
-    g2->addWidget(new QLabel(tr("Data Saída : "), p2), r, 0);
-    g2->addWidget(dataSaida_, r, 1);
-    g2->addWidget(new QLabel(tr("Hora Saída : "), p2), r, 2);
-    g2->addWidget(horaSaida_, r++, 3);
-    return p2;
+    DeliveryNoteHeaderPages::Host host;
+    // The customer block the notes and the notices share, first on the identification page.
+    host.customerRows = [this](QWidget *page, QGridLayout *g, int &r) {
+        createCustomerFields(page);
+        createConditionFields(page);
+        addCustomerRows(g, page, r);
+        addConditionRow(g, page, r);
+    };
+    host.noteOpen = [this] { return key_.has_value(); };
+    host.customer = [this] { return cliNro_->text().trimmed().toInt(); };
+    host.focusTo = [this](QWidget *w) { focusTo(w); };
+    pages_ = new DeliveryNoteHeaderPages(std::move(host), this);
 }
 
 QLayout *DeliveryNotesScreen::createLinesArea()
 {
     auto *mid = new QHBoxLayout;
     createLinesGrid();
+    NoteLineEditor::Host host;
+    host.note = [this]() -> std::optional<NoteLineEditor::Note> {
+        if (!key_)
+            return std::nullopt;
+        return NoteLineEditor::Note{*key_, isNew_, cliNro_->text().toInt(), codprc_, pages_->fixedDiscount()};
+    };
+    host.writeHeader = [this] { return writeHeader(); };
+    host.focusTo = [this](QWidget *w) { focusTo(w); };
+    host.attempt = [this](const std::function<void()> &work, bool beepRefusal) { return attempt(work, beepRefusal); };
+    editor_ = new NoteLineEditor(lines_, std::move(host), this);
     mid->addWidget(lines_, 1);
-    // The stock of the current article per warehouse, its total below: red when negative.
-    stockBox_ = new QWidget(this);
-    stockBox_->setObjectName(QStringLiteral("PanelExistencias"));
-    stockBox_->setMaximumWidth(160);
-    auto *sb = new QVBoxLayout(stockBox_);
-    sb->setContentsMargins(0, 0, 0, 0);
-    sb->addWidget(new QLabel(tr("Existências"), stockBox_));
-    stock_ = new QListWidget(stockBox_);
-    stock_->setObjectName(QStringLiteral("DBGridStock"));
-    stock_->setFocusPolicy(Qt::NoFocus);
-    sb->addWidget(stock_, 1);
-    stockTotal_ = new QLabel(stockBox_);
-    stockTotal_->setObjectName(QStringLiteral("PanelStockTotal"));
-    stockTotal_->setAutoFillBackground(true);
-    stockTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    sb->addWidget(stockTotal_);
-    stockBox_->setVisible(false);
-    mid->addWidget(stockBox_);
-    picture_ = new QLabel(this);
-    picture_->setObjectName(QStringLiteral("ImageFoto"));
-    picture_->setFixedSize(160, 160);
-    picture_->setAlignment(Qt::AlignCenter);
-    picture_->setToolTip(tr("Foto"));
-    mid->addWidget(picture_);
+    mid->addWidget(editor_->stockBox());
+    mid->addWidget(editor_->picture());
     return mid;
-}
-
-void DeliveryNotesScreen::createLinePanel()
-{
-    linePanel_ = new QWidget(this);
-    auto *lp = new QGridLayout(linePanel_);
-    lp->setContentsMargins(0, 0, 0, 0);
-    codBarras_ = box(linePanel_, "Edit_CodBarras", 20, 140);
-    artigo_ = box(linePanel_, "Edit_Artigo", 16, 140);
-    armazem_ = box(linePanel_, "Edit_Armazem", 6, 60);
-    design_ = box(linePanel_, "Edit_Design", 60);
-    quantid_ = box(linePanel_, "Edit_Quantid", 12, 90);
-    unvend_ = box(linePanel_, "Edit_UnVend", 3, 50);
-    preco_ = box(linePanel_, "Edit_Preco", 14, 100);
-    lineCoddes_ = box(linePanel_, "Edit_Desconto", 4, 60);
-    prcdesc_ = box(linePanel_, "Edit_DescFixo", 8, 80);
-    // Each caption left of its field, in the order Enter takes them.
-    const struct {
-        QString caption;
-        QLineEdit *field;
-        int row, col, span;
-    } fields[] = {{tr("Cód.Barras"), codBarras_, 0, 0, 1}, {tr("Artigo"), artigo_, 0, 2, 1},   {tr("Arm."), armazem_, 0, 4, 1},
-                  {tr("Designação"), design_, 1, 0, 5},    {tr("Quantid."), quantid_, 2, 0, 1}, {tr("Und."), unvend_, 2, 2, 1},
-                  {tr("Preço"), preco_, 2, 4, 1},          {tr("Desc."), lineCoddes_, 3, 0, 1}, {tr("% Desc."), prcdesc_, 3, 2, 1}};
-    for (const auto &f : fields) {
-        lp->addWidget(new QLabel(f.caption, linePanel_), f.row, f.col);
-        lp->addWidget(f.field, f.row, f.col + 1, 1, f.span);
-    }
 }
 
 QLayout *DeliveryNotesScreen::createButtons()
@@ -258,7 +150,13 @@ void DeliveryNotesScreen::connectSteps()
     connect(altLine_, &QPushButton::clicked, this, &DeliveryNotesScreen::alterLine);
     connect(eliLine_, &QPushButton::clicked, this, &DeliveryNotesScreen::deleteLine);
     connect(canLine_, &QPushButton::clicked, this, &DeliveryNotesScreen::cancelLine);
-    connect(customerAddress_, &QPushButton::clicked, this, &DeliveryNotesScreen::useCustomerAddress);
+    connect(pages_, &DeliveryNoteHeaderPages::customerAddressAsked, this, &DeliveryNotesScreen::useCustomerAddress);
+    connect(editor_, &NoteLineEditor::editingChanged, this, &DeliveryNotesScreen::lineFieldsEnabled);
+    // From the first article line on, the note can only be closed.
+    connect(editor_, &NoteLineEditor::articleSaved, this, [this] {
+        cancel_->setEnabled(false);
+        delete_->setEnabled(false);
+    });
     skipChecksOnFocus(canLine_);
     // The field steps run as the fields are left.
     connect(date_, &QLineEdit::editingFinished, this, [this] { if (!key_) acceptDate(); });
@@ -273,124 +171,26 @@ void DeliveryNotesScreen::connectSteps()
         ui::Messages::warning(this, tr("O NOME DO CLIENTE DEVERÁ SER PREENCHIDO"));
     });
     connect(cndpgt_, &QLineEdit::editingFinished, this, [this] { if (key_) acceptCondition(); });
-    connect(coddes_, &QLineEdit::editingFinished, this, [this] { if (key_) acceptDiscount(); });
-    connect(localCarga_, &QLineEdit::editingFinished, this, [this] { if (key_) acceptLoadingPlace(); });
-    connect(localDescarga_, &QLineEdit::editingFinished, this, [this] { if (key_) acceptDeliveryPlace(); });
-    connect(descCodPostal_, &QLineEdit::editingFinished, this, [this] {
-        if (!key_ || descCodPostal_->text().trimmed().isEmpty())
-            return;
-        const QString loc = locality(descCodPostal_->text().trimmed());
-        if (loc.isNull()) {
-            ui::Messages::beep();
-            descCodPostal_->clear();
-            focusTo(descCodPostal_);
-        }
-        descLocalidade_->setText(loc);
-    });
-    connect(codBarras_, &QLineEdit::editingFinished, this, [this] { if (lineMode_ != LineMode::None) acceptBarcode(); });
-    connect(artigo_, &QLineEdit::editingFinished, this, [this] { if (lineMode_ != LineMode::None) acceptArticle(); });
-    connect(armazem_, &QLineEdit::editingFinished, this, [this] { if (lineMode_ != LineMode::None) acceptWarehouse(); });
-    connect(design_, &QLineEdit::returnPressed, this, [this] { if (lineMode_ != LineMode::None && artigo_->text().trimmed().isEmpty()) saveLine(); });
-    connect(prcdesc_, &QLineEdit::returnPressed, this, [this] { if (lineMode_ != LineMode::None) saveLine(); });
     // Enter on the line's last field asks for its save again and never goes on to "Can".
-    endsOnEnter({codBarras_, artigo_, armazem_, design_, quantid_, unvend_, preco_, lineCoddes_, prcdesc_});
-    connect(lines_, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (lineMode_ != LineMode::None)
-            return;
-        const QString artigo = row >= 0 && lines_->item(row, 2) ? lines_->item(row, 2)->text() : QString();
-        showStock(artigo);
-        showPicture(artigo);
-    });
-    connect(dataSaida_, &QLineEdit::editingFinished, this, [this] {
-        if (!key_ || dataSaida_->text().trimmed().isEmpty())
-            return;
-        const QDate d = typedDate(dataSaida_->text());
-        if (!d.isValid() || !dateInRange(d)) {
-            ui::Messages::beep();
-            ui::Messages::error(this, d.isValid() ? dateRangeMessage() : tr("Data Inválida ..."));
-            focusTo(dataSaida_);
-        }
-    });
+    endsOnEnter(editor_->fields());
     // Enter in a field: its step may place the focus itself (or keep it on a refused field).
     watchEnter();
 }
 
 void DeliveryNotesScreen::addLookups()
 {
-    // A lookup puts the chosen code into its field; a cancelled one leaves the field as it was.
-    auto lookup = [this](QLineEdit *field, const QString &sql, const QList<tables::RefLookupColumn> &cols, const QString &key,
-                         std::function<db::Params()> params = {}) {
-        tables::refOnInsertKey(field, [this, field, sql, cols, key, params] {
-            if (!field->isEnabled() || field->isReadOnly())
-                return;
-            const auto row = tables::refLookup(this, tr("Localizar"), sql, cols, params ? params() : db::Params{});
-            if (row)
-                field->setText(row->value(key).toString().trimmed());
-            focusTo(field);
-        });
-    };
     commercial::addPartySearches(cliNro_, commercial::PartyKind::Customer, {});
-    for (QLineEdit *f : {codPostal_, descCodPostal_})
-        lookup(f, lookups::postalCodes(),
-               {{QStringLiteral("CODPOSTAL"), tr("COD.POSTAL")}, {QStringLiteral("LOCALIDADE"), tr("LOCALIDADE")}}, QStringLiteral("CODPOSTAL"));
-    lookup(cndpgt_, lookups::paymentConditions(),
-           {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NRDIAS"), tr("NR.DIAS")}, {QStringLiteral("DESCRI"), tr("DESCRIÇÃO")},
-            {QStringLiteral("PRCDESC"), tr("%DESCTO.")}},
-           QStringLiteral("CODIGO"));
-    for (QLineEdit *f : {coddes_, lineCoddes_})
-        lookup(f, lookups::merchandiseDiscounts(),
-               {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("DESCRI"), tr("DESCONTO")}}, QStringLiteral("CODIGO"));
-    lookup(localCarga_, lookups::loadingPlaces(),
-           {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NOME"), tr("LOCAL")}, {QStringLiteral("MORADA1"), tr("MORADA1")},
-            {QStringLiteral("MORADA2"), tr("MORADA2")}},
-           QStringLiteral("CODIGO"));
-    lookup(localDescarga_, lookups::deliveryPlacesOf(0).sql,
-           {{QStringLiteral("IDENTIFICACAO"), tr("Identificação")}, {QStringLiteral("MORADA1"), tr("Morada - 1")},
-            {QStringLiteral("MORADA2"), tr("Morada - 2")}},
-           QStringLiteral("CODIGO"), [this] { return lookups::deliveryPlacesOf(cliNro_->text().trimmed().toInt()).params; });
-    lookup(metExp_, lookups::shippingMethods(),
-           {{QStringLiteral("METEXPEDICAO"), tr("DESCRIÇÃO")}}, QStringLiteral("METEXPEDICAO"));
-    lookup(viatura_, lookups::vehicles(),
-           {{QStringLiteral("VIATURA"), tr("VIATURA")}, {QStringLiteral("MARCA"), tr("MARCA")}, {QStringLiteral("MODELO"), tr("MODELO")}},
-           QStringLiteral("VIATURA"));
-    lookup(armazem_, UserWarehouses::lookup(QString()).sql,
-           {{QStringLiteral("ARMAZEM"), tr("Arm.Nº")}, {QStringLiteral("NOME"), tr("Nome do Armazém")}}, QStringLiteral("ARMAZEM"),
-           [] { return UserWarehouses::lookup(session::UtilActual).params; });
-    // The bar-code and article fields: three article searches and "Cancelar".
-    for (QLineEdit *f : {codBarras_, artigo_}) {
-        f->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(f, &QWidget::customContextMenuRequested, this, [this, f](const QPoint &at) {
-            QMenu menu(f);
-            menu.addAction(tr("Busca por Artigo"), this, [this, f] { searchArticle(0, f == artigo_); });
-            menu.addAction(tr("Busca por Codigo Barras"), this, [this, f] { searchArticle(1, f == artigo_); });
-            menu.addAction(tr("Busca por Designação"), this, [this, f] { searchArticle(2, f == artigo_); });
-            menu.addAction(tr("Cancelar"), this, &DeliveryNotesScreen::cancelLine);
-            menu.exec(f->mapToGlobal(at));
-        });
-        tables::refOnInsertKey(f, [this, f] { searchArticle(f == artigo_ ? 0 : 1, f == artigo_); });
-    }
+    const CodeLookups lookups(this, [this](QWidget *w) { focusTo(w); });
+    lookups.postalCode(codPostal_);
+    lookups.paymentCondition(cndpgt_);
     // "Condições de Entrega" on the customer's address: straight to the delivery conditions.
     morada1_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(morada1_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         QMenu menu(morada1_);
-        menu.addAction(tr("Condições de Entrega"), this, [this] {
-            pages_->setCurrentIndex(1);
-            localCarga_->setFocus();
-        });
+        menu.addAction(tr("Condições de Entrega"), this, [this] { pages_->toDelivery(); });
         menu.exec(morada1_->mapToGlobal(at));
     });
-    // "Morada do Cliente" on the delivery place and the delivery address.
-    for (QLineEdit *f : {localDescarga_, descMorada1_}) {
-        f->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(f, &QWidget::customContextMenuRequested, this, [this, f](const QPoint &at) {
-            QMenu menu(f);
-            menu.addAction(tr("Morada do Cliente"), this, &DeliveryNotesScreen::useCustomerAddress);
-            menu.exec(f->mapToGlobal(at));
-        });
-    }
 }
-
-DeliveryNotesScreen::~DeliveryNotesScreen() = default;
 
 QLineEdit *DeliveryNotesScreen::field(const char *name) const
 {
@@ -425,6 +225,7 @@ void DeliveryNotesScreen::openDatasets()
         closeSoon();
         return;
     }
+    editor_->setRules(notes_.get(), lineRules_.get(), user_.armazem);
     const NoteSettings &s = notes_->settings();
     if (!s.found) {
         ui::Messages::error(this, tr("<PARAMETROS GERAIS> INEXISTENTES"));
@@ -457,12 +258,11 @@ bool DeliveryNotesScreen::enterHandled(QWidget *from)
 {
     if (focusPlaced())   // the field's step moved the focus, or kept it on a refused value
         return true;
-    if (key_ && from == observ2_) {   // on to the delivery conditions
-        pages_->setCurrentIndex(1);
-        localCarga_->setFocus();
+    if (key_ && pages_->isLastObservation(from)) {   // on to the delivery conditions
+        pages_->toDelivery();
         return true;
     }
-    if (key_ && from == horaSaida_) {
+    if (key_ && pages_->isDepartureTime(from)) {
         toLines();
         return true;
     }
@@ -471,13 +271,8 @@ bool DeliveryNotesScreen::enterHandled(QWidget *from)
 
 void DeliveryNotesScreen::toLines()
 {
-    const QString t = horaSaida_->text().trimmed();
-    if (!t.isEmpty() && !QTime::fromString(t, QStringLiteral("HH:mm:ss")).isValid()) {
-        ui::Messages::beep();
-        ui::Messages::error(this, tr("Hora Inválida ..."));
-        horaSaida_->setFocus();
+    if (!pages_->departureTimeValid())
         return;
-    }
     // The header is done: the lines take over.
     pages_->setCurrentIndex(0);
     pages_->setEnabled(false);
@@ -485,6 +280,17 @@ void DeliveryNotesScreen::toLines()
     lines_->setFocus();
     if (lines_->rowCount() > 0 && lines_->currentRow() < 0)
         lines_->setCurrentCell(0, 0);
+}
+
+void DeliveryNotesScreen::lineFieldsEnabled(bool on)
+{
+    editor_->setEnabled(on);
+    lines_->setEnabled(!on && key_.has_value());
+    insLine_->setEnabled(!on && key_.has_value());
+    altLine_->setEnabled(!on && key_.has_value());
+    eliLine_->setEnabled(!on && key_.has_value());
+    canLine_->setEnabled(on);
+    fechar_->setEnabled(!on && key_.has_value());
 }
 
 void DeliveryNotesScreen::tableScreenClosed(const QString &form)
@@ -505,12 +311,295 @@ void DeliveryNotesScreen::tableScreenClosed(const QString &form)
             return;
         }
     }
-    if (form == QLatin1String("TFACF035")) {
-        QString artigo = artigo_->text().trimmed();
-        if (lineMode_ == LineMode::None && lines_->currentRow() >= 0 && lines_->item(lines_->currentRow(), 2))
-            artigo = lines_->item(lines_->currentRow(), 2)->text();
-        showStock(artigo);
+    if (form == QLatin1String("TFACF035"))
+        editor_->showStock(editor_->currentArticle());
+}
+
+// The note itself: opened on its type and date, its header's fields checked as they are left,
+// then closed and printed, abandoned, deleted, or taken again for alteration.
+
+void DeliveryNotesScreen::setIdle()
+{
+    forgetNote();
+    opened_.reset();
+    codprc_ = QStringLiteral("1");
+    pages_->setEnabled(false);
+    pages_->setCurrentIndex(0);
+    tables_->setEnabled(false);
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        if (e != number_ && e != date_)
+            e->clear();
+    pages_->clear();
+    editor_->reset();
+    lineFieldsEnabled(false);
+    if (notes_)
+        propose();
+    focusTo(type_);
+}
+
+void DeliveryNotesScreen::chooseType(const QString &tipdoc)
+{
+    tipdoc_ = tipdoc == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1");
+    showType(tipdoc_ == QLatin1String("2"));
+    date_->setText(formatData(session::DataTrabalho));
+    if (notes_)
+        propose();
+}
+
+void DeliveryNotesScreen::propose()
+{
+    attempt([&] { number_->setText(QString::number(notes_->propose(tipdoc_, user_.serie))); });
+}
+
+bool DeliveryNotesScreen::acceptDate()
+{
+    if (!notes_ || key_)
+        return false;
+    const QDate issue = typedDate(date_->text());
+    if (!issue.isValid() || !dateInRange(issue)) {
+        ui::Messages::beep();
+        ui::Messages::error(this, issue.isValid() ? dateRangeMessage() : tr("Data Inválida ..."));
+        focusTo(date_);
+        return false;
     }
+    if (!attempt([&] { key_ = notes_->open(tipdoc_, user_.serie, issue); }))
+        return false;
+    isNew_ = true;
+    number_->setText(QString::number(key_->docnro));
+    attempt([&] { notes_->logOpened(*key_); });
+    type_->setEnabled(false);
+    date_->setEnabled(false);
+    pages_->setEnabled(true);
+    pages_->setCurrentIndex(0);
+    tables_->setEnabled(true);
+    lineFieldsEnabled(false);
+    showDocumentButtons(true);
+    pages_->proposeDeparture();
+    focusTo(cliNro_);
+    return true;
+}
+
+bool DeliveryNotesScreen::acceptCustomer()
+{
+    const QString t = cliNro_->text().trimmed();
+    if (t.isEmpty() || !isNew_) {
+        focusTo(cliNom_);
+        return true;
+    }
+    const auto n = notes_->withCustomer(headerFromFields(), t.toInt());
+    if (!n) {
+        ui::Messages::error(this, tr("CLIENTE INEXISTENTE"));
+        focusTo(cliNro_);
+        return false;
+    }
+    codprc_ = priceColumnOf(n->clinro);
+    showHeader(*n);
+    focusTo(cliNom_);
+    return true;
+}
+
+bool DeliveryNotesScreen::acceptPostalCode()
+{
+    const QString cp = codPostal_->text().trimmed();
+    if (cp.isEmpty()) {
+        localidade_->clear();
+        return true;
+    }
+    const QString loc = locality(cp);
+    if (loc.isNull()) {
+        ui::Messages::beep();
+        codPostal_->clear();
+        focusTo(codPostal_);
+        return false;
+    }
+    localidade_->setText(loc);
+    return true;
+}
+
+bool DeliveryNotesScreen::acceptCondition()
+{
+    const QString typed = cndpgt_->text().trimmed();
+    const std::optional<QString> text = typed.isEmpty() ? std::nullopt : conditionText(db::club(), typed.toInt());
+    if (!text) {
+        ui::Messages::beep();
+        cndpgt_->clear();
+        cndpgtDesc_->clear();
+        focusTo(cndpgt_);
+        return false;
+    }
+    cndpgtDesc_->setText(*text);
+    return true;
+}
+
+void DeliveryNotesScreen::useCustomerAddress()
+{
+    if (!key_)
+        return;
+    const NoteHeader h = DeliveryNotes::withCustomerAddress(headerFromFields(), locality(codPostal_->text().trimmed()));
+    showHeader(h);
+    pages_->focusShipping();
+}
+
+NoteHeader DeliveryNotesScreen::headerFromFields() const
+{
+    NoteHeader h;
+    if (key_) {
+        if (const auto stored = notes_->header(*key_))
+            h = *stored;
+        h.key = *key_;
+    }
+    readCustomerFields(h);
+    pages_->readInto(h);
+    return h;
+}
+
+void DeliveryNotesScreen::showHeader(const NoteHeader &h)
+{
+    showCustomerFields(h);
+    pages_->showHeader(h);
+}
+
+bool DeliveryNotesScreen::writeHeader()
+{
+    return attempt([&] { notes_->saveHeader(headerFromFields()); });
+}
+
+bool DeliveryNotesScreen::closeNote()
+{
+    if (!key_ || editor_->editing())
+        return false;
+    const NoteKey key = *key_;
+    if (!writeHeader() || !attempt([&] { notes_->close(key, isNew_, opened_ ? &*opened_ : nullptr); }))
+        return false;
+    key_.reset();
+    printNote(this, *notes_, key);
+    setIdle();
+    return true;
+}
+
+bool DeliveryNotesScreen::cancelNote()
+{
+    if (!key_ || editor_->editing())
+        return false;
+    bool cancelled = true;
+    if (!attempt([&] {
+            // An altered note stays as it was stored: its lines were written one by one.
+            if (!isNew_)
+                notes_->logCancelled(*key_, cliNro_->text().toInt());
+            else
+                cancelled = notes_->cancel(*key_);
+        }))
+        return false;
+    if (!cancelled) {
+        ui::Messages::beep();
+        return false;
+    }
+    setIdle();
+    return true;
+}
+
+bool DeliveryNotesScreen::deleteNote()
+{
+    if (!key_ || !mayDelete_ || editor_->editing())
+        return false;
+    if (!ui::Messages::ask(this, tr("ELIMINAR DOCUMENTO !!! Confirma ?")))
+        return false;
+    int missing = 0;
+    if (!attempt([&] { missing = notes_->remove(*key_); }))
+        return false;
+    if (missing > 0) {
+        ui::Messages::beep();
+        ui::Messages::warning(this, StockEngine::missingMessage());
+    }
+    setIdle();
+    return true;
+}
+
+bool DeliveryNotesScreen::alterNote()
+{
+    if (key_ || !notes_)
+        return false;
+    const auto a = pickForAlteration(*notes_, user_.serie, tipdoc_, [this] { return user_.supervisor; });
+    if (!a.key) {
+        // Left without a note: the note screen ends too.
+        if (a.pickerLeft)
+            closeSoon();
+        return false;
+    }
+    if (!attempt([&] {
+            opened_ = notes_->header(*a.key);
+            if (opened_)
+                notes_->recordAlteration(*a.key, a.authorisedBy);
+        })
+        || !opened_)
+        return false;
+    key_ = a.key;
+    isNew_ = false;
+    authorisedBy_ = a.authorisedBy;
+    editor_->clearPicture();
+    showNote();
+    return true;
+}
+
+void DeliveryNotesScreen::showNote()
+{
+    tipdoc_ = key_->tipdoc;
+    showAlteredHead(tipdoc_ == QLatin1String("2"), key_->docnro, opened_->datemi);
+    showHeader(*opened_);
+    codprc_ = priceColumnOf(opened_->clinro);
+    pages_->setEnabled(true);
+    tables_->setEnabled(true);
+    editor_->showLines();
+    lineFieldsEnabled(false);
+    focusTo(morada1_);
+}
+
+// The line steps are the line editor's; inserting takes the grant.
+
+void DeliveryNotesScreen::newLine()
+{
+    if (mayInsert_)
+        editor_->newLine();
+}
+
+bool DeliveryNotesScreen::acceptBarcode()
+{
+    return editor_->acceptBarcode();
+}
+
+bool DeliveryNotesScreen::acceptArticle()
+{
+    return editor_->acceptArticle();
+}
+
+bool DeliveryNotesScreen::acceptWarehouse()
+{
+    return editor_->acceptWarehouse();
+}
+
+void DeliveryNotesScreen::searchArticle(int order)
+{
+    editor_->searchArticle(order, true);
+}
+
+bool DeliveryNotesScreen::saveLine()
+{
+    return editor_->saveLine();
+}
+
+bool DeliveryNotesScreen::alterLine()
+{
+    return editor_->alterLine();
+}
+
+void DeliveryNotesScreen::cancelLine()
+{
+    editor_->cancelLine();
+}
+
+bool DeliveryNotesScreen::deleteLine()
+{
+    return editor_->deleteLine();
 }
 
 } // namespace rz::commercial::sales

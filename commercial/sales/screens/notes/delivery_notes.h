@@ -15,15 +15,18 @@
 class QLabel;
 class QLayout;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QTabWidget;
 
 namespace rz::commercial::sales {
 
 class TableButtons;
 class DeliveryNotePicker;
+class DeliveryNoteHeaderPages;
+class NoteLineEditor;
 
+// The frame of the notes screen: the type, number and date that open a note, the table buttons,
+// the note's buttons (close and print, alter, delete, abandon), the grants, and the focus handed
+// from the header pages (DeliveryNoteHeaderPages) to the lines (NoteLineEditor) and back.
 class DeliveryNotesScreen : public KeyedNoteScreen<NoteKey, DeliveryNotePicker> {
     Q_OBJECT
 public:
@@ -32,9 +35,6 @@ public:
 
     explicit DeliveryNotesScreen(QWidget *parent = nullptr);
     ~DeliveryNotesScreen() override;
-
-    // Tests answer a choice among articles of one bar code instead of a user.
-    static inline std::function<QString(const QList<NoteArticle> &)> chooseArticle;
 
     std::optional<NoteKey> openNote() const { return key_; }
     bool isNewNote() const { return isNew_; }
@@ -46,16 +46,14 @@ public:
     bool acceptCustomer();
     bool acceptPostalCode();
     bool acceptCondition();
-    bool acceptDiscount();
-    bool acceptLoadingPlace();
-    bool acceptDeliveryPlace();
     void useCustomerAddress();                // "Morada do Cliente"
+    // The line steps (the line editor's), with the grant to insert.
     void newLine();                           // "Ins"
     bool acceptBarcode();
     bool acceptArticle();
     bool acceptWarehouse();
     // The article searches of the bar-code and article fields' pop-up menu.
-    void searchArticle(int order) { searchArticle(order, true); }
+    void searchArticle(int order);
     bool saveLine();                          // "GRAVAÇÃO !!! Confirma ?"
     bool alterLine();                         // "Alt" on the current row
     void cancelLine();                        // "Can"
@@ -73,26 +71,20 @@ protected:
     void openDatasets() override;
 
 private:
-    // A date typed dd/mm/yyyy (invalid otherwise) and a typed number (0 when none).
+    // A date typed dd/mm/yyyy (invalid otherwise).
     static QDate typedDate(const QString &t);
-    static double number(const QLineEdit *e);
-    // The form's parts, in the order Enter takes them: the type, number and date; the
-    // identification page (customer, payment condition, discount, observations); the delivery
-    // conditions; the lines with the article's stock and picture; the line's fields; the buttons.
+    // The form's parts, in the order Enter takes them: the type, number and date; the header
+    // pages; the lines with the article's stock and picture; the line's fields; the buttons.
     QWidget *createHeadRow();
-    QWidget *createIdentificationPage();
-    QWidget *createDeliveryPage();
+    void createHeaderPages();
     QLayout *createLinesArea();
-    void createLinePanel();
     QLayout *createButtons();
     // The steps the fields run as they are left, and the line buttons.
     void connectSteps();
+    void addLookups();
     void propose();
     void setIdle();
     void showNote();
-    void showLines();
-    void showStock(const QString &artigo);
-    void showPicture(const QString &artigo);
     // Enter goes no further after a step placed the focus; on the second observation line it goes
     // on to the delivery conditions, on the departure time to the lines.
     bool enterHandled(QWidget *from) override;
@@ -103,10 +95,8 @@ private:
     QString priceColumnOf(int clinro) const;
     void showHeader(const NoteHeader &h);
     bool writeHeader();
+    // A line open (its fields take the keys) or none (the grid and the buttons do).
     void lineFieldsEnabled(bool on);
-    void addLookups();
-    // "Busca por Artigo" (0), "Busca por Codigo Barras" (1), "Busca por Designação" (2).
-    void searchArticle(int order, bool fromArticleField);
     // After a table's screen opened from the note: the parameters are located again (after the
     // customers or the articles) and the current article's stock shown again.
     void tableScreenClosed(const QString &form);
@@ -117,22 +107,10 @@ private:
     QString tipdoc_ = QStringLiteral("1");
     std::optional<NoteHeader> opened_;   // an altered note as it was picked
     QString codprc_ = QStringLiteral("1");
-    enum class LineMode { None, New, Alter } lineMode_ = LineMode::None;
-    int lineDetail_ = 0;
-    int lastWarehouse_ = 0;
-    Money8 alterPrice_;
-    QString tipoArtigo_;
 
-    QTabWidget *pages_;
-    QLineEdit *coddes_, *desfix_, *observ1_, *observ2_;
-    QLineEdit *localCarga_, *localDescarga_, *descMorada1_, *descMorada2_, *descCodPostal_, *metExp_, *viatura_, *dataSaida_, *horaSaida_;
-    QLabel *coddesDesc_, *cargaDesc_, *descargaDesc_, *descLocalidade_;
-    QLineEdit *codBarras_, *artigo_, *armazem_, *design_, *quantid_, *unvend_, *preco_, *lineCoddes_, *prcdesc_;
-    QListWidget *stock_;
-    QWidget *stockBox_;
-    QLabel *stockTotal_, *picture_;
-    QPushButton *insLine_, *altLine_, *eliLine_, *canLine_, *customerAddress_;
-    QWidget *linePanel_;
+    DeliveryNoteHeaderPages *pages_;
+    NoteLineEditor *editor_;
+    QPushButton *insLine_, *altLine_, *eliLine_, *canLine_;
     TableButtons *tables_;
 };
 

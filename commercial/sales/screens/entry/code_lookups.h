@@ -1,0 +1,40 @@
+#pragma once
+// The look-ups of a document's coded fields that the sales documents and the delivery notes both
+// offer: Insert in the field opens the list, the chosen code goes into the field, a cancelled list
+// leaves it as it was; a disabled or read-only field opens none. The focus goes back to the field
+// through `refocus` (a screen that watches where its steps put the focus passes its own).
+#include <functional>
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include "common/tables/screens/reference_table_forms.h"
+#include "platform/core/db.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace rz::commercial::sales {
+
+class CodeLookups {
+    Q_DECLARE_TR_FUNCTIONS(CodeLookups)
+public:
+    CodeLookups(QWidget *owner, std::function<void(QWidget *)> refocus);
+
+    // A list of `columns` read by `sql` (with `params` read when it opens); `key` is the column put
+    // into the field.
+    void add(QLineEdit *field, const QString &sql, const QList<tables::RefLookupColumn> &columns, const QString &key,
+             std::function<db::Params()> params = {}) const;
+    void postalCode(QLineEdit *field) const;
+    void paymentCondition(QLineEdit *field) const;
+    void merchandiseDiscount(QLineEdit *field) const;
+    void shippingMethod(QLineEdit *field) const;
+    void vehicle(QLineEdit *field) const;
+
+private:
+    QWidget *owner_;
+    std::function<void(QWidget *)> refocus_;
+};
+
+} // namespace rz::commercial::sales
