@@ -498,6 +498,48 @@ private slots:
         s->close();
         run("UPDATE ARTIGOSCLS SET PRECO2 = NULL WHERE CODIGO = 'A1'");
     }
+
+    // The clerk moves about the header by clicking (another page, back to the customer's page, and
+    // from the departure time to another field): the header keeps what was typed over the
+    // customer's particulars, and the document goes on to its lines.
+    void leavingTheDepartureTimeByClickKeepsTheHeader()
+    {
+        auto s = open();
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.get()));
+        auto *t = child<QComboBox>(s.get(), "Edit_TipDoc");
+        t->setCurrentText("FACTURA");
+        QVERIFY(s->checkField(t));
+        QVERIFY(s->checkField(child<QLineEdit>(s.get(), "Edit_DocNro")));
+        type(s.get(), "Edit_DatDoc", "30/06/2010");
+        auto *pages = child<QTabWidget>(s.get(), "tbtopo");
+        const struct {
+            const char *name;
+            int page;
+            QString text;
+        } header[] = {{"Edit_CliNro", 0, "1"}, {"Edit_CodPrc", 1, "2"}, {"Edit_DesFix", 1, "5"}, {"Edit_CliNom", 0, "Outro Nome"}};
+        for (const auto &f : header) {
+            pages->setCurrentIndex(f.page);
+            auto *e = child<QLineEdit>(s.get(), f.name);
+            e->setFocus();
+            test::settle();
+            e->selectAll();
+            QTest::keyClicks(e, f.text);
+        }
+        pages->setCurrentIndex(2);
+        child<QLineEdit>(s.get(), "Edit_HorSai")->setFocus();
+        test::settle();
+        QTest::keyClicks(child<QLineEdit>(s.get(), "Edit_HorSai"), "10:00:00");
+        child<QLineEdit>(s.get(), "Edit_Viatura")->setFocus();
+        test::settle();
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Lines);
+        QCOMPARE(child<QLineEdit>(s.get(), "Edit_CodPrc")->text(), QString("2"));
+        QCOMPARE(child<QLineEdit>(s.get(), "Edit_DesFix")->text(), QString("5"));
+        QCOMPARE(child<QLineEdit>(s.get(), "Edit_CliNom")->text(), QString("Outro Nome"));
+        child<QPushButton>(s.get(), "BotCancelar")->click();
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Idle);
+        s->close();
+    }
 };
 
 QTEST_MAIN(TstSalesScreens)

@@ -301,9 +301,12 @@ void SalesDocumentsScreen::toLines()
     if (!storeHeader())
         return;
     state_ = State::Lines;
+    // The focus goes to the lines before the header's pages change: were it still in a field of
+    // the page being hidden, it would pass through the customer's field, whose check would put
+    // the customer's terms back over the ones typed.
+    editor_->enterLines();
     pages_->setCurrentIndex(0);
     pages_->setEnabled(false);
-    editor_->enterLines();
 }
 
 void SalesDocumentsScreen::proposeNumber()

@@ -142,9 +142,15 @@ void SalesHeaderPages::addCustomerChecks(ui::Screen *screen)
     screen->addFieldCheck(cliNro_, [this]() -> QString {
         if (!host_.documentOpen() || host_.altered())
             return {};
-        const auto f = customerDefaults(db::club(), cliNro_->text().toInt());
+        const int number = cliNro_->text().toInt();
+        const auto f = customerDefaults(db::club(), number);
         if (!f)
             return tr("Cliente inexistente ...");
+        // The particulars come once per customer chosen: passing through the number again (a page
+        // changed, a click) keeps what the clerk typed over them.
+        if (number == filledCustomer_)
+            return {};
+        filledCustomer_ = number;
         cliNom_->setText(f->clinom);
         morada1_->setText(f->morada1);
         morada2_->setText(f->morada2);
@@ -351,6 +357,7 @@ void SalesHeaderPages::refreshDescriptions()
 void SalesHeaderPages::clear()
 {
     deliveryFromCustomer_ = false;
+    filledCustomer_ = 0;
     for (QLineEdit *e : findChildren<QLineEdit *>())
         e->clear();
     for (QLabel *l : {localidade_, codDesName_, cndPgtName_, bancoName_, locCargaName_, locDescargaName_, ldLocalidade_})

@@ -68,6 +68,7 @@ private:
 
     Host host_;
     bool deliveryFromCustomer_ = false;   // "Morada do Cliente" on the delivery place of this document
+    int filledCustomer_ = 0;  // the customer whose particulars the header holds
     QLineEdit *cliNro_ = nullptr, *cliNom_ = nullptr, *morada1_ = nullptr, *morada2_ = nullptr, *codPostal_ = nullptr,
               *sigla_ = nullptr, *nif_ = nullptr;
     QLabel *localidade_ = nullptr;
