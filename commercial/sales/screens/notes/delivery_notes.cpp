@@ -38,6 +38,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::commercial::sales {
 
@@ -489,7 +490,7 @@ void DeliveryNotesScreen::toLines()
 
 void DeliveryNotesScreen::tableScreenClosed(const QString &form)
 {
-    if (form == QLatin1String("TFACF032") || form == QLatin1String("TFACF035")) {
+    if (form == QLatin1String(forms::customers) || form == QLatin1String(forms::articles)) {
         bool found = false;
         try {
             found = readNoteSettings(db::club(), session::AnoTrabalho).found;
@@ -505,7 +506,7 @@ void DeliveryNotesScreen::tableScreenClosed(const QString &form)
             return;
         }
     }
-    if (form == QLatin1String("TFACF035")) {
+    if (form == QLatin1String(forms::articles)) {
         QString artigo = artigo_->text().trimmed();
         if (lineMode_ == LineMode::None && lines_->currentRow() >= 0 && lines_->item(lines_->currentRow(), 2))
             artigo = lines_->item(lines_->currentRow(), 2)->text();

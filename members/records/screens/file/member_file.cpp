@@ -16,6 +16,7 @@
 #include "platform/ui/messages.h"
 #include "shell/screens/rights_ui.h"
 #include "platform/ui/type_ahead.h"
+#include "shell/rules/form_codes.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -63,7 +64,7 @@ using namespace memberfile;
 
 MemberFileScreen::MemberFileScreen(QWidget *parent, bool readOnly) : ui::Screen(parent), readOnly_(readOnly)
 {
-    setObjectName(readOnly ? QStringLiteral("TFACFSOCIOS") : QString::fromLatin1(MemberFileScreen::formCode));
+    setObjectName(readOnly ? QLatin1String(forms::memberFileView) : QString::fromLatin1(MemberFileScreen::formCode));
     resize(1100, 680);
     socios_ = filereads::membersDataset(this);
     det_ = filereads::familyDataset(this);

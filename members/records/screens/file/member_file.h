@@ -17,6 +17,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
+#include "shell/rules/form_codes.h"
 
 class QComboBox;
 class QTextEdit;
@@ -27,7 +28,7 @@ class MemberFileScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1050";
+    static constexpr const char *formCode = forms::memberFile;
     enum EditState { Editing = 0, Cancelled = 1, Idle = 9 };
     explicit MemberFileScreen(QWidget *parent = nullptr, bool readOnly = false);
     ~MemberFileScreen() override;

@@ -12,6 +12,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/readonly_grid.h"
 #include "shell/screens/spreadsheet_export.h"
+#include "shell/rules/form_codes.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -189,7 +190,7 @@ void MemberFileScreen::fieldHistory()
         return;
     const QString tipo = MemberHistory::fieldTipo(histField_, rowTipo(), rowDetail());
     ui::Screen dlg(this);
-    dlg.setObjectName(QStringLiteral("TFACF1050A"));
+    dlg.setObjectName(QLatin1String(forms::memberFieldHistory));
     dlg.setWindowTitle(tr("Registo histórico de alterações"));
     dlg.resize(900, 420);
     auto *v = new QVBoxLayout(&dlg);

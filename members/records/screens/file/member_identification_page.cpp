@@ -21,6 +21,7 @@
 #include "shell/screens/command_registry.h"
 #include "shell/screens/spreadsheet_export.h"
 #include "platform/ui/type_ahead.h"
+#include "shell/rules/form_codes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -113,9 +114,9 @@ void MemberFileScreen::buildIdentification(QWidget *page)
     const struct {
         const char *name, *form;
         QString text;
-    } tableButtons[] = {{"BotCodPostal", tableforms::postalCodes, tr("Abertura Códigos Postais")},
-                        {"BotCategorias", tableforms::categories, tr("Abertura de Categorias")},
-                        {"BotModosAdmissao", tableforms::admissionModes, tr("Abertura de Modos de Admissão")},
+    } tableButtons[] = {{"BotCodPostal", forms::postalCodes, tr("Abertura Códigos Postais")},
+                        {"BotCategorias", forms::categories, tr("Abertura de Categorias")},
+                        {"BotModosAdmissao", forms::admissionModes, tr("Abertura de Modos de Admissão")},
                         {"BotSuspensao", SuspensionsScreen::formCode, tr("Suspensão")},
                         {"BotDemissao", ResignationScreen::formCode, tr("Demissão")}};
     for (const auto &t : tableButtons) {
