@@ -35,7 +35,8 @@
 # breaks or parentheses): SELECT ... FROM, INSERT INTO, UPDATE ... SET, DELETE FROM, WITH ... AS (,
 # CREATE/DROP/ALTER TABLE, read across the literals of one statement, or a literal that starts as one.
 # Comments are not read for it. And no screen leaves a focus move to a zero-delay timer
-# (QTimer::singleShot(0, ...) calling setFocus): it goes through rz::ui::afterCurrentEvent.
+# (QTimer::singleShot(0, ...) calling setFocus): it goes through rz::ui::afterCurrentEvent. A form
+# name ("TFACF1001") is a literal in shell/rules/form_codes.h only, translation contexts included.
 set -uo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -292,6 +293,41 @@ PERL
 # shellcheck disable=SC2086
 if ! printf '%s\n' $files | grep -E '/screens/' | xargs -r perl -e "$FOCUS_CHECK"; then
   echo "a focus move left for later goes through rz::ui::afterCurrentEvent or rz::ui::focusLater (keys typed meanwhile wait for it)"
+  status=1
+fi
+# Form names are written once, in shell/rules/form_codes.h (rz::forms), and every other source names
+# them through its constants: no literal elsewhere is one of the names that header defines, or has the
+# shape of one (T, letters, F and a number: "TGTSF099"), translation contexts included. Comments are
+# not read; tests and benchmarks may write the names they check.
+FORMS_HEADER=shell/rules/form_codes.h
+read -r -d '' FORM_CHECK <<'PERL'
+use strict; use warnings;
+my %code = map { $_ => 1 } split ' ', ($ENV{RZ_FORM_CODES} // '');
+my $shape = qr/^T[A-Z]{2,6}F[0-9]{3,4}[A-Z]*$/;
+my $bad = 0;
+for my $file (@ARGV) {
+  open(my $fh, '<', $file) or next; local $/; my $src = <$fh>; close $fh;
+  my $line = 1;
+  while ($src =~ m{\G(?:
+      (//[^\n]*) | (/\*.*?\*/) |
+      (?:u8|u|U|L)?R"([^()\\\s]{0,16})\((.*?)\)\3" |
+      (?:u8|u|U|L)?"((?:\\.|[^"\\\n])*)" |
+      (?:u8|u|U|L)?'(?:\\.|[^'\\\n])*' |
+      ([^/"'uULR]+|.)
+    )}gsx) {
+    my $m = $&;
+    my $t = defined $4 ? $4 : $5;
+    if (defined $t && ($code{$t} || $t =~ $shape)) { print "$file:$line: \"$t\"\n"; $bad = 1; }
+    $line += ($m =~ tr/\n//);
+  }
+}
+exit $bad;
+PERL
+form_codes=""
+[ -f "$FORMS_HEADER" ] && form_codes=$(sed -nE 's/^inline constexpr const char \*[A-Za-z0-9_]+ = "([^"]+)";.*/\1/p' "$FORMS_HEADER")
+# shellcheck disable=SC2086
+if ! printf '%s\n' $files | grep -vxF "$FORMS_HEADER" | RZ_FORM_CODES="$form_codes" xargs -r perl -e "$FORM_CHECK"; then
+  echo "a form name is written once, in $FORMS_HEADER: name it through its constant (rz::forms::...)"
   status=1
 fi
 [ $status -eq 0 ] && echo "layout ok"

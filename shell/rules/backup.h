@@ -19,9 +19,6 @@
 
 namespace rz::shell::backup {
 
-// The form name of the backup screen: its menu command and rights key.
-inline constexpr const char *formCode = "TGERF003";
-
 struct BackupFile {
     QString alias;      // db::General or db::Club
     QString name;       // "VIDOVOVUDAR" / "RUDEZO"

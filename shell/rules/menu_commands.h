@@ -27,7 +27,7 @@ const QList<GrantPair> &grantPairs();
 
 struct ControlAction {
     Action action = Action::None;
-    QString target;             // form name ("TFACF1001") or PDF file name ("N01.pdf")
+    QString target;             // form name (forms::categories) or PDF file name ("N01.pdf")
     bool duesRecheck = false;   // re-check the pending-dues notice after the screen closes
 };
 

@@ -30,7 +30,7 @@ struct Grant {
 
 struct Command {
     Action action = Action::None;
-    const char *target = "";          // form code ("TFACF1001") or PDF file name ("N01.pdf")
+    const char *target = "";          // form code (forms::categories) or PDF file name ("N01.pdf")
     bool duesRecheck = false;         // re-check the pending-dues notice after the screen closes
     bool buttonOnly = false;          // the menu item is there and does nothing; its button runs it
 };

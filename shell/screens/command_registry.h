@@ -1,5 +1,5 @@
 #pragma once
-// The screens each subsystem offers to the main menu, by form name ("TFACF1001"). The menu
+// The screens each subsystem offers to the main menu, by form name (forms::categories). The menu
 // enables a command only when its screen is registered (and the user's grant allows it);
 // the others show "Não disponível".
 #include <QString>

@@ -2,6 +2,7 @@
 // The company form: identification and logo of company 1, edited on the login form's EMPRESAS query.
 #include "platform/core/dataset.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 class QSpinBox;
 class QTimer;
@@ -11,7 +12,7 @@ namespace rz::shell {
 class CompanyScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TFEMPRESA";
+    static constexpr const char *formCode = forms::company;
     CompanyScreen(Dataset *empresas, QWidget *parent = nullptr);
 
     void BotGravarClick();

@@ -3,6 +3,7 @@
 // the user's confirmation. Opened modally by the main menu.
 #include "platform/ui/screen.h"
 #include "shell/rules/backup.h"
+#include "shell/rules/form_codes.h"
 
 #include <functional>
 
@@ -32,7 +33,7 @@ bool runShowingErrors(QWidget *parent, const std::function<void()> &work);
 class DatabaseBackupScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = backup::formCode;
+    static constexpr const char *formCode = forms::databaseBackup;
     explicit DatabaseBackupScreen(QWidget *parent = nullptr);
 
     // Fills the memo with what the backup will write.

@@ -4,6 +4,7 @@
 #include "platform/core/dataset.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 #include <functional>
 
@@ -17,7 +18,7 @@ namespace rz::shell {
 class LoginScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TFACAPMENU";
+    static constexpr const char *formCode = forms::login;
     explicit LoginScreen(QWidget *parent = nullptr);
     ~LoginScreen() override;
 

@@ -15,6 +15,7 @@
 #include "shell/screens/version_upgrade.h"
 
 #include "platform/ui/desktop.h"
+#include "shell/rules/form_codes.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -559,7 +560,7 @@ void MainMenuScreen::runCommand(const QString &control)
         try {
             if (act.duesRecheck)
                 checkPendingDues(true);
-            if (act.target == QLatin1String("TFACF1000"))
+            if (act.target == QLatin1String(forms::memberParameters))
                 menu::reloadMemberPhotoFolder();
         } catch (const db::DbError &e) {
             rz::ui::Messages::error(this, e.message);

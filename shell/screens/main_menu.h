@@ -8,6 +8,7 @@
 // a screen) reads the parameter copies of the session again.
 #include "platform/ui/screen.h"
 #include "shell/rules/menu_commands.h"
+#include "shell/rules/form_codes.h"
 
 #include <QHash>
 
@@ -23,7 +24,7 @@ namespace rz::shell {
 class MainMenuScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TFACFMENU";
+    static constexpr const char *formCode = forms::mainMenu;
     explicit MainMenuScreen(QWidget *parent = nullptr);
     ~MainMenuScreen() override;
 

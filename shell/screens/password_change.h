@@ -3,13 +3,14 @@
 // The result is left in the session: FlagCancela 0 (confirmed, NovaPassword holds the new
 // password in upper case), 1 (cancelled) or 9 (closed otherwise).
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::shell {
 
 class PasswordChangeScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TALTERFPASS";
+    static constexpr const char *formCode = forms::passwordChange;
     explicit PasswordChangeScreen(QWidget *parent = nullptr);
 
     void BitTerminarClick();

@@ -4,6 +4,7 @@
 // pair (and says so; no copy, no upgrade), then raises them step by step, showing each version
 // reached, then the success frame with the new version, and closes itself.
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 #include <QDate>
 
@@ -14,7 +15,7 @@ namespace rz::shell {
 class VersionUpgradeScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGERFVERSAO";
+    static constexpr const char *formCode = forms::versionUpgrade;
     VersionUpgradeScreen(QWidget *parent, const QDate &workingDate);
 
     bool succeeded() const { return succeeded_; }

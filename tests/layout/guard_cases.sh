@@ -86,5 +86,22 @@ tree; screen 'void S::f() {' '    QTimer::singleShot(0, edit_, [this] {' '      
 tree; screen 'QTimer::singleShot(0, e, qOverload<>(&QWidget::setFocus));'; expect fail "a zero-delay timer calling setFocus" 'list.cpp:1'
 tree; screen 'rz::ui::afterCurrentEvent(e, [e] { e->setFocus(); });' 'QTimer::singleShot(0, this, &QDialog::reject);' '// QTimer::singleShot(0, e, [e] { e->setFocus(); }) was here' 'QTimer::singleShot(200, e, [e] { e->setFocus(); });'; expect pass "a focus move through the holder, a deferred close, a comment"
 
+# A form name is a literal in shell/rules/form_codes.h only: a name it defines, or one shaped like a form
+# name, is refused anywhere else (a translation context too); its constants, comments, table and
+# column names and menu keys pass.
+forms() {
+  mkdir -p shell/rules; printf '#pragma once\nnamespace rz::forms {\ninline constexpr const char *categories = "TFACF1001";\ninline constexpr const char *memberFileView = "TFACFSOCIOS";\n}\n' > shell/rules/form_codes.h
+}
+tree; forms; expect pass "the form names in their header"
+tree; forms; screen 'rz::shell::openScreen(QStringLiteral("TFACF1001"), this);'; expect fail "a form name in a screen" 'list.cpp:1'
+tree; forms; screen 'auto s = QStringLiteral("TFACFSOCIOS");'; expect fail "a form name with no number" 'list.cpp:1'
+tree; forms; printf 'const char *form = "TFACF1001";\n' > treasury/accounts/rules/ledger.cpp; expect fail "a form name in the rules" 'ledger.cpp:1'
+tree; forms; screen 'c.caption = QT_TRANSLATE_NOOP("TFACF1001", "Tabela de Categorias");'; expect fail "a form name as a translation context" 'list.cpp:1'
+tree; forms; screen 'openScreen(QStringLiteral("TGTSF099"), this);'; expect fail "a literal shaped like a form name" 'TGTSF099'
+tree; screen 'openScreen(QStringLiteral("TGTSF099"), this);'; expect fail "a form name with no header in the tree" 'TGTSF099'
+tree; forms; screen '// Opens TFACF1001 ("TFACF1001") from its button.' 'rz::shell::openScreen(QLatin1String(forms::categories), this);' \
+  'auto t = QStringLiteral("TESMOVIM"); auto k = "TABFAC001"; auto c = QStringLiteral("TELEFONE2");' 'c.caption = QT_TRANSLATE_NOOP("CategoriesTable", "Categorias");'
+  expect pass "constants, comments, table and column names, menu keys, a context named for its table"
+
 [ $fails -eq 0 ] && echo "all guard cases ok"
 exit $fails

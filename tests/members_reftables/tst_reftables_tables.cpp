@@ -721,6 +721,44 @@ private slots:
         QVERIFY(doc.hasText(0, "Order By Number"));
     }
 
+    // Each code table prints its own form (title and columns), in English where its form follows the
+    // session language and in Portuguese where it never does, and its screen keeps its translated caption.
+    void everyTablePrintsItsOwnForm()
+    {
+        using Make = RefTableScreen *(*)(QWidget *);
+        const struct {
+            Make make;
+            const char *caption;   // the screen's title in English; null: not checked
+            const char *title;     // the print form's title
+            const char *column;    // one of its own column titles
+        } tables[] = {
+            {createCategoriesScreen, "Table of Categories", "Table of Categories", "Pay Entr. Fee?"},
+            {createAdmissionModesScreen, "Table in Modes of Admission", "Table in Modes of Admission", "It compels the Partner"},
+            {createSituationsScreen, "Table of Situation", "Tabela de Situação", "Activa?"},
+            {createCountriesScreen, "Country Table", "Country Table", "Country Dialling Code"},
+            {createGeographicAreasScreen, "Table of Geographic Areas/Zones", "Table of Geographic Areas/Zones", "Country"},
+            {createDistrictsScreen, "Table of Districts/Provinces/States", "Table of Districts/Provinces/States",
+             "Geographic Area/Zone"},
+            {createPostalCodesScreen, "Table of Postal Codes", "Table of Postal Codes", "Postal Code"},
+            {createGoverningBodiesScreen, "Governing Bodies", "Table in Social Organs", "Designation"},
+            {createDocumentTypesScreen, nullptr, "Documentos de C/Corrente, Clientes", "Vencimento ?"},
+            {createAccountKindsScreen, "Account Types", "Tipos de Conta", "Tipo de Conta"},
+            {createCustomerSettlementTypesScreen, nullptr, "Documentos de Liquidação, Clientes", "Recibo?"},
+            {createSupplierSettlementTypesScreen, nullptr, "Documentos de Liquidação, Fornecedores", "Tipo Pagam."},
+            {createMovementTypesScreen, nullptr, "Tipos de Movimentos (Tesouraria)", "Descrição do Campo"},
+        };
+        rz::i18n::setLanguage(1);
+        for (const auto &t : tables) {
+            auto *s = open(t.make(nullptr));
+            if (t.caption)
+                QCOMPARE(s->windowTitle(), QString::fromUtf8(t.caption));
+            const auto doc = refTableReport(*s, 0)->layout();
+            QVERIFY2(doc.hasText(0, QString::fromUtf8(t.title)), t.title);
+            QVERIFY2(doc.hasText(0, QString::fromUtf8(t.column), true), t.column);
+        }
+        rz::i18n::setLanguage(0);
+    }
+
     void settlementTypesNeedTheYearsParameters()
     {
         exec("DELETE FROM PARGER");

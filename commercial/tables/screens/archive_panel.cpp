@@ -6,6 +6,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
+#include "shell/rules/form_codes.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ std::optional<DocumentInfo> documentDialog(QWidget *parent, const DocumentInfo &
     if (archiveDialogAnswer)
         return archiveDialogAnswer(start);
     QDialog d(parent);
-    d.setObjectName(QStringLiteral("TFACF032A"));
+    d.setObjectName(QLatin1String(forms::documentArchive));
     d.setWindowTitle(QCoreApplication::translate("MasterList", "Arquivo de Documentos"));
     auto *form = new QFormLayout(&d);
     auto *assunto = new QComboBox(&d);

@@ -1,7 +1,7 @@
 // Article families: the family name is the only field and is never changed once created. A
 // family that articles or sub-families use is not deleted.
 #include "article_screens.h"
-#include "form_codes.h"
+#include "shell/rules/form_codes.h"
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"

@@ -3,7 +3,6 @@
 // documents; the supplier discount update; families and sub-families; merchandise discounts;
 // vehicles; customer delivery places; loading places.
 #include "common/tables/screens/reference_table_screen.h"
-#include "form_codes.h"
 
 #include <QDialog>
 #include <functional>

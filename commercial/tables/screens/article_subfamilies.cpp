@@ -1,7 +1,7 @@
 // Article sub-families: a family (which must exist) and a sub-family name unique within it.
 // Nothing of a sub-family is edited after it is created; one that articles use is not deleted.
 #include "article_screens.h"
-#include "form_codes.h"
+#include "shell/rules/form_codes.h"
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"

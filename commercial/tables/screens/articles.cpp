@@ -2,7 +2,7 @@
 // and without VAT; the supplier conditions shown beside, the picture, the archived documents;
 // deleting only what was never moved or sold.
 #include "archive_panel.h"
-#include "form_codes.h"
+#include "shell/rules/form_codes.h"
 #include "shell/rules/setup_paths.h"
 #include "article_screens.h"
 #include "small_tables.h"

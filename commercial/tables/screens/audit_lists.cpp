@@ -6,6 +6,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/readonly_grid.h"
 #include "shell/screens/spreadsheet_export.h"
+#include "shell/rules/form_codes.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -28,7 +29,7 @@ namespace rz::commercial {
 AuditListScreen::AuditListScreen(PartyKind kind, QWidget *parent) : rz::ui::Screen(parent), kind_(kind)
 {
     const bool cust = kind == PartyKind::Customer;
-    setObjectName(cust ? QStringLiteral("TFACF032B") : QStringLiteral("TFACF033B"));
+    setObjectName(cust ? QLatin1String(forms::customerAuditList) : QLatin1String(forms::supplierAuditList));
     opened_ = new Dataset(db::Club, this);
     opened_->setRowKey({QStringLiteral("CODIGO")});
     altered_ = new Dataset(db::Club, this);

@@ -1,5 +1,5 @@
 #include "commands.h"
-#include "form_codes.h"
+#include "shell/rules/form_codes.h"
 
 #include "commercial/tables/rules/params.h"
 #include "commercial_parameters.h"
@@ -49,11 +49,11 @@ void registerCommercialTablesCommands()
             screen->exec();
         });
     }
-    rz::shell::registerScreen(QStringLiteral("TFACF032B"), [](QWidget *parent) {
+    rz::shell::registerScreen(QLatin1String(forms::customerAuditList), [](QWidget *parent) {
         AuditListScreen screen(PartyKind::Customer, parent);
         screen.exec();
     });
-    rz::shell::registerScreen(QStringLiteral("TFACF033B"), [](QWidget *parent) {
+    rz::shell::registerScreen(QLatin1String(forms::supplierAuditList), [](QWidget *parent) {
         AuditListScreen screen(PartyKind::Supplier, parent);
         screen.exec();
     });

@@ -1,5 +1,5 @@
 #include "article_screens.h"
-#include "form_codes.h"
+#include "shell/rules/form_codes.h"
 #include "commands.h"
 
 #include "shell/screens/command_registry.h"

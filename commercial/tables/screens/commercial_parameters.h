@@ -2,7 +2,7 @@
 // "Gestão Comercial, Parâmetros Gerais": the working year's commercial parameters (PARGER) and,
 // on the same screen, the document observations and letterhead lines (FACTURAOBS row 1).
 #include "platform/core/dataset.h"
-#include "form_codes.h"
+#include "shell/rules/form_codes.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
 

@@ -1,7 +1,7 @@
 // The files of parties on the master-list screen: customers and suppliers (with the change
 // audit, the archived documents and the log of deletions) and treasury entities.
 #include "master_list.h"
-#include "form_codes.h"
+#include "shell/rules/form_codes.h"
 #include "party_file_fields.h"
 
 #include "commercial/tables/rules/lookup_lists.h"
@@ -53,7 +53,7 @@ MasterListSpec partySpec(const PartyFile &p)
     numberKey(c, p.invalidNumber, p.numberExists);
     m.exportTitle = p.exportTitle;
     m.tableButtons = {{QStringLiteral("BotCodPostal"), QT_TRANSLATE_NOOP("MasterList", "Abertura Códigos Postais"),
-                       QStringLiteral("Tabelas"), QStringLiteral("Codigos Postais"), QStringLiteral("TFACF1007")}};
+                       QStringLiteral("Tabelas"), QStringLiteral("Codigos Postais"), QLatin1String(forms::postalCodes)}};
     return m;
 }
 
@@ -142,7 +142,7 @@ MasterListSpec tradeSpec(const TradeParty &t)
     m.archive = t.archive;
     m.uses = t.uses;
     m.tableButtons.append({QStringLiteral("BotBancos"), QT_TRANSLATE_NOOP("MasterList", "Bancos"), QStringLiteral("Tabelas"),
-                           QStringLiteral("Bancos"), QStringLiteral("TFACF1011")});
+                           QStringLiteral("Bancos"), QLatin1String(forms::banks)});
     m.tableButtons << t.goodsButtons;
     m.tableButtons.append({QStringLiteral("BotCndPgt"), QT_TRANSLATE_NOOP("MasterList", "Cond.Pagamento"), QStringLiteral("RerAre - Tabelas"),
                            QStringLiteral("Condicoes de Pagamento"), QLatin1String(forms::paymentConditions)});
@@ -181,7 +181,7 @@ RefTableScreen *createCustomersScreen(QWidget *parent)
                  QStringLiteral("BotClasCli"),
                  QT_TRANSLATE_NOOP("MasterList", "Já existe um Cliente c/ este Nº de Contribuinte : "),
                  QT_TRANSLATE_NOOP("MasterList", "Análise Abertura/Alteração de Clientes"),
-                 QStringLiteral("TFACF032B"),
+                 QLatin1String(forms::customerAuditList),
                  ArchiveKind::Customer,
                  customerUses(),
                  {},
@@ -223,7 +223,7 @@ RefTableScreen *createSuppliersScreen(QWidget *parent)
                        QStringLiteral("BotClasFrn"),
                        QT_TRANSLATE_NOOP("MasterList", "Já existe um Fornecedor c/ este Nº de Contribuinte : "),
                        QT_TRANSLATE_NOOP("MasterList", "Análise Abertura/Alteração de Fornecedores"),
-                       QStringLiteral("TFACF033B"),
+                       QLatin1String(forms::supplierAuditList),
                        ArchiveKind::Supplier,
                        supplierUses(),
                        {},

@@ -1,7 +1,7 @@
 // Customer delivery places: the customer list on top drives the list of that customer's places;
 // a place is numbered within its customer and starts with the customer's name as identification.
 #include "article_screens.h"
-#include "form_codes.h"
+#include "shell/rules/form_codes.h"
 #include "place_fields.h"
 #include "small_tables.h"
 

@@ -1,6 +1,6 @@
 // Loading places: where goods leave from, with name, address, postal code and contacts.
 #include "article_screens.h"
-#include "form_codes.h"
+#include "shell/rules/form_codes.h"
 #include "place_fields.h"
 #include "small_tables.h"
 

@@ -1,7 +1,7 @@
 // Merchandise discounts: up to four percentages applied one after the other, on the small-table
 // screen, with the combined percentage shown beside them.
 #include "article_screens.h"
-#include "form_codes.h"
+#include "shell/rules/form_codes.h"
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"

@@ -6,6 +6,7 @@
 #include "platform/core/db.h"
 #include "shell/screens/command_registry.h"
 #include "shell/screens/rights_ui.h"
+#include "shell/rules/form_codes.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -102,7 +103,7 @@ void attachPostalCode(RefTableScreen *s)
     QObject::connect(table, &QPushButton::clicked, s, [s] {
         if (s->state() != RefTableScreen::State::Browsing)
             return;
-        rz::shell::openScreen(QStringLiteral("TFACF1007"), s);
+        rz::shell::openScreen(QLatin1String(forms::postalCodes), s);
     });
     auto opened = s->onOpen;
     s->onOpen = [table, opened](RefTableScreen &scr) {

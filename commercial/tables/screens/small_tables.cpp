@@ -1,5 +1,5 @@
 #include "small_tables.h"
-#include "form_codes.h"
+#include "shell/rules/form_codes.h"
 
 #include "master_list.h"
 #include "commercial/tables/rules/lookup_lists.h"

@@ -1,7 +1,7 @@
 // Supplier discount update: one set of discounts and free quantities written into every supply
 // condition of a supplier over a range of article codes.
 #include "article_screens.h"
-#include "form_codes.h"
+#include "shell/rules/form_codes.h"
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"

@@ -1,7 +1,7 @@
 // Supply conditions of one article: per supplier the supplier's designation and reference, the
 // price, delivery time, fixed discount, six quantity tiers and two order-value tiers.
 #include "article_screens.h"
-#include "form_codes.h"
+#include "shell/rules/form_codes.h"
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"

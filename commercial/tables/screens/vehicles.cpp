@@ -1,6 +1,6 @@
 // Vehicles: registration plate, make, model, three drivers, tare and gross weight.
 #include "article_screens.h"
-#include "form_codes.h"
+#include "shell/rules/form_codes.h"
 #include "small_tables.h"
 
 #include "platform/report/report.h"

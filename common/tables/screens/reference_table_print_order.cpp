@@ -1,6 +1,7 @@
 #include "common/tables/screens/reference_table_print_order.h"
 
 #include "common/tables/screens/reference_table_screen.h"
+#include "shell/rules/form_codes.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -20,7 +21,7 @@ const char *const TxtTerminar = QT_TRANSLATE_NOOP("RefTablePrintOrder", "Termina
 
 RefTablePrintOrder::RefTablePrintOrder(RefTableScreen &screen, QWidget *parent) : rz::ui::Screen(parent), screen_(screen)
 {
-    setObjectName(QString(screen.config().formName).replace(QStringLiteral("TFACF"), QStringLiteral("TFACFSPR")));
+    setObjectName(forms::printOrderOf(screen.config().formName));
     auto *outer = new QVBoxLayout(this);
     group_ = new QGroupBox(this);
     auto *gl = new QVBoxLayout(group_);

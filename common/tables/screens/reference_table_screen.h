@@ -59,7 +59,7 @@ struct RefField {
 };
 
 struct RefTableConfig {
-    QString formName;           // "TFACF1008"
+    QString formName;           // forms::governingBodies
     const char *context = "RefTable";   // translation context of the table's own texts
     const char *caption = "";
     bool translated = true;     // captions and labels follow the session language

@@ -48,7 +48,7 @@
     </message>
 </context>
 <context>
-    <name>TFACFPR1073</name>
+    <name>MemberAgeingMapPrint</name>
     <message>
         <source>MAPA DE SALDOS POR IDADES</source>
         <translation>AGEING BALANCES MAP</translation>
@@ -115,7 +115,7 @@
     </message>
 </context>
 <context>
-    <name>TFACFPR1082</name>
+    <name>ValueMovementsPrint</name>
     <message>
         <source>Ano de </source>
         <translation>Year </translation>

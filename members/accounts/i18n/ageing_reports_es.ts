@@ -48,7 +48,7 @@
     </message>
 </context>
 <context>
-    <name>TFACFPR1073</name>
+    <name>MemberAgeingMapPrint</name>
     <message>
         <source>MAPA DE SALDOS POR IDADES</source>
         <translation>MAPA DE SALDOS POR ANTIGÜEDAD</translation>
@@ -115,7 +115,7 @@
     </message>
 </context>
 <context>
-    <name>TFACFPR1082</name>
+    <name>ValueMovementsPrint</name>
     <message>
         <source>Ano de </source>
         <translation>Año </translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
 <context>
-    <name>TFACF1001</name>
+    <name>CategoriesTable</name>
     <message>
         <source>Tabela de Categorias</source>
         <translation>Tabla de categorías</translation>
@@ -33,7 +33,7 @@
     </message>
 </context>
 <context>
-    <name>TFACF1002</name>
+    <name>AdmissionModesTable</name>
     <message>
         <source>Tabela de Modos de Admissão</source>
         <translation>Tabla de modos de la admisión</translation>
@@ -64,7 +64,7 @@
     </message>
 </context>
 <context>
-    <name>TFACF1003</name>
+    <name>SituationsTable</name>
     <message>
         <source>Tabela de Situação</source>
         <translation>Tabla de la situación</translation>
@@ -103,7 +103,7 @@
     </message>
 </context>
 <context>
-    <name>TFACF1004</name>
+    <name>CountriesTable</name>
     <message>
         <source>Tabela de Países</source>
         <translation>Tabla de Países</translation>
@@ -122,7 +122,7 @@
     </message>
 </context>
 <context>
-    <name>TFACF1005</name>
+    <name>GeographicAreasTable</name>
     <message>
         <source>Tabela de Áreas/Zonas Geográficas</source>
         <translation>Tabla de Áreas/Zonas Geográficas</translation>
@@ -145,7 +145,7 @@
     </message>
 </context>
 <context>
-    <name>TFACF1006</name>
+    <name>DistrictsTable</name>
     <message>
         <source>Tabela de Distritos/Províncias/Estados</source>
         <translation>Tabla de Distritos/Provincias/Estados</translation>
@@ -180,7 +180,7 @@
     </message>
 </context>
 <context>
-    <name>TFACF1007</name>
+    <name>PostalCodesTable</name>
     <message>
         <source>Localizar</source>
         <translation>Localizar</translation>
@@ -267,14 +267,14 @@
     </message>
 </context>
 <context>
-    <name>TFACF1008</name>
+    <name>GoverningBodiesTable</name>
     <message>
         <source>Orgãos Sociais</source>
         <translation>Órganos Sociales</translation>
     </message>
 </context>
 <context>
-    <name>TFACFPR1001</name>
+    <name>CategoriesTablePrint</name>
     <message>
         <source>Tabela de Categorias</source>
         <translation>Tabla de categorías</translation>
@@ -309,7 +309,7 @@
     </message>
 </context>
 <context>
-    <name>TFACFPR1002</name>
+    <name>AdmissionModesTablePrint</name>
     <message>
         <source>Tabela de Modos de Admissão</source>
         <translation>Tabla de modos de la admisión</translation>
@@ -328,7 +328,7 @@
     </message>
 </context>
 <context>
-    <name>TFACFPR1004</name>
+    <name>CountriesTablePrint</name>
     <message>
         <source>Tabela de Países</source>
         <translation>Tabla de Países</translation>
@@ -339,7 +339,7 @@
     </message>
 </context>
 <context>
-    <name>TFACFPR1005</name>
+    <name>GeographicAreasTablePrint</name>
     <message>
         <source>Tabela de Áreas/Zonas Geográficas</source>
         <translation>Tabla de Áreas/Zonas Geográficas</translation>
@@ -350,7 +350,7 @@
     </message>
 </context>
 <context>
-    <name>TFACFPR1006</name>
+    <name>DistrictsTablePrint</name>
     <message>
         <source>Tabela de Distritos/Províncias/Estados</source>
         <translation>Tabla de Distritos/Provincias/Estados</translation>
@@ -365,7 +365,7 @@
     </message>
 </context>
 <context>
-    <name>TFACFPR1007</name>
+    <name>PostalCodesTablePrint</name>
     <message>
         <source>Tabela de Códigos Postais</source>
         <translation>Tabla de los Códigos Postales</translation>
@@ -400,7 +400,7 @@
     </message>
 </context>
 <context>
-    <name>TFACFPR1008</name>
+    <name>GoverningBodiesTablePrint</name>
     <message>
         <source>Tabela de Orgãos Sociais</source>
         <translation>Tabla de Orgãos Sociais</translation>

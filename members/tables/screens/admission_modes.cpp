@@ -2,6 +2,7 @@
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/formats.h"
 #include "platform/core/money.h"
+#include "shell/rules/form_codes.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -21,21 +22,21 @@ bool percent(const QString &text, double *v)
 RefTableScreen *createAdmissionModesScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QString::fromLatin1(tableforms::admissionModes);
-    c.context = "TFACF1002";
-    c.caption = QT_TRANSLATE_NOOP("TFACF1002", "Tabela de Modos de Admissão");
+    c.formName = QString::fromLatin1(forms::admissionModes);
+    c.context = "AdmissionModesTable";
+    c.caption = QT_TRANSLATE_NOOP("AdmissionModesTable", "Tabela de Modos de Admissão");
     c.program = QStringLiteral("Modos de Admissao");
     c.table = QStringLiteral("CLB_MODOSADMISSAO");
     c.selectSql = reftables::codeTableSql(QStringLiteral("CLB_MODOSADMISSAO"));
     c.uniqueField = QStringLiteral("SIGLA");
     RefField obriga;
     obriga.field = QStringLiteral("OBRIGA_SOCIO");
-    obriga.label = QT_TRANSLATE_NOOP("TFACF1002", "Obriga a Sócio : ");
+    obriga.label = QT_TRANSLATE_NOOP("AdmissionModesTable", "Obriga a Sócio : ");
     obriga.kind = RefField::Check;
     obriga.name = QStringLiteral("Edit_Obriga_Socio");
     RefField reduz = obriga;
     reduz.field = QStringLiteral("REDUZJOIA_SN");
-    reduz.label = QT_TRANSLATE_NOOP("TFACF1002", "Redução de Jóia ? ");
+    reduz.label = QT_TRANSLATE_NOOP("AdmissionModesTable", "Redução de Jóia ? ");
     reduz.name = QStringLiteral("ChkReduzJoia_SN");
     // Leaving the reduction flag: the percentage is typed only with a reduction, else it is 0.
     reduz.accepted = [](RefTableScreen &s, const QString &value) {
@@ -49,7 +50,7 @@ RefTableScreen *createAdmissionModesScreen(QWidget *parent)
     };
     RefField perc;
     perc.field = QStringLiteral("REDUZJOIA_PERC");
-    perc.label = QT_TRANSLATE_NOOP("TFACF1002", "% Redução :  ");
+    perc.label = QT_TRANSLATE_NOOP("AdmissionModesTable", "% Redução :  ");
     perc.name = QStringLiteral("Edit_RedusJoia_Perc");
     perc.maxLength = 12;
     perc.check = [](RefTableScreen &s, const QString &value) {
@@ -66,9 +67,9 @@ RefTableScreen *createAdmissionModesScreen(QWidget *parent)
     c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("RefTable", "Código")},
                  {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("RefTable", "Sigla"), Qt::AlignCenter},
                  {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("RefTable", "Designação")},
-                 {QStringLiteral("OBRIGA_SOCIO"), QT_TRANSLATE_NOOP("TFACF1002", "Obriga a Sócio ?"), Qt::AlignCenter},
-                 {QStringLiteral("REDUZJOIA_SN"), QT_TRANSLATE_NOOP("TFACF1002", "Reduz Joia?"), Qt::AlignCenter},
-                 {QStringLiteral("REDUZJOIA_PERC"), QT_TRANSLATE_NOOP("TFACF1002", "% Redução"), Qt::AlignRight | Qt::AlignVCenter}};
+                 {QStringLiteral("OBRIGA_SOCIO"), QT_TRANSLATE_NOOP("AdmissionModesTable", "Obriga a Sócio ?"), Qt::AlignCenter},
+                 {QStringLiteral("REDUZJOIA_SN"), QT_TRANSLATE_NOOP("AdmissionModesTable", "Reduz Joia?"), Qt::AlignCenter},
+                 {QStringLiteral("REDUZJOIA_PERC"), QT_TRANSLATE_NOOP("AdmissionModesTable", "% Redução"), Qt::AlignRight | Qt::AlignVCenter}};
     c.printOrders = refCodeAndNameOrders(reftables::codeTableBaseSql(QStringLiteral("CLB_MODOSADMISSAO")), QStringLiteral("CODIGO"),
                                          QStringLiteral("DESIGNACAO"));
     c.printPreview = refShowPrintForm;

@@ -1,5 +1,6 @@
 // Member categories: joining-fee and dues flags and percentages, limit-date flag.
 #include "members/tables/screens/table_forms.h"
+#include "shell/rules/form_codes.h"
 
 #include <QCheckBox>
 #include <QSpinBox>
@@ -9,34 +10,34 @@ namespace rz::members {
 RefTableScreen *createCategoriesScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QString::fromLatin1(tableforms::categories);
-    c.context = "TFACF1001";
-    c.caption = QT_TRANSLATE_NOOP("TFACF1001", "Tabela de Categorias");
+    c.formName = QString::fromLatin1(forms::categories);
+    c.context = "CategoriesTable";
+    c.caption = QT_TRANSLATE_NOOP("CategoriesTable", "Tabela de Categorias");
     c.program = QStringLiteral("Categorias");
     c.table = QStringLiteral("CLB_CATEGORIAS");
     c.selectSql = reftables::codeTableSql(QStringLiteral("CLB_CATEGORIAS"));
     c.uniqueField = QStringLiteral("SIGLA");
     RefField limite;
     limite.field = QStringLiteral("LIMITE");
-    limite.label = QT_TRANSLATE_NOOP("TFACF1001", "Limite Temporal? ");
+    limite.label = QT_TRANSLATE_NOOP("CategoriesTable", "Limite Temporal? ");
     limite.kind = RefField::Check;
     limite.name = QStringLiteral("ChkLimite");
     RefField pagaJoia = limite;
     pagaJoia.field = QStringLiteral("PAGAJOIA");
-    pagaJoia.label = QT_TRANSLATE_NOOP("TFACF1001", "Paga Joia ? ");
+    pagaJoia.label = QT_TRANSLATE_NOOP("CategoriesTable", "Paga Joia ? ");
     pagaJoia.name = QStringLiteral("ChkPagaJoia");
     RefField percJoia;
-    percJoia.label = QT_TRANSLATE_NOOP("TFACF1001", "% Joia : ");
+    percJoia.label = QT_TRANSLATE_NOOP("CategoriesTable", "% Joia : ");
     percJoia.kind = RefField::Spin;
     percJoia.name = QStringLiteral("Edit_PercJoia");
     percJoia.spinMin = 1;
     percJoia.spinMax = 100;
     RefField pagaQuota = limite;
     pagaQuota.field = QStringLiteral("PAGAQUOTA");
-    pagaQuota.label = QT_TRANSLATE_NOOP("TFACF1001", "Paga Quota ? ");
+    pagaQuota.label = QT_TRANSLATE_NOOP("CategoriesTable", "Paga Quota ? ");
     pagaQuota.name = QStringLiteral("ChkPagaQuota");
     RefField percQuota = percJoia;
-    percQuota.label = QT_TRANSLATE_NOOP("TFACF1001", "% Quota : ");
+    percQuota.label = QT_TRANSLATE_NOOP("CategoriesTable", "% Quota : ");
     percQuota.name = QStringLiteral("Edit_PercQuota");
     percQuota.spinMin = 0;
     c.fields = {refSiglaField(QStringLiteral("SIGLA"), 2), refDesignacaoField(), limite, pagaJoia, percJoia, pagaQuota, percQuota};
@@ -44,7 +45,7 @@ RefTableScreen *createCategoriesScreen(QWidget *parent)
     c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("RefTable", "Código")},
                  {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("RefTable", "Designação")},
                  {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("RefTable", "Sigla"), Qt::AlignCenter},
-                 {QStringLiteral("LIMITE"), QT_TRANSLATE_NOOP("TFACF1001", "Limitação Temporária?"), Qt::AlignCenter}};
+                 {QStringLiteral("LIMITE"), QT_TRANSLATE_NOOP("CategoriesTable", "Limitação Temporária?"), Qt::AlignCenter}};
     c.printOrders = refCodeAndNameOrders(reftables::codeTableBaseSql(QStringLiteral("CLB_CATEGORIAS")), QStringLiteral("CODIGO"),
                                          QStringLiteral("DESIGNACAO"));
     c.printPreview = refShowPrintForm;

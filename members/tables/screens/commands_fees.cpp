@@ -7,6 +7,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
 #include "shell/screens/command_registry.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members {
 
@@ -26,11 +27,11 @@ void registerFeeCommands()
             ui::Messages::error(parent, e.message);
         }
     });
-    rz::shell::registerScreen(QString::fromLatin1(joiningFeesFormCode), [](QWidget *parent) {
+    rz::shell::registerScreen(QString::fromLatin1(forms::joiningFees), [](QWidget *parent) {
         std::unique_ptr<FeesScreen> screen(createJoiningFeesScreen(parent));
         screen->exec();
     });
-    rz::shell::registerScreen(QString::fromLatin1(duesFormCode), [](QWidget *parent) {
+    rz::shell::registerScreen(QString::fromLatin1(forms::dues), [](QWidget *parent) {
         std::unique_ptr<FeesScreen> screen(createDuesScreen(parent));
         screen->exec();
     });

@@ -2,6 +2,7 @@
 
 #include "members/tables/screens/table_forms.h"
 #include "shell/screens/command_registry.h"
+#include "shell/rules/form_codes.h"
 
 #include <memory>
 
@@ -20,15 +21,15 @@ void reg(const char *form, Factory make)
 
 void registerRefTableCommands()
 {
-    reg(tableforms::categories, createCategoriesScreen);
-    reg(tableforms::admissionModes, createAdmissionModesScreen);
-    reg(tableforms::situations, createSituationsScreen);
-    reg(tableforms::countries, createCountriesScreen);
-    reg(tableforms::geographicAreas, createGeographicAreasScreen);
-    reg(tableforms::districts, createDistrictsScreen);
-    reg(tableforms::postalCodes, createPostalCodesScreen);
-    reg(tableforms::governingBodies, createGoverningBodiesScreen);
-    reg(tableforms::documentTypes, createDocumentTypesScreen);
+    reg(forms::categories, createCategoriesScreen);
+    reg(forms::admissionModes, createAdmissionModesScreen);
+    reg(forms::situations, createSituationsScreen);
+    reg(forms::countries, createCountriesScreen);
+    reg(forms::geographicAreas, createGeographicAreasScreen);
+    reg(forms::districts, createDistrictsScreen);
+    reg(forms::postalCodes, createPostalCodesScreen);
+    reg(forms::governingBodies, createGoverningBodiesScreen);
+    reg(forms::customerDocumentTypes, createDocumentTypesScreen);
 }
 
 } // namespace rz::members

@@ -1,13 +1,14 @@
 // Customer current-account document types (Portuguese texts only). Closing the screen writes
 // the pending change; a refused write opens the update-error dialog.
 #include "members/tables/screens/table_forms.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members {
 
 RefTableScreen *createDocumentTypesScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QString::fromLatin1(tableforms::documentTypes);
+    c.formName = QString::fromLatin1(forms::customerDocumentTypes);
     c.caption = "Documentos C/Corrente, Clientes";
     c.translated = false;
     c.messagesTranslated = false;

@@ -3,6 +3,7 @@
 #include "members/tables/screens/table_forms.h"
 
 #include "shell/screens/command_registry.h"
+#include "shell/rules/form_codes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,9 +21,9 @@ RefTableScreen *createDistrictsScreen(QWidget *parent)
     auto areaCountry = std::make_shared<QString>();
 
     RefTableConfig c;
-    c.formName = QString::fromLatin1(tableforms::districts);
-    c.context = "TFACF1006";
-    c.caption = QT_TRANSLATE_NOOP("TFACF1006", "Tabela de Distritos/Províncias/Estados");
+    c.formName = QString::fromLatin1(forms::districts);
+    c.context = "DistrictsTable";
+    c.caption = QT_TRANSLATE_NOOP("DistrictsTable", "Tabela de Distritos/Províncias/Estados");
     c.program = QStringLiteral("Distritos-Provinc-Estado");
     c.table = QStringLiteral("CLB_DIST_PROV_EST");
     c.selectSql = reftables::districtsSql();
@@ -34,7 +35,7 @@ RefTableScreen *createDistrictsScreen(QWidget *parent)
     };
     RefField area;
     area.field = QStringLiteral("CODIGOAREA");
-    area.label = QT_TRANSLATE_NOOP("TFACF1006", "Área/Z.Geográfica : ");
+    area.label = QT_TRANSLATE_NOOP("DistrictsTable", "Área/Z.Geográfica : ");
     area.name = QStringLiteral("Edit_CodigoArea");
     area.maxLength = 6;
     area.check = [areaCountry](RefTableScreen &s, const QString &value) {
@@ -44,7 +45,7 @@ RefTableScreen *createDistrictsScreen(QWidget *parent)
             code = -1;
         const auto a = reftables::readArea(code);
         if (!a)
-            return RefCheck::fail(s.text(QT_TRANSLATE_NOOP("TFACF1006", "Área/Zona Geográfica não Existe ...")));
+            return RefCheck::fail(s.text(QT_TRANSLATE_NOOP("DistrictsTable", "Área/Zona Geográfica não Existe ...")));
         *areaCountry = a->countrySigla;
         s.dataset()->setValue(QStringLiteral("CODIGOAREA"), code);
         if (auto *l = s.findChild<QLabel *>(QStringLiteral("Label_ZonGeo")))
@@ -55,8 +56,8 @@ RefTableScreen *createDistrictsScreen(QWidget *parent)
     c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("RefTable", "Código")},
                  {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("RefTable", "Sigla"), Qt::AlignCenter},
                  {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("RefTable", "Designação")},
-                 {QStringLiteral("AREAZONDESIGN"), QT_TRANSLATE_NOOP("TFACF1006", "Área/Z.Geográfico")},
-                 {QStringLiteral("PAISDESIGN"), QT_TRANSLATE_NOOP("TFACF1006", "País")}};
+                 {QStringLiteral("AREAZONDESIGN"), QT_TRANSLATE_NOOP("DistrictsTable", "Área/Z.Geográfico")},
+                 {QStringLiteral("PAISDESIGN"), QT_TRANSLATE_NOOP("DistrictsTable", "País")}};
     c.printOrders = refCodeAndNameOrders(reftables::districtsBaseSql(), QStringLiteral("DIST.CODIGO"), QStringLiteral("DIST.DESIGNACAO"));
     c.printPreview = refShowPrintForm;
     auto *s = new RefTableScreen(c, parent);
@@ -74,7 +75,7 @@ RefTableScreen *createDistrictsScreen(QWidget *parent)
     s->inputLayout()->addWidget(edit, row, 1);
     s->inputLayout()->addWidget(lZon, row, 2);
     const int paisRow = s->inputRows();
-    s->inputLayout()->addWidget(new QLabel(QCoreApplication::translate("TFACF1006", "País : "), s), paisRow, 0);
+    s->inputLayout()->addWidget(new QLabel(QCoreApplication::translate("DistrictsTable", "País : "), s), paisRow, 0);
     s->inputLayout()->addWidget(lSigla, paisRow, 1);
     s->inputLayout()->addWidget(lPais, paisRow, 2);
 
@@ -94,7 +95,7 @@ RefTableScreen *createDistrictsScreen(QWidget *parent)
     refOnInsertKey(edit, [s, edit] {
         if (s->state() == RefTableScreen::State::Browsing)
             return;
-        const auto r = refLookup(s, QCoreApplication::translate("TFACF1006", "Localizar"),
+        const auto r = refLookup(s, QCoreApplication::translate("DistrictsTable", "Localizar"),
                                  reftables::codeTableSql(QStringLiteral("CLB_ZONGEO")),
                                  {{QStringLiteral("CODIGO"), QStringLiteral("Código")},
                                   {QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")},
@@ -108,12 +109,12 @@ RefTableScreen *createDistrictsScreen(QWidget *parent)
 
     auto *bot = new QToolButton(s);
     bot->setObjectName(QStringLiteral("BotZonGeo"));
-    bot->setText(QCoreApplication::translate("TFACF1006", "Áreas/Zonas"));
+    bot->setText(QCoreApplication::translate("DistrictsTable", "Áreas/Zonas"));
     bot->setFocusPolicy(Qt::NoFocus);
     bot->setVisible(false);
     s->buttonRow()->insertWidget(s->buttonRow()->count() - 1, bot);
     QObject::connect(bot, &QToolButton::clicked, s, [s] {
-        rz::shell::openScreen(QString::fromLatin1(tableforms::geographicAreas), s);
+        rz::shell::openScreen(QString::fromLatin1(forms::geographicAreas), s);
         s->reload();
     });
     s->onOpen = [bot](RefTableScreen &) { bot->setVisible(refMayOpen(QStringLiteral("Areas - Zonas Geograficas"))); };

@@ -17,6 +17,7 @@
 #include "shell/screens/command_registry.h"
 #include "shell/screens/rights_ui.h"
 #include "platform/ui/type_ahead.h"
+#include "shell/rules/form_codes.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -43,7 +44,7 @@ using namespace feeparts;
 
 FeesScreen::FeesScreen(FeeKind kind, QWidget *parent) : Screen(parent), table_(kind)
 {
-    setObjectName(QString::fromLatin1(kind == FeeKind::Joias ? joiningFeesFormCode : duesFormCode));
+    setObjectName(QString::fromLatin1(kind == FeeKind::Joias ? forms::joiningFees : forms::dues));
     inst_ = new Dataset(db::Club, this);
     inst_->setSql(table_.instalmentsSql());
     categorias_ = new Dataset(db::Club, this);

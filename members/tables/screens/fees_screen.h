@@ -93,10 +93,6 @@ private:
     HistoryPage *history_ = nullptr;
 };
 
-// The keys in the menu and the rights of the joining fees and of the dues.
-inline constexpr const char *joiningFeesFormCode = "TFACF1009";
-inline constexpr const char *duesFormCode = "TFACF1010";
-
 FeesScreen *createJoiningFeesScreen(QWidget *parent);
 FeesScreen *createDuesScreen(QWidget *parent);
 

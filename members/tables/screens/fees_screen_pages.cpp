@@ -17,6 +17,7 @@
 #include "shell/screens/command_registry.h"
 #include "shell/screens/rights_ui.h"
 #include "platform/ui/fields.h"
+#include "shell/rules/form_codes.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -139,7 +140,7 @@ void FeesScreen::buildUi()
     connect(nb_, &QTabWidget::currentChanged, this, &FeesScreen::enterPage);
 
     // ---- "Histórico de Alterações" ----
-    history_ = new HistoryPage(feeHistory(kind()), 1, joias ? QStringLiteral("TFACF1009D") : QStringLiteral("TFACF1010D"),
+    history_ = new HistoryPage(feeHistory(kind()), 1, joias ? QLatin1String(forms::joiningFeeJustification) : QLatin1String(forms::duesJustification),
                                joias ? tr("Histórico de alterações de Jóias") : tr("Histórico de alterações de Quotas"));
     nbMaster_->addTab(history_, tr("Histórico de Alterações"));
     connect(nbMaster_, &QTabWidget::currentChanged, this, [this](int i) {
@@ -354,7 +355,7 @@ void FeesScreen::buildReductionsPage()
         botModos_ = new QPushButton(tr("Modos de Admissão"));
         botModos_->setObjectName(QStringLiteral("BotModosAdmissao"));
         botModos_->setToolTip(tr("Abertura de Modos de Admissão"));
-        connect(botModos_, &QPushButton::clicked, this, [this] { openTableScreen(QString::fromLatin1(tableforms::admissionModes), modos_); });
+        connect(botModos_, &QPushButton::clicked, this, [this] { openTableScreen(QString::fromLatin1(forms::admissionModes), modos_); });
         redLay->addWidget(botModos_, 0, 1, Qt::AlignTop);
         redLay->addWidget(ui::makeReadOnlyGrid(nullptr, QStringLiteral("DBGrid11"), categorias_,
                                                {{QStringLiteral("CODIGO"), tr("Código"), Qt::AlignRight | Qt::AlignVCenter},
@@ -385,7 +386,7 @@ void FeesScreen::buildReductionsPage()
     botCategorias_->setObjectName(QStringLiteral("BotCategorias"));
     botCategorias_->setToolTip(tr("Abertura de Modos de Categorias"));
     connect(botCategorias_, &QPushButton::clicked, this,
-            [this] { openTableScreen(QString::fromLatin1(tableforms::categories), categorias_); });
+            [this] { openTableScreen(QString::fromLatin1(forms::categories), categorias_); });
     redLay->addWidget(botCategorias_, 1, 1, Qt::AlignTop);
     nb_->addTab(red, tr("Reduções/Isenções"));
 }

@@ -2,6 +2,7 @@
 #include "members/tables/screens/table_forms.h"
 
 #include "shell/screens/command_registry.h"
+#include "shell/rules/form_codes.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -14,9 +15,9 @@ namespace rz::members {
 RefTableScreen *createGeographicAreasScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QString::fromLatin1(tableforms::geographicAreas);
-    c.context = "TFACF1005";
-    c.caption = QT_TRANSLATE_NOOP("TFACF1005", "Tabela de Áreas/Zonas Geográficas");
+    c.formName = QString::fromLatin1(forms::geographicAreas);
+    c.context = "GeographicAreasTable";
+    c.caption = QT_TRANSLATE_NOOP("GeographicAreasTable", "Tabela de Áreas/Zonas Geográficas");
     c.program = QStringLiteral("Areas - Zonas Geograficas");
     c.table = QStringLiteral("CLB_ZONGEO");
     c.selectSql = reftables::codeTableSql(QStringLiteral("CLB_ZONGEO"));
@@ -25,8 +26,8 @@ RefTableScreen *createGeographicAreasScreen(QWidget *parent)
     pais.check = [](RefTableScreen &s, const QString &value) {
         if (reftables::countOthers(QStringLiteral("CLB_PAISES"), QStringLiteral("SIGLA_NIF"), value, QStringLiteral("CODIGO"), {}) == 0)
             // The message says what the sigla is: the code of the area's country.
-            return RefCheck::fail(s.text(QT_TRANSLATE_NOOP("TFACF1005", "Sigla não Existe ...")) + QLatin1Char('\n')
-                                  + s.text(QT_TRANSLATE_NOOP("TFACF1005", "A Sigla é a Sigla NIF do País da área (ex.: PT), "
+            return RefCheck::fail(s.text(QT_TRANSLATE_NOOP("GeographicAreasTable", "Sigla não Existe ...")) + QLatin1Char('\n')
+                                  + s.text(QT_TRANSLATE_NOOP("GeographicAreasTable", "A Sigla é a Sigla NIF do País da área (ex.: PT), "
                                                                           "da tabela \"E - Países\" (tecla Insert: procurar).")));
         return RefCheck::pass();
     };
@@ -59,7 +60,7 @@ RefTableScreen *createGeographicAreasScreen(QWidget *parent)
     refOnInsertKey(edit, [s, edit, label] {
         if (s->state() == RefTableScreen::State::Browsing)
             return;
-        const auto row = refLookup(s, QCoreApplication::translate("TFACF1005", "Localizar"),
+        const auto row = refLookup(s, QCoreApplication::translate("GeographicAreasTable", "Localizar"),
                                    reftables::codeTableSql(QStringLiteral("CLB_PAISES")),
                                    {{QStringLiteral("SIGLA_NIF"), QStringLiteral("Sigla NIF")},
                                     {QStringLiteral("CODIGO"), QStringLiteral("Código")},
@@ -76,11 +77,11 @@ RefTableScreen *createGeographicAreasScreen(QWidget *parent)
     // The countries screen, for users who may open it.
     auto *bot = new QToolButton(s);
     bot->setObjectName(QStringLiteral("BotPaises"));
-    bot->setText(QCoreApplication::translate("TFACF1005", "Países"));
+    bot->setText(QCoreApplication::translate("GeographicAreasTable", "Países"));
     bot->setFocusPolicy(Qt::NoFocus);
     bot->setVisible(false);
     s->buttonRow()->insertWidget(s->buttonRow()->count() - 1, bot);
-    QObject::connect(bot, &QToolButton::clicked, s, [s] { rz::shell::openScreen(QString::fromLatin1(tableforms::countries), s); });
+    QObject::connect(bot, &QToolButton::clicked, s, [s] { rz::shell::openScreen(QString::fromLatin1(forms::countries), s); });
     s->onOpen = [bot](RefTableScreen &) { bot->setVisible(refMayOpen(QStringLiteral("Paises"))); };
     return s;
 }

@@ -1,14 +1,15 @@
 // Governing bodies: the reference-table pattern with nothing added.
 #include "members/tables/screens/table_forms.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members {
 
 RefTableScreen *createGoverningBodiesScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QString::fromLatin1(tableforms::governingBodies);
-    c.context = "TFACF1008";
-    c.caption = QT_TRANSLATE_NOOP("TFACF1008", "Orgãos Sociais");
+    c.formName = QString::fromLatin1(forms::governingBodies);
+    c.context = "GoverningBodiesTable";
+    c.caption = QT_TRANSLATE_NOOP("GoverningBodiesTable", "Orgãos Sociais");
     c.program = QStringLiteral("Orgaos Sociais");
     c.table = QStringLiteral("CLB_ORGAOSSOCIAIS");
     c.selectSql = reftables::codeTableSql(QStringLiteral("CLB_ORGAOSSOCIAIS"));

@@ -24,7 +24,7 @@ namespace rz::members {
 class HistoryPage : public QWidget {
     Q_OBJECT
 public:
-    // justifyForm: object name of the justification dialog ("TFACF1009D"); printTitle: caption
+    // justifyForm: object name of the justification dialog (forms::joiningFeeJustification); printTitle: caption
     // and title of the history print ("Histórico de alterações de Jóias").
     HistoryPage(ChangeHistory history, int owner, const QString &justifyForm, const QString &printTitle,
                 QWidget *parent = nullptr);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 class QComboBox;
 
@@ -15,7 +16,7 @@ class MemberParametersScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1000";
+    static constexpr const char *formCode = forms::memberParameters;
     explicit MemberParametersScreen(QWidget *parent = nullptr);
 
     // The control bound to a column of either row (tests, lookups).

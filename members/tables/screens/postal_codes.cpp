@@ -2,6 +2,7 @@
 #include "members/tables/screens/table_forms.h"
 
 #include "platform/ui/type_ahead.h"
+#include "shell/rules/form_codes.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -26,12 +27,12 @@ void takeDistrict(RefTableScreen &s, const QVariantMap &d)
 
 void lookupDistrict(RefTableScreen &s)
 {
-    const auto r = refLookup(&s, QCoreApplication::translate("TFACF1007", "Localizar"), reftables::districtLookupSql(),
-                             {{QStringLiteral("SIGLA"), QCoreApplication::translate("TFACF1007", "Sigla")},
-                              {QStringLiteral("DESIGNACAO"), QCoreApplication::translate("TFACF1007", "Designação")},
-                              {QStringLiteral("CODIGO"), QCoreApplication::translate("TFACF1007", "Código")},
-                              {QStringLiteral("CODIGOAREA"), QCoreApplication::translate("TFACF1007", "Zon.Geog/Área")},
-                              {QStringLiteral("SIGLAPAIS"), QCoreApplication::translate("TFACF1007", "País")}});
+    const auto r = refLookup(&s, QCoreApplication::translate("PostalCodesTable", "Localizar"), reftables::districtLookupSql(),
+                             {{QStringLiteral("SIGLA"), QCoreApplication::translate("PostalCodesTable", "Sigla")},
+                              {QStringLiteral("DESIGNACAO"), QCoreApplication::translate("PostalCodesTable", "Designação")},
+                              {QStringLiteral("CODIGO"), QCoreApplication::translate("PostalCodesTable", "Código")},
+                              {QStringLiteral("CODIGOAREA"), QCoreApplication::translate("PostalCodesTable", "Zon.Geog/Área")},
+                              {QStringLiteral("SIGLAPAIS"), QCoreApplication::translate("PostalCodesTable", "País")}});
     if (r)
         takeDistrict(s, *r);
     s.lineEdit(QStringLiteral("DIST_PROV_ESTADO"))->setFocus();
@@ -41,21 +42,21 @@ void lookupDistrict(RefTableScreen &s)
 RefTableScreen *createPostalCodesScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QString::fromLatin1(tableforms::postalCodes);
-    c.context = "TFACF1007";
-    c.caption = QT_TRANSLATE_NOOP("TFACF1007", "Tabela de Códigos Postais");
+    c.formName = QString::fromLatin1(forms::postalCodes);
+    c.context = "PostalCodesTable";
+    c.caption = QT_TRANSLATE_NOOP("PostalCodesTable", "Tabela de Códigos Postais");
     c.program = QStringLiteral("Codigos Postais");
     c.table = QStringLiteral("CLB_CODPOSTAL");
     c.selectSql = reftables::postalCodesSql();
     c.proposal = RefTableConfig::Proposal::TableMaxPlusOne;
     c.storableMax = 2147483647;   // an int column
     c.uniqueField = QStringLiteral("CODPOSTAL");
-    c.uniqueMessage = QT_TRANSLATE_NOOP("TFACF1007", "Código Postal já Existe ...");
+    c.uniqueMessage = QT_TRANSLATE_NOOP("PostalCodesTable", "Código Postal já Existe ...");
     c.uniqueAbandons = true;
 
     RefField dist;
     dist.field = QStringLiteral("DIST_PROV_ESTADO");
-    dist.label = QT_TRANSLATE_NOOP("TFACF1007", "Dist./Prov.//Estado : ");
+    dist.label = QT_TRANSLATE_NOOP("PostalCodesTable", "Dist./Prov.//Estado : ");
     dist.kind = RefField::Upper;
     dist.name = QStringLiteral("Edit_SiglaDistrito");
     dist.maxLength = 2;
@@ -63,7 +64,7 @@ RefTableScreen *createPostalCodesScreen(QWidget *parent)
     dist.check = [](RefTableScreen &s, const QString &value) {
         const QVector<QVariantMap> found = reftables::districtsOfSigla(value);
         if (found.isEmpty())
-            return RefCheck::fail(s.text(QT_TRANSLATE_NOOP("TFACF1007", "Sigla do Dist./Prov./Estado não Existe ...")));
+            return RefCheck::fail(s.text(QT_TRANSLATE_NOOP("PostalCodesTable", "Sigla do Dist./Prov./Estado não Existe ...")));
         // A typed sigla that names one district gives its area and country; when the sigla is
         // used in several countries the row keeps the district it names already, if any.
         const QVariant area = s.dataset()->value(QStringLiteral("CODIGOAREA"));
@@ -76,7 +77,7 @@ RefTableScreen *createPostalCodesScreen(QWidget *parent)
     };
     RefField cp;
     cp.field = QStringLiteral("CODPOSTAL");
-    cp.label = QT_TRANSLATE_NOOP("TFACF1007", "Código Postal : ");
+    cp.label = QT_TRANSLATE_NOOP("PostalCodesTable", "Código Postal : ");
     cp.kind = RefField::Upper;
     cp.name = QStringLiteral("Edit_CodPostal");
     cp.maxLength = 12;
@@ -84,21 +85,21 @@ RefTableScreen *createPostalCodesScreen(QWidget *parent)
     cp.unique = true;
     RefField loc;
     loc.field = QStringLiteral("LOCALIDADE");
-    loc.label = QT_TRANSLATE_NOOP("TFACF1007", "Localidade : ");
+    loc.label = QT_TRANSLATE_NOOP("PostalCodesTable", "Localidade : ");
     loc.name = QStringLiteral("Edit_Localidade");
     loc.maxLength = 30;
     loc.required = true;
     c.fields = {dist, cp, loc};
     c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("RefTable", "Código")},
-                 {QStringLiteral("SIGLAPAIS"), QT_TRANSLATE_NOOP("TFACF1007", "País"), Qt::AlignCenter},
-                 {QStringLiteral("CODPOSTAL"), QT_TRANSLATE_NOOP("TFACF1007", "Cod.Postal")},
-                 {QStringLiteral("LOCALIDADE"), QT_TRANSLATE_NOOP("TFACF1007", "Localidade")},
+                 {QStringLiteral("SIGLAPAIS"), QT_TRANSLATE_NOOP("PostalCodesTable", "País"), Qt::AlignCenter},
+                 {QStringLiteral("CODPOSTAL"), QT_TRANSLATE_NOOP("PostalCodesTable", "Cod.Postal")},
+                 {QStringLiteral("LOCALIDADE"), QT_TRANSLATE_NOOP("PostalCodesTable", "Localidade")},
                  {QStringLiteral("DIST_PROV_ESTADO"), "DPE", Qt::AlignCenter},
-                 {QStringLiteral("DISTDESIGN"), QT_TRANSLATE_NOOP("TFACF1007", "Dist./Prov./Estado")},
-                 {QStringLiteral("CODIGOAREA"), QT_TRANSLATE_NOOP("TFACF1007", "Área")},
-                 {QStringLiteral("AREADESIGN"), QT_TRANSLATE_NOOP("TFACF1007", "Área/Z.Geografica")}};
-    c.printOrders = {{QT_TRANSLATE_NOOP("TFACF1007", "País, Cód. Postal"), reftables::postalCodesPrintSql(false)},
-                     {QT_TRANSLATE_NOOP("TFACF1007", "País, Localidade"), reftables::postalCodesPrintSql(true)}};
+                 {QStringLiteral("DISTDESIGN"), QT_TRANSLATE_NOOP("PostalCodesTable", "Dist./Prov./Estado")},
+                 {QStringLiteral("CODIGOAREA"), QT_TRANSLATE_NOOP("PostalCodesTable", "Área")},
+                 {QStringLiteral("AREADESIGN"), QT_TRANSLATE_NOOP("PostalCodesTable", "Área/Z.Geografica")}};
+    c.printOrders = {{QT_TRANSLATE_NOOP("PostalCodesTable", "País, Cód. Postal"), reftables::postalCodesPrintSql(false)},
+                     {QT_TRANSLATE_NOOP("PostalCodesTable", "País, Localidade"), reftables::postalCodesPrintSql(true)}};
     c.printPreview = refShowPrintForm;
     auto *s = new RefTableScreen(c, parent);
 
@@ -119,10 +120,10 @@ RefTableScreen *createPostalCodesScreen(QWidget *parent)
     lArea->setObjectName(QStringLiteral("Label_Area"));
     auto *lAreaNome = new QLabel(s);
     lAreaNome->setObjectName(QStringLiteral("Label_AreaDesign"));
-    s->inputLayout()->addWidget(new QLabel(QCoreApplication::translate("TFACF1007", "País : "), s), r1, 0);
+    s->inputLayout()->addWidget(new QLabel(QCoreApplication::translate("PostalCodesTable", "País : "), s), r1, 0);
     s->inputLayout()->addWidget(lSiglaPais, r1, 1);
     s->inputLayout()->addWidget(lPais, r1, 2);
-    s->inputLayout()->addWidget(new QLabel(QCoreApplication::translate("TFACF1007", "Área/Z.Geográfica : "), s), r1 + 1, 0);
+    s->inputLayout()->addWidget(new QLabel(QCoreApplication::translate("PostalCodesTable", "Área/Z.Geográfica : "), s), r1 + 1, 0);
     s->inputLayout()->addWidget(lArea, r1 + 1, 1);
     s->inputLayout()->addWidget(lAreaNome, r1 + 1, 2);
 
@@ -141,7 +142,7 @@ RefTableScreen *createPostalCodesScreen(QWidget *parent)
     // A postal code whose area or country is missing would vanish from the joined grid.
     s->onBeforeSave = [distEdit](RefTableScreen &scr) {
         if (scr.dataset()->value(QStringLiteral("CODIGOAREA")).isNull() || scr.dataset()->value(QStringLiteral("CODPAIS")).isNull()) {
-            scr.refuseAt(distEdit, scr.text(QT_TRANSLATE_NOOP("TFACF1007", "Sigla do Dist./Prov./Estado não Existe ...")));
+            scr.refuseAt(distEdit, scr.text(QT_TRANSLATE_NOOP("PostalCodesTable", "Sigla do Dist./Prov./Estado não Existe ...")));
             return false;
         }
         return true;

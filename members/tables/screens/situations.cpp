@@ -3,6 +3,7 @@
 // procedures decide the scope themselves.
 #include "members/tables/screens/table_forms.h"
 #include "platform/ui/type_ahead.h"
+#include "shell/rules/form_codes.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -60,9 +61,9 @@ void exclusive(RefTableScreen &s, const QString &self, const QString &other, con
 RefTableScreen *createSituationsScreen(QWidget *parent)
 {
     RefTableConfig c;
-    c.formName = QString::fromLatin1(tableforms::situations);
-    c.context = "TFACF1003";
-    c.caption = QT_TRANSLATE_NOOP("TFACF1003", "Tabela de Situação");
+    c.formName = QString::fromLatin1(forms::situations);
+    c.context = "SituationsTable";
+    c.caption = QT_TRANSLATE_NOOP("SituationsTable", "Tabela de Situação");
     c.program = QStringLiteral("Situacao");
     c.table = QStringLiteral("CLB_SITUACAO");
     c.selectSql = reftables::codeTableSql(QStringLiteral("CLB_SITUACAO"));
@@ -80,12 +81,12 @@ RefTableScreen *createSituationsScreen(QWidget *parent)
     };
     RefField activo;
     activo.field = QStringLiteral("ACTIVO");
-    activo.label = QT_TRANSLATE_NOOP("TFACF1003", "Activa : ");
+    activo.label = QT_TRANSLATE_NOOP("SituationsTable", "Activa : ");
     activo.kind = RefField::Upper;
     activo.name = QStringLiteral("Edit_Activo");
     activo.maxLength = 1;
     activo.allowed = {QStringLiteral("X"), QString()};
-    activo.allowedMessage = QT_TRANSLATE_NOOP("TFACF1003", "Escreva X (sim) ou deixe em branco (não) ... <Enter>");
+    activo.allowedMessage = QT_TRANSLATE_NOOP("SituationsTable", "Escreva X (sim) ou deixe em branco (não) ... <Enter>");
     // The sigla is counted again here: it may have been taken meanwhile.
     activo.check = [](RefTableScreen &s, const QString &) {
         const QString sig = s.lineEdit(QStringLiteral("SIGLA"))->text().trimmed();
@@ -97,12 +98,12 @@ RefTableScreen *createSituationsScreen(QWidget *parent)
     };
     RefField limite;
     limite.field = QStringLiteral("LIMITE");
-    limite.label = QT_TRANSLATE_NOOP("TFACF1003", "Limite Temporal? ");
+    limite.label = QT_TRANSLATE_NOOP("SituationsTable", "Limite Temporal? ");
     limite.kind = RefField::Check;
     limite.name = QStringLiteral("ChkLimite");
     RefField geral;
     geral.field = QStringLiteral("GERAL");
-    geral.label = QT_TRANSLATE_NOOP("TFACF1003", "Geral : ");
+    geral.label = QT_TRANSLATE_NOOP("SituationsTable", "Geral : ");
     geral.kind = RefField::Upper;
     geral.name = QStringLiteral("Edit_Geral");
     geral.maxLength = 1;
@@ -111,15 +112,15 @@ RefTableScreen *createSituationsScreen(QWidget *parent)
     geral.accepted = [](RefTableScreen &s, const QString &v) { exclusive(s, QStringLiteral("GERAL"), QStringLiteral("PESSOAL"), v); };
     RefField pessoal = geral;
     pessoal.field = QStringLiteral("PESSOAL");
-    pessoal.label = QT_TRANSLATE_NOOP("TFACF1003", "Pessoal : ");
+    pessoal.label = QT_TRANSLATE_NOOP("SituationsTable", "Pessoal : ");
     pessoal.name = QStringLiteral("Edit_Pessoal");
     pessoal.accepted = [](RefTableScreen &s, const QString &v) { exclusive(s, QStringLiteral("PESSOAL"), QStringLiteral("GERAL"), v); };
     c.fields = {sigla, refDesignacaoField(), activo, limite, geral, pessoal};
     c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("RefTable", "Código")},
                  {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("RefTable", "Designação")},
                  {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("RefTable", "Sigla"), Qt::AlignCenter},
-                 {QStringLiteral("GERAL"), QT_TRANSLATE_NOOP("TFACF1003", "Geral?"), Qt::AlignCenter},
-                 {QStringLiteral("PESSOAL"), QT_TRANSLATE_NOOP("TFACF1003", "Pessoal?"), Qt::AlignCenter}};
+                 {QStringLiteral("GERAL"), QT_TRANSLATE_NOOP("SituationsTable", "Geral?"), Qt::AlignCenter},
+                 {QStringLiteral("PESSOAL"), QT_TRANSLATE_NOOP("SituationsTable", "Pessoal?"), Qt::AlignCenter}};
     c.printOrders = refCodeAndNameOrders(reftables::codeTableBaseSql(QStringLiteral("CLB_SITUACAO")), QStringLiteral("CODIGO"),
                                          QStringLiteral("DESIGNACAO"));
     c.printPreview = refShowPrintForm;
@@ -130,7 +131,7 @@ RefTableScreen *createSituationsScreen(QWidget *parent)
     // The fixed siglas that the automatic procedures assign.
     auto *panel = new QGroupBox(s);
     panel->setObjectName(QStringLiteral("PanelSiglasFixas"));
-    panel->setTitle(QCoreApplication::translate("TFACF1003", "Tipos de Siglas Fixas ( Proced.Automáticos)"));
+    panel->setTitle(QCoreApplication::translate("SituationsTable", "Tipos de Siglas Fixas ( Proced.Automáticos)"));
     auto *pl = new QGridLayout(panel);
     const QList<QPair<QString, QString>> fixed = {
         {QStringLiteral("SC"), QStringLiteral("Sócio ")},

@@ -9,19 +9,6 @@ namespace rz::members {
 
 using namespace rz::tables;
 
-// The tables' keys in the menu and the rights.
-namespace tableforms {
-inline constexpr const char *categories = "TFACF1001";
-inline constexpr const char *admissionModes = "TFACF1002";
-inline constexpr const char *situations = "TFACF1003";
-inline constexpr const char *countries = "TFACF1004";
-inline constexpr const char *geographicAreas = "TFACF1005";
-inline constexpr const char *districts = "TFACF1006";
-inline constexpr const char *postalCodes = "TFACF1007";
-inline constexpr const char *governingBodies = "TFACF1008";
-inline constexpr const char *documentTypes = "TFACF1014";
-} // namespace tableforms
-
 RefTableScreen *createCategoriesScreen(QWidget *parent);
 RefTableScreen *createAdmissionModesScreen(QWidget *parent);
 RefTableScreen *createSituationsScreen(QWidget *parent);

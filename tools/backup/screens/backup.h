@@ -2,6 +2,7 @@
 // "Backup Bases de Dados Sócios": backs both databases up into "RUDEZO.bak" and
 // "VIDOVOVUDAR.bak" after the user's confirmation, replacing the previous files.
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 class QPlainTextEdit;
 
@@ -10,7 +11,7 @@ namespace rz::tenbrisk {
 class BackupScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TBACKUPF001";
+    static constexpr const char *formCode = forms::backup;
     explicit BackupScreen(QWidget *parent = nullptr);
 
     // Fills the box with what the backup writes.

@@ -7,6 +7,7 @@
 // database cannot be read (damaged, tables lost, missing), the supervisors of its backup sign in.
 #include "platform/ui/screen.h"
 #include "shell/rules/supervisor.h"
+#include "shell/rules/form_codes.h"
 
 class QPlainTextEdit;
 
@@ -15,7 +16,7 @@ namespace rz::tenbrisk {
 class RestoreScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TBACKUPF002";
+    static constexpr const char *formCode = forms::restore;
     explicit RestoreScreen(QWidget *parent = nullptr);
 
     // Fill the boxes with what each restore does.

@@ -2,6 +2,7 @@
 // Menu of the backup program: backup, restore, the language box and "Sair".
 #include "platform/ui/screen.h"
 #include "shell/screens/tool_menu_pieces.h"
+#include "shell/rules/form_codes.h"
 
 class QAction;
 class QMenuBar;
@@ -11,7 +12,7 @@ namespace rz::tenbrisk {
 class BackupMenuScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TCLBFBACRESMENU";
+    static constexpr const char *formCode = forms::backupMenu;
     explicit BackupMenuScreen(QWidget *parent = nullptr);
 
     // The menu entries (public for the tests).

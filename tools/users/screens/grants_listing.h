@@ -2,6 +2,7 @@
 // Grants listing: the print form "Acessos por Utilizador" (one user per page, the programs the
 // user may open with the insert / delete / print flags) and its selection dialog.
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -31,7 +32,7 @@ private:
 class GrantsListingScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TCLBFSPRUTIL";
+    static constexpr const char *formCode = forms::grantsListing;
     explicit GrantsListingScreen(GrantsListingPrint *printForm, QWidget *parent = nullptr);
     ~GrantsListingScreen() override;
 

@@ -4,6 +4,7 @@
 // Choosing a user first gives it every grant of the catalogue it is missing.
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 #include <memory>
 
@@ -24,7 +25,7 @@ private:
 class GrantsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TCLBFUTIL003";
+    static constexpr const char *formCode = forms::grants;
     explicit GrantsScreen(QWidget *parent = nullptr);
     ~GrantsScreen() override;
 

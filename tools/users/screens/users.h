@@ -3,6 +3,7 @@
 // user, insert / cancel / delete. Changes are written when the list is entered again and when
 // the screen closes.
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 #include <QHash>
 #include <QList>
@@ -20,7 +21,7 @@ namespace rz::users {
 class UsersScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TCLBFUTIL001";
+    static constexpr const char *formCode = forms::users;
     explicit UsersScreen(QWidget *parent = nullptr);
     ~UsersScreen() override;
 

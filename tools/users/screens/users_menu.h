@@ -3,6 +3,7 @@
 // and "Terminar".
 #include "platform/ui/screen.h"
 #include "shell/screens/tool_menu_pieces.h"
+#include "shell/rules/form_codes.h"
 
 class QAction;
 class QMenuBar;
@@ -12,7 +13,7 @@ namespace rz::users {
 class UsersMenuScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TCLBFMENUUTIL";
+    static constexpr const char *formCode = forms::usersMenu;
     explicit UsersMenuScreen(QWidget *parent = nullptr);
 
     // The menu entries (public for the tests).

@@ -3,6 +3,7 @@
 // use. The users on the left; every warehouse on the right, ticked where granted to the chosen
 // user. A tick is written at once.
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 class QListWidget;
 class QListWidgetItem;
@@ -12,7 +13,7 @@ namespace rz::users {
 class WarehouseGrantsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TCLBFUTIL004";
+    static constexpr const char *formCode = forms::warehouseGrants;
     explicit WarehouseGrantsScreen(QWidget *parent = nullptr);
 
     QListWidget *usersList() const { return users_; }

@@ -141,7 +141,7 @@
     </message>
 </context>
 <context>
-    <name>TGTSFPR057A</name>
+    <name>IrsMapPrint</name>
     <message>
         <source>Mapa Retenção de IRS</source>
         <translation>Mapa de Retención de IRS</translation>

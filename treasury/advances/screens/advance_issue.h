@@ -6,6 +6,7 @@
 // or a PDF file.
 #include "treasury/accounts/screens/receipts/receipt_issue.h"
 #include "treasury/advances/rules/advance_print.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::advances {
 
@@ -25,7 +26,7 @@ protected:
 class CustomerAdvanceIssueScreen : public AdvanceIssueScreen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF023";
+    static constexpr const char *formCode = forms::customerAdvanceIssue;
     explicit CustomerAdvanceIssueScreen(QWidget *parent = nullptr);
 
 protected:
@@ -35,7 +36,7 @@ protected:
 class SupplierAdvanceIssueScreen : public AdvanceIssueScreen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF061";
+    static constexpr const char *formCode = forms::supplierAdvanceIssue;
     explicit SupplierAdvanceIssueScreen(QWidget *parent = nullptr);
 
 protected:

@@ -4,13 +4,14 @@
 // and the bank or deposit slip.
 #include "treasury/advances/rules/customer_advances.h"
 #include "treasury/advances/screens/advance_screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::advances {
 
 class CustomerAdvancesScreen : public AdvanceScreen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF024";
+    static constexpr const char *formCode = forms::customerAdvances;
     explicit CustomerAdvancesScreen(QWidget *parent = nullptr);
 
     const CustomerAdvance &advance() const { return advance_; }

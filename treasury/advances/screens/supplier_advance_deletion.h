@@ -4,13 +4,14 @@
 // advance document and payment movement and rebuilds the supplier's ageing row, all at once or
 // not at all.
 #include "treasury/accounts/screens/advices/advice_deletion.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::advances {
 
 class SupplierAdvanceDeletionScreen : public accounts::AdviceDeletionScreen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF063";
+    static constexpr const char *formCode = forms::supplierAdvanceDeletion;
     explicit SupplierAdvanceDeletionScreen(QWidget *parent = nullptr) : accounts::AdviceDeletionScreen(parent, true)
     {
         setObjectName(QLatin1String(formCode));

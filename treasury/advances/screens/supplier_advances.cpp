@@ -12,6 +12,7 @@
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::advances {
 
@@ -29,7 +30,7 @@ SupplierAdvancesScreen::SupplierAdvancesScreen(QWidget *parent) : AdvanceScreen(
     liquidacao_->setAutoDefault(false);
     liquidacao_->setFocusPolicy(Qt::ClickFocus);
     skipChecksOnFocus(liquidacao_);
-    connect(liquidacao_, &QPushButton::clicked, this, [this] { shell::openScreen(QStringLiteral("TFACF1012A"), this); });
+    connect(liquidacao_, &QPushButton::clicked, this, [this] { shell::openScreen(QLatin1String(forms::supplierSettlementTypes), this); });
     AdvanceScreenSide side;
     side.series = accounts::NumberSeries::Advices;
     side.dateName = "Edit_DatAviso";

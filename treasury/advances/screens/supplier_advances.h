@@ -4,13 +4,14 @@
 // series, the supplier, the bank it is paid from, and the settlement types' table at hand.
 #include "treasury/advances/rules/supplier_advances.h"
 #include "treasury/advances/screens/advance_screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::advances {
 
 class SupplierAdvancesScreen : public AdvanceScreen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF060";
+    static constexpr const char *formCode = forms::supplierAdvances;
     explicit SupplierAdvancesScreen(QWidget *parent = nullptr);
 
 protected:

@@ -8,6 +8,7 @@
 #include "platform/ui/messages.h"
 #include "treasury/accounts/screens/advices/advice_irs.h"
 #include "treasury/advances/rules/supplier_conciliation.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::advances {
 
@@ -32,7 +33,7 @@ void SupplierConciliationScreen::finishAdvance()
         const auto supplier = rule.supplier();
         // The IRS dialog of the payment advices: the amount between 0 and the advance.
         accounts::AdviceIrsScreen dialog(supplier ? *supplier : accounts::SupplierInfo{}, rule.advance().valtot, this);
-        dialog.setObjectName(QStringLiteral("TGTSF064A"));
+        dialog.setObjectName(QLatin1String(forms::supplierConciliationIrs));
         const Money4 proposal = rule.proposedIrs(session::DataTrabalho.year());
         if (!proposal.isZero())
             dialog.amountField()->setText(formatValor(proposal));

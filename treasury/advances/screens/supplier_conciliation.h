@@ -3,6 +3,7 @@
 // supplier's open documents; when it is used up or no document is left, the IRS withheld is asked
 // for suppliers who are individuals ("Retenção de Irs") and the advice is closed.
 #include "treasury/advances/screens/conciliation_form.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::advances {
 
@@ -11,7 +12,7 @@ class SupplierConciliation;
 class SupplierConciliationScreen : public ConciliationForm {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF064";
+    static constexpr const char *formCode = forms::supplierConciliation;
     explicit SupplierConciliationScreen(QWidget *parent = nullptr);
 
 protected:

@@ -206,7 +206,7 @@
     </message>
 </context>
 <context>
-    <name>TFACF1011A</name>
+    <name>AccountKindsTable</name>
     <message>
         <source>Tipos de Conta</source>
         <translation>Account Types</translation>

@@ -2,6 +2,7 @@
 #include "treasury/banks/screens/bank_tables.h"
 
 #include "treasury/banks/rules/bank_tables.h"
+#include "shell/rules/form_codes.h"
 
 #include <QLineEdit>
 
@@ -13,8 +14,8 @@ RefTableScreen *createAccountKindsScreen(QWidget *parent)
 {
     RefTableConfig c;
     c.formName = QLatin1String(forms::accountKinds);
-    c.context = "TFACF1011A";
-    c.caption = QT_TRANSLATE_NOOP("TFACF1011A", "Tipos de Conta");
+    c.context = "AccountKindsTable";
+    c.caption = QT_TRANSLATE_NOOP("AccountKindsTable", "Tipos de Conta");
     c.messagesTranslated = false;
     c.program.clear();   // no grant row of its own
     c.table = QStringLiteral("BANCOSTABSALDOS");
@@ -32,10 +33,10 @@ RefTableScreen *createAccountKindsScreen(QWidget *parent)
         *key = t.left(1);
         return RefCheck::pass();
     };
-    const RefField descri = refTextField(QStringLiteral("SALDO_DESCRI"), QT_TRANSLATE_NOOP("TFACF1011A", "Descrição : "), QStringLiteral("Edit_Descri"), 15, "DDesignação Inválida");
+    const RefField descri = refTextField(QStringLiteral("SALDO_DESCRI"), QT_TRANSLATE_NOOP("AccountKindsTable", "Descrição : "), QStringLiteral("Edit_Descri"), 15, "DDesignação Inválida");
     c.fields = {descri};
-    c.columns = {{QStringLiteral("CLASSIF"), QT_TRANSLATE_NOOP("TFACF1011A", "Tipo"), Qt::AlignCenter},
-                 {QStringLiteral("SALDO_DESCRI"), QT_TRANSLATE_NOOP("TFACF1011A", "Tipo Conta")}};
+    c.columns = {{QStringLiteral("CLASSIF"), QT_TRANSLATE_NOOP("AccountKindsTable", "Tipo"), Qt::AlignCenter},
+                 {QStringLiteral("SALDO_DESCRI"), QT_TRANSLATE_NOOP("AccountKindsTable", "Tipo Conta")}};
     c.printPreview = refShowPrintForm;
     auto *s = new RefTableScreen(c, parent);
     s->editCodigo()->setMaxLength(2);

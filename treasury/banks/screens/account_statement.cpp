@@ -12,6 +12,7 @@
 #include "shell/screens/spreadsheet_export.h"
 #include "treasury/banks/rules/consultations.h"
 #include "treasury/banks/rules/params.h"
+#include "shell/rules/form_codes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

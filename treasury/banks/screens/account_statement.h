@@ -7,6 +7,7 @@
 #include "common.h"
 #include "screens.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury {
 

@@ -20,6 +20,7 @@
 #include "treasury/banks/rules/params.h"
 #include "treasury/banks/rules/series.h"
 #include "platform/ui/type_ahead.h"
+#include "shell/rules/form_codes.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -145,9 +146,9 @@ void BankMovementsScreen::buildUi()
 
     connect(fim, &QPushButton::clicked, this, &QDialog::accept);
     connect(botBancos_, &QPushButton::clicked, this, [this] { openOther(QLatin1String(forms::banks)); });
-    connect(botClientes_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF032")); });
-    connect(botFornecedores_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF033")); });
-    connect(botEntidades_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF041")); });
+    connect(botClientes_, &QPushButton::clicked, this, [this] { openOther(QLatin1String(forms::customers)); });
+    connect(botFornecedores_, &QPushButton::clicked, this, [this] { openOther(QLatin1String(forms::suppliers)); });
+    connect(botEntidades_, &QPushButton::clicked, this, [this] { openOther(QLatin1String(forms::treasuryEntities)); });
     connect(botTipos_, &QPushButton::clicked, this, [this] { openOther(QLatin1String(forms::movementTypes)); });
     connect(movs_, &Dataset::currentChanged, this, [this] { showCurrent(); });
     for (QLineEdit *e : {tipo_, period_, tipoEnt_})

@@ -11,6 +11,7 @@
 #include "platform/ui/screen.h"
 #include "treasury/banks/screens/screens.h"
 #include "treasury/banks/rules/posting.h"
+#include "shell/rules/form_codes.h"
 
 class QAction;
 class QVBoxLayout;

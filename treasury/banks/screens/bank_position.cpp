@@ -10,6 +10,7 @@
 #include "shell/rules/rights.h"
 #include "treasury/banks/rules/bank_tables.h"
 #include "treasury/banks/rules/consultations.h"
+#include "shell/rules/form_codes.h"
 
 #include <QBarSet>
 #include <QChart>

@@ -8,15 +8,6 @@
 
 namespace rz::treasury {
 
-// The menu and rights key of each table's screen.
-namespace forms {
-inline constexpr const char *banks = "TFACF1011";
-inline constexpr const char *accountKinds = "TFACF1011A";
-inline constexpr const char *customerSettlementTypes = "TFACF1012";
-inline constexpr const char *supplierSettlementTypes = "TFACF1012A";
-inline constexpr const char *movementTypes = "TFACF1013";
-} // namespace forms
-
 rz::ui::Screen *createBanksScreen(QWidget *parent);          // banks and their accounts
 tables::RefTableScreen *createAccountKindsScreen(QWidget *parent);  // account kinds
 tables::RefTableScreen *createCustomerSettlementTypesScreen(QWidget *parent);   // settlement types, customers

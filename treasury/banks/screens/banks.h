@@ -5,6 +5,7 @@
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
 #include "treasury/banks/screens/bank_tables.h"
+#include "shell/rules/form_codes.h"
 
 #include <QList>
 

@@ -9,6 +9,7 @@
 #include "shell/screens/mail_link.h"
 #include "treasury/banks/rules/bank_tables.h"
 #include "treasury/banks/screens/bank_tables.h"
+#include "shell/rules/form_codes.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -267,7 +268,7 @@ void BanksScreen::buildButtons(QVBoxLayout *outer)
     connect(botDelete_, &QToolButton::clicked, this, &BanksScreen::eliminar);
     connect(bitTerminar_, &QPushButton::clicked, this, [this] { accept(); });
     connect(botCodPostal_, &QToolButton::clicked, this, [this] {
-        rz::shell::openScreen(QStringLiteral("TFACF1007"), this);
+        rz::shell::openScreen(QLatin1String(forms::postalCodes), this);
         showPostalCode(edit(QStringLiteral("Edit_CodPostal"))->text());
     });
     connect(botSaldosBanc_, &QToolButton::clicked, this, [this] {

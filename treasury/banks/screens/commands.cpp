@@ -3,6 +3,7 @@
 #include "bank_tables.h"
 
 #include "shell/screens/command_registry.h"
+#include "shell/rules/form_codes.h"
 
 #include <QDialog>
 #include <memory>

@@ -14,6 +14,7 @@
 #include "treasury/banks/rules/consultations.h"
 #include "treasury/banks/rules/deposits.h"
 #include "treasury/banks/rules/params.h"
+#include "shell/rules/form_codes.h"
 
 #include <QBarSet>
 #include <QButtonGroup>
@@ -38,7 +39,7 @@ std::optional<SlipKey> askDeposit(QWidget *parent, int banco)
     if (depositAnswer)
         return depositAnswer();
     QDialog d(parent);
-    d.setObjectName(QStringLiteral("TGTSF306B"));
+    d.setObjectName(QLatin1String(forms::heldDeposit));
     d.setWindowTitle(QStringLiteral("Confirme o Depósito"));
     auto *lay = new QGridLayout(&d);
     lay->addWidget(new QLabel(QStringLiteral("Banco : "), &d), 0, 0);

@@ -11,6 +11,7 @@
 #include "platform/ui/screen.h"
 #include "treasury/banks/rules/consultations.h"
 #include "treasury/banks/rules/deposits.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury {
 

@@ -11,6 +11,7 @@
 #include "treasury/banks/rules/consultations.h"
 #include "treasury/banks/rules/series.h"
 #include "platform/ui/type_ahead.h"
+#include "shell/rules/form_codes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

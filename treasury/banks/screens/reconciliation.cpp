@@ -8,6 +8,7 @@
 #include "platform/ui/messages.h"
 #include "screens.h"
 #include "shell/rules/rights.h"
+#include "shell/rules/form_codes.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -27,7 +28,7 @@ std::optional<QDate> askValueDate(QWidget *parent)
     if (valueDateAnswer)
         return valueDateAnswer();
     QDialog d(parent, Qt::FramelessWindowHint | Qt::Dialog);
-    d.setObjectName(QStringLiteral("TGTSF305A"));
+    d.setObjectName(QLatin1String(forms::valueDate));
     d.setWindowTitle(QStringLiteral("Digite a Data Valor"));
     auto *lay = new QVBoxLayout(&d);
     auto *row = new QHBoxLayout;

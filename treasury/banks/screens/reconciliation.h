@@ -8,6 +8,7 @@
 #include "screens.h"
 #include "platform/ui/screen.h"
 #include "treasury/banks/rules/consultations.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury {
 

@@ -9,18 +9,6 @@ namespace rz::treasury {
 // Registers the screens with the menu.
 void registerTreasuryBanksCommands();
 
-// The menu and rights key of each screen.
-namespace forms {
-inline constexpr const char *treasuryParameters = "TGTSF300";
-inline constexpr const char *bankMovements = "TGTSF303";
-inline constexpr const char *heldSeries = "TGTSF303CAT";
-inline constexpr const char *accountStatement = "TGTSF304";
-inline constexpr const char *depositSlip = "TGTSF304DEP";
-inline constexpr const char *reconciliation = "TGTSF305";
-inline constexpr const char *heldMovements = "TGTSF306";
-inline constexpr const char *bankPosition = "TGTSF309";
-} // namespace forms
-
 QWidget *createTreasuryParametersScreen(QWidget *parent);
 QWidget *createBankMovementsScreen(QWidget *parent);
 QWidget *createHeldSeriesScreen(QWidget *parent, int series, bool deleteMode);

@@ -9,6 +9,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/grids.h"
 #include "shell/screens/command_registry.h"
+#include "shell/rules/form_codes.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

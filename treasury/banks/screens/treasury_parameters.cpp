@@ -8,6 +8,7 @@
 #include "treasury/banks/rules/bank_tables.h"
 #include "treasury/banks/rules/params.h"
 #include "treasury/banks/rules/posting.h"
+#include "shell/rules/form_codes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

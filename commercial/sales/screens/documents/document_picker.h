@@ -9,6 +9,7 @@
 
 #include "commercial/sales/rules/documents/documents.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 class QStandardItemModel;
 
@@ -18,7 +19,7 @@ class SalesDocumentPicker : public rz::ui::Screen {
     Q_OBJECT
 public:
     SalesDocumentPicker(int serie, bool mayAlter, QWidget *parent = nullptr);
-    static constexpr const char *formCode = "TFACF101DOCUM";
+    static constexpr const char *formCode = forms::salesDocumentPicker;
     std::optional<DocKey> picked() const { return picked_; }
     // Lists the documents of a type ("1", "2", "3") and stands on the last one.
     void listType(const QString &tipdoc);

@@ -16,6 +16,7 @@
 #include "commercial/sales/rules/entry/numbering.h"
 #include "commercial/sales/rules/entry/sales_log.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 class QComboBox;
 class QVBoxLayout;
@@ -33,7 +34,7 @@ class SalesDocumentsScreen : public rz::ui::Screen {
 public:
     explicit SalesDocumentsScreen(QWidget *parent = nullptr);
     // The key of the menu and of the rights.
-    static constexpr const char *formCode = "TFACF101";
+    static constexpr const char *formCode = forms::salesDocuments;
 
     enum class State { Idle, Header, Lines };
     State state() const { return state_; }

@@ -6,6 +6,7 @@
 
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
+#include "shell/rules/form_codes.h"
 #include "shell/screens/command_registry.h"
 
 namespace rz::commercial::sales {
@@ -18,15 +19,15 @@ struct Table {
 
 // Every table a document's button may open, with the grant row that shows its button.
 const Table kTables[] = {
-    {"Cli", QT_TRANSLATE_NOOP("TableButtons", "Clientes"), "TFACF032", "RerAre - Tabelas", "Clientes"},
-    {"Ent", QT_TRANSLATE_NOOP("TableButtons", "Locais Descarga"), "TFACF036", "RerAre - Tabelas", "Locais Entrega (Clientes)"},
-    {"Cps", QT_TRANSLATE_NOOP("TableButtons", "Códigos Postais"), "TFACF1007", "Tabelas", "Codigos Postais"},
-    {"Pag", QT_TRANSLATE_NOOP("TableButtons", "Condições de Pagamento"), "TFACF003A", "RerAre - Tabelas", "Condicoes de Pagamento"},
-    {"Exp", QT_TRANSLATE_NOOP("TableButtons", "Métodos de Expedição"), "TFACF017", "RerAre - Tabelas", "Metodos Expedicao"},
-    {"Via", QT_TRANSLATE_NOOP("TableButtons", "Viaturas"), "TFACF020", "RerAre - Tabelas", "Viaturas"},
-    {"Des", QT_TRANSLATE_NOOP("TableButtons", "Descontos de Mercadorias"), "TFACF002", "RerAre - Tabelas", "Descontos de Mercadorias"},
-    {"Art", QT_TRANSLATE_NOOP("TableButtons", "Artigos"), "TFACF035", "RerAre - Tabelas", "Artigos"},
-    {"Iva", QT_TRANSLATE_NOOP("TableButtons", "I.V.A."), "TFACF003", "RerAre - Tabelas", "I.V.A."},
+    {"Cli", QT_TRANSLATE_NOOP("TableButtons", "Clientes"), forms::customers, "RerAre - Tabelas", "Clientes"},
+    {"Ent", QT_TRANSLATE_NOOP("TableButtons", "Locais Descarga"), forms::deliveryPlaces, "RerAre - Tabelas", "Locais Entrega (Clientes)"},
+    {"Cps", QT_TRANSLATE_NOOP("TableButtons", "Códigos Postais"), forms::postalCodes, "Tabelas", "Codigos Postais"},
+    {"Pag", QT_TRANSLATE_NOOP("TableButtons", "Condições de Pagamento"), forms::paymentConditions, "RerAre - Tabelas", "Condicoes de Pagamento"},
+    {"Exp", QT_TRANSLATE_NOOP("TableButtons", "Métodos de Expedição"), forms::shippingMethods, "RerAre - Tabelas", "Metodos Expedicao"},
+    {"Via", QT_TRANSLATE_NOOP("TableButtons", "Viaturas"), forms::vehicles, "RerAre - Tabelas", "Viaturas"},
+    {"Des", QT_TRANSLATE_NOOP("TableButtons", "Descontos de Mercadorias"), forms::merchandiseDiscounts, "RerAre - Tabelas", "Descontos de Mercadorias"},
+    {"Art", QT_TRANSLATE_NOOP("TableButtons", "Artigos"), forms::articles, "RerAre - Tabelas", "Artigos"},
+    {"Iva", QT_TRANSLATE_NOOP("TableButtons", "I.V.A."), forms::vatRates, "RerAre - Tabelas", "I.V.A."},
 };
 
 } // namespace

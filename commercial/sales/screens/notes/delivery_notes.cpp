@@ -27,6 +27,7 @@
 #include "platform/ui/button_keys.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::commercial::sales {
 
@@ -295,7 +296,7 @@ void DeliveryNotesScreen::lineFieldsEnabled(bool on)
 
 void DeliveryNotesScreen::tableScreenClosed(const QString &form)
 {
-    if (form == QLatin1String("TFACF032") || form == QLatin1String("TFACF035")) {
+    if (form == QLatin1String(forms::customers) || form == QLatin1String(forms::articles)) {
         bool found = false;
         try {
             found = readNoteSettings(db::club(), session::AnoTrabalho).found;
@@ -311,7 +312,7 @@ void DeliveryNotesScreen::tableScreenClosed(const QString &form)
             return;
         }
     }
-    if (form == QLatin1String("TFACF035"))
+    if (form == QLatin1String(forms::articles))
         editor_->showStock(editor_->currentArticle());
 }
 

@@ -11,6 +11,7 @@
 #include "commercial/sales/rules/notes/delivery_notes.h"
 #include "commercial/sales/rules/notes/note_lines.h"
 #include "commercial/sales/screens/entry/note_screen.h"
+#include "shell/rules/form_codes.h"
 
 class QLabel;
 class QLayout;
@@ -31,7 +32,7 @@ class DeliveryNotesScreen : public KeyedNoteScreen<NoteKey, DeliveryNotePicker> 
     Q_OBJECT
 public:
     // The key of the menu and of the rights.
-    static constexpr const char *formCode = "TFACF103";
+    static constexpr const char *formCode = forms::deliveryNotes;
 
     explicit DeliveryNotesScreen(QWidget *parent = nullptr);
     ~DeliveryNotesScreen() override;

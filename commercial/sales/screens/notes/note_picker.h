@@ -6,13 +6,14 @@
 
 #include "commercial/sales/rules/notes/delivery_notes.h"
 #include "commercial/sales/screens/entry/document_list_picker.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::commercial::sales {
 
 class DeliveryNotePicker : public DocumentListPicker {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TFACF103DOCUM";
+    static constexpr const char *formCode = forms::deliveryNotePicker;
 
     DeliveryNotePicker(DeliveryNotes &notes, int serie, bool mayAlter, QWidget *parent = nullptr);
 

@@ -6,13 +6,14 @@
 
 #include "commercial/sales/rules/notices/notices.h"
 #include "commercial/sales/screens/entry/document_list_picker.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::commercial::sales {
 
 class NoticePicker : public DocumentListPicker {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TFACF104DOCUM";
+    static constexpr const char *formCode = forms::noticePicker;
 
     NoticePicker(Notices &notices, int serie, bool mayAlter, QWidget *parent = nullptr);
 

@@ -9,6 +9,7 @@
 
 #include "commercial/sales/rules/notices/notices.h"
 #include "commercial/sales/screens/entry/note_screen.h"
+#include "shell/rules/form_codes.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,7 +23,7 @@ class NoticesScreen : public KeyedNoteScreen<NoticeKey, NoticePicker> {
     Q_OBJECT
 public:
     // The key of the menu and of the rights.
-    static constexpr const char *formCode = "TFACF104";
+    static constexpr const char *formCode = forms::notices;
 
     explicit NoticesScreen(QWidget *parent = nullptr);
     ~NoticesScreen() override;

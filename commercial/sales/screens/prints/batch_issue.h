@@ -3,13 +3,14 @@
 // of a selection printed in one run in the copies ticked.
 #include "commercial/sales/rules/prints/batch_issue.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::commercial::sales {
 
 class BatchIssueScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TFACF120";   // its menu and rights key
+    static constexpr const char *formCode = forms::batchIssue;   // its menu and rights key
     explicit BatchIssueScreen(QWidget *parent = nullptr);
     ~BatchIssueScreen() override;
 

@@ -9,6 +9,7 @@
 #include "commercial/sales/rules/prints/sales_journal.h"
 #include "platform/report/report.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::commercial::sales {
 
@@ -28,7 +29,7 @@ inline std::function<bool(report::Report &)> journalPreview;
 class SalesJournalScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TFACF200";   // its menu and rights key
+    static constexpr const char *formCode = forms::salesJournal;   // its menu and rights key
     explicit SalesJournalScreen(QWidget *parent = nullptr);
     ~SalesJournalScreen() override;
 

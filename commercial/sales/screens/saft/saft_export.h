@@ -3,6 +3,7 @@
 // and the run that writes the audit file under the folder root's "Xml".
 #include "commercial/sales/rules/saft/saft_export.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::commercial {
 
@@ -10,7 +11,7 @@ class SaftExportScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
     // The key of the menu and of the rights.
-    static constexpr const char *formCode = "TFACF920";
+    static constexpr const char *formCode = forms::saftExport;
 
     explicit SaftExportScreen(QWidget *parent = nullptr);
 

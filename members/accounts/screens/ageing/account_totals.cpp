@@ -24,6 +24,7 @@
 #include "shell/screens/command_registry.h"
 #include "shell/screens/rights_ui.h"
 #include "shell/screens/spreadsheet_export.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members::accounts {
 
@@ -199,7 +200,7 @@ void MemberAccountTotalsScreen::moreInformation()
 {
     session::SocioConsulta = view_->socio();
     if (session::SocioConsulta != 0)
-        shell::openScreen(QStringLiteral("TFACFSOCIOS"), this);
+        shell::openScreen(QLatin1String(forms::memberFileView), this);
 }
 
 QString MemberAccountTotalsScreen::exportDocuments()

@@ -4,6 +4,7 @@
 // member under the cursor shown with his account as in the account consultation.
 #include "members/accounts/rules/ageing/totals.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members::accounts {
 
@@ -13,7 +14,7 @@ class MemberAccountTotalsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1074";
+    static constexpr const char *formCode = forms::memberAccountTotals;
     explicit MemberAccountTotalsScreen(QWidget *parent = nullptr);
 
     void reorder();            // the order radio buttons

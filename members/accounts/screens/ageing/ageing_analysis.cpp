@@ -31,6 +31,7 @@
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
 #include "platform/ui/type_ahead.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members::accounts {
 
@@ -266,7 +267,7 @@ void MemberAgeingAnalysisScreen::connectControls()
         const int socio = cur.isValid() ? docs_->item(cur.row(), 0)->data(Qt::UserRole + 1).toInt() : shown_;
         session::SocioConsulta = socio;
         if (socio != 0)
-            rz::shell::openScreen(QStringLiteral("TFACFSOCIOS"), this);
+            rz::shell::openScreen(QLatin1String(forms::memberFileView), this);
     });
 }
 

@@ -1,4 +1,4 @@
-// TFACFPR1073: the ageing map of a range of members, by calendar year of the due date.
+// The ageing map of a range of members, by calendar year of the due date.
 #include "ageing_reports_print.h"
 
 #include <QCoreApplication>
@@ -14,6 +14,11 @@ namespace rz::members::accounts {
 using namespace rz::report;
 
 namespace {
+
+// The texts of the print form.
+struct MemberAgeingMapPrint {
+    Q_DECLARE_TR_FUNCTIONS(MemberAgeingMapPrint)
+};
 
 const double kNr = 12, kNome = 52, kW = 19.5, kTot = 21;
 const double kX0 = kNr + kNome + 1;
@@ -60,33 +65,33 @@ std::unique_ptr<Report> ageingMapReport(const AgeingMap &map, bool byName)
     }
 
     const QList<Column> cols = amountColumns();
-    auto r = std::make_unique<Report>(QCoreApplication::translate("TFACFPR1073", "MAPA DE SALDOS POR IDADES"));
+    auto r = std::make_unique<Report>(MemberAgeingMapPrint::tr("MAPA DE SALDOS POR IDADES"));
     r->setPaper(QPageSize::A4, QPageLayout::Landscape);
     r->setMargins(10, 10, 10, 10);
     r->setSource(src);
 
     Band &ph = r->pageHeader(34);
     ph.label({0, 0, 140, 6}, session::EmpNomSessao).bold().size(11);
-    ph.label({0, 7, 277, 7}, QCoreApplication::translate("TFACFPR1073", "MAPA DE SALDOS POR IDADES")).bold().size(13).center();
-    ph.label({0, 14, 120, 5}, QCoreApplication::translate("TFACFPR1073", "Ano de ") + QString::number(y));
-    ph.label({157, 14, 120, 5}, byName ? QCoreApplication::translate("TFACFPR1073", "Ordenação Alfabética") : QCoreApplication::translate("TFACFPR1073", "Ordenação Numérica")).right();
+    ph.label({0, 7, 277, 7}, MemberAgeingMapPrint::tr("MAPA DE SALDOS POR IDADES")).bold().size(13).center();
+    ph.label({0, 14, 120, 5}, MemberAgeingMapPrint::tr("Ano de ") + QString::number(y));
+    ph.label({157, 14, 120, 5}, byName ? MemberAgeingMapPrint::tr("Ordenação Alfabética") : MemberAgeingMapPrint::tr("Ordenação Numérica")).right();
     ph.hline(20);
-    ph.label({0, 21, kNr + kNome, 5}, QCoreApplication::translate("TFACFPR1073", "Identificação")).bold().center();
-    ph.label({kX0, 21, 4 * kW, 5}, QCoreApplication::translate("TFACFPR1073", "JOIAS")).bold().center();
-    ph.label({kX0 + 4 * kW, 21, 5 * kW, 5}, QCoreApplication::translate("TFACFPR1073", "QUOTAS")).bold().center();
-    ph.label({kX0 + 9 * kW, 21, kTot, 5}, QCoreApplication::translate("TFACFPR1073", "TOTAL")).bold().center();
-    ph.label({kX0 + 9 * kW + kTot, 21, kW, 5}, QCoreApplication::translate("TFACFPR1073", "PENALI-")).bold().center();
-    ph.label({0, 27, kNr, 5}, QCoreApplication::translate("TFACFPR1073", "Nr")).bold().right();
-    ph.label({kNr + 1, 27, kNome, 5}, QCoreApplication::translate("TFACFPR1073", "Nome do Sócio")).bold();
-    const QString years[] = {QCoreApplication::translate("TFACFPR1073", "Anos Anteriores"), QString::number(y - 1), QString::number(y), QCoreApplication::translate("TFACFPR1073", "Anos Posteriores"),
-                             QCoreApplication::translate("TFACFPR1073", "Anos Anteriores"), QString::number(y - 3), QString::number(y - 2), QString::number(y - 1),
+    ph.label({0, 21, kNr + kNome, 5}, MemberAgeingMapPrint::tr("Identificação")).bold().center();
+    ph.label({kX0, 21, 4 * kW, 5}, MemberAgeingMapPrint::tr("JOIAS")).bold().center();
+    ph.label({kX0 + 4 * kW, 21, 5 * kW, 5}, MemberAgeingMapPrint::tr("QUOTAS")).bold().center();
+    ph.label({kX0 + 9 * kW, 21, kTot, 5}, MemberAgeingMapPrint::tr("TOTAL")).bold().center();
+    ph.label({kX0 + 9 * kW + kTot, 21, kW, 5}, MemberAgeingMapPrint::tr("PENALI-")).bold().center();
+    ph.label({0, 27, kNr, 5}, MemberAgeingMapPrint::tr("Nr")).bold().right();
+    ph.label({kNr + 1, 27, kNome, 5}, MemberAgeingMapPrint::tr("Nome do Sócio")).bold();
+    const QString years[] = {MemberAgeingMapPrint::tr("Anos Anteriores"), QString::number(y - 1), QString::number(y), MemberAgeingMapPrint::tr("Anos Posteriores"),
+                             MemberAgeingMapPrint::tr("Anos Anteriores"), QString::number(y - 3), QString::number(y - 2), QString::number(y - 1),
                              QString::number(y)};
     for (int i = 0; i < 9; ++i)
         if (i == 0 || i == 3 || i == 4)
             ph.label({cols[i].x, 25.5, cols[i].w, 7.5}, years[i]).bold().size(7).wrapped().alignment(Qt::AlignRight | Qt::AlignBottom);
         else
             ph.label({cols[i].x, 27, cols[i].w, 5}, years[i]).bold().right();
-    ph.label({kX0 + 9 * kW + kTot, 27, kW, 5}, QCoreApplication::translate("TFACFPR1073", "ZAÇÕES")).bold().center();
+    ph.label({kX0 + 9 * kW + kTot, 27, kW, 5}, MemberAgeingMapPrint::tr("ZAÇÕES")).bold().center();
     ph.hline(33);
 
     Band &d = r->detail(4.5);
@@ -100,11 +105,11 @@ std::unique_ptr<Report> ageingMapReport(const AgeingMap &map, bool byName)
 
     Band &s = r->summary(16);
     s.hline(0.5);
-    s.label({0, 1.5, kNr + kNome, 5}, QCoreApplication::translate("TFACFPR1073", "TOTAIS")).bold();
+    s.label({0, 1.5, kNr + kNome, 5}, MemberAgeingMapPrint::tr("TOTAIS")).bold();
     for (int i = 0; i < cols.size(); ++i)
         s.label({cols[i].x, 1.5, cols[i].w, 5}, formatValue(totals.value(kPrinted[i]).toDouble(), Format::Money)).right().bold().size(8);
     s.expr({0, 8, kNr + kNome, 5}, [printed](const Context &) {
-        return QString::number(*printed) + QCoreApplication::translate("TFACFPR1073", " Sócios         Quantidades");
+        return QString::number(*printed) + MemberAgeingMapPrint::tr(" Sócios         Quantidades");
     });
     for (int i = 0; i < cols.size(); ++i) {
         if (kPrinted[i] == MapColumn::Total)

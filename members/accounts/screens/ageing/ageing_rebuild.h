@@ -2,6 +2,7 @@
 // MemberAgeingRebuildScreen "Actualização de  Saldos Idades": rebuilds every member's ageing balances and his
 // documents' open amounts, paid flags and days as of the working date, on request.
 #include "common/accounts/screens/ageing_update_screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members::accounts {
 
@@ -9,7 +10,7 @@ class MemberAgeingRebuildScreen : public rz::accounts::AgeingUpdateScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1079";
+    static constexpr const char *formCode = forms::memberAgeingRebuild;
     explicit MemberAgeingRebuildScreen(QWidget *parent = nullptr);
 
 protected:

@@ -9,6 +9,7 @@
 #include "platform/core/dataset.h"
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 class QChartView;
 class QGroupBox;
@@ -49,7 +50,7 @@ class MemberAgeingMapScreen : public MemberRangeScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1073";
+    static constexpr const char *formCode = forms::memberAgeingMap;
     explicit MemberAgeingMapScreen(QWidget *parent = nullptr);
     QRadioButton *alfabetica() const { return alfa_; }
     void print();
@@ -71,7 +72,7 @@ class ValueMovementsScreen : public ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1082";
+    static constexpr const char *formCode = forms::valueMovements;
     explicit ValueMovementsScreen(QWidget *parent = nullptr);
     QLineEdit *ano() const { return ano_; }
     QPushButton *printButton() const { return print_; }
@@ -113,7 +114,7 @@ class DuesNotificationScreen : public LetterScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1068";
+    static constexpr const char *formCode = forms::duesNotification;
     explicit DuesNotificationScreen(QWidget *parent = nullptr) : LetterScreen(Dues, formCode, parent) {}
 };
 
@@ -122,7 +123,7 @@ class MemberCollectionLettersScreen : public LetterScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1080";
+    static constexpr const char *formCode = forms::memberCollectionLetters;
     explicit MemberCollectionLettersScreen(QWidget *parent = nullptr) : LetterScreen(Collection, formCode, parent) {}
 };
 
@@ -131,7 +132,7 @@ class MemberAgeingAnalysisScreen : public ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1072";
+    static constexpr const char *formCode = forms::memberAgeingAnalysis;
     explicit MemberAgeingAnalysisScreen(QWidget *parent = nullptr);
     QLineEdit *socio() const { return socio_; }
     QLabel *nome() const { return nome_; }

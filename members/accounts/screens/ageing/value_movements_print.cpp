@@ -1,4 +1,4 @@
-// TFACFPR1082: the member value movements of one year on one landscape page.
+// The member value movements of one year on one landscape page.
 #include "ageing_reports_print.h"
 
 #include <QCoreApplication>
@@ -13,6 +13,11 @@ namespace rz::members::accounts {
 using namespace rz::report;
 
 namespace {
+
+// The texts of the print form.
+struct ValueMovementsPrint {
+    Q_DECLARE_TR_FUNCTIONS(ValueMovementsPrint)
+};
 
 const double kCaption = 45, kQtd = 16, kValor = 30;
 double groupX(int c) { return kCaption + c * (kQtd + kValor); }
@@ -37,10 +42,10 @@ QString cellText(MovementCell::Show show, double v, bool count)
 std::unique_ptr<Report> valueMovementsReport(const ValueMovements &m)
 {
     const int y = m.year;
-    const QString captions[kMovementRows] = {QCoreApplication::translate("TFACFPR1082", "Ano de ") + QString::number(y),     QCoreApplication::translate("TFACFPR1082", "Ano de ") + QString::number(y - 1),
-                                             QCoreApplication::translate("TFACFPR1082", "Ano de ") + QString::number(y - 2), QCoreApplication::translate("TFACFPR1082", "Ano de ") + QString::number(y - 3),
-                                             QCoreApplication::translate("TFACFPR1082", "Anos anteriores"),                  QCoreApplication::translate("TFACFPR1082", "PENALIDADES"),
-                                             QCoreApplication::translate("TFACFPR1082", "Soma")};
+    const QString captions[kMovementRows] = {ValueMovementsPrint::tr("Ano de ") + QString::number(y),     ValueMovementsPrint::tr("Ano de ") + QString::number(y - 1),
+                                             ValueMovementsPrint::tr("Ano de ") + QString::number(y - 2), ValueMovementsPrint::tr("Ano de ") + QString::number(y - 3),
+                                             ValueMovementsPrint::tr("Anos anteriores"),                  ValueMovementsPrint::tr("PENALIDADES"),
+                                             ValueMovementsPrint::tr("Soma")};
     auto src = std::make_shared<RowsSource>();
     QStringList fields{QStringLiteral("BLOCO"), QStringLiteral("RUBRICA"), QStringLiteral("LINHA")};
     for (int c = 0; c < kMovementCols; ++c)
@@ -49,7 +54,7 @@ std::unique_ptr<Report> valueMovementsReport(const ValueMovements &m)
     const struct {
         QString name;
         const MovementBlock *block;
-    } blocks[] = {{QCoreApplication::translate("TFACFPR1082", "JOIAS"), &m.joias}, {QCoreApplication::translate("TFACFPR1082", "QUOTAS"), &m.quotas}, {QCoreApplication::translate("TFACFPR1082", "TOTAL"), &m.total}};
+    } blocks[] = {{ValueMovementsPrint::tr("JOIAS"), &m.joias}, {ValueMovementsPrint::tr("QUOTAS"), &m.quotas}, {ValueMovementsPrint::tr("TOTAL"), &m.total}};
     for (const auto &b : blocks)
         for (int r = 0; r < kMovementRows; ++r) {
             QVector<QVariant> row{b.name, captions[r], r};
@@ -60,22 +65,22 @@ std::unique_ptr<Report> valueMovementsReport(const ValueMovements &m)
             src->addRow(row);
         }
 
-    auto r = std::make_unique<Report>(QCoreApplication::translate("TFACFPR1082", "Mapa de Saldos por Idades "));
+    auto r = std::make_unique<Report>(ValueMovementsPrint::tr("Mapa de Saldos por Idades "));
     r->setPaper(QPageSize::A4, QPageLayout::Landscape);
     r->setMargins(10, 10, 10, 10);
     r->setSource(src);
 
     Band &ph = r->pageHeader(30);
     ph.label({0, 0, 180, 6}, session::EmpNomSessao).bold().size(11);
-    ph.label({0, 7, 277, 7}, QCoreApplication::translate("TFACFPR1082", "MAPA DE MOVIMENTAÇÃO COM SÓCIOS NO ANO ") + QString::number(y)).bold().size(13).center();
+    ph.label({0, 7, 277, 7}, ValueMovementsPrint::tr("MAPA DE MOVIMENTAÇÃO COM SÓCIOS NO ANO ") + QString::number(y)).bold().size(13).center();
     ph.hline(16);
-    ph.label({0, 17, kCaption, 11}, QCoreApplication::translate("TFACFPR1082", "Rubricas")).bold();
-    const QString groups[kMovementCols] = {QCoreApplication::translate("TFACFPR1082", "Saldos Iniciais"), QCoreApplication::translate("TFACFPR1082", "Processadas"), QCoreApplication::translate("TFACFPR1082", "Cobradas"), QCoreApplication::translate("TFACFPR1082", "Excluidas"),
-                                           QCoreApplication::translate("TFACFPR1082", "Saldo Final")};
+    ph.label({0, 17, kCaption, 11}, ValueMovementsPrint::tr("Rubricas")).bold();
+    const QString groups[kMovementCols] = {ValueMovementsPrint::tr("Saldos Iniciais"), ValueMovementsPrint::tr("Processadas"), ValueMovementsPrint::tr("Cobradas"), ValueMovementsPrint::tr("Excluidas"),
+                                           ValueMovementsPrint::tr("Saldo Final")};
     for (int c = 0; c < kMovementCols; ++c) {
         ph.label({groupX(c), 17, kQtd + kValor, 5}, groups[c]).bold().center();
-        ph.label({groupX(c), 23, kQtd, 5}, QCoreApplication::translate("TFACFPR1082", "Qtd")).bold().right();
-        ph.label({groupX(c) + kQtd, 23, kValor, 5}, QCoreApplication::translate("TFACFPR1082", "Valor")).bold().right();
+        ph.label({groupX(c), 23, kQtd, 5}, ValueMovementsPrint::tr("Qtd")).bold().right();
+        ph.label({groupX(c) + kQtd, 23, kValor, 5}, ValueMovementsPrint::tr("Valor")).bold().right();
     }
     ph.hline(29);
 

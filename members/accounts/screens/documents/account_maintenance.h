@@ -8,6 +8,7 @@
 
 #include "members/accounts/rules/documents/documents.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 class QComboBox;
 
@@ -19,7 +20,7 @@ class AccountMaintenanceScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1060";
+    static constexpr const char *formCode = forms::memberAccountMaintenance;
     explicit AccountMaintenanceScreen(QWidget *parent = nullptr);
 
     void insertDocument();   // "Inserir"

@@ -9,6 +9,7 @@
 
 #include "platform/core/dataset.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members::accounts {
 
@@ -16,7 +17,7 @@ class DuesLaunchScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1065";
+    static constexpr const char *formCode = forms::duesLaunch;
     explicit DuesLaunchScreen(QWidget *parent = nullptr);
     QDate processingDate() const { return d_; }
     // The list of the members to charge (read in pages as the grid shows them).

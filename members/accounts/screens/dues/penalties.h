@@ -6,6 +6,7 @@
 
 #include "members/accounts/rules/dues/penalties.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members::accounts {
 
@@ -13,7 +14,7 @@ class PenaltiesScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1062PEN";
+    static constexpr const char *formCode = forms::penalties;
     PenaltiesScreen(int socio, QWidget *parent = nullptr);
     bool confirm();   // "&Confirmar"; false when refused (the message is shown)
 

@@ -6,6 +6,7 @@
 
 #include "members/accounts/rules/receipts/receipt_print.h"
 #include "receipt_print.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members::accounts {
 
@@ -18,7 +19,7 @@ class CreditNotePrintScreen : public DocumentPrintScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1081";
+    static constexpr const char *formCode = forms::creditNotePrint;
     explicit CreditNotePrintScreen(QWidget *parent = nullptr);
 
 protected:

@@ -27,6 +27,7 @@
 #include "treasury/banks/rules/deposits.h"
 #include "treasury/banks/rules/posting.h"
 #include "platform/ui/type_ahead.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members::accounts {
 
@@ -110,7 +111,7 @@ void MemberReceiptsScreen::build()
     connect(maisInfo_, &QPushButton::clicked, this, [this] {
         session::SocioConsulta = receipt_.socio ? receipt_.socio : socio_->text().toInt();
         if (session::SocioConsulta != 0)
-            shell::openScreen(QStringLiteral("TFACFSOCIOS"), this);
+            shell::openScreen(QLatin1String(forms::memberFileView), this);
     });
 
     // Tab order: the fields in their order, then the grid.

@@ -8,6 +8,7 @@
 
 #include "common/accounts/screens/receipt_screen.h"
 #include "members/accounts/rules/receipts/receipts.h"
+#include "shell/rules/form_codes.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +22,7 @@ class MemberReceiptsScreen : public rz::accounts::ReceiptScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1062";
+    static constexpr const char *formCode = forms::memberReceipts;
     explicit MemberReceiptsScreen(QWidget *parent = nullptr);
 
     enum class Mode { None, Started, Paying };

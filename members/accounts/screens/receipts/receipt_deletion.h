@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members::accounts {
 
@@ -12,7 +13,7 @@ class MemberReceiptDeletionScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1066";
+    static constexpr const char *formCode = forms::memberReceiptDeletion;
     explicit MemberReceiptDeletionScreen(QWidget *parent = nullptr);
 
     Dataset *receipts() const { return list_; }

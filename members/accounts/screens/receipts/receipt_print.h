@@ -13,6 +13,7 @@
 #include "members/accounts/rules/receipts/receipt_print.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::report {
 class Report;
@@ -102,7 +103,7 @@ class MemberReceiptPrintScreen : public DocumentPrintScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1063";
+    static constexpr const char *formCode = forms::memberReceiptPrint;
     explicit MemberReceiptPrintScreen(QWidget *parent = nullptr);
 
 protected:

@@ -21,6 +21,7 @@
 #include "shell/screens/rights_ui.h"
 #include "shell/screens/spreadsheet_export.h"
 #include "platform/ui/fields.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members::accounts {
 
@@ -176,7 +177,7 @@ void MemberAccountConsultationScreen::moreInformation()
 {
     session::SocioConsulta = socio_;
     if (socio_ != 0)
-        shell::openScreen(QStringLiteral("TFACFSOCIOS"), this);
+        shell::openScreen(QLatin1String(forms::memberFileView), this);
 }
 
 QString MemberAccountConsultationScreen::exportDocuments()

@@ -5,6 +5,7 @@
 // export to a spreadsheet.
 #include "members/accounts/rules/reports/consultation.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members::accounts {
 
@@ -14,7 +15,7 @@ class MemberAccountConsultationScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1070";
+    static constexpr const char *formCode = forms::memberAccountConsultation;
     explicit MemberAccountConsultationScreen(QWidget *parent = nullptr);
 
     void consult();          // "&Consultar" (and ticking "Histórico ? ")

@@ -3,6 +3,7 @@
 // fees, dues, penalties and discount documents, each amount in its column), with its print
 // (summary of gross, discounts and net) and spreadsheet export.
 #include "journal_screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members::accounts {
 
@@ -10,7 +11,7 @@ class BillingJournalScreen : public JournalScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1067";
+    static constexpr const char *formCode = forms::billingJournal;
     explicit BillingJournalScreen(QWidget *parent = nullptr);
     std::unique_ptr<report::Report> makeReport() override;
 

@@ -7,6 +7,7 @@
 
 #include "members/accounts/rules/reports/statements.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::report {
 class Report;
@@ -18,7 +19,7 @@ class MemberStatementsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1071";
+    static constexpr const char *formCode = forms::memberStatements;
     explicit MemberStatementsScreen(QWidget *parent = nullptr);
 
     StatementSelection selection() const { return sel_; }

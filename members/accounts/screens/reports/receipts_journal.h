@@ -2,6 +2,7 @@
 // "Diário de Recebimentos": the member receipts of a period and member range, each split by what
 // it paid (joining fees, dues, their penalties), with its print and spreadsheet export.
 #include "journal_screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members::accounts {
 
@@ -9,7 +10,7 @@ class MemberReceiptsJournalScreen : public JournalScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1064";
+    static constexpr const char *formCode = forms::memberReceiptsJournal;
     explicit MemberReceiptsJournalScreen(QWidget *parent = nullptr);
     Dataset *receipts() const { return list_; }
     std::unique_ptr<report::Report> makeReport() override;

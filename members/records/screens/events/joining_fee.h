@@ -6,6 +6,7 @@
 
 #include "members/records/rules/events/joining_fee.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members {
 
@@ -13,7 +14,7 @@ class JoiningFeeScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1050E";
+    static constexpr const char *formCode = forms::memberJoiningFee;
     explicit JoiningFeeScreen(int codigo, QWidget *parent = nullptr);
     ~JoiningFeeScreen() override;
 

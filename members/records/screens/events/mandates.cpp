@@ -22,6 +22,7 @@
 #include "platform/ui/readonly_grid.h"
 #include "shell/screens/command_registry.h"
 #include "platform/ui/type_ahead.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members {
 
@@ -115,7 +116,7 @@ MandatesScreen::MandatesScreen(int codigo, const QString &tipo, int detail, QWid
     connect(cancel_, &QPushButton::clicked, this, &MandatesScreen::cancelEntry);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     connect(tables_, &QPushButton::clicked, this, [this] {
-        shell::openScreen(QString::fromLatin1(tableforms::governingBodies), this);
+        shell::openScreen(QString::fromLatin1(forms::governingBodies), this);
     });
     connect(os_, &Dataset::currentChanged, this, [this] { if (!entering_) showDates(); });
     resize(720, 480);

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members {
 
@@ -12,7 +13,7 @@ class MandatesScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1050G";
+    static constexpr const char *formCode = forms::mandates;
     MandatesScreen(int codigo, const QString &tipo, int detail, QWidget *parent = nullptr);
     ~MandatesScreen() override;
 

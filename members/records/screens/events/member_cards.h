@@ -7,6 +7,7 @@
 
 #include "members/records/rules/events/cards.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::report {
 class Report;
@@ -21,7 +22,7 @@ class MemberCardsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1050H";
+    static constexpr const char *formCode = forms::memberCards;
     explicit MemberCardsScreen(int codigo, QWidget *parent = nullptr);
     ~MemberCardsScreen() override;
 

@@ -8,6 +8,7 @@
 #include "members/records/rules/events/resignation.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members::accounts {
 class PainelIdades;
@@ -19,7 +20,7 @@ class ResignationScreen : public ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1050T";
+    static constexpr const char *formCode = forms::resignation;
     ResignationScreen(QWidget *parent, int socio);
 
     QLineEdit *field(const QString &name) const;

@@ -2,6 +2,7 @@
 // Situation changes (SituationChangesScreen "Alteração de Situação"): the death of the base member, a child
 // becoming a member, the readmission of a suspended member, for the family row the grid stands on.
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members {
 
@@ -9,7 +10,7 @@ class SituationChangesScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1050F";
+    static constexpr const char *formCode = forms::situationChanges;
     explicit SituationChangesScreen(int codigo, QWidget *parent = nullptr);
     ~SituationChangesScreen() override;
 

@@ -8,6 +8,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members {
 
@@ -15,7 +16,7 @@ class SuspensionsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1050S";
+    static constexpr const char *formCode = forms::suspensions;
     explicit SuspensionsScreen(QWidget *parent = nullptr, int socio = 0);
     ~SuspensionsScreen() override;
 

@@ -7,6 +7,7 @@
 
 #include "members/records/rules/file/access_codes.h"
 #include "members/records/screens/listings/member_listing.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members {
 
@@ -14,7 +15,7 @@ class AccessCodesScreen : public MemberListingScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1052";
+    static constexpr const char *formCode = forms::accessCodes;
     explicit AccessCodesScreen(QWidget *parent = nullptr);
 
     // Issues the codes and builds the letters; empty when the issue failed (message shown).

@@ -7,6 +7,7 @@
 #include "members/records/rules/file/consultation.h"
 #include "platform/report/report.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members {
 
@@ -14,7 +15,7 @@ class MemberConsultationScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1050C";
+    static constexpr const char *formCode = forms::memberConsultation;
     explicit MemberConsultationScreen(QWidget *parent = nullptr);
     ~MemberConsultationScreen() override;
 

@@ -22,6 +22,7 @@
 #include "platform/ui/readonly_grid.h"
 #include "shell/screens/command_registry.h"
 #include "shell/screens/spreadsheet_export.h"
+#include "shell/rules/form_codes.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -149,8 +150,8 @@ void MemberFamilyPage::buildButtons(QWidget *page, QBoxLayout *into)
     } rowButtons[] = {{"BotAltSit", SituationChangesScreen::formCode, tr("&Alt. Situação")},
                       {"Bot_OS", MandatesScreen::formCode, tr("&Orgãos Sociais")},
                       {"BotCartoes", MemberCardsScreen::formCode, tr("&Cartões")},
-                      {"BotSituacao", tableforms::situations, tr("Abertura de Situações")},
-                      {"BotPaises", tableforms::countries, tr("Abertura de Países")}};
+                      {"BotSituacao", forms::situations, tr("Abertura de Situações")},
+                      {"BotPaises", forms::countries, tr("Abertura de Países")}};
     for (const auto &t : rowButtons) {
         auto *b = button(page, QString::fromLatin1(t.name), t.text);
         buttons->addWidget(b);

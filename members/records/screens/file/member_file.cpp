@@ -16,6 +16,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
+#include "shell/rules/form_codes.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ using namespace memberfile;
 MemberFileScreen::MemberFileScreen(QWidget *parent, bool readOnly)
     : ui::Screen(parent), readOnly_(readOnly), fields_(this, readOnly), checks_(this)
 {
-    setObjectName(readOnly ? QStringLiteral("TFACFSOCIOS") : QString::fromLatin1(MemberFileScreen::formCode));
+    setObjectName(readOnly ? QLatin1String(forms::memberFileView) : QString::fromLatin1(MemberFileScreen::formCode));
     resize(1100, 680);
     auto *top = new QVBoxLayout(this);
     head_ = new QHBoxLayout;

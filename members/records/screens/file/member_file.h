@@ -15,6 +15,7 @@
 #include "member_file_parts.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
+#include "shell/rules/form_codes.h"
 
 class QBoxLayout;
 
@@ -29,7 +30,7 @@ class MemberFileScreen : public rz::ui::Screen, public MemberFileFrame {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1050";
+    static constexpr const char *formCode = forms::memberFile;
     explicit MemberFileScreen(QWidget *parent = nullptr, bool readOnly = false);
     ~MemberFileScreen() override;
 

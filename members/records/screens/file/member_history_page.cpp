@@ -13,6 +13,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/readonly_grid.h"
 #include "shell/screens/spreadsheet_export.h"
+#include "shell/rules/form_codes.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -229,7 +230,7 @@ void MemberHistoryPage::exportHistory()
 void MemberHistoryPage::showFieldHistory(QWidget *parent, int codigo, const QString &tipo, int field, const QString &apelido)
 {
     ui::Screen dlg(parent);
-    dlg.setObjectName(QStringLiteral("TFACF1050A"));
+    dlg.setObjectName(QLatin1String(forms::memberFieldHistory));
     dlg.setWindowTitle(tr("Registo histórico de alterações"));
     dlg.resize(900, 420);
     auto *v = new QVBoxLayout(&dlg);

@@ -24,6 +24,7 @@
 #include "shell/screens/command_registry.h"
 #include "shell/screens/spreadsheet_export.h"
 #include "platform/ui/type_ahead.h"
+#include "shell/rules/form_codes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -155,9 +156,9 @@ void MemberIdentificationPage::buildButtons(QWidget *page, QGridLayout *form, in
     const struct {
         const char *name, *form;
         QString text;
-    } tableButtons[] = {{"BotCodPostal", tableforms::postalCodes, tr("Abertura Códigos Postais")},
-                        {"BotCategorias", tableforms::categories, tr("Abertura de Categorias")},
-                        {"BotModosAdmissao", tableforms::admissionModes, tr("Abertura de Modos de Admissão")},
+    } tableButtons[] = {{"BotCodPostal", forms::postalCodes, tr("Abertura Códigos Postais")},
+                        {"BotCategorias", forms::categories, tr("Abertura de Categorias")},
+                        {"BotModosAdmissao", forms::admissionModes, tr("Abertura de Modos de Admissão")},
                         {"BotSuspensao", SuspensionsScreen::formCode, tr("Suspensão")},
                         {"BotDemissao", ResignationScreen::formCode, tr("Demissão")}};
     for (const auto &t : tableButtons) {

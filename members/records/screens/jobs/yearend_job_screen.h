@@ -9,6 +9,7 @@
 #include "members/records/rules/jobs/yearend_job.h"
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::members {
 
@@ -74,7 +75,7 @@ class ArrearsDeactivationScreen : public YearEndJobScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1069";
+    static constexpr const char *formCode = forms::arrearsDeactivation;
     explicit ArrearsDeactivationScreen(QWidget *parent = nullptr);
 protected:
     QString observation() const override;
@@ -84,7 +85,7 @@ class ChildrenAgeLimitScreen : public YearEndJobScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1076";
+    static constexpr const char *formCode = forms::childrenAgeLimit;
     explicit ChildrenAgeLimitScreen(QWidget *parent = nullptr);
 protected:
     QString observation() const override;
@@ -94,7 +95,7 @@ class OccasionalLimitScreen : public YearEndJobScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1077";
+    static constexpr const char *formCode = forms::occasionalLimit;
     explicit OccasionalLimitScreen(QWidget *parent = nullptr);
 protected:
     QString observation() const override;
@@ -104,7 +105,7 @@ class ReactivationScreen : public YearEndJobScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1078";
+    static constexpr const char *formCode = forms::reactivation;
     explicit ReactivationScreen(QWidget *parent = nullptr);
 protected:
     QString observation() const override;

@@ -8,6 +8,7 @@
 #include "members/records/screens/file/member_selection.h"
 #include "members/records/rules/listings/listing_query.h"
 #include "platform/report/report.h"
+#include "shell/rules/form_codes.h"
 
 class QCheckBox;
 class QHBoxLayout;
@@ -23,7 +24,7 @@ class MemberListingScreen : public MemberRangeScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1051";
+    static constexpr const char *formCode = forms::memberListing;
     enum Layout { Labels = 0, Simple = 1, Complete = 2, CompleteFamily = 3, Sheet = 4, Attendance = 5 };
 
     explicit MemberListingScreen(QWidget *parent = nullptr, bool accessCodes = false);

@@ -7,6 +7,7 @@
 #include "members/records/screens/file/member_selection.h"
 #include "members/records/rules/listings/suspended_report.h"
 #include "platform/report/report.h"
+#include "shell/rules/form_codes.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,7 +19,7 @@ class SuspendedReportScreen : public MemberRangeScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
-    static constexpr const char *formCode = "TFACF1053";
+    static constexpr const char *formCode = forms::suspendedReport;
     explicit SuspendedReportScreen(QWidget *parent = nullptr);
     ~SuspendedReportScreen() override;
 

@@ -3,6 +3,7 @@
 // the current one with everything it did undone.
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/advices/advice_deletion.h"
+#include "shell/rules/form_codes.h"
 
 class QStandardItemModel;
 
@@ -11,7 +12,7 @@ namespace rz::treasury::accounts {
 class AdviceDeletionScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF052";
+    static constexpr const char *formCode = forms::adviceDeletion;
     explicit AdviceDeletionScreen(QWidget *parent = nullptr);
     QTableView *grid() const { return grid_; }
     QPushButton *deleteButton() const { return delete_; }

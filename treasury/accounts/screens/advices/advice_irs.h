@@ -3,13 +3,14 @@
 // the advice total.
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/advices/irs.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::accounts {
 
 class AdviceIrsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF051A";
+    static constexpr const char *formCode = forms::adviceIrs;
     AdviceIrsScreen(const SupplierInfo &supplier, Money4 adviceTotal, QWidget *parent = nullptr);
     QLineEdit *amountField() const { return irs_; }
     QPushButton *closeButton() const { return close_; }

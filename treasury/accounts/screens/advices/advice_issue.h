@@ -6,13 +6,14 @@
 // or a PDF file.
 #include "treasury/accounts/rules/advices/advice_print.h"
 #include "treasury/accounts/screens/receipts/receipt_issue.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::accounts {
 
 class AdviceIssueScreen : public IssueScreen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF055";
+    static constexpr const char *formCode = forms::adviceIssue;
     explicit AdviceIssueScreen(QWidget *parent = nullptr);
 
 protected:

@@ -3,13 +3,14 @@
 // 50 characters each, with a counter of the characters typed.
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/advices/irs.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::accounts {
 
 class AdviceObservationsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF051B";
+    static constexpr const char *formCode = forms::adviceObservations;
     static constexpr int kMaxChars = 50;
     explicit AdviceObservationsScreen(const SupplierInfo &supplier, QWidget *parent = nullptr);
     QLineEdit *line1() const { return obs1_; }

@@ -5,6 +5,7 @@
 
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/advices/irs.h"
+#include "shell/rules/form_codes.h"
 
 class QStandardItemModel;
 
@@ -13,7 +14,7 @@ namespace rz::treasury::accounts {
 class IrsMapScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF057A";
+    static constexpr const char *formCode = forms::irsMap;
     explicit IrsMapScreen(QWidget *parent = nullptr);
 
     QLineEdit *date1() const { return date1_; }

@@ -36,6 +36,7 @@
 #include "treasury/accounts/rules/registers/registers.h"
 #include "treasury/accounts/screens/advices/advice_irs.h"
 #include "treasury/accounts/screens/advices/advice_observations.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::accounts {
 
@@ -206,7 +207,7 @@ void SupplierAdvicesScreen::buildButtons(QVBoxLayout *v)
     connect(close_, &QPushButton::clicked, this, &SupplierAdvicesScreen::closeAdvice);
     connect(cancel_, &QPushButton::clicked, this, &SupplierAdvicesScreen::cancel);
     connect(end_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(types_, &QPushButton::clicked, this, [this] { shell::openScreen(QStringLiteral("TFACF1012A"), this); });
+    connect(types_, &QPushButton::clicked, this, [this] { shell::openScreen(QLatin1String(forms::supplierSettlementTypes), this); });
 }
 
 void SupplierAdvicesScreen::addLookupsAndChecks()

@@ -9,6 +9,7 @@
 
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/advices/advices.h"
+#include "shell/rules/form_codes.h"
 
 class QStandardItemModel;
 class QVBoxLayout;
@@ -23,7 +24,7 @@ namespace rz::treasury::accounts {
 class SupplierAdvicesScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF051";
+    static constexpr const char *formCode = forms::supplierAdvices;
     enum class Mode { Idle, Header, Paying };
     explicit SupplierAdvicesScreen(QWidget *parent = nullptr);
     ~SupplierAdvicesScreen() override;

@@ -6,6 +6,7 @@
 
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/ageing/ageing_analysis.h"
+#include "shell/rules/form_codes.h"
 
 class QChartView;
 
@@ -67,14 +68,14 @@ private:
 class CustomerAgeingAnalysisScreen : public AgeingAnalysisScreen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF043";
+    static constexpr const char *formCode = forms::customerAgeingAnalysis;
     explicit CustomerAgeingAnalysisScreen(QWidget *parent = nullptr) : AgeingAnalysisScreen(Side::Customer, parent) {}
 };
 
 class SupplierAgeingAnalysisScreen : public AgeingAnalysisScreen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF073";
+    static constexpr const char *formCode = forms::supplierAgeingAnalysis;
     explicit SupplierAgeingAnalysisScreen(QWidget *parent = nullptr) : AgeingAnalysisScreen(Side::Supplier, parent) {}
 };
 

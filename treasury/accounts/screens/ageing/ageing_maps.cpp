@@ -26,13 +26,14 @@
 #include "treasury/accounts/screens/ageing/ageing_map_print.h"
 #include "treasury/accounts/screens/account_party_fields.h"
 #include "platform/ui/type_ahead.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::accounts {
 
 using ui::Messages;
 
 AgeingMapScreen::AgeingMapScreen(Side side, QWidget *parent)
-    : PartyListScreen(side, side == Side::Customer ? QStringLiteral("TGTSF045") : QStringLiteral("TGTSF075"), parent)
+    : PartyListScreen(side, side == Side::Customer ? QLatin1String(forms::customerAgeingMap) : QLatin1String(forms::supplierAgeingMap), parent)
 {
     const bool cust = side == Side::Customer;
     sel_.side = side;

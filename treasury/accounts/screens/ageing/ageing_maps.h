@@ -4,6 +4,7 @@
 // print, and the map to the preview or to a spreadsheet.
 #include "treasury/accounts/rules/ageing/ageing_maps.h"
 #include "treasury/accounts/screens/party_list_screen.h"
+#include "shell/rules/form_codes.h"
 
 class QCheckBox;
 class QPushButton;
@@ -43,14 +44,14 @@ private:
 class CustomerAgeingMapScreen : public AgeingMapScreen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF045";
+    static constexpr const char *formCode = forms::customerAgeingMap;
     explicit CustomerAgeingMapScreen(QWidget *parent = nullptr) : AgeingMapScreen(Side::Customer, parent) {}
 };
 
 class SupplierAgeingMapScreen : public AgeingMapScreen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF075";
+    static constexpr const char *formCode = forms::supplierAgeingMap;
     explicit SupplierAgeingMapScreen(QWidget *parent = nullptr) : AgeingMapScreen(Side::Supplier, parent) {}
 };
 

@@ -7,13 +7,14 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/cheques_letters/cheques.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::accounts {
 
 class ChequeIssueScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF077";
+    static constexpr const char *formCode = forms::chequeIssue;
     explicit ChequeIssueScreen(QWidget *parent = nullptr);
 
     QLineEdit *Edit_FrnNro = nullptr, *Edit_AvisoPag1 = nullptr, *Edit_AvisoPag2 = nullptr;

@@ -4,13 +4,14 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/cheques_letters/collection_letters.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::accounts {
 
 class CollectionLettersScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF018";
+    static constexpr const char *formCode = forms::customerCollectionLetters;
     explicit CollectionLettersScreen(QWidget *parent = nullptr);
 
     QLineEdit *Edit_CliNro = nullptr, *Edit_Carta = nullptr;

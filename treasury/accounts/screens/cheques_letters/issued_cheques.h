@@ -4,6 +4,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/cheques_letters/cheques.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::report {
 class Report;
@@ -14,7 +15,7 @@ namespace rz::treasury::accounts {
 class IssuedChequesScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF058";
+    static constexpr const char *formCode = forms::issuedCheques;
     explicit IssuedChequesScreen(QWidget *parent = nullptr);
 
     QLineEdit *Edit_FrnNro1 = nullptr, *Edit_FrnNro2 = nullptr, *Edit_FrnNome = nullptr;

@@ -14,6 +14,7 @@
 #include "shell/rules/rights.h"
 #include "shell/screens/update_error_form.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
+#include "shell/rules/form_codes.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>

@@ -9,6 +9,7 @@
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
+#include "shell/rules/form_codes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

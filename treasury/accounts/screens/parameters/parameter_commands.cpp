@@ -3,6 +3,7 @@
 #include "common/tables/screens/reference_table_screen.h"
 #include "platform/ui/screen.h"
 #include "shell/screens/command_registry.h"
+#include "shell/rules/form_codes.h"
 
 #include <memory>
 

@@ -20,14 +20,6 @@ namespace rz::treasury::accounts {
 
 void registerCurrentAccountParameterCommands();
 
-// The menu and rights key of each screen.
-namespace forms {
-inline constexpr const char *customerParameters = "TGTSF000";
-inline constexpr const char *supplierParameters = "TGTSF003";
-inline constexpr const char *supplierDocumentTypes = "TGTSF004";
-inline constexpr const char *newYearOpening = "TGTSF902";
-} // namespace forms
-
 rz::ui::Screen *createCustomerParametersScreen(QWidget *parent);   // customer parameters
 rz::ui::Screen *createSupplierParametersScreen(QWidget *parent);   // supplier parameters
 rz::tables::RefTableScreen *createSupplierDocumentTypesScreen(QWidget *parent);   // supplier document types

@@ -6,6 +6,7 @@
 #include "commercial/tables/screens/small_tables.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/report/report.h"
+#include "shell/rules/form_codes.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

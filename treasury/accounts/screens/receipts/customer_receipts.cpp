@@ -28,6 +28,7 @@
 #include "treasury/accounts/rules/settlement/line_entry.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "platform/ui/type_ahead.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::accounts {
 
@@ -114,7 +115,7 @@ void CustomerReceiptsScreen::build()
     placeButtons(top, {liquidacao_, drop_, cancelar_, terminar_});
 
     connect(drop_, &QPushButton::clicked, this, &CustomerReceiptsScreen::annulReceipt);
-    connect(liquidacao_, &QPushButton::clicked, this, [this] { shell::openScreen(QStringLiteral("TFACF1012"), this); });
+    connect(liquidacao_, &QPushButton::clicked, this, [this] { shell::openScreen(QLatin1String(forms::customerSettlementTypes), this); });
 
     chainFields({datRec_, recNro_, cliente_, tipDoc_, docLiq_, datDocLiq_, datVencLiq_, valLiq_, banco_, depNro_, datDep_, grid_, valDoc_, valDesc_});
     resize(1000, 640);

@@ -7,6 +7,7 @@
 // goes back one level, "Anular Recebimento" drops the receipt and gives its number back.
 #include "common/accounts/screens/receipt_screen.h"
 #include "treasury/accounts/rules/receipts/receipts.h"
+#include "shell/rules/form_codes.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +22,7 @@ namespace rz::treasury::accounts {
 class CustomerReceiptsScreen : public rz::accounts::ReceiptScreen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF012";
+    static constexpr const char *formCode = forms::customerReceipts;
     explicit CustomerReceiptsScreen(QWidget *parent = nullptr);
 
     enum class State { Idle, Header, Paying };

@@ -5,13 +5,14 @@
 
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/receipts/receipt_deletion.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::accounts {
 
 class ReceiptDeletionScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF013";
+    static constexpr const char *formCode = forms::customerReceiptDeletion;
     explicit ReceiptDeletionScreen(QWidget *parent = nullptr);
     bool advances() const { return advances_; }
 

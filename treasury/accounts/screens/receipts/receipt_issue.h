@@ -13,6 +13,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/receipts/receipt_print.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::accounts {
 
@@ -88,7 +89,7 @@ private:
 class ReceiptIssueScreen : public IssueScreen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF014";
+    static constexpr const char *formCode = forms::customerReceiptIssue;
     explicit ReceiptIssueScreen(QWidget *parent = nullptr);
 
 protected:

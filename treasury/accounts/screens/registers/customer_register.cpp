@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include "treasury/accounts/screens/registers/register_form.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::accounts {
 
@@ -28,9 +29,9 @@ QStringList CustomerRegisterScreen::gridCaptions() const
 
 void CustomerRegisterScreen::addTableButtons(QWidget *row)
 {
-    tableButton(row, tr("Tipos de Documentos C/C"), tr("Tipos de Documentos C/C"), QStringLiteral("TFACF1014"),
+    tableButton(row, tr("Tipos de Documentos C/C"), tr("Tipos de Documentos C/C"), QLatin1String(forms::customerDocumentTypes),
                 QStringLiteral("RerAre - Tabelas|Tipos de Documentos C/C"));
-    tableButton(row, tr("Cond.Pagamento"), tr("Condições de Pagamento"), QStringLiteral("TFACF003A"),
+    tableButton(row, tr("Cond.Pagamento"), tr("Condições de Pagamento"), QLatin1String(forms::paymentConditions),
                 QStringLiteral("RerAre - Tabelas|Condicoes de Pagamento"));
 }
 

@@ -29,6 +29,7 @@
 #include "shell/screens/rights_ui.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "platform/ui/type_ahead.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::accounts {
 
@@ -351,7 +352,7 @@ QPushButton *RegisterForm::tableButton(QWidget *row, const QString &caption, con
     row->layout()->addWidget(b);
     connect(b, &QPushButton::clicked, this, [this, form] {
         shell::openScreen(form, this);
-        if (form == QLatin1String("TFACF033") && !checkParameters())
+        if (form == QLatin1String(forms::suppliers) && !checkParameters())
             QTimer::singleShot(0, this, &QDialog::reject);
     });
     tableButtons_.append({b, chapterProgram});

@@ -11,6 +11,7 @@
 
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/registers/registers.h"
+#include "shell/rules/form_codes.h"
 
 class QHBoxLayout;
 class QStandardItemModel;
@@ -115,7 +116,7 @@ protected:
 class CustomerRegisterScreen : public RegisterForm {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF010";
+    static constexpr const char *formCode = forms::customerRegister;
     explicit CustomerRegisterScreen(QWidget *parent = nullptr);
 protected:
     void setLanguage() override;
@@ -131,7 +132,7 @@ protected:
 class SupplierRegisterScreen : public RegisterForm {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF050";
+    static constexpr const char *formCode = forms::supplierRegister;
     explicit SupplierRegisterScreen(QWidget *parent = nullptr);
 protected:
     void setLanguage() override;

@@ -3,6 +3,7 @@
 
 #include "treasury/accounts/screens/parameters/parameter_commands.h"
 #include "treasury/accounts/screens/registers/register_form.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::accounts {
 
@@ -31,9 +32,9 @@ void SupplierRegisterScreen::addTableButtons(QWidget *row)
 {
     tableButton(row, tr("Documentos C/Corrente"), tr("Documentos C/Corrente"), QLatin1String(forms::supplierDocumentTypes),
                 QStringLiteral("RerAre - Tabelas|Tipos de Documentos C/C"));
-    tableButton(row, tr("Cond.Pagamento"), tr("Condições de Pagamento"), QStringLiteral("TFACF003A"),
+    tableButton(row, tr("Cond.Pagamento"), tr("Condições de Pagamento"), QLatin1String(forms::paymentConditions),
                 QStringLiteral("RerAre - Tabelas|Condicoes de Pagamento"));
-    tableButton(row, tr("Fornecedores"), tr("Fornecedores"), QStringLiteral("TFACF033"), QStringLiteral("RerAre - Tabelas|Fornecedores"));
+    tableButton(row, tr("Fornecedores"), tr("Fornecedores"), QLatin1String(forms::suppliers), QStringLiteral("RerAre - Tabelas|Fornecedores"));
 }
 
 } // namespace rz::treasury::accounts

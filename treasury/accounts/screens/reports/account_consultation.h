@@ -6,6 +6,7 @@
 // to a spreadsheet.
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/settlement/documents.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::accounts {
 class PainelIdades;
@@ -70,14 +71,14 @@ private:
 class CustomerConsultationScreen : public AccountConsultation {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF031";
+    static constexpr const char *formCode = forms::customerConsultation;
     explicit CustomerConsultationScreen(QWidget *parent = nullptr) : AccountConsultation(Side::Customer, parent) {}
 };
 
 class SupplierConsultationScreen : public AccountConsultation {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF053";
+    static constexpr const char *formCode = forms::supplierConsultation;
     explicit SupplierConsultationScreen(QWidget *parent = nullptr) : AccountConsultation(Side::Supplier, parent) {}
 };
 

@@ -5,6 +5,7 @@
 #include "platform/ui/fields.h"
 #include "treasury/accounts/rules/reports/statements.h"
 #include "treasury/accounts/screens/party_list_screen.h"
+#include "shell/rules/form_codes.h"
 
 class QCheckBox;
 class QRadioButton;
@@ -46,14 +47,14 @@ private:
 class CustomerStatementsScreen : public StatementScreen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF041";
+    static constexpr const char *formCode = forms::customerStatements;
     explicit CustomerStatementsScreen(QWidget *parent = nullptr) : StatementScreen(Side::Customer, parent) {}
 };
 
 class SupplierStatementsScreen : public StatementScreen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF071";
+    static constexpr const char *formCode = forms::supplierStatements;
     explicit SupplierStatementsScreen(QWidget *parent = nullptr) : StatementScreen(Side::Supplier, parent) {}
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/reports/all_customers.h"
+#include "shell/rules/form_codes.h"
 
 class QAbstractItemModel;
 
@@ -16,7 +17,7 @@ class AccountDetail;
 class AllCustomersScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF032";
+    static constexpr const char *formCode = forms::allCustomers;
     explicit AllCustomersScreen(QWidget *parent = nullptr);
     void setOrder(OverviewOrder order);
     void showDetails();   // "&Iniciar": the account of the list's current customer

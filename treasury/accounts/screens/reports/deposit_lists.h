@@ -4,13 +4,14 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/reports/deposit_lists.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::accounts {
 
 class DepositListsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF047";
+    static constexpr const char *formCode = forms::depositLists;
     explicit DepositListsScreen(QWidget *parent = nullptr);
     void printList();    // "&Rel.Dep."
     void printSlips();   // "&Emis.Dep."

@@ -3,13 +3,14 @@
 // and advice-number range, with IRS withholding, in a grid with a print form and a spreadsheet
 // export.
 #include "treasury/accounts/screens/reports/receipts_journal.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::accounts {
 
 class PaymentsJournalScreen : public CurrentAccountJournal {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF057";
+    static constexpr const char *formCode = forms::paymentsJournal;
     explicit PaymentsJournalScreen(QWidget *parent = nullptr);
 
 protected:

@@ -7,6 +7,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/reports/journals.h"
+#include "shell/rules/form_codes.h"
 
 namespace rz::treasury::accounts {
 
@@ -47,7 +48,7 @@ private:
 class ReceiptsJournalScreen : public CurrentAccountJournal {
     Q_OBJECT
 public:
-    static constexpr const char *formCode = "TGTSF015";
+    static constexpr const char *formCode = forms::customerReceiptsJournal;
     explicit ReceiptsJournalScreen(QWidget *parent = nullptr);
 
 protected:
