@@ -1,10 +1,12 @@
 // The ageing analysis, the ageing map (its screen opening, and the map laid out for printing)
 // and the value movements report laid out, each the best of several runs, beside the plain SQL
 // that computes the same figures; the value movements screen as the user waits for it (its longest
-// freeze, "Parar" to the screen usable).
+// freeze, "Parar" to the screen usable), and so the statements screen printing every member's
+// statement (the document one and the accounting one) to the form handed to the preview.
 #include <QElapsedTimer>
 #include <QHash>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +23,8 @@
 #include "members/accounts/screens/ageing/ageing_reports_common.h"
 #include "members/accounts/screens/ageing/ageing_reports_print.h"
 #include "members/accounts/screens/ageing/ageing_reports_screens.h"
+#include "members/accounts/screens/reports/member_statement_forms.h"
+#include "members/accounts/screens/reports/member_statements.h"
 #include "platform/core/db.h"
 #include "platform/report/report.h"
 #include "screens.h"
@@ -310,6 +314,61 @@ void benchMovementsScreen(int year)
     bench::atMost(QStringLiteral("value movements screen: \"Parar\" to the screen usable"), stopped.stopToUsableMs, "ms", 1000);
 }
 
+// "Imprimir" on the statements screen with its defaults (every member), `accounting` the
+// accounting statement, to its form handed to the preview.
+ScreenRun statementsScreen(bool accounting, int stopAfterMs)
+{
+    test::ScriptedMessages msgs;
+    ScreenRun r;
+    // The preview lays its pages out under a gauge of its own: timed here to the form handed to it.
+    statementPreviewAnswer = [&r](report::Report &) { r.shown = true; };
+    MemberStatementsScreen s;
+    s.show();
+    (void)QTest::qWaitForWindowExposed(&s);
+    QCoreApplication::processEvents();
+    s.findChild<QRadioButton *>(accounting ? QStringLiteral("RadContab") : QStringLiteral("RadNormal"))->setChecked(true);
+    std::unique_ptr<bench::StopPress> press;
+    if (stopAfterMs >= 0)
+        press = std::make_unique<bench::StopPress>(&s, s.objectName(), stopAfterMs);
+    bench::FreezeGauge freeze;
+    QElapsedTimer t;
+    t.start();
+    freeze.start();
+    s.print();
+    QCoreApplication::processEvents();
+    r.ms = ms(t);
+    r.freezeMs = freeze.stop();
+    if (press)
+        r.stopToUsableMs = press->sincePressMs();
+    statementPreviewAnswer = nullptr;
+    return r;
+}
+
+void benchStatementsScreen()
+{
+    for (bool accounting : {false, true}) {
+        const char *name = accounting ? "accounting" : "document";
+        ScreenRun best;
+        double longest = 0;
+        for (int run = 0; run < 2; ++run) {
+            const ScreenRun r = statementsScreen(accounting, -1);
+            if (run == 0 || r.ms < best.ms)
+                best = r;
+            longest = std::max(longest, r.freezeMs);
+        }
+        const ScreenRun stopped = statementsScreen(accounting, int(best.ms * 0.4));
+        if (!best.shown || stopped.shown || stopped.stopToUsableMs < 0) {
+            std::printf("statements screen (%s): %s  MISSED\n", name, best.shown ? "the stop was not heard" : "nothing shown");
+            ++bench::missed;
+        }
+        std::printf("statements screen, every member's %s statement, \"Imprimir\" to the preview: %.0f ms\n", name, best.ms);
+        bench::atMost(QStringLiteral("statements screen (%1): longest freeze").arg(QLatin1String(name)), longest, "ms", 200);
+        bench::atMost(QStringLiteral("statements screen (%1): longest freeze with \"Parar\"").arg(QLatin1String(name)), stopped.freezeMs, "ms", 200);
+        bench::atMost(QStringLiteral("statements screen (%1): \"Parar\" to the screen usable").arg(QLatin1String(name)), stopped.stopToUsableMs,
+                      "ms", 1000);
+    }
+}
+
 } // namespace
 
 void benchAgeingReports(const Club &club)
@@ -333,6 +392,7 @@ void benchAgeingReports(const Club &club)
                   bestMs(runs, [&] { movementsMs(db, year - 1, club.today); }), "ms", 2000,
                   bestMs(runs, [&] { rawMovementsMs(db, year - 1); }));
     benchMovementsScreen(year - 1);
+    benchStatementsScreen();
 }
 
 } // namespace bench::accounts

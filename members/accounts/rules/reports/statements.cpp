@@ -10,6 +10,7 @@
 #include "consultation.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/statement_watch.h"
 
 namespace rz::members::accounts {
 
@@ -78,6 +79,33 @@ QVariant dias(const QVariant &datvenc, const QDate &today)
     return d.isValid() ? QVariant(daysOverdue(d, today)) : QVariant();
 }
 
+// Runs `body` with its statements watched: `stop` is asked while they run (each broken off on a
+// stop) and the rows read are never taken for all of them once stopped: Stopped is thrown.
+template <typename F>
+auto watched(const QSqlDatabase &db, const StopAsked &stop, F &&body)
+{
+    db::StatementWatch watch(db, [&stop] { return stopAsked(stop); });
+    try {
+        auto out = body();
+        watch.throwIfStopped();
+        return out;
+    } catch (const db::DbError &) {
+        watch.throwIfStopped();
+        throw;
+    }
+}
+
+// Asked at every row read: the screen's turn of the event loop comes at most every tick.
+void askStop(const StopAsked &stop)
+{
+    if (stopAsked(stop))
+        throw Stopped{};
+}
+
+QVector<QVariantMap> documentRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StopAsked &stop);
+QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
+                                    const StopAsked &stop);
+
 } // namespace
 
 StatementSelection statementDefaults(const QSqlDatabase &db, const QDate &workingDate)
@@ -96,7 +124,20 @@ Statement statementMembers(const StatementSelection &sel, bool openOnly)
     return membersStatement(sel, true, openOnly, false);
 }
 
-QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today)
+QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StopAsked &stop)
+{
+    return watched(db, stop, [&] { return documentRows(db, sel, today, stop); });
+}
+
+QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
+                                             const StopAsked &stop)
+{
+    return watched(db, stop, [&] { return accountingRows(db, sel, today, dueDatesOnly, stop); });
+}
+
+namespace {
+
+QVector<QVariantMap> documentRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StopAsked &stop)
 {
     const bool openOnly = !sel.history;
     QVector<QVariantMap> out;
@@ -109,6 +150,7 @@ QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const Stateme
         const Statement s = membersStatement(sel, true, openOnly, true);
         QSqlQuery q = db::exec(db, s.sql, s.params);
         while (q.next()) {
+            askStop(stop);
             const QSqlRecord r = q.record();
             QVariantMap m = particulars(r);
             const bool hasRow = !r.value(QStringLiteral("VCODIGO")).isNull();
@@ -144,6 +186,7 @@ QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const Stateme
     QHash<int, QVector<QVariantMap>> lines;
     QHash<int, RunningBalance> running;
     while (q.next()) {
+        askStop(stop);
         const int socio = q.value(0).toInt();
         auto it = members.constFind(socio);
         if (it == members.constEnd())
@@ -167,7 +210,8 @@ QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const Stateme
     return out;
 }
 
-QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly)
+QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
+                                    const StopAsked &stop)
 {
     const bool issueDates = !dueDatesOnly;
     const QDate periodFirst = issueDates ? sel.emiFirst : sel.vencFirst;
@@ -180,6 +224,7 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
         const Statement s = membersStatement(sel, issueDates, false, true);
         QSqlQuery q = db::exec(db, s.sql, s.params);
         while (q.next()) {
+            askStop(stop);
             const int codigo = q.value(0).toInt();
             members.insert(codigo, particulars(q.record()));
             order << codigo;
@@ -206,6 +251,7 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
                                    .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO"))),
                                p);
         while (q.next()) {
+            askStop(stop);
             const bool debit = q.value(6).toString() == QLatin1String("D");
             QVariantMap r;
             r.insert(QStringLiteral("OBSERV"), q.value(1));
@@ -233,6 +279,7 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
                                         membersIn(sel, QStringLiteral("SOCIONRO"))),
                                p);
         while (q.next()) {
+            askStop(stop);
             priorDebit[q.value(0).toInt()] = db::money4(q.value(1));
             priorCredit[q.value(0).toInt()] = db::money4(q.value(2));
         }
@@ -250,6 +297,7 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
                                    .arg(w, membersIn(sel, QStringLiteral("R.SOCIONRO")), closedReceipt(QStringLiteral("R"))),
                                p);
         while (q.next()) {
+            askStop(stop);
             const int socio = q.value(0).toInt();
             const QDate d = q.value(2).toDate();
             const bool listed = q.value(4).toInt() == 1 || (d.isValid() && d >= periodFirst && d <= periodLast);
@@ -272,6 +320,7 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
     }
 
     for (int socio : order) {
+        askStop(stop);
         auto it = lines.find(socio);
         if (it == lines.end() || it->isEmpty())
             continue;   // nothing in the period: the member is left out
@@ -311,6 +360,8 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
     }
     return out;
 }
+
+} // namespace
 
 QVector<QVariantMap> statementPaymentLines(const QSqlDatabase &db, const QVariant &socio, const QVariant &tipdoc, const QVariant &docnro)
 {
