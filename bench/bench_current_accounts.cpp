@@ -11,7 +11,7 @@
 // - the receipt screen's read of a customer's 500 open documents with their last lines (goal 100 ms);
 // - the ageing update screen run on the next days: its longest freeze (goal 200 ms) and "Parar" to
 //   the screen usable (goal 1 s), every row as it was after the stop.
-// Exits 1 when a goal is missed.
+// RZ_BENCH_ONLY=update runs the ageing update screen alone. Exits 1 when a goal is missed.
 #include <QApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -301,7 +301,14 @@ UpdateRun updateScreen(const QDate &day, int stopAfterMs)
     std::unique_ptr<bench::StopPress> press;
     if (stopAfterMs >= 0)
         press = std::make_unique<bench::StopPress>(&s, QString::fromLatin1(PartyAgeingUpdateScreen::formCode), stopAfterMs);
-    bench::FreezeGauge freeze;
+    // The gauge as it stood when a long freeze ended (RZ_BENCH_GAPS=1).
+    ui::Batch::Watch steps;
+    if (!press)
+        ui::Batch::setWatch(&steps);
+    bench::FreezeGauge freeze([&steps] {
+        const ui::Batch::Step last = steps.last(QString::fromLatin1(PartyAgeingUpdateScreen::formCode));
+        return QStringLiteral("statement %1 of %2 done").arg(last.done).arg(last.total);
+    });
     UpdateRun r;
     QElapsedTimer t;
     t.start();
@@ -312,6 +319,8 @@ UpdateRun updateScreen(const QDate &day, int stopAfterMs)
     r.freezeMs = freeze.stop();
     if (press)
         r.stopToUsableMs = press->sincePressMs();
+    else
+        ui::Batch::setWatch(nullptr);
     session::setDataTrabalho(kWorking);
     return r;
 }
@@ -524,6 +533,11 @@ int main(int argc, char **argv)
         db::execScript(club, {QStringLiteral("LOAD 'auto_explain'"), QStringLiteral("SET auto_explain.log_min_duration = 100"),
                               QStringLiteral("SET auto_explain.log_analyze = on")});
 
+    // RZ_BENCH_ONLY=update: the ageing update screen alone.
+    if (qEnvironmentVariable("RZ_BENCH_ONLY") == QLatin1String("update")) {
+        benchUpdateScreen(club);
+        return bench::finish();
+    }
     // The set-based rebuild of both sides beside the raw statements; both leave the same rows.
     const double rawAll = bench::bestMs(3, [&] {
         db::Transaction tx(club);

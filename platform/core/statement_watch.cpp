@@ -259,6 +259,22 @@ bool StatementWatch::due()
     return stopped_;
 }
 
+void StatementWatch::turnOnly()
+{
+    if (clock_.elapsed() < kTickMs)
+        return;
+    clock_.restart();
+    const StatementWatch *outerTick = ticking;
+    ticking = this;
+    try {
+        (void)tick_();
+    } catch (...) {
+        if (!fault_)
+            fault_ = std::current_exception();
+    }
+    ticking = outerTick;
+}
+
 void StatementWatch::rethrowFault() const
 {
     if (fault_)
@@ -394,6 +410,27 @@ PGresult *watchedServerRun(const QSqlDatabase &db, const StatementWatch &w, PGco
 }
 
 } // namespace
+
+bool commitWatched(const QSqlDatabase &db)
+{
+    StatementWatch *w = StatementWatch::of(db);
+    if (!w || !w->server_)
+        return false;
+    checkNotInTick(db);
+    PGresult *r = serverRun(db, static_cast<PGconn *>(w->handle_), QStringLiteral("COMMIT"), {}, [w] {
+        w->turnOnly();
+        return false;
+    });
+    // A transaction that had failed ends in a rollback, which the server reports as such.
+    const bool rolledBack = r && qstrcmp(PQcmdStatus(r), "ROLLBACK") == 0;
+    if (r)
+        PQclear(r);
+    // A fault of the tick meanwhile stays with the watch: the next statement or stop question
+    // throws it (the commit itself is done).
+    if (rolledBack)
+        throw DbError::from(QSqlError(QStringLiteral("PostgreSQL"), QStringLiteral("Could not commit transaction"), QSqlError::TransactionError), db);
+    return true;
+}
 
 qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params)
 {

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <algorithm>
 
 #include "members/accounts/rules/ageing/ageing.h"
@@ -16,8 +15,33 @@ namespace rz::members::accounts {
 
 namespace {
 
-const QString kMemberColumns = QStringLiteral("SOC.CODIGO, SOC.NOMESOCIO, SOC.MORADA, SOC.MORADA1, SOC.CODPOSTAL, SOC.TELEFONE, "
-                                              "SOC.FAX, SOC.TELEMOVEL, SOC.EMAIL");
+const QStringList kMemberColumns = {QStringLiteral("CODIGO"),    QStringLiteral("NOMESOCIO"), QStringLiteral("MORADA"),
+                                    QStringLiteral("MORADA1"),   QStringLiteral("CODPOSTAL"), QStringLiteral("TELEFONE"),
+                                    QStringLiteral("FAX"),       QStringLiteral("TELEMOVEL"), QStringLiteral("EMAIL")};
+
+// The columns of membersStatement's rows, by name, in their order.
+QStringList memberColumnNames(bool withDetails)
+{
+    QStringList names = kMemberColumns;
+    if (withDetails) {
+        names << QStringLiteral("LOCALIDADE") << QStringLiteral("VCODIGO");
+        for (int i = 0; i < kBucketCount; ++i)
+            names << bucketColumn(bucketAt(i));
+        names << QStringLiteral("PREDAT");
+    }
+    return names;
+}
+
+// A row read by db::rows with its columns' names.
+struct NamedRow {
+    const QStringList &names;
+    const QVariantList &values;
+    QVariant value(const QString &name) const
+    {
+        const qsizetype i = names.indexOf(name);
+        return i < 0 ? QVariant() : values.value(i);
+    }
+};
 
 // The member range on a column (parameters :WSOCIO1, :WSOCIO2). One member is asked for by
 // equality: with a range, SQLite's planner may walk a date index over every member's documents
@@ -50,7 +74,7 @@ Statement membersStatement(const StatementSelection &sel, bool issueDates, bool 
     Statement s;
     s.params = {{QStringLiteral(":WSOCIO1"), sel.socioFrom}, {QStringLiteral(":WSOCIO2"), sel.socioTo}};
     const QString w = windowWhere(sel, issueDates, openOnly, s.params);
-    QString cols = kMemberColumns, joins;
+    QString cols = QStringLiteral("SOC.") + kMemberColumns.join(QStringLiteral(", SOC.")), joins;
     if (withDetails) {
         QStringList ageing;
         for (int i = 0; i < kBucketCount; ++i)
@@ -65,7 +89,7 @@ Statement membersStatement(const StatementSelection &sel, bool issueDates, bool 
 }
 
 // The member's particulars as every line of his statement carries them.
-QVariantMap particulars(const QSqlRecord &r)
+QVariantMap particulars(const NamedRow &r)
 {
     QVariantMap m;
     for (const char *f : {"CODIGO", "NOMESOCIO", "MORADA", "MORADA1", "CODPOSTAL", "LOCALIDADE", "TELEFONE", "FAX", "TELEMOVEL", "EMAIL"})
@@ -148,10 +172,10 @@ QVector<QVariantMap> documentRows(const QSqlDatabase &db, const StatementSelecti
     QList<int> order;
     {
         const Statement s = membersStatement(sel, true, openOnly, true);
-        QSqlQuery q = db::exec(db, s.sql, s.params);
-        while (q.next()) {
+        const QStringList names = memberColumnNames(true);
+        for (const QVariantList &values : db::rows(db, s.sql, s.params)) {
             askStop(stop);
-            const QSqlRecord r = q.record();
+            const NamedRow r{names, values};
             QVariantMap m = particulars(r);
             const bool hasRow = !r.value(QStringLiteral("VCODIGO")).isNull();
             Money4 total;
@@ -177,7 +201,7 @@ QVector<QVariantMap> documentRows(const QSqlDatabase &db, const StatementSelecti
 
     db::Params p = {{QStringLiteral(":WSOCIO1"), sel.socioFrom}, {QStringLiteral(":WSOCIO2"), sel.socioTo}};
     const QString w = windowWhere(sel, true, openOnly, p);
-    QSqlQuery q = db::exec(db,
+    const QVector<QVariantList> read = db::rows(db,
                            QStringLiteral("SELECT COB.SOCIONRO, COB.TIPDOC, COB.DOCNRO, COB.OBSERV, COB.DATEMI, COB.DATVENC, COB.VALDOC, "
                                           "COB.SVALAPAGAR FROM CLB_CLICOBMAS COB WHERE %2 "
                                           "AND %1 ORDER BY COB.SOCIONRO, COB.DATVENC, COB.TIPDOC, COB.DOCNRO")
@@ -185,7 +209,7 @@ QVector<QVariantMap> documentRows(const QSqlDatabase &db, const StatementSelecti
                            p);
     QHash<int, QVector<QVariantMap>> lines;
     QHash<int, RunningBalance> running;
-    while (q.next()) {
+    for (const QVariantList &q : read) {
         askStop(stop);
         const int socio = q.value(0).toInt();
         auto it = members.constFind(socio);
@@ -222,11 +246,11 @@ QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelec
     QList<int> order;
     {
         const Statement s = membersStatement(sel, issueDates, false, true);
-        QSqlQuery q = db::exec(db, s.sql, s.params);
-        while (q.next()) {
+        const QStringList names = memberColumnNames(true);
+        for (const QVariantList &q : db::rows(db, s.sql, s.params)) {
             askStop(stop);
             const int codigo = q.value(0).toInt();
-            members.insert(codigo, particulars(q.record()));
+            members.insert(codigo, particulars(NamedRow{names, q}));
             order << codigo;
         }
     }
@@ -244,13 +268,13 @@ QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelec
     {
         db::Params p = range;
         const QString w = windowWhere(sel, issueDates, false, p);
-        QSqlQuery q = db::exec(db,
+        const QVector<QVariantList> read = db::rows(db,
                                QStringLiteral("SELECT COB.SOCIONRO, COB.OBSERV, COB.DOCNRO, COB.DATEMI, COB.DATVENC, COB.VALDOC, COB.DEBCRE "
                                               "FROM CLB_CLICOBMAS COB WHERE %2 AND "
                                               "COB.DEBCRE IN ('D', 'C') AND %1")
                                    .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO"))),
                                p);
-        while (q.next()) {
+        for (const QVariantList &q : read) {
             askStop(stop);
             const bool debit = q.value(6).toString() == QLatin1String("D");
             QVariantMap r;
@@ -271,14 +295,14 @@ QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelec
     {
         db::Params p = range;
         p.emplace_back(QStringLiteral(":WINICIO"), periodFirst);
-        QSqlQuery q = db::exec(db,
+        const QVector<QVariantList> read = db::rows(db,
                                QStringLiteral("SELECT SOCIONRO, SUM(CASE WHEN DEBCRE = 'D' THEN VALDOC ELSE 0 END), "
                                               "SUM(CASE WHEN DEBCRE = 'C' THEN VALDOC ELSE 0 END) FROM CLB_CLICOBMAS "
                                               "WHERE %2 AND %1 < :WINICIO GROUP BY SOCIONRO")
                                    .arg(issueDates ? QStringLiteral("DATEMI") : QStringLiteral("DATVENC"),
                                         membersIn(sel, QStringLiteral("SOCIONRO"))),
                                p);
-        while (q.next()) {
+        for (const QVariantList &q : read) {
             askStop(stop);
             priorDebit[q.value(0).toInt()] = db::money4(q.value(1));
             priorCredit[q.value(0).toInt()] = db::money4(q.value(2));
@@ -289,14 +313,14 @@ QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelec
     {
         db::Params p = range;
         const QString w = windowWhere(sel, issueDates, false, p, QStringLiteral("R"));
-        QSqlQuery q = db::exec(db,
+        const QVector<QVariantList> read = db::rows(db,
                                QStringLiteral("SELECT R.SOCIONRO, R.RECIBO, R.DATEMI, R.VALTOT, CASE WHEN EXISTS (SELECT 1 FROM CLB_CLICOBDET D "
                                               "JOIN CLB_CLICOBMAS COB ON COB.SOCIONRO = D.SOCIONRO AND COB.TIPDOC = D.TIPDOC AND "
                                               "COB.DOCNRO = D.DOCNRO WHERE D.RECIBONRO = R.RECIBO AND COB.SOCIONRO = R.SOCIONRO AND %1) "
                                               "THEN 1 ELSE 0 END AS PAGOU FROM CLB_CLICOBREC R WHERE %2 AND %3")
                                    .arg(w, membersIn(sel, QStringLiteral("R.SOCIONRO")), closedReceipt(QStringLiteral("R"))),
                                p);
-        while (q.next()) {
+        for (const QVariantList &q : read) {
             askStop(stop);
             const int socio = q.value(0).toInt();
             const QDate d = q.value(2).toDate();
