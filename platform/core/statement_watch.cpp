@@ -471,6 +471,15 @@ QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Par
     const int n = PQntuples(r), columns = PQnfields(r);
     out.reserve(n);
     for (int i = 0; i < n; ++i) {
+        // Many rows take a while to convert: the screen keeps its turns, and a stop drops them
+        // as the server's cancel would.
+        if ((i & 1023) == 1023 && w->due()) {
+            PQclear(r);
+            w->rethrowFault();
+            throw DbError::from(QSqlError(QStringLiteral("PostgreSQL"), QStringLiteral("canceling statement due to user request"),
+                                          QSqlError::StatementError, QStringLiteral("57014")),
+                                db);
+        }
         QVariantList row;
         row.reserve(columns);
         for (int c = 0; c < columns; ++c)

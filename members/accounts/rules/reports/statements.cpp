@@ -229,8 +229,10 @@ QVector<QVariantMap> documentRows(const QSqlDatabase &db, const StatementSelecti
         row.insert(QStringLiteral("SALDOCC"), running[socio].add(s).toDouble());
         lines[socio].append(row);
     }
-    for (int socio : order)
-        out += lines.value(socio);
+    for (int socio : order) {
+        askStop(stop);
+        out += lines.take(socio);
+    }
     return out;
 }
 
@@ -381,6 +383,7 @@ QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelec
             row.insert(QStringLiteral("TOTCRE"), totCre.rounded(Rounding::cents()).toDouble());
             out.append(row);
         }
+        lines.erase(it);   // freed member by member, between the stop questions
     }
     return out;
 }

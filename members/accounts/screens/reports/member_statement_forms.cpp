@@ -20,6 +20,21 @@ namespace {
 
 const QString kTitle = QStringLiteral("Extracto de C/Corrente (Sócios)");
 
+// The rows as the form's source, each map let go once copied in and the stop question asked as it
+// goes: a long run's rows are taken over and freed a few at a time while the screen keeps its
+// turns (at once, the copy and the freeing of every map would hold the screen for seconds).
+std::shared_ptr<RowsSource> sourceOf(QVector<QVariantMap> &&rows, const StopAsked &stop)
+{
+    auto src = std::make_shared<RowsSource>();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        src->addRow(rows[i]);
+        rows[i] = QVariantMap();
+        if (stopAsked(stop))
+            throw Stopped{};
+    }
+    return src;
+}
+
 QString companyName()
 {
     return session::EmpNomSessao.isEmpty() ? session::NomeEmpresa : session::EmpNomSessao;
@@ -98,10 +113,10 @@ std::unique_ptr<Report> newForm()
 
 } // namespace
 
-std::unique_ptr<Report> documentStatementForm(const QVector<QVariantMap> &rows, const StatementSelection &sel)
+std::unique_ptr<Report> documentStatementForm(QVector<QVariantMap> rows, const StatementSelection &sel, const StopAsked &stop)
 {
     auto r = newForm();
-    r->setSource(RowsSource::fromMaps(rows));
+    r->setSource(sourceOf(std::move(rows), stop));
     pageHeader(*r, sel, true);
     Group &g = r->addGroup(QStringLiteral("CODIGO"));
     g.newPage = true;
@@ -151,13 +166,16 @@ std::unique_ptr<Report> documentStatementForm(const QVector<QVariantMap> &rows, 
     return r;
 }
 
-std::unique_ptr<Report> accountingStatementForm(const QVector<QVariantMap> &rows, const StatementSelection &sel, bool memberFile)
+std::unique_ptr<Report> accountingStatementForm(QVector<QVariantMap> rows, const StatementSelection &sel, bool memberFile,
+                                                const StopAsked &stop)
 {
     // The balance brought forward prints as the member's first line.
     QVector<QVariantMap> lines;
     lines.reserve(rows.size() + 16);
     int last = -1;
-    for (const QVariantMap &row : rows) {
+    for (QVariantMap &row : rows) {
+        if (stopAsked(stop))
+            throw Stopped{};
         const int socio = row.value(QStringLiteral("CODIGO")).toInt();
         if (socio != last) {
             QVariantMap a = row;
@@ -169,11 +187,12 @@ std::unique_ptr<Report> accountingStatementForm(const QVector<QVariantMap> &rows
             lines.append(a);
             last = socio;
         }
-        lines.append(row);
+        lines.append(std::move(row));
     }
+    rows = {};
 
     auto r = newForm();
-    r->setSource(RowsSource::fromMaps(lines));
+    r->setSource(sourceOf(std::move(lines), stop));
     pageHeader(*r, sel, !memberFile);
     Group &g = r->addGroup(QStringLiteral("CODIGO"));
     g.newPage = true;

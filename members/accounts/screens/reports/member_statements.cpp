@@ -225,10 +225,11 @@ std::unique_ptr<report::Report> MemberStatementsScreen::buildForm()
         batch.allowStop();
         batch.status(tr("A ler os extractos ..."));
         try {
+            const StopAsked stop = batch.stopQuestion();
             if (contab_->isChecked())
-                form = accountingStatementForm(accountingStatementRows(db::club(), sel_, QDate::currentDate(), false, batch.stopQuestion()), sel_);
+                form = accountingStatementForm(accountingStatementRows(db::club(), sel_, QDate::currentDate(), false, stop), sel_, false, stop);
             else
-                form = documentStatementForm(documentStatementRows(db::club(), sel_, QDate::currentDate(), batch.stopQuestion()), sel_);
+                form = documentStatementForm(documentStatementRows(db::club(), sel_, QDate::currentDate(), stop), sel_, stop);
         } catch (const db::DbError &e) {
             error = e.message;
         } catch (const Stopped &) {
