@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <algorithm>
+#include <exception>
+#include <tuple>
 
 #include "members/accounts/rules/ageing/ageing.h"
 #include "members/accounts/rules/documents/numbering.h"
@@ -126,6 +128,53 @@ void askStop(const StopAsked &stop)
         throw Stopped{};
 }
 
+// On a stop (or any failure) while rows are read, lets go of what the run holds a piece at a time
+// with the screen's turns: freed together, hundreds of thousands of rows would hold the screen for
+// seconds after "Parar".
+template <typename... C>
+class DropOnStop {
+public:
+    explicit DropOnStop(const StopAsked &stop, C &...held) : stop_(stop), held_(held...), failing_(std::uncaught_exceptions()) {}
+    ~DropOnStop()
+    {
+        if (std::uncaught_exceptions() <= failing_)
+            return;
+        try {
+            std::apply([this](auto &...c) { (drain(c), ...); }, held_);
+        } catch (...) {
+            // The run is failing already: what is left goes with the containers.
+        }
+    }
+    DropOnStop(const DropOnStop &) = delete;
+    DropOnStop &operator=(const DropOnStop &) = delete;
+
+private:
+    void turn(qsizetype left)
+    {
+        if ((left & 255) == 0)
+            (void)stopAsked(stop_);
+    }
+    template <typename T>
+    void drain(QVector<T> &v)
+    {
+        while (!v.isEmpty()) {
+            v.removeLast();
+            turn(v.size());
+        }
+    }
+    template <typename K, typename V>
+    void drain(QHash<K, V> &h)
+    {
+        while (!h.isEmpty()) {
+            h.erase(h.begin());
+            turn(h.size());
+        }
+    }
+    const StopAsked &stop_;
+    std::tuple<C &...> held_;
+    int failing_;
+};
+
 QVector<QVariantMap> documentRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StopAsked &stop);
 QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
                                     const StopAsked &stop);
@@ -201,15 +250,18 @@ QVector<QVariantMap> documentRows(const QSqlDatabase &db, const StatementSelecti
 
     db::Params p = {{QStringLiteral(":WSOCIO1"), sel.socioFrom}, {QStringLiteral(":WSOCIO2"), sel.socioTo}};
     const QString w = windowWhere(sel, true, openOnly, p);
-    const QVector<QVariantList> read = db::rows(db,
+    QVector<QVariantList> read = db::rows(db,
                            QStringLiteral("SELECT COB.SOCIONRO, COB.TIPDOC, COB.DOCNRO, COB.OBSERV, COB.DATEMI, COB.DATVENC, COB.VALDOC, "
                                           "COB.SVALAPAGAR FROM CLB_CLICOBMAS COB WHERE %2 "
                                           "AND %1 ORDER BY COB.SOCIONRO, COB.DATVENC, COB.TIPDOC, COB.DOCNRO")
                                .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO"))),
                            p);
     QHash<int, QVector<QVariantMap>> lines;
+    DropOnStop drop(stop, out, members, lines);
     QHash<int, RunningBalance> running;
-    for (const QVariantList &q : read) {
+    DropOnStop dropRead(stop, read);
+    for (QVariantList &taken : read) {
+        const QVariantList q = std::move(taken);   // each row freed once used
         askStop(stop);
         const int socio = q.value(0).toInt();
         auto it = members.constFind(socio);
@@ -264,19 +316,22 @@ QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelec
         QVariantMap row;
     };
     QHash<int, QVector<Line>> lines;
+    DropOnStop drop(stop, out, members, lines);
     const db::Params range = {{QStringLiteral(":WSOCIO1"), sel.socioFrom}, {QStringLiteral(":WSOCIO2"), sel.socioTo}};
 
     // Debit and credit documents of the windows.
     {
         db::Params p = range;
         const QString w = windowWhere(sel, issueDates, false, p);
-        const QVector<QVariantList> read = db::rows(db,
+        QVector<QVariantList> read = db::rows(db,
                                QStringLiteral("SELECT COB.SOCIONRO, COB.OBSERV, COB.DOCNRO, COB.DATEMI, COB.DATVENC, COB.VALDOC, COB.DEBCRE "
                                               "FROM CLB_CLICOBMAS COB WHERE %2 AND "
                                               "COB.DEBCRE IN ('D', 'C') AND %1")
                                    .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO"))),
                                p);
-        for (const QVariantList &q : read) {
+        DropOnStop dropRead(stop, read);
+        for (QVariantList &taken : read) {
+            const QVariantList q = std::move(taken);   // each row freed once used
             askStop(stop);
             const bool debit = q.value(6).toString() == QLatin1String("D");
             QVariantMap r;
@@ -297,14 +352,16 @@ QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelec
     {
         db::Params p = range;
         p.emplace_back(QStringLiteral(":WINICIO"), periodFirst);
-        const QVector<QVariantList> read = db::rows(db,
+        QVector<QVariantList> read = db::rows(db,
                                QStringLiteral("SELECT SOCIONRO, SUM(CASE WHEN DEBCRE = 'D' THEN VALDOC ELSE 0 END), "
                                               "SUM(CASE WHEN DEBCRE = 'C' THEN VALDOC ELSE 0 END) FROM CLB_CLICOBMAS "
                                               "WHERE %2 AND %1 < :WINICIO GROUP BY SOCIONRO")
                                    .arg(issueDates ? QStringLiteral("DATEMI") : QStringLiteral("DATVENC"),
                                         membersIn(sel, QStringLiteral("SOCIONRO"))),
                                p);
-        for (const QVariantList &q : read) {
+        DropOnStop dropRead(stop, read);
+        for (QVariantList &taken : read) {
+            const QVariantList q = std::move(taken);   // each row freed once used
             askStop(stop);
             priorDebit[q.value(0).toInt()] = db::money4(q.value(1));
             priorCredit[q.value(0).toInt()] = db::money4(q.value(2));
@@ -315,14 +372,16 @@ QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelec
     {
         db::Params p = range;
         const QString w = windowWhere(sel, issueDates, false, p, QStringLiteral("R"));
-        const QVector<QVariantList> read = db::rows(db,
+        QVector<QVariantList> read = db::rows(db,
                                QStringLiteral("SELECT R.SOCIONRO, R.RECIBO, R.DATEMI, R.VALTOT, CASE WHEN EXISTS (SELECT 1 FROM CLB_CLICOBDET D "
                                               "JOIN CLB_CLICOBMAS COB ON COB.SOCIONRO = D.SOCIONRO AND COB.TIPDOC = D.TIPDOC AND "
                                               "COB.DOCNRO = D.DOCNRO WHERE D.RECIBONRO = R.RECIBO AND COB.SOCIONRO = R.SOCIONRO AND %1) "
                                               "THEN 1 ELSE 0 END AS PAGOU FROM CLB_CLICOBREC R WHERE %2 AND %3")
                                    .arg(w, membersIn(sel, QStringLiteral("R.SOCIONRO")), closedReceipt(QStringLiteral("R"))),
                                p);
-        for (const QVariantList &q : read) {
+        DropOnStop dropRead(stop, read);
+        for (QVariantList &taken : read) {
+            const QVariantList q = std::move(taken);   // each row freed once used
             askStop(stop);
             const int socio = q.value(0).toInt();
             const QDate d = q.value(2).toDate();

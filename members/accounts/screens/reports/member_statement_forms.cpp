@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
@@ -20,17 +21,77 @@ namespace {
 
 const QString kTitle = QStringLiteral("Extracto de C/Corrente (Sócios)");
 
+// A statement's rows kept flat, one block of values a row after another: every member's statement
+// makes hundreds of thousands of rows, and freed as one block they go at once when the preview
+// closes (a list of rows each of its own would hold the screen for a second). Fields are found by
+// name as the report asks for them, in any case.
+class StatementRows : public RowSource {
+public:
+    int rowCount() const override { return fields_.isEmpty() ? 0 : int(values_.size() / fields_.size()); }
+    QVariant value(int row, const QString &field) const override
+    {
+        const int c = column(field);
+        if (c < 0 || row < 0 || row >= rowCount())
+            return {};
+        return values_.at(qsizetype(row) * fields_.size() + c);
+    }
+    void add(const QVariantMap &m)
+    {
+        for (auto it = m.constBegin(); it != m.constEnd(); ++it)
+            if (column(it.key()) < 0)
+                widen(it.key());
+        const qsizetype base = values_.size();
+        values_.resize(base + fields_.size());
+        for (auto it = m.constBegin(); it != m.constEnd(); ++it)
+            values_[base + column(it.key())] = it.value();
+    }
+
+private:
+    int column(const QString &field) const
+    {
+        auto it = index_.constFind(field);
+        if (it != index_.constEnd())
+            return *it;
+        return index_.value(field.toUpper(), -1);
+    }
+    // A field first seen: a new column, empty in the rows before (the rows of one statement
+    // share their fields, so this comes with the first row).
+    void widen(const QString &field)
+    {
+        const qsizetype rows = rowCount(), width = fields_.size();
+        fields_ << field;
+        index_.insert(field, int(width));
+        index_.insert(field.toUpper(), int(width));
+        if (rows == 0)
+            return;
+        QVector<QVariant> wider(rows * (width + 1));
+        for (qsizetype r = 0; r < rows; ++r)
+            for (qsizetype c = 0; c < width; ++c)
+                wider[r * (width + 1) + c] = std::move(values_[r * width + c]);
+        values_ = std::move(wider);
+    }
+    QStringList fields_;
+    QHash<QString, int> index_;
+    QVector<QVariant> values_;
+};
+
 // The rows as the form's source, each map let go once copied in and the stop question asked as it
 // goes: a long run's rows are taken over and freed a few at a time while the screen keeps its
-// turns (at once, the copy and the freeing of every map would hold the screen for seconds).
-std::shared_ptr<RowsSource> sourceOf(QVector<QVariantMap> &&rows, const StopAsked &stop)
+// turns (at once, the copy and the freeing of every map would hold the screen for seconds). On a
+// stop the maps not taken are let go the same way before Stopped is thrown.
+std::shared_ptr<RowSource> sourceOf(QVector<QVariantMap> &&rows, const StopAsked &stop)
 {
-    auto src = std::make_shared<RowsSource>();
+    auto src = std::make_shared<StatementRows>();
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        src->addRow(rows[i]);
+        src->add(rows[i]);
         rows[i] = QVariantMap();
-        if (stopAsked(stop))
+        if (stopAsked(stop)) {
+            for (qsizetype j = i + 1; j < rows.size(); ++j) {
+                rows[j] = QVariantMap();
+                (void)stopAsked(stop);   // the screen's turn
+            }
             throw Stopped{};
+        }
     }
     return src;
 }
