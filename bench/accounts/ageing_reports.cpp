@@ -371,6 +371,12 @@ void benchStatementsScreen()
 
 } // namespace
 
+void benchStatements()
+{
+    allowScreens();
+    benchStatementsScreen();
+}
+
 void benchAgeingReports(const Club &club)
 {
     const QSqlDatabase db = db::club();

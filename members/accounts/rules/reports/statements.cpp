@@ -165,8 +165,9 @@ private:
     template <typename K, typename V>
     void drain(QHash<K, V> &h)
     {
-        while (!h.isEmpty()) {
-            h.erase(h.begin());
+        // Erased in their order (each time from the first would walk the emptied buckets again).
+        for (auto it = h.begin(); it != h.end();) {
+            it = h.erase(it);
             turn(h.size());
         }
     }

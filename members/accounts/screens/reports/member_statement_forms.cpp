@@ -1,6 +1,10 @@
 #include "member_statement_forms.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QDateTime>
 #include <QHash>
 
@@ -34,6 +38,13 @@ public:
         if (c < 0 || row < 0 || row >= rowCount())
             return {};
         return values_.at(qsizetype(row) * fields_.size() + c);
+    }
+    // Lets go of up to `n` rows from the end; false once none is left.
+    bool dropSome(qsizetype n)
+    {
+        const qsizetype rows = rowCount();
+        values_.resize((rows - std::min(n, rows)) * fields_.size());
+        return !values_.isEmpty();
     }
     void add(const QVariantMap &m)
     {
@@ -281,13 +292,23 @@ std::unique_ptr<Report> accountingStatementForm(QVector<QVariantMap> rows, const
     return r;
 }
 
+// A long statement's rows are let go a piece at each turn of the event loop once the preview
+// has closed, so that the screen is back at once (freed together they would hold it a second or more).
+void letGoInPieces(std::shared_ptr<StatementRows> rows)
+{
+    if (!rows || !rows->dropSome(20000))
+        return;
+    QTimer::singleShot(0, qApp, [rows] { letGoInPieces(rows); });
+}
+
 void previewStatement(Report &r, QWidget *parent)
 {
-    if (statementPreviewAnswer) {
+    const auto rows = std::dynamic_pointer_cast<StatementRows>(r.source());
+    if (statementPreviewAnswer)
         statementPreviewAnswer(r);
-        return;
-    }
-    r.preview(parent);
+    else
+        r.preview(parent);
+    letGoInPieces(rows);
 }
 
 void printMemberFileStatement(QWidget *parent, int socio, const QDate &from, const QDate &to)
