@@ -432,6 +432,17 @@ bool commitWatched(const QSqlDatabase &db)
     return true;
 }
 
+// The rows of a read broken off by a stop, let go a piece at a time with the screen's turns
+// (hundreds of thousands freed at once would hold the screen after "Parar").
+void dropRows(StatementWatch &w, QVector<QVariantList> &out)
+{
+    while (!out.isEmpty()) {
+        out.removeLast();
+        if ((out.size() & 1023) == 0)
+            w.turnOnly();
+    }
+}
+
 qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params)
 {
     StatementWatch *w = StatementWatch::of(db);
@@ -459,6 +470,8 @@ QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Par
             out << row;
         }
         // A SQLite statement broken off by a stop ends its rows early: never taken as all of them.
+        if (w && w->stopped())
+            dropRows(*w, out);
         if (w)
             w->throwIfStopped();
         if (q.lastError().isValid())
@@ -475,6 +488,7 @@ QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Par
         // as the server's cancel would.
         if ((i & 1023) == 1023 && w->due()) {
             PQclear(r);
+            dropRows(*w, out);
             w->rethrowFault();
             throw DbError::from(QSqlError(QStringLiteral("PostgreSQL"), QStringLiteral("canceling statement due to user request"),
                                           QSqlError::StatementError, QStringLiteral("57014")),

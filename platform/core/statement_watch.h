@@ -56,6 +56,7 @@ private:
     friend void checkNotInTick(const QSqlDatabase &db);
     friend void rethrowTickFault(const QSqlDatabase &db);
     friend bool commitWatched(const QSqlDatabase &db);
+    friend void dropRows(StatementWatch &w, QVector<QVariantList> &out);
     static int onProgress(void *watch);
     // The tick, when its time has come; true once stopped.
     bool due();
