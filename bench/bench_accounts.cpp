@@ -27,10 +27,15 @@ int main(int argc, char **argv)
     // RZ_BENCH_ONLY=reports: only the report figures (the launch and receipts change the club);
     // RZ_BENCH_ONLY=ageing: only the ageing reports and the value movements; RZ_BENCH_ONLY=receipts:
     // only the receipts; RZ_BENCH_ONLY=totals: only the totals-per-member screen; RZ_BENCH_ONLY=update:
-    // only the rebuild of every member and its screen; RZ_BENCH_ONLY=launch: only the dues launch.
+    // only the rebuild of every member and its screen; RZ_BENCH_ONLY=launch: only the dues launch;
+    // RZ_BENCH_ONLY=statements: only the statements screen.
     const QString only = qEnvironmentVariable("RZ_BENCH_ONLY");
     if (only == QLatin1String("launch")) {
         bench::accounts::benchLaunch(club);
+        return bench::finish();
+    }
+    if (only == QLatin1String("statements")) {
+        bench::accounts::benchStatements();
         return bench::finish();
     }
     if (only == QLatin1String("totals")) {

@@ -8,15 +8,20 @@
 // - a document saved through the customer register (goal 20 ms);
 // - a receipt settling 10 documents and posted to the bank with its mirror movement, from its
 //   reservation to its close (goal 50 ms), and its deletion (goal 50 ms);
-// - the receipt screen's read of a customer's 500 open documents with their last lines (goal 100 ms).
-// Exits 1 when a goal is missed.
-#include <QCoreApplication>
+// - the receipt screen's read of a customer's 500 open documents with their last lines (goal 100 ms);
+// - the ageing update screen run on the next days: its longest freeze (goal 200 ms) and "Parar" to
+//   the screen usable (goal 1 s), every row as it was after the stop.
+// RZ_BENCH_ONLY=update runs the ageing update screen alone. Exits 1 when a goal is missed.
+#include <QApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTest>
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "bench/figures.h"
+#include "bench/freeze.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
@@ -25,6 +30,7 @@
 #include "treasury/accounts/rules/receipts/receipt_deletion.h"
 #include "treasury/accounts/rules/receipts/receipts.h"
 #include "treasury/accounts/rules/registers/registers.h"
+#include "treasury/accounts/screens/ageing/ageing_update.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;
@@ -277,6 +283,86 @@ const char *kDocsSql = "SELECT TIPDOC, SERIE, DOCNRO, CNTSIGLA, DATEMI, DATVENC,
 const char *kLinesSql = "SELECT TIPDOC, DOCNRO, DETAIL, CNTLIQSIGLA, DOCLIQ, TIPOPAG, DATPAG, VALPAG, VALDESC, RECIBONRO "
                         "FROM CLICOBDET WHERE CLIENTE = :WCLIENTE ORDER BY TIPDOC, DOCNRO, DETAIL";
 
+// The ageing update screen ("&Iniciar") on the working date `day`: its time, its longest freeze,
+// and with `stopAfterMs` >= 0 "Parar" pressed that long into the run, to the screen usable.
+struct UpdateRun {
+    double ms = 0, freezeMs = 0, stopToUsableMs = -1;
+    bool finished = false;
+};
+
+UpdateRun updateScreen(const QDate &day, int stopAfterMs)
+{
+    test::ScriptedMessages msgs;
+    session::setDataTrabalho(day);
+    PartyAgeingUpdateScreen s;
+    s.show();
+    (void)QTest::qWaitForWindowExposed(&s);
+    QCoreApplication::processEvents();
+    std::unique_ptr<bench::StopPress> press;
+    if (stopAfterMs >= 0)
+        press = std::make_unique<bench::StopPress>(&s, QString::fromLatin1(PartyAgeingUpdateScreen::formCode), stopAfterMs);
+    // The gauge as it stood when a long freeze ended (RZ_BENCH_GAPS=1).
+    ui::Batch::Watch steps;
+    if (!press)
+        ui::Batch::setWatch(&steps);
+    bench::FreezeGauge freeze([&steps] {
+        const ui::Batch::Step last = steps.last(QString::fromLatin1(PartyAgeingUpdateScreen::formCode));
+        return QStringLiteral("statement %1 of %2 done").arg(last.done).arg(last.total);
+    });
+    UpdateRun r;
+    QElapsedTimer t;
+    t.start();
+    freeze.start();
+    r.finished = s.start();
+    QCoreApplication::processEvents();
+    r.ms = t.nsecsElapsed() / 1e6;
+    r.freezeMs = freeze.stop();
+    if (press)
+        r.stopToUsableMs = press->sincePressMs();
+    else
+        ui::Batch::setWatch(nullptr);
+    session::setDataTrabalho(kWorking);
+    return r;
+}
+
+// What a stopped update must leave as it was: the ageing rows, the documents' days and open
+// amounts, the parameter rows' dates.
+QString updateFingerprint(const QSqlDatabase &db)
+{
+    return ageingTotals(db) + QLatin1Char(' ')
+           + db::scalar(db, QStringLiteral("SELECT SUM(COALESCE(NRDIAS, 0)) FROM CLICOBMAS WHERE TOTPAG = 'N'")).toString()
+           + QLatin1Char(' ') + db::scalar(db, QStringLiteral("SELECT SUM(COALESCE(NRDIAS, 0)) FROM FRNCOBMAS WHERE TOTPAG = 'N'")).toString();
+}
+
+void benchUpdateScreen(const QSqlDatabase &db)
+{
+    // Each run a day later than the last, so that every run moves the open documents' days.
+    UpdateRun best;
+    double longest = 0;
+    for (int run = 0; run < 3; ++run) {
+        const UpdateRun r = updateScreen(kWorking.addDays(run + 1), -1);
+        if (run == 0 || r.ms < best.ms)
+            best = r;
+        longest = std::max(longest, r.freezeMs);
+    }
+    const QString before = updateFingerprint(db);
+    const UpdateRun stopped = updateScreen(kWorking.addDays(10), int(best.ms * 0.4));
+    if (stopped.finished || stopped.stopToUsableMs < 0) {
+        std::printf("ageing update screen: the stop was not heard  MISSED\n");
+        ++bench::missed;
+    }
+    if (updateFingerprint(db) != before) {
+        std::printf("ageing update screen: a stopped run changed the rows  MISSED\n");
+        ++bench::missed;
+    }
+    std::printf("ageing update screen on the next days: %.0f ms\n", best.ms);
+    bench::atMost(QStringLiteral("ageing update screen: longest freeze"), longest, "ms", 200);
+    bench::atMost(QStringLiteral("ageing update screen: longest freeze with \"Parar\""), stopped.freezeMs, "ms", 200);
+    bench::atMost(QStringLiteral("ageing update screen: \"Parar\" to the screen usable"), stopped.stopToUsableMs, "ms", 1000);
+    // The rows as of the working date again, for what follows.
+    rebuildAll(db, kWorking);
+}
+
 } // namespace
 
 // Customer receipts: the screen's read of 500 open documents, a receipt of 10 documents closed
@@ -427,7 +513,7 @@ void benchReceipts(const QSqlDatabase &club, const Business &b)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     const int customers = qEnvironmentVariableIntValue("RZ_BENCH_CUSTOMERS") > 0 ? qEnvironmentVariableIntValue("RZ_BENCH_CUSTOMERS") : 5000;
     test::TestDatabases dbs(true, kWorking);
     bench::printBackend(db::club());
@@ -447,6 +533,11 @@ int main(int argc, char **argv)
         db::execScript(club, {QStringLiteral("LOAD 'auto_explain'"), QStringLiteral("SET auto_explain.log_min_duration = 100"),
                               QStringLiteral("SET auto_explain.log_analyze = on")});
 
+    // RZ_BENCH_ONLY=update: the ageing update screen alone.
+    if (qEnvironmentVariable("RZ_BENCH_ONLY") == QLatin1String("update")) {
+        benchUpdateScreen(club);
+        return bench::finish();
+    }
     // The set-based rebuild of both sides beside the raw statements; both leave the same rows.
     const double rawAll = bench::bestMs(3, [&] {
         db::Transaction tx(club);
@@ -527,6 +618,7 @@ int main(int argc, char **argv)
     bench::atMost(QStringLiteral("saving a document in the customer register"), saveMs, "ms", 20, rawSave);
 
     benchReceipts(club, b);
+    benchUpdateScreen(club);
     bench::printMemory();
     return bench::finish();
 }

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 
 #include "platform/ui/batch.h"
 
@@ -17,8 +19,11 @@ namespace bench {
 
 class FreezeGauge {
 public:
-    FreezeGauge()
+    // With RZ_BENCH_GAPS=1 every gap over 200 ms is printed with the time it ended into the run
+    // and, when `where` is given, what it says of the run then (to find the freeze's cause).
+    explicit FreezeGauge(std::function<QString()> where = {}) : where_(std::move(where))
     {
+        trace_ = qEnvironmentVariableIntValue("RZ_BENCH_GAPS") == 1;
         timer_.setInterval(20);
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [this] { mark(); });
@@ -26,6 +31,7 @@ public:
     void start()
     {
         longest_ = 0;
+        run_.start();
         since_.start();
         timer_.start();
     }
@@ -40,12 +46,18 @@ public:
 private:
     void mark()
     {
-        longest_ = std::max(longest_, since_.nsecsElapsed() / 1e6);
+        const double gap = since_.nsecsElapsed() / 1e6;
+        longest_ = std::max(longest_, gap);
+        if (trace_ && gap > 200)
+            std::printf("  gap of %.0f ms ending at %.0f ms%s%s\n", gap, run_.nsecsElapsed() / 1e6, where_ ? ": " : "",
+                        where_ ? qPrintable(where_()) : "");
         since_.restart();
     }
     QTimer timer_;
-    QElapsedTimer since_;
+    QElapsedTimer since_, run_;
     double longest_ = 0;
+    std::function<QString()> where_;
+    bool trace_ = false;
 };
 
 // Presses "Parar" on the gauge of the batch `name` (over `screen`) once it has run `afterMs`.

@@ -1,24 +1,34 @@
 // The ageing analysis, the ageing map (its screen opening, and the map laid out for printing)
 // and the value movements report laid out, each the best of several runs, beside the plain SQL
-// that computes the same figures.
+// that computes the same figures; the value movements screen as the user waits for it (its longest
+// freeze, "Parar" to the screen usable), and so the statements screen printing every member's
+// statement (the document one and the accounting one) to the form handed to the preview.
 #include <QElapsedTimer>
 #include <QHash>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "bench/figures.h"
+#include "bench/freeze.h"
 #include "club.h"
 #include "members/accounts/rules/ageing/ageing_analysis.h"
 #include "members/accounts/rules/ageing/ageing_map.h"
 #include "members/accounts/rules/documents/kinds.h"
 #include "members/accounts/rules/ageing/value_movements.h"
+#include "members/accounts/screens/ageing/ageing_reports_common.h"
 #include "members/accounts/screens/ageing/ageing_reports_print.h"
 #include "members/accounts/screens/ageing/ageing_reports_screens.h"
+#include "members/accounts/screens/reports/member_statement_forms.h"
+#include "members/accounts/screens/reports/member_statements.h"
 #include "platform/core/db.h"
 #include "platform/report/report.h"
 #include "screens.h"
+#include "tests/support/test_db.h"
 
 namespace bench::accounts {
 
@@ -244,7 +254,128 @@ double rawMovementsMs(const QSqlDatabase &db, int y)
     return ms(t);
 }
 
+// "Imprimir" on the value movements screen for `year`, to the report laid out (as its preview
+// shows it): the time, the longest freeze, and with `stopAfterMs` >= 0 "Parar" pressed that long
+// into the reads, to the screen given back.
+struct ScreenRun {
+    double ms = 0, freezeMs = 0, stopToUsableMs = -1;
+    bool shown = false;
+};
+
+ScreenRun movementsScreen(int year, int stopAfterMs)
+{
+    test::ScriptedMessages msgs;
+    ScreenRun r;
+    ageingPreviewAnswer = [&r](report::Report &rep) {
+        rep.layout();
+        r.shown = true;
+    };
+    ValueMovementsScreen s;
+    s.show();
+    (void)QTest::qWaitForWindowExposed(&s);
+    QCoreApplication::processEvents();
+    s.ano()->setText(QString::number(year));
+    std::unique_ptr<bench::StopPress> press;
+    if (stopAfterMs >= 0)
+        press = std::make_unique<bench::StopPress>(&s, s.objectName(), stopAfterMs);
+    bench::FreezeGauge freeze;
+    QElapsedTimer t;
+    t.start();
+    freeze.start();
+    s.print();
+    QCoreApplication::processEvents();
+    r.ms = ms(t);
+    r.freezeMs = freeze.stop();
+    if (press)
+        r.stopToUsableMs = press->sincePressMs();
+    ageingPreviewAnswer = nullptr;
+    return r;
+}
+
+void benchMovementsScreen(int year)
+{
+    ScreenRun best;
+    double longest = 0;
+    movementsScreen(year, -1);   // untimed: the first screen's fonts and styles
+    for (int run = 0; run < 3; ++run) {
+        const ScreenRun r = movementsScreen(year, -1);
+        if (run == 0 || r.ms < best.ms)
+            best = r;
+        longest = std::max(longest, r.freezeMs);
+    }
+    const ScreenRun stopped = movementsScreen(year, int(best.ms * 0.4));
+    if (!best.shown || stopped.shown || stopped.stopToUsableMs < 0) {
+        std::printf("value movements screen: %s  MISSED\n", best.shown ? "the stop was not heard" : "nothing shown");
+        ++bench::missed;
+    }
+    std::printf("value movements screen, \"Imprimir\" to the report laid out: %.0f ms\n", best.ms);
+    bench::atMost(QStringLiteral("value movements screen: longest freeze"), longest, "ms", 200);
+    bench::atMost(QStringLiteral("value movements screen: longest freeze with \"Parar\""), stopped.freezeMs, "ms", 200);
+    bench::atMost(QStringLiteral("value movements screen: \"Parar\" to the screen usable"), stopped.stopToUsableMs, "ms", 1000);
+}
+
+// "Imprimir" on the statements screen with its defaults (every member), `accounting` the
+// accounting statement, to its form handed to the preview.
+ScreenRun statementsScreen(bool accounting, int stopAfterMs)
+{
+    test::ScriptedMessages msgs;
+    ScreenRun r;
+    // The preview lays its pages out under a gauge of its own: timed here to the form handed to it.
+    statementPreviewAnswer = [&r](report::Report &) { r.shown = true; };
+    MemberStatementsScreen s;
+    s.show();
+    (void)QTest::qWaitForWindowExposed(&s);
+    QCoreApplication::processEvents();
+    s.findChild<QRadioButton *>(accounting ? QStringLiteral("RadContab") : QStringLiteral("RadNormal"))->setChecked(true);
+    std::unique_ptr<bench::StopPress> press;
+    if (stopAfterMs >= 0)
+        press = std::make_unique<bench::StopPress>(&s, s.objectName(), stopAfterMs);
+    bench::FreezeGauge freeze;
+    QElapsedTimer t;
+    t.start();
+    freeze.start();
+    s.print();
+    QCoreApplication::processEvents();
+    r.ms = ms(t);
+    r.freezeMs = freeze.stop();
+    if (press)
+        r.stopToUsableMs = press->sincePressMs();
+    statementPreviewAnswer = nullptr;
+    return r;
+}
+
+void benchStatementsScreen()
+{
+    for (bool accounting : {false, true}) {
+        const char *name = accounting ? "accounting" : "document";
+        ScreenRun best;
+        double longest = 0;
+        for (int run = 0; run < 2; ++run) {
+            const ScreenRun r = statementsScreen(accounting, -1);
+            if (run == 0 || r.ms < best.ms)
+                best = r;
+            longest = std::max(longest, r.freezeMs);
+        }
+        const ScreenRun stopped = statementsScreen(accounting, int(best.ms * 0.4));
+        if (!best.shown || stopped.shown || stopped.stopToUsableMs < 0) {
+            std::printf("statements screen (%s): %s  MISSED\n", name, best.shown ? "the stop was not heard" : "nothing shown");
+            ++bench::missed;
+        }
+        std::printf("statements screen, every member's %s statement, \"Imprimir\" to the preview: %.0f ms\n", name, best.ms);
+        bench::atMost(QStringLiteral("statements screen (%1): longest freeze").arg(QLatin1String(name)), longest, "ms", 200);
+        bench::atMost(QStringLiteral("statements screen (%1): longest freeze with \"Parar\"").arg(QLatin1String(name)), stopped.freezeMs, "ms", 200);
+        bench::atMost(QStringLiteral("statements screen (%1): \"Parar\" to the screen usable").arg(QLatin1String(name)), stopped.stopToUsableMs,
+                      "ms", 1000);
+    }
+}
+
 } // namespace
+
+void benchStatements()
+{
+    allowScreens();
+    benchStatementsScreen();
+}
 
 void benchAgeingReports(const Club &club)
 {
@@ -266,6 +397,8 @@ void benchAgeingReports(const Club &club)
     bench::atMost(QStringLiteral("value movements of the year laid out (ms)"),
                   bestMs(runs, [&] { movementsMs(db, year - 1, club.today); }), "ms", 2000,
                   bestMs(runs, [&] { rawMovementsMs(db, year - 1); }));
+    benchMovementsScreen(year - 1);
+    benchStatementsScreen();
 }
 
 } // namespace bench::accounts

@@ -113,7 +113,14 @@ ScreenRun screenLaunch(bool confirm, int stopAfterMs = -1)
 {
     test::ScriptedMessages msgs;
     msgs.script.answers = {confirm};
-    bench::FreezeGauge freeze;
+    // The launch's gauge as it stood when a long freeze ended (RZ_BENCH_GAPS=1).
+    rz::ui::Batch::Watch steps;
+    if (stopAfterMs < 0)
+        rz::ui::Batch::setWatch(&steps);
+    bench::FreezeGauge freeze([&steps] {
+        const rz::ui::Batch::Step last = steps.last(QString::fromLatin1(DuesLaunchScreen::formCode));
+        return QStringLiteral("step %1 of the launch, %2 of %3 done").arg(steps.steps.size()).arg(last.done).arg(last.total);
+    });
     ScreenRun r;
     QElapsedTimer t;
     t.start();
@@ -131,6 +138,8 @@ ScreenRun screenLaunch(bool confirm, int stopAfterMs = -1)
     QCoreApplication::processEvents();
     r.ms = t.nsecsElapsed() / 1e6;
     r.freezeMs = freeze.stop();
+    if (stopAfterMs < 0)
+        rz::ui::Batch::setWatch(nullptr);
     if (press) {
         r.stopToUsableMs = press->sincePressMs();
         if (!press->pressed() || !msgs.script.last().startsWith(QStringLiteral("Lançamento interrompido"))) {

@@ -507,7 +507,15 @@ void Transaction::commit()
     if (!open_)
         return;
     checkNotInTick(db_);
-    if (!db_.commit()) {
+    // Under a statement watch the server's flush to disk keeps the screen alive.
+    bool watched = false;
+    try {
+        watched = commitWatched(db_);
+    } catch (const DbError &) {
+        rollback();
+        throw;
+    }
+    if (!watched && !db_.commit()) {
         const DbError e = DbError::from(db_.lastError(), db_);
         rollback();
         throw e;

@@ -259,6 +259,22 @@ bool StatementWatch::due()
     return stopped_;
 }
 
+void StatementWatch::turnOnly()
+{
+    if (clock_.elapsed() < kTickMs)
+        return;
+    clock_.restart();
+    const StatementWatch *outerTick = ticking;
+    ticking = this;
+    try {
+        (void)tick_();
+    } catch (...) {
+        if (!fault_)
+            fault_ = std::current_exception();
+    }
+    ticking = outerTick;
+}
+
 void StatementWatch::rethrowFault() const
 {
     if (fault_)
@@ -395,6 +411,38 @@ PGresult *watchedServerRun(const QSqlDatabase &db, const StatementWatch &w, PGco
 
 } // namespace
 
+bool commitWatched(const QSqlDatabase &db)
+{
+    StatementWatch *w = StatementWatch::of(db);
+    if (!w || !w->server_)
+        return false;
+    checkNotInTick(db);
+    PGresult *r = serverRun(db, static_cast<PGconn *>(w->handle_), QStringLiteral("COMMIT"), {}, [w] {
+        w->turnOnly();
+        return false;
+    });
+    // A transaction that had failed ends in a rollback, which the server reports as such.
+    const bool rolledBack = r && qstrcmp(PQcmdStatus(r), "ROLLBACK") == 0;
+    if (r)
+        PQclear(r);
+    // A fault of the tick meanwhile stays with the watch: the next statement or stop question
+    // throws it (the commit itself is done).
+    if (rolledBack)
+        throw DbError::from(QSqlError(QStringLiteral("PostgreSQL"), QStringLiteral("Could not commit transaction"), QSqlError::TransactionError), db);
+    return true;
+}
+
+// The rows of a read broken off by a stop, let go a piece at a time with the screen's turns
+// (hundreds of thousands freed at once would hold the screen after "Parar").
+void dropRows(StatementWatch &w, QVector<QVariantList> &out)
+{
+    while (!out.isEmpty()) {
+        out.removeLast();
+        if ((out.size() & 1023) == 0)
+            w.turnOnly();
+    }
+}
+
 qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params)
 {
     StatementWatch *w = StatementWatch::of(db);
@@ -422,6 +470,8 @@ QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Par
             out << row;
         }
         // A SQLite statement broken off by a stop ends its rows early: never taken as all of them.
+        if (w && w->stopped())
+            dropRows(*w, out);
         if (w)
             w->throwIfStopped();
         if (q.lastError().isValid())
@@ -434,6 +484,16 @@ QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Par
     const int n = PQntuples(r), columns = PQnfields(r);
     out.reserve(n);
     for (int i = 0; i < n; ++i) {
+        // Many rows take a while to convert: the screen keeps its turns, and a stop drops them
+        // as the server's cancel would.
+        if ((i & 1023) == 1023 && w->due()) {
+            PQclear(r);
+            dropRows(*w, out);
+            w->rethrowFault();
+            throw DbError::from(QSqlError(QStringLiteral("PostgreSQL"), QStringLiteral("canceling statement due to user request"),
+                                          QSqlError::StatementError, QStringLiteral("57014")),
+                                db);
+        }
         QVariantList row;
         row.reserve(columns);
         for (int c = 0; c < columns; ++c)

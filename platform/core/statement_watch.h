@@ -9,7 +9,8 @@
 // runs a statement on the server: a watched one goes through run() or rows() below, which send it
 // with its values bound on the server (as text in the driver's formats: never written into the
 // statement), wait for the server with the event loop turning and cancel the statement on a stop;
-// statements run through db::exec there are not watched. One statement per call. Without a watch on the connection, run() and rows() are
+// statements run through db::exec there are not watched (a transaction's commit is: commitWatched).
+// One statement per call. Without a watch on the connection, run() and rows() are
 // plain statements.
 //
 // The tick must not use the watched connection (its statement is still running on it): a
@@ -54,9 +55,13 @@ private:
     friend QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Params &params);
     friend void checkNotInTick(const QSqlDatabase &db);
     friend void rethrowTickFault(const QSqlDatabase &db);
+    friend bool commitWatched(const QSqlDatabase &db);
+    friend void dropRows(StatementWatch &w, QVector<QVariantList> &out);
     static int onProgress(void *watch);
     // The tick, when its time has come; true once stopped.
     bool due();
+    // The tick, when its time has come, its stop not taken (a commit under way is never broken off).
+    void turnOnly();
     static StatementWatch *of(const QSqlDatabase &db);
 
     QString connection_;
@@ -77,6 +82,11 @@ void checkNotInTick(const QSqlDatabase &db);
 // in its place (the tick broke the statement off).
 void rethrowTickFault(const QSqlDatabase &db);
 
+// PostgreSQL: the open transaction committed with the event loop turning while the server makes
+// it durable, when a watch lives on `db` (a stop pressed meanwhile is not taken: the commit ends);
+// false, nothing done, without a watch there or on SQLite (the caller commits plainly). Throws
+// DbError when the server rolled the transaction back instead.
+bool commitWatched(const QSqlDatabase &db);
 // A statement that returns no rows; the rows it changed. Watched when a watch lives on `db`.
 qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params = {});
 // A statement's rows, each its columns' values; watched when a watch lives on `db`.

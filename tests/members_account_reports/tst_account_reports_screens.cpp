@@ -25,6 +25,7 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
+#include "tests/support/screens.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -262,6 +263,25 @@ private slots:
         QVERIFY(doc->hasText(0, QStringLiteral("35,00")));   // total debit 10 + 25
         QVERIFY(doc->hasText(0, QStringLiteral("29,00")));   // total credit 4 + 25
         keep(s.get(), QStringLiteral("member_statements"));
+
+        // "Parar" on the gauge of the reads, for either statement: nothing printed, no message, the
+        // screen free for the next run.
+        for (const char *kind : {"RadNormal", "RadContab"}) {
+            child<QRadioButton>(s.get(), kind)->setChecked(true);
+            doc.reset();
+            msgs.script.clear();
+            {
+                test::GaugeUnderTest gauge;
+                gauge.pressStopAtFirstTurn(s->objectName());
+                s->print();
+                QVERIFY2(gauge.pressed, kind);
+            }
+            QVERIFY2(!doc, kind);
+            QCOMPARE(msgs.script.shown.size(), 0);
+            QVERIFY(!ui::Batch::running(s->objectName()));
+            s->print();
+            QVERIFY2(doc && doc->hasText(0, QStringLiteral("Ana Silva")), kind);
+        }
 
         // Inverted issue window: a beep and nothing printed.
         doc.reset();

@@ -228,6 +228,17 @@ private slots:
         QCOMPARE(msgs->script.last(), QStringLiteral("Insira o Ano !!"));
         QVERIFY(previews.empty());
         s.ano()->setText("2024");
+        // "Parar" on the gauge of the reads gives the screen back with nothing shown and no message.
+        {
+            test::GaugeUnderTest gauge;
+            gauge.pressStopAtFirstTurn(s.objectName());
+            const int shown = int(msgs->script.shown.size());
+            s.print();
+            QVERIFY(gauge.pressed);
+            QVERIFY(previews.empty());
+            QCOMPARE(int(msgs->script.shown.size()), shown);
+            QVERIFY(!ui::Batch::running(s.objectName()));
+        }
         s.print();
         QCOMPARE(previews.size(), size_t(1));
         const auto &doc = previews[0];

@@ -1,7 +1,7 @@
 // The transaction layer's shared pieces on both backends: an operation crossed by another
 // workstation's (a deadlock) runs again whole and the caller never sees it, and a search typed
 // by the user matches alike on SQLite and PostgreSQL, and a long statement under a watch lets the
-// screen take its turns and is broken off cleanly by a stop.
+// screen take its turns and is broken off cleanly by a stop (a commit keeps the turns, never broken off).
 #include <QAtomicInt>
 #include <QElapsedTimer>
 #include <QSemaphore>
@@ -281,6 +281,45 @@ private slots:
         QVERIFY(asked);
         QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed())));
         QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT 1")).toInt(), 1);
+    }
+
+    // A commit under a watch (PostgreSQL): the screen keeps its turns while the server makes the
+    // transaction durable, a stop pressed meanwhile does not break the commit off, and a
+    // transaction that had failed is reported as not committed.
+    void commitUnderWatch()
+    {
+        if (db::isSqlite(db::club()))
+            return;   // SQLite commits in the program itself, watched like its statements
+        // A check deferred to the commit that takes its time there.
+        db::execScript(db::club(), {QStringLiteral("CREATE OR REPLACE FUNCTION T_SLOW() RETURNS TRIGGER AS $$ BEGIN "
+                                                   "PERFORM pg_sleep(0.4); RETURN NULL; END $$ LANGUAGE plpgsql"),
+                                    QStringLiteral("CREATE CONSTRAINT TRIGGER T_ROWS_SLOW AFTER INSERT ON T_ROWS DEFERRABLE INITIALLY DEFERRED "
+                                                   "FOR EACH ROW EXECUTE FUNCTION T_SLOW()")});
+        int ticks = 0, ticksBeforeCommit = 0;
+        {
+            db::StatementWatch watch(db::club(), [&ticks] {
+                ++ticks;
+                return true;   // "Parar" pressed as soon as asked
+            });
+            db::Transaction tx(db::club());
+            db::exec(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, VALOR) VALUES (1, 1)"));
+            ticksBeforeCommit = ticks;
+            tx.commit();
+            QVERIFY(!watch.stopped());
+        }
+        QVERIFY2(ticks > ticksBeforeCommit, qPrintable(QString::number(ticks)));
+        QVERIFY(!db::inTransaction(db::club()));
+        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_ROWS")).toInt(), 1);
+        {
+            db::StatementWatch watch(db::club(), [] { return false; });
+            db::Transaction tx(db::club());
+            db::run(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, VALOR) VALUES (2, 2)"));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, db::run(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, VALOR) VALUES (1, 1)")));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, tx.commit());
+        }
+        QVERIFY(!db::inTransaction(db::club()));
+        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_ROWS")).toInt(), 1);
+        db::execScript(db::club(), {QStringLiteral("DROP FUNCTION T_SLOW() CASCADE")});
     }
 
     // The tick runs while the watched statement still holds its connection: a statement the tick

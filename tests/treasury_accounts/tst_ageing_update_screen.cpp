@@ -1,6 +1,6 @@
 // The ageing update screen: "&Iniciar" needs the grant to insert; it stamps the working year's
 // parameter rows and rebuilds both sides; without the year's rows it still rebuilds; a second start
-// while the rebuild runs is refused.
+// while the rebuild runs is refused; "Parar" on its gauge leaves every row as it was.
 #include <QPushButton>
 #include <QTest>
 
@@ -8,6 +8,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/batch.h"
 #include "shell/rules/rights.h"
+#include "tests/support/screens.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/screens/ageing/ageing_update.h"
 
@@ -96,13 +97,51 @@ private slots:
         QCOMPARE(msgs.script.beeps, 1);
         QCOMPARE(val("SELECT COUNT(*) FROM CLIVALCOB").toInt(), 0);
         QCOMPARE(msgs.script.shown.size(), 0);
-        // The run shows what it does meanwhile (its length is not known: no count).
+        // The run shows what it does meanwhile, its gauge counting the statements to their end.
         ui::Batch::setWatch(&watch);
         QVERIFY(s->start());
         ui::Batch::setWatch(nullptr);
-        QCOMPARE(watch.last(s->objectName()).label, QStringLiteral("A actualizar os saldos por idades ..."));
-        QCOMPARE(watch.last(s->objectName()).total, 0);
+        const ui::Batch::Step last = watch.last(s->objectName());
+        QCOMPARE(last.label, QStringLiteral("A actualizar os saldos por idades ..."));
+        QVERIFY(last.total > 0);
+        QCOMPARE(last.done, last.total);
         QCOMPARE(val("SELECT DEB3060 FROM CLIVALCOB WHERE CODIGO = 1").toDouble(), 80.0);
+    }
+
+    // "Parar" pressed on the gauge as the rebuild starts: everything rolls back (the parameter
+    // rows' date, the documents, both sides' rows) and the screen says so; run again, it ends.
+    void stopLeavesEverythingAsItWas()
+    {
+        test::ScriptedMessages msgs;
+        grant(QStringLiteral("S"));
+        run("DELETE FROM GTSPARGER");
+        run("INSERT INTO GTSPARGER (ANO) VALUES ('2026')");
+        // Stale rows: a document settled by a line but still open, a wrong bucket, a wrong day count.
+        run("DELETE FROM CLICOBMAS");
+        run("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, DATVENC, VALDOC, VALAPAGAR_N, TOTPAG, DEBCRE, NRDIAS) "
+            "VALUES (3, 1, 1, 7, :V, 50, 50, 'N', 'D', 2)",
+            {{":V", kToday.addDays(-100)}});
+        run("INSERT INTO CLICOBDET (CLIENTE, TIPDOC, SERIE, DOCNRO, DETAIL, VALPAG, VALDESC, RECIBONRO) VALUES (3, 1, 1, 7, 1, 50, 0, 20260001)");
+        run("UPDATE CLIVALCOB SET DEB0 = 999");
+        run("UPDATE FRNVALCOB SET DEB180 = 7");
+        const QStringList tables = {QStringLiteral("GTSPARGER"), QStringLiteral("CLICOBMAS"), QStringLiteral("CLIVALCOB"),
+                                    QStringLiteral("FRNCOBMAS"), QStringLiteral("FRNVALCOB")};
+        const QString before = test::tableSnapshot(tables);
+        auto s = open();
+        {
+            test::GaugeUnderTest gauge;
+            gauge.pressStopAtFirstTurn(QString::fromLatin1(PartyAgeingUpdateScreen::formCode));
+            QVERIFY(!s->start());
+            QVERIFY(gauge.firedInRun);
+            QVERIFY(gauge.pressed);
+        }
+        QCOMPARE(msgs.script.last(), QStringLiteral("Actualização interrompida: os saldos ficaram como estavam."));
+        QCOMPARE(test::tableSnapshot(tables), before);
+        QVERIFY(s->start());
+        QVERIFY(test::tableSnapshot(tables) != before);
+        QCOMPARE(val("SELECT TOTPAG FROM CLICOBMAS WHERE CLIENTE = 3").toString(), QStringLiteral("S"));
+        QCOMPARE(val("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 1").toDouble(), 0.0);
+        QCOMPARE(val("SELECT DATULTACT FROM GTSPARGER WHERE ANO = '2026'").toDate(), kToday);
     }
 };
 

@@ -177,6 +177,10 @@
 <context>
     <name>rz::members::accounts::MemberStatementsScreen</name>
     <message>
+        <source>A ler os extractos ...</source>
+        <translation>Reading the statements ...</translation>
+    </message>
+    <message>
         <source>do Sócio Nº : </source>
         <translation>from Member No : </translation>
     </message>

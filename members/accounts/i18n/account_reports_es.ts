@@ -177,6 +177,10 @@
 <context>
     <name>rz::members::accounts::MemberStatementsScreen</name>
     <message>
+        <source>A ler os extractos ...</source>
+        <translation>Leyendo los extractos ...</translation>
+    </message>
+    <message>
         <source>do Sócio Nº : </source>
         <translation>del Socio Nº : </translation>
     </message>

@@ -1,7 +1,6 @@
 #include "value_movements.h"
 
 #include <QHash>
-#include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -12,6 +11,7 @@
 #include "platform/core/db.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/snapshot.h"
+#include "platform/core/statement_watch.h"
 
 namespace rz::members::accounts {
 
@@ -80,14 +80,12 @@ struct Figures {
 // Issue classes of the documents joined to their lines: undated, Y - 3 and later.
 constexpr int kJoinedClasses[] = {-9, -3, -2, -1, 0, 1, 2};
 
-// Runs a query and hands each row to `row`; the query is done with and gone on return (a
-// PostgreSQL result still held would swallow the next query's rows).
-void forEachRow(const QSqlDatabase &db, const QString &sql, const db::Params &p, const std::function<void(const QSqlQuery &)> &row)
+// Runs a query and hands each row to `row` (its rows are few: sums by kind and class). Watched
+// when a watch lives on the connection: the screen stays alive while the server works.
+void forEachRow(const QSqlDatabase &db, const QString &sql, const db::Params &p, const std::function<void(const QVariantList &)> &row)
 {
-    QSqlQuery q = db::exec(db, sql, p);
-    while (q.next())
-        row(q);
-    q.finish();
+    for (const QVariantList &r : db::rows(db, sql, p))
+        row(r);
 }
 
 // The emission-date ranges of the year classes: parameters of the first day and of the day
@@ -232,7 +230,7 @@ void readParts(const QSqlDatabase &db, int y, const db::Params &p, Figures &f)
             add(-4, true, QStringLiteral("D.%1 AND %2").arg(kind, where));
         add(0, true, QStringLiteral("D.%1 AND D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1").arg(kind));
     }
-    forEachRow(db, parts.join(QStringLiteral(" UNION ALL ")), pd, [&f, &partsRead](const QSqlQuery &q) {
+    forEachRow(db, parts.join(QStringLiteral(" UNION ALL ")), pd, [&f, &partsRead](const QVariantList &q) {
         if (q.value(1).toLongLong() == 0)
             return;   // nothing of the kind in the part
         const Part &part = partsRead[q.value(0).toInt()];
@@ -282,7 +280,7 @@ void findSpans(const QSqlDatabase &db, const db::Params &p, Figures &f, std::vec
             forEachRow(db,
                        QStringLiteral("SELECT %1 FROM CLB_CLICOBMAS M WHERE %2")
                            .arg(numberParts(QStringLiteral("M.DOCNRO")), emittedIn(cls, QStringLiteral("M.TIPDOC = :WT"))),
-                       pn, [&numbers](const QSqlQuery &q) {
+                       pn, [&numbers](const QVariantList &q) {
                            for (int part : {0, 2})
                                if (!q.value(part).isNull())
                                    numbers.push_back({q.value(part).toInt(), q.value(part + 1).toInt()});
@@ -314,7 +312,7 @@ void readJoinedLines(const QSqlDatabase &db, const db::Params &p, bool server, c
     };
     const QString inYear = QStringLiteral("D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1");
     // The four sums of a class's lines from column `from` on.
-    const auto addJoined = [&f](const Key &k, const QSqlQuery &q, int from) {
+    const auto addJoined = [&f](const Key &k, const QVariantList &q, int from) {
         Joined &j = f.joined[k];
         j.paidToCutOff += db::money8(q.value(from));
         j.inYear.add(q.value(from + 1).toDouble(), db::money8(q.value(from + 2)));
@@ -333,7 +331,7 @@ void readJoinedLines(const QSqlDatabase &db, const db::Params &p, bool server, c
     for (size_t i = 0; i < spans.size(); ++i)
         arms << QStringLiteral("SELECT %1, %2 FROM CLB_CLICOBDET D WHERE %3").arg(i).arg(lineSums(cutOffOf(spans[i].cls)), spanParams(i, spans[i]));
     if (!arms.isEmpty())
-        forEachRow(db, arms.join(QStringLiteral(" UNION ALL ")), pr, [&addJoined, &spans](const QSqlQuery &q) {
+        forEachRow(db, arms.join(QStringLiteral(" UNION ALL ")), pr, [&addJoined, &spans](const QVariantList &q) {
             const Span &s = spans[q.value(0).toInt()];
             addJoined(key(s.tipdoc, s.cls), q, 1);
         });
@@ -369,7 +367,7 @@ void readJoinedLines(const QSqlDatabase &db, const db::Params &p, bool server, c
                               .arg(lineSums(cutOffOf(cls)), join, emittedIn(cls, kinds));
             joinedSql = joined.join(QStringLiteral(" UNION ALL "));
         }
-        forEachRow(db, joinedSql, pj, [&addJoined](const QSqlQuery &q) { addJoined(key(q.value(0).toString(), q.value(1).toInt()), q, 2); });
+        forEachRow(db, joinedSql, pj, [&addJoined](const QVariantList &q) { addJoined(key(q.value(0).toString(), q.value(1).toInt()), q, 2); });
     }
 }
 
@@ -388,7 +386,7 @@ void readCancelled(const QSqlDatabase &db, const db::Params &p, Figures &f)
                               "WHERE N.TIPDOC = :WNC AND N.DATEMI >= :WANO_0 AND N.DATEMI < :WANO_P1 AND N.DOCNRO <> 0 AND %2) X "
                               "GROUP BY TIPDOC, CE")
                    .arg(yearClass(QStringLiteral("M.DATEMI")), kKinds),
-               pc, [&f](const QSqlQuery &q) {
+               pc, [&f](const QVariantList &q) {
                    f.cancelled[key(q.value(0).toString(), q.value(1).toInt())].add(q.value(2).toDouble(), db::money8(q.value(3)));
                });
 }
@@ -511,7 +509,7 @@ MovementBlock added(const MovementBlock &a, const MovementBlock &b)
 
 } // namespace
 
-ValueMovements computeValueMovements(const QSqlDatabase &db, int year, const QDate &workingDate)
+ValueMovements computeValueMovements(const QSqlDatabase &db, int year, const QDate &workingDate, const StopAsked &stop)
 {
     ValueMovements m;
     m.year = year;
@@ -525,7 +523,16 @@ ValueMovements computeValueMovements(const QSqlDatabase &db, int year, const QDa
         if (!db::inTransaction(db))
             snapshot.emplace(db);
         const db::NoExpressionCompiling noJit(db);
-        f = read(db, year);
+        // Its statements keep the screen alive and break off on a stop.
+        db::StatementWatch watch(db, [&stop] { return stopAsked(stop); });
+        try {
+            f = read(db, year);
+        } catch (const db::DbError &) {
+            watch.throwIfStopped();
+            throw;
+        }
+        if (stopAsked(stop))
+            throw Stopped{};
     }
     const int openingClass = m.openingYear - year;
     m.joias = block(f, Kind::Joia, Kind::PenalJoia, openingClass);

@@ -15,6 +15,7 @@
 #include <array>
 
 #include "platform/core/money.h"
+#include "platform/core/progress.h"
 
 namespace rz::members::accounts {
 
@@ -45,7 +46,8 @@ struct ValueMovements {
     MovementBlock joias, quotas, total;
 };
 
-// The year's map on the working date given. Throws db::DbError.
-ValueMovements computeValueMovements(const QSqlDatabase &db, int year, const QDate &workingDate);
+// The year's map on the working date given. Throws db::DbError. `stop` is asked while its
+// statements run (each is broken off on a stop): a stop throws Stopped.
+ValueMovements computeValueMovements(const QSqlDatabase &db, int year, const QDate &workingDate, const StopAsked &stop = {});
 
 } // namespace rz::members::accounts

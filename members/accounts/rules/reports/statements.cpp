@@ -2,21 +2,48 @@
 
 #include <QHash>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <algorithm>
+#include <exception>
+#include <tuple>
 
 #include "members/accounts/rules/ageing/ageing.h"
 #include "members/accounts/rules/documents/numbering.h"
 #include "consultation.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/statement_watch.h"
 
 namespace rz::members::accounts {
 
 namespace {
 
-const QString kMemberColumns = QStringLiteral("SOC.CODIGO, SOC.NOMESOCIO, SOC.MORADA, SOC.MORADA1, SOC.CODPOSTAL, SOC.TELEFONE, "
-                                              "SOC.FAX, SOC.TELEMOVEL, SOC.EMAIL");
+const QStringList kMemberColumns = {QStringLiteral("CODIGO"),    QStringLiteral("NOMESOCIO"), QStringLiteral("MORADA"),
+                                    QStringLiteral("MORADA1"),   QStringLiteral("CODPOSTAL"), QStringLiteral("TELEFONE"),
+                                    QStringLiteral("FAX"),       QStringLiteral("TELEMOVEL"), QStringLiteral("EMAIL")};
+
+// The columns of membersStatement's rows, by name, in their order.
+QStringList memberColumnNames(bool withDetails)
+{
+    QStringList names = kMemberColumns;
+    if (withDetails) {
+        names << QStringLiteral("LOCALIDADE") << QStringLiteral("VCODIGO");
+        for (int i = 0; i < kBucketCount; ++i)
+            names << bucketColumn(bucketAt(i));
+        names << QStringLiteral("PREDAT");
+    }
+    return names;
+}
+
+// A row read by db::rows with its columns' names.
+struct NamedRow {
+    const QStringList &names;
+    const QVariantList &values;
+    QVariant value(const QString &name) const
+    {
+        const qsizetype i = names.indexOf(name);
+        return i < 0 ? QVariant() : values.value(i);
+    }
+};
 
 // The member range on a column (parameters :WSOCIO1, :WSOCIO2). One member is asked for by
 // equality: with a range, SQLite's planner may walk a date index over every member's documents
@@ -49,7 +76,7 @@ Statement membersStatement(const StatementSelection &sel, bool issueDates, bool 
     Statement s;
     s.params = {{QStringLiteral(":WSOCIO1"), sel.socioFrom}, {QStringLiteral(":WSOCIO2"), sel.socioTo}};
     const QString w = windowWhere(sel, issueDates, openOnly, s.params);
-    QString cols = kMemberColumns, joins;
+    QString cols = QStringLiteral("SOC.") + kMemberColumns.join(QStringLiteral(", SOC.")), joins;
     if (withDetails) {
         QStringList ageing;
         for (int i = 0; i < kBucketCount; ++i)
@@ -64,7 +91,7 @@ Statement membersStatement(const StatementSelection &sel, bool issueDates, bool 
 }
 
 // The member's particulars as every line of his statement carries them.
-QVariantMap particulars(const QSqlRecord &r)
+QVariantMap particulars(const NamedRow &r)
 {
     QVariantMap m;
     for (const char *f : {"CODIGO", "NOMESOCIO", "MORADA", "MORADA1", "CODPOSTAL", "LOCALIDADE", "TELEFONE", "FAX", "TELEMOVEL", "EMAIL"})
@@ -77,6 +104,81 @@ QVariant dias(const QVariant &datvenc, const QDate &today)
     const QDate d = datvenc.toDate();
     return d.isValid() ? QVariant(daysOverdue(d, today)) : QVariant();
 }
+
+// Runs `body` with its statements watched: `stop` is asked while they run (each broken off on a
+// stop) and the rows read are never taken for all of them once stopped: Stopped is thrown.
+template <typename F>
+auto watched(const QSqlDatabase &db, const StopAsked &stop, F &&body)
+{
+    db::StatementWatch watch(db, [&stop] { return stopAsked(stop); });
+    try {
+        auto out = body();
+        watch.throwIfStopped();
+        return out;
+    } catch (const db::DbError &) {
+        watch.throwIfStopped();
+        throw;
+    }
+}
+
+// Asked at every row read: the screen's turn of the event loop comes at most every tick.
+void askStop(const StopAsked &stop)
+{
+    if (stopAsked(stop))
+        throw Stopped{};
+}
+
+// On a stop (or any failure) while rows are read, lets go of what the run holds a piece at a time
+// with the screen's turns: freed together, hundreds of thousands of rows would hold the screen for
+// seconds after "Parar".
+template <typename... C>
+class DropOnStop {
+public:
+    explicit DropOnStop(const StopAsked &stop, C &...held) : stop_(stop), held_(held...), failing_(std::uncaught_exceptions()) {}
+    ~DropOnStop()
+    {
+        if (std::uncaught_exceptions() <= failing_)
+            return;
+        try {
+            std::apply([this](auto &...c) { (drain(c), ...); }, held_);
+        } catch (...) {
+            // The run is failing already: what is left goes with the containers.
+        }
+    }
+    DropOnStop(const DropOnStop &) = delete;
+    DropOnStop &operator=(const DropOnStop &) = delete;
+
+private:
+    void turn(qsizetype left)
+    {
+        if ((left & 255) == 0)
+            (void)stopAsked(stop_);
+    }
+    template <typename T>
+    void drain(QVector<T> &v)
+    {
+        while (!v.isEmpty()) {
+            v.removeLast();
+            turn(v.size());
+        }
+    }
+    template <typename K, typename V>
+    void drain(QHash<K, V> &h)
+    {
+        // Erased in their order (each time from the first would walk the emptied buckets again).
+        for (auto it = h.begin(); it != h.end();) {
+            it = h.erase(it);
+            turn(h.size());
+        }
+    }
+    const StopAsked &stop_;
+    std::tuple<C &...> held_;
+    int failing_;
+};
+
+QVector<QVariantMap> documentRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StopAsked &stop);
+QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
+                                    const StopAsked &stop);
 
 } // namespace
 
@@ -96,7 +198,20 @@ Statement statementMembers(const StatementSelection &sel, bool openOnly)
     return membersStatement(sel, true, openOnly, false);
 }
 
-QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today)
+QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StopAsked &stop)
+{
+    return watched(db, stop, [&] { return documentRows(db, sel, today, stop); });
+}
+
+QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
+                                             const StopAsked &stop)
+{
+    return watched(db, stop, [&] { return accountingRows(db, sel, today, dueDatesOnly, stop); });
+}
+
+namespace {
+
+QVector<QVariantMap> documentRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StopAsked &stop)
 {
     const bool openOnly = !sel.history;
     QVector<QVariantMap> out;
@@ -107,9 +222,10 @@ QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const Stateme
     QList<int> order;
     {
         const Statement s = membersStatement(sel, true, openOnly, true);
-        QSqlQuery q = db::exec(db, s.sql, s.params);
-        while (q.next()) {
-            const QSqlRecord r = q.record();
+        const QStringList names = memberColumnNames(true);
+        for (const QVariantList &values : db::rows(db, s.sql, s.params)) {
+            askStop(stop);
+            const NamedRow r{names, values};
             QVariantMap m = particulars(r);
             const bool hasRow = !r.value(QStringLiteral("VCODIGO")).isNull();
             Money4 total;
@@ -135,15 +251,19 @@ QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const Stateme
 
     db::Params p = {{QStringLiteral(":WSOCIO1"), sel.socioFrom}, {QStringLiteral(":WSOCIO2"), sel.socioTo}};
     const QString w = windowWhere(sel, true, openOnly, p);
-    QSqlQuery q = db::exec(db,
+    QVector<QVariantList> read = db::rows(db,
                            QStringLiteral("SELECT COB.SOCIONRO, COB.TIPDOC, COB.DOCNRO, COB.OBSERV, COB.DATEMI, COB.DATVENC, COB.VALDOC, "
                                           "COB.SVALAPAGAR FROM CLB_CLICOBMAS COB WHERE %2 "
                                           "AND %1 ORDER BY COB.SOCIONRO, COB.DATVENC, COB.TIPDOC, COB.DOCNRO")
                                .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO"))),
                            p);
     QHash<int, QVector<QVariantMap>> lines;
+    DropOnStop drop(stop, out, members, lines);
     QHash<int, RunningBalance> running;
-    while (q.next()) {
+    DropOnStop dropRead(stop, read);
+    for (QVariantList &taken : read) {
+        const QVariantList q = std::move(taken);   // each row freed once used
+        askStop(stop);
         const int socio = q.value(0).toInt();
         auto it = members.constFind(socio);
         if (it == members.constEnd())
@@ -162,12 +282,15 @@ QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const Stateme
         row.insert(QStringLiteral("SALDOCC"), running[socio].add(s).toDouble());
         lines[socio].append(row);
     }
-    for (int socio : order)
-        out += lines.value(socio);
+    for (int socio : order) {
+        askStop(stop);
+        out += lines.take(socio);
+    }
     return out;
 }
 
-QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly)
+QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
+                                    const StopAsked &stop)
 {
     const bool issueDates = !dueDatesOnly;
     const QDate periodFirst = issueDates ? sel.emiFirst : sel.vencFirst;
@@ -178,10 +301,11 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
     QList<int> order;
     {
         const Statement s = membersStatement(sel, issueDates, false, true);
-        QSqlQuery q = db::exec(db, s.sql, s.params);
-        while (q.next()) {
+        const QStringList names = memberColumnNames(true);
+        for (const QVariantList &q : db::rows(db, s.sql, s.params)) {
+            askStop(stop);
             const int codigo = q.value(0).toInt();
-            members.insert(codigo, particulars(q.record()));
+            members.insert(codigo, particulars(NamedRow{names, q}));
             order << codigo;
         }
     }
@@ -193,19 +317,23 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
         QVariantMap row;
     };
     QHash<int, QVector<Line>> lines;
+    DropOnStop drop(stop, out, members, lines);
     const db::Params range = {{QStringLiteral(":WSOCIO1"), sel.socioFrom}, {QStringLiteral(":WSOCIO2"), sel.socioTo}};
 
     // Debit and credit documents of the windows.
     {
         db::Params p = range;
         const QString w = windowWhere(sel, issueDates, false, p);
-        QSqlQuery q = db::exec(db,
+        QVector<QVariantList> read = db::rows(db,
                                QStringLiteral("SELECT COB.SOCIONRO, COB.OBSERV, COB.DOCNRO, COB.DATEMI, COB.DATVENC, COB.VALDOC, COB.DEBCRE "
                                               "FROM CLB_CLICOBMAS COB WHERE %2 AND "
                                               "COB.DEBCRE IN ('D', 'C') AND %1")
                                    .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO"))),
                                p);
-        while (q.next()) {
+        DropOnStop dropRead(stop, read);
+        for (QVariantList &taken : read) {
+            const QVariantList q = std::move(taken);   // each row freed once used
+            askStop(stop);
             const bool debit = q.value(6).toString() == QLatin1String("D");
             QVariantMap r;
             r.insert(QStringLiteral("OBSERV"), q.value(1));
@@ -225,14 +353,17 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
     {
         db::Params p = range;
         p.emplace_back(QStringLiteral(":WINICIO"), periodFirst);
-        QSqlQuery q = db::exec(db,
+        QVector<QVariantList> read = db::rows(db,
                                QStringLiteral("SELECT SOCIONRO, SUM(CASE WHEN DEBCRE = 'D' THEN VALDOC ELSE 0 END), "
                                               "SUM(CASE WHEN DEBCRE = 'C' THEN VALDOC ELSE 0 END) FROM CLB_CLICOBMAS "
                                               "WHERE %2 AND %1 < :WINICIO GROUP BY SOCIONRO")
                                    .arg(issueDates ? QStringLiteral("DATEMI") : QStringLiteral("DATVENC"),
                                         membersIn(sel, QStringLiteral("SOCIONRO"))),
                                p);
-        while (q.next()) {
+        DropOnStop dropRead(stop, read);
+        for (QVariantList &taken : read) {
+            const QVariantList q = std::move(taken);   // each row freed once used
+            askStop(stop);
             priorDebit[q.value(0).toInt()] = db::money4(q.value(1));
             priorCredit[q.value(0).toInt()] = db::money4(q.value(2));
         }
@@ -242,14 +373,17 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
     {
         db::Params p = range;
         const QString w = windowWhere(sel, issueDates, false, p, QStringLiteral("R"));
-        QSqlQuery q = db::exec(db,
+        QVector<QVariantList> read = db::rows(db,
                                QStringLiteral("SELECT R.SOCIONRO, R.RECIBO, R.DATEMI, R.VALTOT, CASE WHEN EXISTS (SELECT 1 FROM CLB_CLICOBDET D "
                                               "JOIN CLB_CLICOBMAS COB ON COB.SOCIONRO = D.SOCIONRO AND COB.TIPDOC = D.TIPDOC AND "
                                               "COB.DOCNRO = D.DOCNRO WHERE D.RECIBONRO = R.RECIBO AND COB.SOCIONRO = R.SOCIONRO AND %1) "
                                               "THEN 1 ELSE 0 END AS PAGOU FROM CLB_CLICOBREC R WHERE %2 AND %3")
                                    .arg(w, membersIn(sel, QStringLiteral("R.SOCIONRO")), closedReceipt(QStringLiteral("R"))),
                                p);
-        while (q.next()) {
+        DropOnStop dropRead(stop, read);
+        for (QVariantList &taken : read) {
+            const QVariantList q = std::move(taken);   // each row freed once used
+            askStop(stop);
             const int socio = q.value(0).toInt();
             const QDate d = q.value(2).toDate();
             const bool listed = q.value(4).toInt() == 1 || (d.isValid() && d >= periodFirst && d <= periodLast);
@@ -272,6 +406,7 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
     }
 
     for (int socio : order) {
+        askStop(stop);
         auto it = lines.find(socio);
         if (it == lines.end() || it->isEmpty())
             continue;   // nothing in the period: the member is left out
@@ -308,9 +443,12 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
             row.insert(QStringLiteral("TOTCRE"), totCre.rounded(Rounding::cents()).toDouble());
             out.append(row);
         }
+        lines.erase(it);   // freed member by member, between the stop questions
     }
     return out;
 }
+
+} // namespace
 
 QVector<QVariantMap> statementPaymentLines(const QSqlDatabase &db, const QVariant &socio, const QVariant &tipdoc, const QVariant &docnro)
 {

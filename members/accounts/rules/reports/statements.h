@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include "consultation.h"
+#include "platform/core/progress.h"
 
 namespace rz::members::accounts {
 
@@ -35,7 +36,10 @@ Statement statementMembers(const StatementSelection &sel, bool openOnly);
 // DATVENC, VALDOC, SVALAPAGAR), DIAS (days from the due date to `today`), SALDOCC (the member's
 // running balance) and his ageing row (DEB0 .. DEB180, TOTAL, PREDAT, RESPTOTAL). Without history
 // a member whose ageing row is missing or all zeros (post-dated receipts included) is left out.
-QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today);
+// `stop` (for both statements) is asked as the rows are read and while each statement runs (it is
+// broken off): a stop throws Stopped.
+QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today,
+                                           const StopAsked &stop = {});
 
 // Accounting statement. Each row: the member's particulars, OBSERV, DOCNRO, DATEMI, DATVENC, DIAS
 // (both empty for receipts), VALDEB, VALCRE, TIPO ("D", "C" or "R"), SALDOCC (running balance from
@@ -46,7 +50,7 @@ QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const Stateme
 // debit documents less the credit documents before the period, less the receipts dated before it
 // that are not listed. Members without lines are left out.
 QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today,
-                                             bool dueDatesOnly = false);
+                                             bool dueDatesOnly = false, const StopAsked &stop = {});
 
 // Payment lines of a document for the history statement (RECIBONRO above 0), by line:
 // CNTDESCRI, DOCLIQ, DATPAG, RECIBONRO, VALPAG. Parameters :WSOCIONRO, :WTIPDOC, :WDOCNRO.

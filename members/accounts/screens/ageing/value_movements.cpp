@@ -80,9 +80,25 @@ void ValueMovementsScreen::print()
         return;
     }
     year_ = text;
+    // The reads under the gauge with "Parar" (a stop gives the screen back with nothing shown).
     std::optional<ValueMovements> m;
-    if (ui::Batch::run(this, objectName(), tr("A calcular os movimentos de valores ..."),
-                       [&] { m = computeValueMovements(db::club(), y, session::DataTrabalho); })) {
+    db::ErrorText error;
+    {
+        ui::Batch batch(this, objectName());
+        if (!batch.started())
+            return;
+        batch.allowStop();
+        batch.status(tr("A calcular os movimentos de valores ..."));
+        try {
+            m = computeValueMovements(db::club(), y, session::DataTrabalho, batch.stopQuestion());
+        } catch (const db::DbError &e) {
+            error = e.message;
+        } catch (const Stopped &) {
+        }
+    }
+    if (!error.isEmpty())
+        Messages::error(this, error);
+    if (m) {
         try {
             auto r = valueMovementsReport(*m);
             showReport(*r, this);

@@ -1,7 +1,12 @@
 #include "member_statement_forms.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QDateTime>
+#include <QHash>
 
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
@@ -19,6 +24,88 @@ using namespace rz::report;
 namespace {
 
 const QString kTitle = QStringLiteral("Extracto de C/Corrente (Sócios)");
+
+// A statement's rows kept flat, one block of values a row after another: every member's statement
+// makes hundreds of thousands of rows, and freed as one block they go at once when the preview
+// closes (a list of rows each of its own would hold the screen for a second). Fields are found by
+// name as the report asks for them, in any case.
+class StatementRows : public RowSource {
+public:
+    int rowCount() const override { return fields_.isEmpty() ? 0 : int(values_.size() / fields_.size()); }
+    QVariant value(int row, const QString &field) const override
+    {
+        const int c = column(field);
+        if (c < 0 || row < 0 || row >= rowCount())
+            return {};
+        return values_.at(qsizetype(row) * fields_.size() + c);
+    }
+    // Lets go of up to `n` rows from the end; false once none is left.
+    bool dropSome(qsizetype n)
+    {
+        const qsizetype rows = rowCount();
+        values_.resize((rows - std::min(n, rows)) * fields_.size());
+        return !values_.isEmpty();
+    }
+    void add(const QVariantMap &m)
+    {
+        for (auto it = m.constBegin(); it != m.constEnd(); ++it)
+            if (column(it.key()) < 0)
+                widen(it.key());
+        const qsizetype base = values_.size();
+        values_.resize(base + fields_.size());
+        for (auto it = m.constBegin(); it != m.constEnd(); ++it)
+            values_[base + column(it.key())] = it.value();
+    }
+
+private:
+    int column(const QString &field) const
+    {
+        auto it = index_.constFind(field);
+        if (it != index_.constEnd())
+            return *it;
+        return index_.value(field.toUpper(), -1);
+    }
+    // A field first seen: a new column, empty in the rows before (the rows of one statement
+    // share their fields, so this comes with the first row).
+    void widen(const QString &field)
+    {
+        const qsizetype rows = rowCount(), width = fields_.size();
+        fields_ << field;
+        index_.insert(field, int(width));
+        index_.insert(field.toUpper(), int(width));
+        if (rows == 0)
+            return;
+        QVector<QVariant> wider(rows * (width + 1));
+        for (qsizetype r = 0; r < rows; ++r)
+            for (qsizetype c = 0; c < width; ++c)
+                wider[r * (width + 1) + c] = std::move(values_[r * width + c]);
+        values_ = std::move(wider);
+    }
+    QStringList fields_;
+    QHash<QString, int> index_;
+    QVector<QVariant> values_;
+};
+
+// The rows as the form's source, each map let go once copied in and the stop question asked as it
+// goes: a long run's rows are taken over and freed a few at a time while the screen keeps its
+// turns (at once, the copy and the freeing of every map would hold the screen for seconds). On a
+// stop the maps not taken are let go the same way before Stopped is thrown.
+std::shared_ptr<RowSource> sourceOf(QVector<QVariantMap> &&rows, const StopAsked &stop)
+{
+    auto src = std::make_shared<StatementRows>();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        src->add(rows[i]);
+        rows[i] = QVariantMap();
+        if (stopAsked(stop)) {
+            for (qsizetype j = i + 1; j < rows.size(); ++j) {
+                rows[j] = QVariantMap();
+                (void)stopAsked(stop);   // the screen's turn
+            }
+            throw Stopped{};
+        }
+    }
+    return src;
+}
 
 QString companyName()
 {
@@ -98,10 +185,10 @@ std::unique_ptr<Report> newForm()
 
 } // namespace
 
-std::unique_ptr<Report> documentStatementForm(const QVector<QVariantMap> &rows, const StatementSelection &sel)
+std::unique_ptr<Report> documentStatementForm(QVector<QVariantMap> rows, const StatementSelection &sel, const StopAsked &stop)
 {
     auto r = newForm();
-    r->setSource(RowsSource::fromMaps(rows));
+    r->setSource(sourceOf(std::move(rows), stop));
     pageHeader(*r, sel, true);
     Group &g = r->addGroup(QStringLiteral("CODIGO"));
     g.newPage = true;
@@ -151,13 +238,16 @@ std::unique_ptr<Report> documentStatementForm(const QVector<QVariantMap> &rows, 
     return r;
 }
 
-std::unique_ptr<Report> accountingStatementForm(const QVector<QVariantMap> &rows, const StatementSelection &sel, bool memberFile)
+std::unique_ptr<Report> accountingStatementForm(QVector<QVariantMap> rows, const StatementSelection &sel, bool memberFile,
+                                                const StopAsked &stop)
 {
     // The balance brought forward prints as the member's first line.
     QVector<QVariantMap> lines;
     lines.reserve(rows.size() + 16);
     int last = -1;
-    for (const QVariantMap &row : rows) {
+    for (QVariantMap &row : rows) {
+        if (stopAsked(stop))
+            throw Stopped{};
         const int socio = row.value(QStringLiteral("CODIGO")).toInt();
         if (socio != last) {
             QVariantMap a = row;
@@ -169,11 +259,12 @@ std::unique_ptr<Report> accountingStatementForm(const QVector<QVariantMap> &rows
             lines.append(a);
             last = socio;
         }
-        lines.append(row);
+        lines.append(std::move(row));
     }
+    rows = {};
 
     auto r = newForm();
-    r->setSource(RowsSource::fromMaps(lines));
+    r->setSource(sourceOf(std::move(lines), stop));
     pageHeader(*r, sel, !memberFile);
     Group &g = r->addGroup(QStringLiteral("CODIGO"));
     g.newPage = true;
@@ -201,13 +292,23 @@ std::unique_ptr<Report> accountingStatementForm(const QVector<QVariantMap> &rows
     return r;
 }
 
+// A long statement's rows are let go a piece at each turn of the event loop once the preview
+// has closed, so that the screen is back at once (freed together they would hold it a second or more).
+void letGoInPieces(std::shared_ptr<StatementRows> rows)
+{
+    if (!rows || !rows->dropSome(20000))
+        return;
+    QTimer::singleShot(0, qApp, [rows] { letGoInPieces(rows); });
+}
+
 void previewStatement(Report &r, QWidget *parent)
 {
-    if (statementPreviewAnswer) {
+    const auto rows = std::dynamic_pointer_cast<StatementRows>(r.source());
+    if (statementPreviewAnswer)
         statementPreviewAnswer(r);
-        return;
-    }
-    r.preview(parent);
+    else
+        r.preview(parent);
+    letGoInPieces(rows);
 }
 
 void printMemberFileStatement(QWidget *parent, int socio, const QDate &from, const QDate &to)

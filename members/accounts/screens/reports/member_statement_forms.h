@@ -20,10 +20,12 @@ class Report;
 
 namespace rz::members::accounts {
 
-std::unique_ptr<report::Report> documentStatementForm(const QVector<QVariantMap> &rows, const StatementSelection &sel);
+// The rows are taken over (pass them moved: each is freed once in the form); `stop` is asked as
+// they go in (a stop throws Stopped).
+std::unique_ptr<report::Report> documentStatementForm(QVector<QVariantMap> rows, const StatementSelection &sel, const StopAsked &stop = {});
 // memberFile: the member file's variant (due dates only in the page header).
-std::unique_ptr<report::Report> accountingStatementForm(const QVector<QVariantMap> &rows, const StatementSelection &sel,
-                                                        bool memberFile = false);
+std::unique_ptr<report::Report> accountingStatementForm(QVector<QVariantMap> rows, const StatementSelection &sel,
+                                                        bool memberFile = false, const StopAsked &stop = {});
 
 // Tests take the print form here instead of the modal preview.
 inline std::function<void(report::Report &)> statementPreviewAnswer;

@@ -21,6 +21,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 #include "shell/screens/rights_ui.h"
 #include "platform/ui/fields.h"
@@ -214,19 +215,29 @@ std::unique_ptr<report::Report> MemberStatementsScreen::buildForm()
         return nullptr;
     }
     openMembers();
+    // The rows read under the gauge with "Parar" (a stop gives the screen back with nothing shown).
     std::unique_ptr<report::Report> form;
-    try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (contab_->isChecked())
-            form = accountingStatementForm(accountingStatementRows(db::club(), sel_, QDate::currentDate()), sel_);
-        else
-            form = documentStatementForm(documentStatementRows(db::club(), sel_, QDate::currentDate()), sel_);
-        QApplication::restoreOverrideCursor();
-    } catch (const db::DbError &e) {
-        QApplication::restoreOverrideCursor();
-        ui::Messages::error(this, e.message);
-        return nullptr;
+    db::ErrorText error;
+    {
+        ui::Batch batch(this, objectName());
+        if (!batch.started())
+            return nullptr;
+        batch.allowStop();
+        batch.status(tr("A ler os extractos ..."));
+        try {
+            const StopAsked stop = batch.stopQuestion();
+            if (contab_->isChecked())
+                form = accountingStatementForm(accountingStatementRows(db::club(), sel_, QDate::currentDate(), false, stop), sel_, false, stop);
+            else
+                form = documentStatementForm(documentStatementRows(db::club(), sel_, QDate::currentDate(), stop), sel_, stop);
+        } catch (const db::DbError &e) {
+            error = e.message;
+        } catch (const Stopped &) {
+            return nullptr;
+        }
     }
+    if (!error.isEmpty())
+        ui::Messages::error(this, error);
     return form;
 }
 

@@ -23,8 +23,9 @@ public:
     explicit MemberStatementsScreen(QWidget *parent = nullptr);
 
     StatementSelection selection() const { return sel_; }
-    // The print form of the current selection, or nothing (the windows are inverted; the beep
-    // and the focus on the first issue date have been given).
+    // The print form of the current selection, its rows read under a gauge with "Parar", or
+    // nothing (the windows are inverted: the beep and the focus on the first issue date have been
+    // given; or "Parar" was pressed).
     std::unique_ptr<report::Report> buildForm();
     void print();   // "Imprimir"
     Dataset *members() const { return list_; }

@@ -7,10 +7,14 @@
 
 #include "platform/core/db.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/statement_watch.h"
 
 namespace rz::treasury::accounts {
 
 namespace {
+
+// The statements of one side's rebuild, each a step of the gauge.
+constexpr int kSideStatements = 6;
 
 using rz::accounts::bucketAt;
 using rz::accounts::bucketColumn;
@@ -307,8 +311,12 @@ int refreshDaysOverdue(const QSqlDatabase &db, Side side, int entity, const QDat
     return refreshed;
 }
 
-void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate)
+void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate, const std::function<void()> &step)
 {
+    const auto done = [&step] {
+        if (step)
+            step();
+    };
     db::JoinedTransaction scope(db);
     const SideTables &t = tables(side);
     const bool supplier = side == Side::Supplier;
@@ -317,10 +325,11 @@ void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate)
     QStringList zeros;
     for (int i = 0; i < amountColumns().size(); ++i)
         zeros << QStringLiteral("0");
-    db::exec(db, QStringLiteral("INSERT INTO %1 (CODIGO, %2) SELECT U.C, %3 FROM (SELECT CODIGO AS C FROM %4 UNION SELECT %5 FROM %6 GROUP BY %5) U "
+    db::run(db, QStringLiteral("INSERT INTO %1 (CODIGO, %2) SELECT U.C, %3 FROM (SELECT CODIGO AS C FROM %4 UNION SELECT %5 FROM %6 GROUP BY %5) U "
                                 "WHERE U.C IS NOT NULL ON CONFLICT (CODIGO) DO NOTHING")
                      .arg(t.ageing, amountColumns().join(QStringLiteral(", ")), zeros.join(QStringLiteral(", ")), t.entities, t.entity,
                           t.documents));
+    done();
     // 2. Payment counts and open amounts of every document from its lines (a NULL counts as 0).
     // One read of each document's lines tells whether they change, and only the documents whose
     // values change are written: on a big file nearly all are settled and already right, and
@@ -332,20 +341,24 @@ void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate)
     const QString open = QStringLiteral("ROUND(CAST(COALESCE(%1.VALDOC, 0) - COALESCE(SUM(COALESCE(L.VALPAG, 0) + COALESCE(L.VALDESC, 0)), 0) "
                                         "AS NUMERIC), 4)")
                              .arg(t.documents);
-    db::exec(db, QStringLiteral("UPDATE %1 SET (NROPAG, VALAPAGAR_N) = (SELECT COUNT(*), %2 %3) "
+    db::run(db, QStringLiteral("UPDATE %1 SET (NROPAG, VALAPAGAR_N) = (SELECT COUNT(*), %2 %3) "
                                 "WHERE (SELECT COUNT(*) IS DISTINCT FROM %1.NROPAG OR %2 IS DISTINCT FROM %1.VALAPAGAR_N %3)")
                      .arg(t.documents, open, lines));
+    done();
     // 3. Days overdue of the open documents on the working date, and every signed open amount.
-    db::exec(db,
+    db::run(db,
              QStringLiteral("UPDATE %1 SET NRDIAS = %2 WHERE TOTPAG = 'N' AND NRDIAS IS DISTINCT FROM %3")
                  .arg(t.documents, db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA")),
                       db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA2"))),
              {{QStringLiteral(":WDATA"), workingDate}, {QStringLiteral(":WDATA2"), workingDate}});
+    done();
     const QString signedOpen = signedAmountSql(side, QStringLiteral("DEBCRE"), QStringLiteral("VALAPAGAR_N"));
-    db::exec(db, QStringLiteral("UPDATE %1 SET SVALAPAGAR_N = %2 WHERE SVALAPAGAR_N IS DISTINCT FROM %2").arg(t.documents, signedOpen));
+    db::run(db, QStringLiteral("UPDATE %1 SET SVALAPAGAR_N = %2 WHERE SVALAPAGAR_N IS DISTINCT FROM %2").arg(t.documents, signedOpen));
+    done();
     // 4. Documents found settled are closed before they are aged, so that a run leaves what the
     // next run finds.
-    db::exec(db, QStringLiteral("UPDATE %1 SET TOTPAG = 'S' WHERE TOTPAG = 'N' AND VALAPAGAR_N <= 0").arg(t.documents));
+    db::run(db, QStringLiteral("UPDATE %1 SET TOTPAG = 'S' WHERE TOTPAG = 'N' AND VALAPAGAR_N <= 0").arg(t.documents));
+    done();
     // 5. Every row's buckets from the open documents (forecasts aside) and PREDAT from the
     // post-dated cheques maturing on or after the working date; an empty bucket is 0.
     // Rows already right are left alone.
@@ -359,7 +372,7 @@ void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate)
     newValues << QStringLiteral("COALESCE(ROUND(CAST(P.TOTAL AS NUMERIC), 4), 0) AS N_PREDAT");
     set << QStringLiteral("PREDAT = N.N_PREDAT") << QStringLiteral("TITULOS = COALESCE(%1.TITULOS, 0)").arg(t.ageing);
     differs << QStringLiteral("%1.PREDAT IS DISTINCT FROM N.N_PREDAT").arg(t.ageing) << QStringLiteral("%1.TITULOS IS NULL").arg(t.ageing);
-    db::exec(db,
+    db::run(db,
              QStringLiteral("UPDATE %1 SET %2 FROM (SELECT V.CODIGO AS N_CODIGO, %3 FROM %1 V "
                             "LEFT JOIN (SELECT %4 AS E, %5 FROM %6 WHERE TOTPAG = 'N'%7 GROUP BY %4) S ON S.E = V.CODIGO "
                             "LEFT JOIN (SELECT %4 AS E, SUM(VALTOT) AS TOTAL FROM %8 WHERE TIPOPAG = 'P' AND DATVENCLIQ >= :WDATA "
@@ -368,25 +381,45 @@ void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate)
                       bucketSumsSql(QStringLiteral("NRDIAS"), QStringLiteral("COALESCE(SVALAPAGAR_N, 0)")), t.documents,
                       supplier ? QStringLiteral(" AND COALESCE(DEBCRE, '') <> 'P'") : QString(), t.receipts, differs.join(QStringLiteral(" OR "))),
              {{QStringLiteral(":WDATA"), workingDate}});
+    done();
     scope.commit();
 }
 
-void rebuildAll(const QSqlDatabase &db, const QDate &workingDate)
+void rebuildAll(const QSqlDatabase &db, const QDate &workingDate, const std::function<void()> &step)
 {
     db::JoinedTransaction scope(db);
-    rebuildSide(db, Side::Customer, workingDate);
-    rebuildSide(db, Side::Supplier, workingDate);
+    rebuildSide(db, Side::Customer, workingDate, step);
+    rebuildSide(db, Side::Supplier, workingDate, step);
     scope.commit();
 }
 
-void updateAgeingBalances(const QSqlDatabase &db, const QDate &workingDate)
+void updateAgeingBalances(const QSqlDatabase &db, const QDate &workingDate, const Progress &progress, const StopAsked &stop)
 {
-    db::JoinedTransaction scope(db);
-    const db::Params p = {{QStringLiteral(":WDATA"), workingDate}, {QStringLiteral(":WANO"), QString::number(workingDate.year())}};
-    for (const char *table : {"GTSPARGER", "GTSFRNPARGER"})
-        db::exec(db, QStringLiteral("UPDATE %1 SET DATULTACT = :WDATA WHERE ANO = :WANO").arg(QLatin1String(table)), p);
-    rebuildAll(db, workingDate);
-    scope.commit();
+    // The statements of the run: the two parameter rows, then six a side.
+    constexpr int statements = 2 + 2 * kSideStatements;
+    int done = 0;
+    const auto step = [&] {
+        reportProgress(progress, ++done, statements);
+        if (stopAsked(stop))
+            throw Stopped{};
+    };
+    reportProgress(progress, 0, statements);
+    // A long statement keeps the screen alive and breaks off on a stop; the transaction then
+    // rolls back whole, as on any failure, and the stop is said as such.
+    db::StatementWatch watch(db, [&stop] { return stopAsked(stop); });
+    try {
+        db::JoinedTransaction scope(db);
+        const db::Params p = {{QStringLiteral(":WDATA"), workingDate}, {QStringLiteral(":WANO"), QString::number(workingDate.year())}};
+        for (const char *table : {"GTSPARGER", "GTSFRNPARGER"}) {
+            db::run(db, QStringLiteral("UPDATE %1 SET DATULTACT = :WDATA WHERE ANO = :WANO").arg(QLatin1String(table)), p);
+            step();
+        }
+        rebuildAll(db, workingDate, step);
+        scope.commit();
+    } catch (const db::DbError &) {
+        watch.throwIfStopped();
+        throw;
+    }
 }
 
 } // namespace rz::treasury::accounts

@@ -18,6 +18,7 @@
 
 #include "common/accounts/rules/ageing_buckets.h"
 #include "platform/core/money.h"
+#include "platform/core/progress.h"
 #include "treasury/accounts/rules/settlement/documents.h"
 
 namespace rz::treasury::accounts {
@@ -107,13 +108,15 @@ int refreshDaysOverdue(const QSqlDatabase &db, Side side, int entity, const QDat
 // The set-based rebuild of one side: a row for every entity (from the entity file and the
 // documents), payment counts, open amounts, day counts and signed amounts of every document,
 // paid flags of documents found 0 or less, then every row's buckets and PREDAT; TITULOS kept.
-void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate);
+// `step`, when given, is called after each of its statements (it may throw to stop).
+void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate, const std::function<void()> &step = {});
 // Both sides in one transaction.
-void rebuildAll(const QSqlDatabase &db, const QDate &workingDate);
+void rebuildAll(const QSqlDatabase &db, const QDate &workingDate, const std::function<void()> &step = {});
 // The ageing update on request: the working year's customer and supplier parameter rows (when
 // they exist) record the working date as their last update, and both sides are rebuilt; one
-// transaction.
-void updateAgeingBalances(const QSqlDatabase &db, const QDate &workingDate);
+// transaction. `progress` counts its statements; `stop` is asked while each runs (a long one is
+// broken off): a stop rolls everything back and throws Stopped.
+void updateAgeingBalances(const QSqlDatabase &db, const QDate &workingDate, const Progress &progress = {}, const StopAsked &stop = {});
 
 template <typename F>
 void changeDocument(const QSqlDatabase &db, const DocumentKey &key, F &&change)

@@ -7,7 +7,7 @@ namespace rz::treasury::accounts {
 
 PartyAgeingUpdateScreen::PartyAgeingUpdateScreen(QWidget *parent)
     : AgeingUpdateScreen({QLatin1String(formCode), tr("Reactualização de Saldos  p/ Idades"), tr("Iniciar Processamento"),
-                          QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Actualizacao Saldos p/ Idades")},
+                          QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Actualizacao Saldos p/ Idades"), true},
                          parent)
 {
 }
@@ -20,6 +20,11 @@ void PartyAgeingUpdateScreen::setLanguage()
 void PartyAgeingUpdateScreen::rebuild(const QDate &date)
 {
     updateAgeingBalances(db::club(), date);
+}
+
+void PartyAgeingUpdateScreen::rebuildWatched(const QDate &date, const Progress &progress, const StopAsked &stop)
+{
+    updateAgeingBalances(db::club(), date, progress, stop);
 }
 
 } // namespace rz::treasury::accounts
