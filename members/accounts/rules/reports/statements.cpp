@@ -143,6 +143,7 @@ QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const Stateme
                            p);
     QHash<int, QVector<QVariantMap>> lines;
     QHash<int, RunningBalance> running;
+    const db::Columns c(q);
     while (q.next()) {
         const int socio = q.value(0).toInt();
         auto it = members.constFind(socio);
@@ -156,8 +157,8 @@ QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const Stateme
         row.insert(QStringLiteral("DATEMI"), q.value(4).toDate());
         row.insert(QStringLiteral("DATVENC"), q.value(5).toDate());
         row.insert(QStringLiteral("DIAS"), dias(q.value(5), today));
-        row.insert(QStringLiteral("VALDOC"), q.value(6));
-        const Money4 s = db::money4(q.value(7));
+        row.insert(QStringLiteral("VALDOC"), c["VALDOC"]);
+        const Money4 s = db::money4(c["SVALAPAGAR"]);
         row.insert(QStringLiteral("SVALAPAGAR"), s.toDouble());
         row.insert(QStringLiteral("SALDOCC"), running[socio].add(s).toDouble());
         lines[socio].append(row);
@@ -205,8 +206,9 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
                                               "COB.DEBCRE IN ('D', 'C') AND %1")
                                    .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO"))),
                                p);
+        const db::Columns c(q);
         while (q.next()) {
-            const bool debit = q.value(6).toString() == QLatin1String("D");
+            const bool debit = c["DEBCRE"].toString() == QLatin1String("D");
             QVariantMap r;
             r.insert(QStringLiteral("OBSERV"), q.value(1));
             r.insert(QStringLiteral("DOCNRO"), q.value(2));
