@@ -340,8 +340,9 @@ QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s
     int read = 0;
     for (const ReadRange &r : parts) {
         QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, V.CODIVA, COALESCE(V.TAXIVA, 0), V.VALINCID, V.VALTOTIVA, M.VALINCID AS DOC_VALINCID, "
-                                              "M.VALIVA AS DOC_VALIVA FROM FACMOVIM M JOIN FACMOVIMIVADET V ON V.TIPDOC = M.TIPDOC AND V.SERIE = M.SERIE AND "
+                               QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, V.CODIVA, COALESCE(V.TAXIVA, 0), V.VALINCID, V.VALTOTIVA, "
+                                              "M.VALINCID AS DOC_VALINCID, M.VALIVA AS DOC_VALIVA FROM FACMOVIM M JOIN FACMOVIMIVADET V "
+                                              "ON V.TIPDOC = M.TIPDOC AND V.SERIE = M.SERIE AND "
                                               "V.DOCNRO = M.DOCNRO WHERE ") +
                                    rangeFilter(r) + kCounted +
                                    QStringLiteral(" AND (COALESCE(V.VALINCID, 0) <> 0 OR COALESCE(V.VALTOTIVA, 0) <> 0) "
@@ -549,21 +550,21 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
     int read = 0;
     for (const ReadRange &r : parts) {
         QSqlQuery q = db::exec(db, documentsWithKindsSql(r), rangeParams(s, r));
-        const db::Columns c(q);
+        const db::Columns col(q);
         while (q.next()) {
             const QString type = typeOf(q.value(0));
             if (!open || type != d.tipdoc || q.value(1).toInt() != d.serie || q.value(2).toInt() != d.docnro) {
                 finish();
-                d = documentOf(q, c);
+                d = documentOf(q, col);
                 kinds = DocumentKinds();
                 open = true;
             }
-            if (c["LINHAS"].toInt() > 0) {
-                const size_t k = size_t(kindOf(c["TIPOARTIGO"]));
+            if (col["LINHAS"].toInt() > 0) {
+                const size_t k = size_t(kindOf(col["TIPOARTIGO"]));
                 kinds.present[k] = true;
-                kinds.gross[k] += db::money8(c["BRUTO"]);
-                kinds.net[k] += db::money8(c["LIQUIDO"]);
-                kinds.vat[k] += db::money8(c["IVA"]);
+                kinds.gross[k] += db::money8(col["BRUTO"]);
+                kinds.net[k] += db::money8(col["LIQUIDO"]);
+                kinds.vat[k] += db::money8(col["IVA"]);
             }
             if (++read % 4096 == 0)
                 check();

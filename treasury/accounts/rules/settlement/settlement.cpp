@@ -83,7 +83,8 @@ QList<OpenDocument> readOpenDocuments(const QSqlDatabase &db, const SettlementPo
     const bool supplier = policy.side == Side::Supplier;
     const QString debcre = policy.debcreFromType ? QStringLiteral("COALESCE(T.DEBCRE, D.DEBCRE)") : QStringLiteral("D.DEBCRE");
     QString sql = QStringLiteral("SELECT D.TIPDOC, D.DOCNRO, %1, D.CNTSIGLA, %2, D.PREDAT, D.DATVENC, D.CNDPGT, D.VALDOC, D.VALMER, "
-                                 "D.VALDESC, D.VALAPAGAR_N, D.NRDIAS, D.SALDO_N, D.NROPAG, C.CODIGO AS CONDICAO, C.PRCDESC, T.DESCONTO, D.DATEMI AS DOC_DATEMI "
+                                 "D.VALDESC, D.VALAPAGAR_N, D.NRDIAS, D.SALDO_N, D.NROPAG, C.CODIGO AS CONDICAO, C.PRCDESC, T.DESCONTO, "
+                                 "D.DATEMI AS DOC_DATEMI "
                                  "FROM %3 D LEFT JOIN CNDPGT C ON C.CODIGO = D.CNDPGT LEFT JOIN %4 T ON T.CODIGO = D.TIPDOC "
                                  "WHERE D.%5 = :WENTIDADE AND D.TOTPAG = 'N'")
                       .arg(supplier ? QStringLiteral("D.DATEMI") : QStringLiteral("D.SERIE"), debcre, t.documents, t.documentTypes, t.entity);
