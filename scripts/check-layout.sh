@@ -28,6 +28,7 @@
 # reads or writes a number through a locale (QDoubleValidator, QLocale::system(), QLocale().), no
 # source reads typed money through a double (parseValor, ui::amountOf, RoundValor, a readNumber's
 # value outside platform/core), no
+# source reads a row by position past its sixth column (value(6) and on: by name, rz::db::Columns), no
 # source or test types a date in a QDateEdit (rz::ui::DateField is the one date field). No file under
 # a screens/ folder holds SQL: no database API (QSqlQuery and the other Qt SQL models, db::exec,
 # db::scalar, db::rowMaps, db::execScript, db::dialect) and no statement text, in any case, however
@@ -184,6 +185,15 @@ fi
 if grep -HnE '\b(parseValor|amountOf|RoundValor)[[:space:]]*\(|\breadNumber[[:space:]]*\(.*\)[[:space:]]*\.[[:space:]]*value\b' $files \
    | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' | grep -v '^platform/core/'; then
   echo "typed money goes through rz::parseMoney / rz::ui::moneyOf, never a double (rates, percentages, quantities: rz::parseNumber)"
+  status=1
+fi
+# A statement's row is read by column name past its sixth column (rz::db::Columns,
+# platform/core/sql_values.h: the names looked up once per statement): no value(N) with N of 6 or
+# more, however it is spaced. Comment lines are not read.
+# shellcheck disable=SC2086
+if grep -HnE '(\.|->)[[:space:]]*value[[:space:]]*\([[:space:]]*([6-9]|[1-9][0-9]+)[[:space:]]*\)' $files \
+   | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//'; then
+  echo "a row is read by column name past its sixth column: rz::db::Columns (platform/core/sql_values.h), never value(N) with N >= 6"
   status=1
 fi
 # Dates are typed one way, in rz::ui::DateField (platform/ui/fields.h: rz::ui::makeDateField), on

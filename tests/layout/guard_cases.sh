@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The layout guard refuses every spelling of a forbidden include, unknown folders (a new top-level
 # one included) and links that break the folder order, SQL in a screen however it is written, and a
-# QDateEdit; a tree that keeps the order, and screens with ordinary captions, pass.
+# QDateEdit, and a row read by position past its sixth column; a tree that keeps the order, and screens with ordinary captions, pass.
 set -uo pipefail
 guard="$1/scripts/check-layout.sh"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
@@ -81,6 +81,15 @@ tree; money 'const auto v = ui::moneyOf(e->text());' 'const auto p = parseMoney(
   '// parseValor(...) and amountOf(...) read amounts through a double; RoundValor(x) is gone.' 'const Money8 m = amountOfLine(3), t = totalamountOf(4);' 'const TypedNumber n = readNumber(text);'
   expect pass "the exact readers, a rate, a comment and names that only end alike"
 tree; printf 'double parseValor(const QString &typed, bool *ok);\n' > platform/core/money.h; expect pass "the format reader in platform/core"
+# A row read by position past its sixth column, in rules and screens; reads by name, the first six
+# columns, a comment and a number that only starts with 6 inside a longer call pass.
+rows() { printf '%s\n' "$@" > treasury/accounts/rules/rows.cpp; }
+tree; rows 'r.valtot = db::money4(q.value(6));'; expect fail "value(6) in the rules" 'rows.cpp:1'
+tree; rows 'const QString s = q.value( 29 ).toString();'; expect fail "value( 29 ) spaced" 'rows.cpp:1'
+tree; money 'auto v = query->value(12).toInt();'; expect fail "->value(12) in a screen" 'amount.cpp:1'
+tree; rows 'const db::Columns c(q);' 'r.valtot = db::money4(c["VALTOT"]);' 'r.codigo = q.value(0).toInt(); r.nome = q.value(5).toString();' \
+  '// was q.value(7) before the columns were named' 'const QVariant v = q.value(c.index("TOTAL"));' 'auto x = map.value(60 + n);'
+  expect pass "reads by name, the first six columns, a comment, an expression"
 # A focus move left for later in a screen goes through the type-ahead holder, not a zero-delay timer.
 tree; screen 'void S::f() {' '    QTimer::singleShot(0, edit_, [this] {' '        edit_->setFocus();' '    });' '}'; expect fail "a zero-delay timer moving the focus" 'list.cpp:2'
 tree; screen 'QTimer::singleShot(0, e, qOverload<>(&QWidget::setFocus));'; expect fail "a zero-delay timer calling setFocus" 'list.cpp:1'

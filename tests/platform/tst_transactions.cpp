@@ -1,7 +1,8 @@
 // The transaction layer's shared pieces on both backends: an operation crossed by another
 // workstation's (a deadlock) runs again whole and the caller never sees it, and a search typed
 // by the user matches alike on SQLite and PostgreSQL, and a long statement under a watch lets the
-// screen take its turns and is broken off cleanly by a stop (a commit keeps the turns, never broken off).
+// screen take its turns and is broken off cleanly by a stop (a commit keeps the turns, never broken off);
+// a row is read by column name alike.
 #include <QAtomicInt>
 #include <QElapsedTimer>
 #include <QSemaphore>
@@ -357,6 +358,39 @@ private slots:
         }
         QVERIFY(!db::inTransaction(db::club()));
         QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_ROWS")).toInt(), 0);
+    }
+
+    // A row read by column name, as the backend names the columns (PostgreSQL: in lower case): a
+    // qualified column by its own name, an expression by its alias, the names known before the
+    // first row and when there is none; a name the statement lacks, or that two of its columns
+    // share, is refused, never read as another column.
+    void rowsReadByName()
+    {
+        db::exec(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, NOME, VALOR) VALUES (1, 'Ana', 7), (2, 'Rui', 9)"));
+        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT T.CODIGO, T.NOME, T.VALOR, T.VALOR * 2 AS DOBRO, "
+                                                          "(SELECT MAX(X.NOME) FROM T_ROWS X) AS ULTIMO FROM T_ROWS T ORDER BY T.CODIGO"));
+        const db::Columns c(q);
+        QCOMPARE(c.index("DOBRO"), 3);
+        QVERIFY(q.next());
+        QCOMPARE(c["NOME"].toString(), QStringLiteral("Ana"));
+        QCOMPARE(c["DOBRO"].toInt(), 14);
+        QCOMPARE(c["ULTIMO"].toString(), QStringLiteral("Rui"));
+        QVERIFY(q.next());
+        QCOMPARE(c["CODIGO"].toInt(), 2);
+        QCOMPARE(c["VALOR"].toInt(), 9);
+        QCOMPARE(c.index(QStringLiteral("valor")), 2);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, c["TOTAL"]);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, c["VALO"]);
+
+        QSqlQuery none = db::exec(db::club(), QStringLiteral("SELECT CODIGO, NOME, VALOR FROM T_ROWS WHERE CODIGO = 99"));
+        const db::Columns n(none);
+        QCOMPARE(n.index("VALOR"), 2);
+        QVERIFY(!none.next());
+
+        QSqlQuery twice = db::exec(db::club(), QStringLiteral("SELECT A.NOME, B.NOME, B.VALOR FROM T_ROWS A JOIN T_ROWS B ON B.CODIGO = A.CODIGO"));
+        const db::Columns t(twice);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, t.index("NOME"));
+        QCOMPARE(t.index("VALOR"), 2);
     }
 
     void typedSearchesMatchAlike_data()

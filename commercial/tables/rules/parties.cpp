@@ -2,6 +2,7 @@
 
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 
 #include <QSqlRecord>
 
@@ -231,6 +232,7 @@ std::optional<PartyInfo> findParty(PartyKind k, int number)
                                           "WHERE CODIGO = :WCODIGO")
                                .arg(extra, partyTable(k)),
                            {{Wn, number}});
+    const db::Columns c(q);
     if (!q.next())
         return std::nullopt;
     PartyInfo p;
@@ -240,10 +242,10 @@ std::optional<PartyInfo> findParty(PartyKind k, int number)
     p.nif = text(q.value(3));
     p.siglaNif = text(q.value(4));
     p.morada1 = text(q.value(5));
-    p.morada2 = text(q.value(6));
-    p.codPostal = text(q.value(7));
-    p.cndPgt = q.value(8).toInt();
-    p.banco = q.value(9).toInt();
+    p.morada2 = text(c["MORADA2"]);
+    p.codPostal = text(c["CODPOSTAL"]);
+    p.cndPgt = c["CNDPGT"].toInt();
+    p.banco = c["BANCO"].toInt();
     return p;
 }
 

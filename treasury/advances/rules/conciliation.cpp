@@ -89,6 +89,7 @@ QList<FreeAdvance> Conciliation::advancesOf(int entity, bool freeOnly) const
                                     freeOnly ? QStringLiteral(" AND (COALESCE(CONCILIADO, 'N') <> 'S' OR VALPAG > 0)") : QString()),
                            {{QStringLiteral(":WENTIDADE"), entity}});
     QList<FreeAdvance> out;
+    const db::Columns c(q);
     while (q.next()) {
         FreeAdvance a;
         a.number = q.value(0).toInt();
@@ -97,8 +98,8 @@ QList<FreeAdvance> Conciliation::advancesOf(int entity, bool freeOnly) const
         a.free = db::money4(q.value(3));
         a.tipdocliq = q.value(4).toInt();
         a.nrochq = q.value(5).toString().trimmed();
-        a.observ1 = q.value(6).toString();
-        a.observ2 = q.value(7).toString();
+        a.observ1 = c["OBSERV1"].toString();
+        a.observ2 = c["OBSERV2"].toString();
         out << a;
     }
     return out;
@@ -228,10 +229,11 @@ QList<DocumentLine> Conciliation::documentLines(const OpenDocument &d) const
                                .arg(customerSide(side_) ? QStringLiteral("RECIBONRO") : QStringLiteral("AVISOPAG"), t.lines,
                                     accounts::linesWhere(side_)),
                            accounts::linesParams(d.key));
+    const db::Columns c(q);
     while (q.next())
         out << DocumentLine{q.value(0).toInt(),           q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
                             q.value(3).toString().trimmed(), q.value(4).toDate(),           q.value(5).toDate(),
-                            db::money4(q.value(6))};
+                            db::money4(c["VALPAG"])};
     return out;
 }
 

@@ -151,6 +151,7 @@ void Deposits::setChainAmount(int docnro, Money4 value)
                                QStringLiteral("SELECT BANCO, CLASS, DEBCRE, VALDEB, VALCRE, DATDOC, CATIVADO, TIPOMOV FROM TESMOVIM "
                                               "WHERE DOCNRO = :WDOCNRO"),
                                {{QStringLiteral(":WDOCNRO"), n}});
+        const db::Columns c(r);
         if (!r.next())
             continue;
         const int banco = r.value(0).toInt();
@@ -158,8 +159,8 @@ void Deposits::setChainAmount(int docnro, Money4 value)
         const bool payment = r.value(2).toString().trimmed() == QLatin1String("P");
         const Money4 oldDeb = db::money4(r.value(3)), oldCre = db::money4(r.value(4));
         const QDate datdoc = r.value(5).toDate();
-        const bool held = r.value(6).toString().trimmed() == QLatin1String("S");
-        const QString code = r.value(7).toString();
+        const bool held = c["CATIVADO"].toString().trimmed() == QLatin1String("S");
+        const QString code = c["TIPOMOV"].toString();
         while (r.next()) {
         }
         const auto type = readMovementType(db_, code);

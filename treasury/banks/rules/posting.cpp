@@ -369,6 +369,7 @@ Stored readStored(const QSqlDatabase &db, int docnro)
                            QStringLiteral("SELECT BANCO, CLASS, TIPOMOV, DEBCRE, AUTOMANUAL, CATIVADO, RECONCILIADO, DATDOC, VALDEB, "
                                           "VALCRE, TIPOENT, ENTIDADE, DOCAUX FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"),
                            {{QStringLiteral(":WDOCNRO"), docnro}});
+    const db::Columns c(q);
     if (q.next()) {
         s.found = true;
         s.banco = q.value(0).toInt();
@@ -377,13 +378,13 @@ Stored readStored(const QSqlDatabase &db, int docnro)
         s.debcre = q.value(3).toString().trimmed();
         s.automanual = q.value(4).toString().trimmed();
         s.cativado = q.value(5).toString().trimmed();
-        s.reconciliado = q.value(6).toString().trimmed();
-        s.datdoc = q.value(7).toDate();
-        s.valdeb = db::money4(q.value(8));
-        s.valcre = db::money4(q.value(9));
-        s.tipoent = q.value(10).toString().trimmed();
-        s.entidade = q.value(11).toInt();
-        s.docaux = q.value(12).toString().trimmed();
+        s.reconciliado = c["RECONCILIADO"].toString().trimmed();
+        s.datdoc = c["DATDOC"].toDate();
+        s.valdeb = db::money4(c["VALDEB"]);
+        s.valcre = db::money4(c["VALCRE"]);
+        s.tipoent = c["TIPOENT"].toString().trimmed();
+        s.entidade = c["ENTIDADE"].toInt();
+        s.docaux = c["DOCAUX"].toString().trimmed();
     }
     while (q.next()) {
     }

@@ -1,6 +1,7 @@
 #include "documents.h"
 
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/money.h"
 #include "platform/core/typed_text.h"
 
@@ -54,6 +55,7 @@ SalesSettings readSalesSettings(const QSqlDatabase &db, const QString &ano)
                                           "TRSCODVDINHEIRO, TRSCODNCREDITO, TRSCODGUIREM, PRC_DECIMAIS, IRS_PERC "
                                           "FROM PARGER WHERE ANO = :WANO"),
                            {{QStringLiteral(":WANO"), ano}});
+    const db::Columns c(q);
     if (q.next()) {
         s.found = true;
         s.stocks = q.value(0).toString().trimmed();
@@ -62,11 +64,11 @@ SalesSettings readSalesSettings(const QSqlDatabase &db, const QString &ano)
         s.tesouraria = q.value(3).toString().trimmed();
         s.tipoCusto = q.value(4).toString().trimmed();
         s.trsFactura = q.value(5).toInt();
-        s.trsVendaDinheiro = q.value(6).toInt();
-        s.trsNotaCredito = q.value(7).toInt();
-        s.trsGuiaRemessa = q.value(8).toInt();
-        s.prcDecimais = q.value(9).toInt();
-        s.irsPerc = q.value(10).toDouble();
+        s.trsVendaDinheiro = c["TRSCODVDINHEIRO"].toInt();
+        s.trsNotaCredito = c["TRSCODNCREDITO"].toInt();
+        s.trsGuiaRemessa = c["TRSCODGUIREM"].toInt();
+        s.prcDecimais = c["PRC_DECIMAIS"].toInt();
+        s.irsPerc = c["IRS_PERC"].toDouble();
     }
     QSqlQuery g = db::exec(db, QStringLiteral("SELECT DESCFACTURA, DESCNCREDITO FROM GTSPARGER WHERE ANO = :WANO"),
                            {{QStringLiteral(":WANO"), ano}});
@@ -88,6 +90,7 @@ std::optional<HeaderFields> readHeaderFields(const QSqlDatabase &db, const DocKe
                                           "DESC_MORADA2, DESC_CODPOSTAL, DESC_LOCALIDADE, METEXPEDICAO, VIATURA, HORASAIDA FROM FACMOVIM "
                                           "WHERE TIPDOC = :WTIPDOC AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO"),
                            {{QStringLiteral(":WTIPDOC"), key.tipdoc}, {QStringLiteral(":WSERIE"), key.serie}, {QStringLiteral(":WDOCNRO"), key.docnro}});
+    const db::Columns c(q);
     if (!q.next())
         return std::nullopt;
     HeaderFields f;
@@ -97,25 +100,25 @@ std::optional<HeaderFields> readHeaderFields(const QSqlDatabase &db, const DocKe
     f.morada2 = q.value(3).toString();
     f.codpostal = q.value(4).toString();
     f.sigla = q.value(5).toString();
-    f.nif = q.value(6).toString();
-    f.iseiva = q.value(7).toString().trimmed();
-    f.codprc = q.value(8).toString().trimmed();
-    f.coddes = q.value(9).toInt();
-    f.desfix = q.value(10).toDouble();
-    f.cndpgt = q.value(11).toInt();
-    f.banco = q.value(12).toInt();
-    f.observ1 = q.value(13).toString();
-    f.observ2 = q.value(14).toString();
-    f.tipoFactura = q.value(15).toString().trimmed();
-    f.localcarga = q.value(16).toInt();
-    f.localdescarga = q.value(17).toInt();
-    f.descMorada1 = q.value(18).toString();
-    f.descMorada2 = q.value(19).toString();
-    f.descCodpostal = q.value(20).toString();
-    f.descLocalidade = q.value(21).toString();
-    f.metexpedicao = q.value(22).toString();
-    f.viatura = q.value(23).toString();
-    f.horasaida = q.value(24).toDateTime();
+    f.nif = c["NIF"].toString();
+    f.iseiva = c["ISEIVA"].toString().trimmed();
+    f.codprc = c["CODPRC"].toString().trimmed();
+    f.coddes = c["CODDES"].toInt();
+    f.desfix = c["DESFIX"].toDouble();
+    f.cndpgt = c["CNDPGT"].toInt();
+    f.banco = c["BANCO"].toInt();
+    f.observ1 = c["OBSERV1"].toString();
+    f.observ2 = c["OBSERV2"].toString();
+    f.tipoFactura = c["TIPO_FACTURA"].toString().trimmed();
+    f.localcarga = c["LOCALCARGA"].toInt();
+    f.localdescarga = c["LOCALDESCARGA"].toInt();
+    f.descMorada1 = c["DESC_MORADA1"].toString();
+    f.descMorada2 = c["DESC_MORADA2"].toString();
+    f.descCodpostal = c["DESC_CODPOSTAL"].toString();
+    f.descLocalidade = c["DESC_LOCALIDADE"].toString();
+    f.metexpedicao = c["METEXPEDICAO"].toString();
+    f.viatura = c["VIATURA"].toString();
+    f.horasaida = c["HORASAIDA"].toDateTime();
     return f;
 }
 
@@ -203,6 +206,7 @@ std::optional<HeaderFields> customerDefaults(const QSqlDatabase &db, int clinro)
                            {{QStringLiteral(":WCLI"), clinro}});
     if (!q.next())
         return std::nullopt;
+    const db::Columns c(q);
     HeaderFields f;
     f.clinro = clinro;
     f.clinom = q.value(0).toString();
@@ -211,10 +215,10 @@ std::optional<HeaderFields> customerDefaults(const QSqlDatabase &db, int clinro)
     f.sigla = q.value(3).toString();
     f.nif = q.value(4).toString();
     f.codpostal = q.value(5).toString();
-    f.iseiva = q.value(6).toString().trimmed().isEmpty() ? QStringLiteral("N") : q.value(6).toString().trimmed();
-    f.codprc = q.value(7).toString().trimmed();
-    f.cndpgt = q.value(8).toInt();
-    f.metexpedicao = q.value(9).toString();
+    f.iseiva = c["ISEIVA"].toString().trimmed().isEmpty() ? QStringLiteral("N") : c["ISEIVA"].toString().trimmed();
+    f.codprc = c["CODPRC"].toString().trimmed();
+    f.cndpgt = c["CNDPGT"].toInt();
+    f.metexpedicao = c["METEXPEDICAO"].toString();
     return f;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/typed_text.h"
+#include "commercial/sales/rules/entry/line_block.h"
 #include "commercial/sales/rules/entry/stock.h"
 #include "commercial/sales/rules/entry/warehouses.h"
 
@@ -135,6 +136,7 @@ std::optional<SalesHeader> readHeader(const QSqlDatabase &db, const DocKey &key)
                                           "VALTOT FROM FACMOVIM WHERE ")
                                + kDocKeyWhere,
                            docKeyParams(key));
+    const db::Columns c(q);
     if (!q.next())
         return std::nullopt;
     SalesHeader h;
@@ -145,47 +147,37 @@ std::optional<SalesHeader> readHeader(const QSqlDatabase &db, const DocKey &key)
     h.stkdocnro = q.value(3).toInt();
     h.cndpgt = q.value(4).toInt();
     h.coddes = q.value(5).toInt();
-    h.desfix = q.value(6).toDouble();
-    h.actcob = q.value(7).toString().trimmed();
-    h.utilizador = q.value(8).toString().trimmed();
-    h.valtot = db::money4(q.value(9));
+    h.desfix = c["DESFIX"].toDouble();
+    h.actcob = c["ACTCOB"].toString().trimmed();
+    h.utilizador = c["UTILIZADOR"].toString().trimmed();
+    h.valtot = db::money4(c["VALTOT"]);
     return h;
 }
 
 QList<SalesLine> readLines(const QSqlDatabase &db, const DocKey &key)
 {
     QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT DETAIL, GUINRO, GUIDATA, TIPOREG, ARTIGO, TIPOARTIGO, DESIGNACAO, ARMAZEM, "
-                                          "PRECOVENDA, QUANTID, UNVEND, CODDES, PRCDESC, PRCDESCRI, CODIVA, PRCIVA, VALILIQUIDO, "
-                                          "VALLIQUIDO, PRCCUSTO, LUCROBRUTO, VAL_VENDA, STKDOCNRO, STKDETAIL FROM FACMOVDET WHERE ")
+                           QStringLiteral("SELECT ") + kLineBlockColumns
+                               + QStringLiteral(", GUINRO, GUIDATA, TIPOREG, TIPOARTIGO, CODIVA, PRCIVA, VALILIQUIDO, VALLIQUIDO, "
+                                                "PRCCUSTO, LUCROBRUTO, VAL_VENDA FROM FACMOVDET WHERE ")
                                + kDocKeyWhere + QStringLiteral(" AND COALESCE(CANC, 'N') <> 'S' ORDER BY DETAIL"),
                            docKeyParams(key));
+    const db::Columns c(q);
     QList<SalesLine> out;
     while (q.next()) {
         SalesLine l;
-        l.detail = q.value(0).toInt();
-        l.guinro = q.value(1).toInt();
-        l.guidata = q.value(2).toDate();
-        l.tiporeg = q.value(3).toString().trimmed();
-        l.artigo = q.value(4).toString().trimmed();
-        l.tipoartigo = q.value(5).toString().trimmed();
-        l.designacao = q.value(6).toString();
-        l.armazem = q.value(7).toInt();
-        l.precovenda = db::money8(q.value(8));
-        l.quantid = q.value(9).toDouble();
-        l.unvend = q.value(10).toString();
-        l.coddes = q.value(11).toInt();
-        l.prcdesc = q.value(12).toDouble();
-        l.prcdescri = q.value(13).toString();
-        l.codiva = q.value(14).toInt();
-        l.prciva = q.value(15).toDouble();
-        l.valiliquido = db::money8(q.value(16));
-        l.valliquido = db::money8(q.value(17));
-        l.prccusto = db::money8(q.value(18));
-        l.lucrobruto = db::money8(q.value(19));
-        l.valVenda = db::money8(q.value(20));
-        l.stkdocnro = q.value(21).toInt();
-        l.stkdetail = q.value(22).toInt();
+        readLineBlock(c, l);
+        l.guinro = c["GUINRO"].toInt();
+        l.guidata = c["GUIDATA"].toDate();
+        l.tiporeg = c["TIPOREG"].toString().trimmed();
+        l.tipoartigo = c["TIPOARTIGO"].toString().trimmed();
+        l.codiva = c["CODIVA"].toInt();
+        l.prciva = c["PRCIVA"].toDouble();
+        l.valiliquido = db::money8(c["VALILIQUIDO"]);
+        l.valliquido = db::money8(c["VALLIQUIDO"]);
+        l.prccusto = db::money8(c["PRCCUSTO"]);
+        l.lucrobruto = db::money8(c["LUCROBRUTO"]);
+        l.valVenda = db::money8(c["VAL_VENDA"]);
         out << l;
     }
     return out;

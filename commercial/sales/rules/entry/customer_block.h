@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::commercial::sales {
 
@@ -13,17 +14,17 @@ inline const QString kCustomerColumns = QStringLiteral("CLINRO, CLINOM, MORADA1,
 inline const QString kCustomerAssignments = QStringLiteral(
     "CLINRO = :CLINRO, CLINOM = :CLINOM, MORADA1 = :MORADA1, MORADA2 = :MORADA2, CODPOSTAL = :CODPOSTAL, SIGLA = :SIGLA, NIF = :NIF");
 
-// The block read from a row whose columns from `first` on are kCustomerColumns.
+// The block read by name from the current row of a statement that selects kCustomerColumns.
 template <typename Customer>
-void readCustomerColumns(const QSqlQuery &q, int first, Customer &c)
+void readCustomerColumns(const db::Columns &q, Customer &c)
 {
-    c.clinro = q.value(first).toInt();
-    c.clinom = q.value(first + 1).toString();
-    c.morada1 = q.value(first + 2).toString();
-    c.morada2 = q.value(first + 3).toString();
-    c.codpostal = q.value(first + 4).toString();
-    c.sigla = q.value(first + 5).toString();
-    c.nif = q.value(first + 6).toString();
+    c.clinro = q["CLINRO"].toInt();
+    c.clinom = q["CLINOM"].toString();
+    c.morada1 = q["MORADA1"].toString();
+    c.morada2 = q["MORADA2"].toString();
+    c.codpostal = q["CODPOSTAL"].toString();
+    c.sigla = q["SIGLA"].toString();
+    c.nif = q["NIF"].toString();
 }
 
 // The parameters of kCustomerAssignments.

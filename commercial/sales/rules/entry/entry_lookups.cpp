@@ -61,9 +61,10 @@ std::optional<SaleArticle> saleArticle(const QSqlDatabase &db, const QString &co
 {
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT A.DESIGNACAO, A.UNVENDA, A.PRECO1, A.PRECO2, A.PRECO3, A.PRECO4, A.CODIVA, A.TIPOARTIGO, "
-                                          "(SELECT I.PRCIVA FROM IVA I WHERE I.CODIGO = A.CODIVA) FROM ARTIGOSCLS A "
+                                          "(SELECT I.PRCIVA FROM IVA I WHERE I.CODIGO = A.CODIVA) AS PRCIVA FROM ARTIGOSCLS A "
                                           "WHERE A.CODIGO = :WARTIGO AND A.TIPOARTIGO < '6'"),
                            {{QStringLiteral(":WARTIGO"), codigo.trimmed()}});
+    const db::Columns c(q);
     if (!q.next())
         return std::nullopt;
     SaleArticle a;
@@ -71,9 +72,9 @@ std::optional<SaleArticle> saleArticle(const QSqlDatabase &db, const QString &co
     a.unvenda = q.value(1).toString();
     for (int i = 0; i < 4; ++i)
         a.precos[i] = db::money8(q.value(2 + i));
-    a.codiva = q.value(6).toInt();
-    a.tipoartigo = q.value(7).toString().trimmed();
-    a.prciva = q.value(8).toDouble();
+    a.codiva = c["CODIVA"].toInt();
+    a.tipoartigo = c["TIPOARTIGO"].toString().trimmed();
+    a.prciva = c["PRCIVA"].toDouble();
     return a;
 }
 

@@ -176,6 +176,7 @@ StockTransaction StockEngine::transaction(int trscod, bool *found)
                            {{QStringLiteral(":WTRS"), trscod}});
     StockTransaction t;
     t.trscod = trscod;
+    const db::Columns c(q);
     *found = q.next();
     if (*found) {
         t.rednom = q.value(0).toString();
@@ -184,7 +185,7 @@ StockTransaction StockEngine::transaction(int trscod, bool *found)
         t.pmcust = q.value(3).toString().trimmed();
         t.pulent = q.value(4).toString().trimmed();
         t.devolucao = q.value(5).toString().trimmed();
-        t.consumo = q.value(6).toString().trimmed();
+        t.consumo = c["CONSUMO"].toString().trimmed();
     }
     return t;
 }
@@ -397,11 +398,12 @@ std::vector<YearMovement> readYearMovements(const QSqlDatabase &db, const QStrin
                                           "VALOR, EXIQTD, EXIVAL, PMC, PUE, TRSDESCRI, MES FROM STKMOV WHERE ARTNRO = :WART "
                                           "AND ANO = :WANO ORDER BY DATMOV, SEQNRO, DOCNRO, DETAIL"),
                            articleYear(artigo, year));
+    const db::Columns c(s);
     while (s.next()) {
         YearMovement m{s.value(0).toInt(), s.value(1).toInt(), s.value(2).toInt(), s.value(3).toInt(), s.value(4).toInt(),
-                       s.value(5).toInt(), s.value(6).toDate(), s.value(7).toDouble(), db::money8(s.value(8)), db::money8(s.value(9)),
-                       s.value(10).toDouble(), db::money8(s.value(11)), db::money8(s.value(12)), db::money8(s.value(13)),
-                       s.value(14).toString(), s.value(15).toString()};
+                       s.value(5).toInt(), c["DATMOV"].toDate(), c["QUANTIDADE"].toDouble(), db::money8(c["PRECO"]), db::money8(c["VALOR"]),
+                       c["EXIQTD"].toDouble(), db::money8(c["EXIVAL"]), db::money8(c["PMC"]), db::money8(c["PUE"]),
+                       c["TRSDESCRI"].toString(), c["MES"].toString()};
         movs.push_back(m);
     }
     return movs;

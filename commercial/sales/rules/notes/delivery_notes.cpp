@@ -161,34 +161,35 @@ std::optional<NoteHeader> DeliveryNotes::header(const NoteKey &key) const
                                                 "FROM GUIMOVIM WHERE ")
                                + kDocKeyWhere,
                            docKeyParams(key));
+    const db::Columns c(q);
     if (!q.next())
         return std::nullopt;
     NoteHeader h;
     h.key = key;
     h.datemi = q.value(0).toDate();
-    readCustomerColumns(q, 1, h);
-    h.metexpedicao = q.value(8).toString();
-    h.viatura = q.value(9).toString();
-    h.localcarga = q.value(10).toInt();
-    h.localdescarga = q.value(11).toInt();
-    h.descMorada1 = q.value(12).toString();
-    h.descMorada2 = q.value(13).toString();
-    h.descCodpostal = q.value(14).toString();
-    h.descLocalidade = q.value(15).toString();
-    h.datasaida = q.value(16).toDate();
-    h.horasaida = q.value(17).toDateTime();
-    h.observ1 = q.value(18).toString();
-    h.observ2 = q.value(19).toString();
-    h.cndpgt = q.value(20).toInt();
-    h.coddes = q.value(21).toInt();
-    h.desfix = q.value(22).toDouble();
-    h.utilizador = text(q.value(23));
-    h.actfac = text(q.value(24)) == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
-    h.importado = text(q.value(25)) == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
-    h.dataabertura = q.value(26).toDate();
-    h.horaabertura = q.value(27).toDateTime();
-    h.ttotqtd = q.value(28).toDouble();
-    h.stkdocnro = q.value(29).toInt();
+    readCustomerColumns(c, h);
+    h.metexpedicao = c["METEXPEDICAO"].toString();
+    h.viatura = c["VIATURA"].toString();
+    h.localcarga = c["LOCALCARGA"].toInt();
+    h.localdescarga = c["LOCALDESCARGA"].toInt();
+    h.descMorada1 = c["DESC_MORADA1"].toString();
+    h.descMorada2 = c["DESC_MORADA2"].toString();
+    h.descCodpostal = c["DESC_CODPOSTAL"].toString();
+    h.descLocalidade = c["DESC_LOCALIDADE"].toString();
+    h.datasaida = c["DATASAIDA"].toDate();
+    h.horasaida = c["HORASAIDA"].toDateTime();
+    h.observ1 = c["OBSERV1"].toString();
+    h.observ2 = c["OBSERV2"].toString();
+    h.cndpgt = c["CNDPGT"].toInt();
+    h.coddes = c["CODDES"].toInt();
+    h.desfix = c["DESFIX"].toDouble();
+    h.utilizador = text(c["UTILIZADOR"]);
+    h.actfac = text(c["ACTFAC"]) == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+    h.importado = text(c["IMPORTADO"]) == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+    h.dataabertura = c["DATAABERTURA"].toDate();
+    h.horaabertura = c["HORAABERTURA"].toDateTime();
+    h.ttotqtd = c["TTOTQTD"].toDouble();
+    h.stkdocnro = c["STKDOCNRO"].toInt();
     return h;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/typed_text.h"
+#include "commercial/sales/rules/entry/line_block.h"
 #include "commercial/sales/rules/entry/stock.h"
 
 namespace rz::commercial::sales {
@@ -17,24 +18,12 @@ namespace {
 using P = db::Params;
 // Notes value stock by the weighted average cost and let every article kind but services move.
 StockEngine noteStock(const QSqlDatabase &db) { return StockEngine(db, QStringLiteral("1"), QStringLiteral("S"), noteValuation()); }
-const QString kLineColumns = QStringLiteral("DETAIL, TIPOREG, ARTIGO, DESIGNACAO, ARMAZEM, PRECOVENDA, QUANTID, UNVEND, STKDOCNRO, "
-                                            "STKDETAIL, CODDES, PRCDESC, PRCDESCRI");
-NoteLine readLine(const QSqlQuery &q)
+const QString kLineColumns = kLineBlockColumns + QStringLiteral(", TIPOREG");
+NoteLine readLine(const db::Columns &c)
 {
     NoteLine l;
-    l.detail = q.value(0).toInt();
-    l.tiporeg = q.value(1).toString().trimmed() == QLatin1String("O") ? QStringLiteral("O") : QStringLiteral("A");
-    l.artigo = q.value(2).toString().trimmed();
-    l.designacao = q.value(3).toString();
-    l.armazem = q.value(4).toInt();
-    l.precovenda = db::money8(q.value(5));
-    l.quantid = q.value(6).toDouble();
-    l.unvend = q.value(7).toString();
-    l.stkdocnro = q.value(8).toInt();
-    l.stkdetail = q.value(9).toInt();
-    l.coddes = q.value(10).toInt();
-    l.prcdesc = q.value(11).toDouble();
-    l.prcdescri = q.value(12).toString();
+    readLineBlock(c, l);
+    l.tiporeg = c["TIPOREG"].toString().trimmed() == QLatin1String("O") ? QStringLiteral("O") : QStringLiteral("A");
     return l;
 }
 } // namespace
@@ -58,9 +47,10 @@ QList<NoteLine> NoteLines::lines(const NoteKey &key) const
     QSqlQuery q = db::exec(db_, QStringLiteral("SELECT ") + kLineColumns + QStringLiteral(" FROM GUIMOVDET WHERE ") + kDocKeyWhere
                                     + QStringLiteral(" ORDER BY DETAIL"),
                            docKeyParams(key));
+    const db::Columns c(q);
     QList<NoteLine> out;
     while (q.next())
-        out.append(readLine(q));
+        out.append(readLine(c));
     return out;
 }
 
@@ -73,7 +63,7 @@ std::optional<NoteLine> NoteLines::line(const NoteKey &key, int detail) const
                            p);
     if (!q.next())
         return std::nullopt;
-    return readLine(q);
+    return readLine(db::Columns(q));
 }
 
 std::optional<NoteArticle> NoteLines::article(const QString &codigo, const QString &codprc) const

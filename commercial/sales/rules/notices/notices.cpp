@@ -187,28 +187,29 @@ std::optional<NoticeHeader> Notices::header(const NoticeKey &key) const
                                                 "VALIVA, VALTOT, ACTCOB, CANC, TIPFAC, ANO FROM FACMOVIM WHERE ")
                                + kDocKeyWhere,
                            docKeyParams(key));
+    const db::Columns col(q);
     if (!q.next())
         return std::nullopt;
     NoticeHeader h;
     h.key = key;
     h.datemi = q.value(0).toDate();
     NoticeCustomer &c = h.customer;
-    readCustomerColumns(q, 1, c);
-    c.iseiva = text(q.value(8));
-    c.cndpgt = q.value(9).toInt();
-    c.tipoFactura = text(q.value(10));
-    c.codprc = text(q.value(11));
-    c.metexpedicao = q.value(12).toString();
-    h.valmerc = db::money4(q.value(13));
-    h.valdesc = db::money4(q.value(14));
-    h.valincid = db::money4(q.value(15));
-    h.valisento = db::money4(q.value(16));
-    h.valiva = db::money8(q.value(17));
-    h.valtot = db::money4(q.value(18));
-    h.actcob = text(q.value(19));
-    h.canc = text(q.value(20));
-    h.tipfac = text(q.value(21));
-    h.ano = text(q.value(22));
+    readCustomerColumns(col, c);
+    c.iseiva = text(col["ISEIVA"]);
+    c.cndpgt = col["CNDPGT"].toInt();
+    c.tipoFactura = text(col["TIPO_FACTURA"]);
+    c.codprc = text(col["CODPRC"]);
+    c.metexpedicao = col["METEXPEDICAO"].toString();
+    h.valmerc = db::money4(col["VALMERC"]);
+    h.valdesc = db::money4(col["VALDESC"]);
+    h.valincid = db::money4(col["VALINCID"]);
+    h.valisento = db::money4(col["VALISENTO"]);
+    h.valiva = db::money8(col["VALIVA"]);
+    h.valtot = db::money4(col["VALTOT"]);
+    h.actcob = text(col["ACTCOB"]);
+    h.canc = text(col["CANC"]);
+    h.tipfac = text(col["TIPFAC"]);
+    h.ano = text(col["ANO"]);
     return h;
 }
 
@@ -219,6 +220,7 @@ QList<NoticeLine> Notices::lines(const NoticeKey &key) const
                                kDocKeyWhere + QStringLiteral(" AND COALESCE(CANC, 'N') <> 'S' ORDER BY DETAIL"),
                            docKeyParams(key));
     QList<NoticeLine> out;
+    const db::Columns c(q);
     while (q.next()) {
         NoticeLine l;
         l.detail = q.value(0).toInt();
@@ -227,8 +229,8 @@ QList<NoticeLine> Notices::lines(const NoticeKey &key) const
         l.designacao = q.value(3).toString();
         l.unvend = q.value(4).toString();
         l.valor = db::money8(q.value(5));
-        l.codiva = q.value(6).toInt();
-        l.prciva = q.value(7).toDouble();
+        l.codiva = c["CODIVA"].toInt();
+        l.prciva = c["PRCIVA"].toDouble();
         out << l;
     }
     return out;
@@ -313,6 +315,7 @@ std::optional<NoticeArticle> Notices::article(const QString &codigo, const QStri
     QSqlQuery q = db::exec(db_,
                            QStringLiteral("SELECT DESIGNACAO, UNVENDA, PRECO1, PRECO2, PRECO3, PRECO4, CODIVA FROM ARTIGOSCLS WHERE CODIGO = :WCODIGO"),
                            {{QStringLiteral(":WCODIGO"), codigo}});
+    const db::Columns c(q);
     if (!q.next())
         return std::nullopt;
     NoticeArticle a;
@@ -321,7 +324,7 @@ std::optional<NoticeArticle> Notices::article(const QString &codigo, const QStri
     const int column = codprc.toInt();
     a.valor = db::money8(q.value(column >= 1 && column <= 4 ? 1 + column : 2));
     if (!exempt) {
-        a.codiva = q.value(6).toInt();
+        a.codiva = c["CODIVA"].toInt();
         a.prciva = vatRate(a.codiva).value_or(0);
     }
     return a;

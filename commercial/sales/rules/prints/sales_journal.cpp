@@ -117,7 +117,7 @@ QString documentsSelect()
     // A null amount reads as 0 (db::money4).
     return QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, M.VALIVA, "
                           "M.VALTOT, ") +
-           kAnnulledMark + QStringLiteral(" FROM FACMOVIM M WHERE ") + kFilter;
+           kAnnulledMark + QStringLiteral(" AS ANULADO FROM FACMOVIM M WHERE ") + kFilter;
 }
 
 // The type trimmed; one of types() shares that string (no copy of its own for each document).
@@ -130,7 +130,7 @@ QString typeOf(const QVariant &v)
     return t;
 }
 
-JournalDocument documentOf(const QSqlQuery &q)
+JournalDocument documentOf(const QSqlQuery &q, const db::Columns &c)
 {
     JournalDocument d;
     d.tipdoc = typeOf(q.value(0));
@@ -139,12 +139,12 @@ JournalDocument documentOf(const QSqlQuery &q)
     d.datemi = q.value(3).toDate();
     d.clinro = q.value(4).toInt();
     d.clinom = q.value(5).toString();
-    d.valmerc = db::money4(q.value(6));
-    d.valdesc = db::money4(q.value(7));
-    d.liquido = db::money4(q.value(8));
-    d.valiva = db::money4(q.value(9));
-    d.valtot = db::money4(q.value(10));
-    d.annulled = q.value(11).toString() == QLatin1String("S");
+    d.valmerc = db::money4(c["VALMERC"]);
+    d.valdesc = db::money4(c["VALDESC"]);
+    d.liquido = db::money4(c["VALINCID"]);
+    d.valiva = db::money4(c["VALIVA"]);
+    d.valtot = db::money4(c["VALTOT"]);
+    d.annulled = c["ANULADO"].toString() == QLatin1String("S");
     return d;
 }
 
@@ -290,7 +290,8 @@ QString documentsWithKindsSql(const ReadRange &r)
                                                   "M.VALIVA, M.VALTOT, M.CANC, A.TIPOARTIGO");
     return QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, M.VALIVA, M.VALTOT, ") +
            kAnnulledMark +
-           QStringLiteral(", A.TIPOARTIGO, COUNT(L.DETAIL), SUM(L.VALILIQUIDO), SUM(L.VALLIQUIDO), SUM(L.VALLIQUIDO * L.PRCIVA) / 100 "
+           QStringLiteral(" AS ANULADO, A.TIPOARTIGO, COUNT(L.DETAIL) AS LINHAS, SUM(L.VALILIQUIDO) AS BRUTO, SUM(L.VALLIQUIDO) AS LIQUIDO, "
+                          "SUM(L.VALLIQUIDO * L.PRCIVA) / 100 AS IVA "
                           "FROM FACMOVIM M LEFT JOIN FACMOVDET L ON L.TIPDOC = M.TIPDOC AND L.SERIE = M.SERIE AND L.DOCNRO = M.DOCNRO "
                           "AND COALESCE(L.CANC, 'N') <> 'S' LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE ") +
            rangeFilter(r) + kFilter +
@@ -339,13 +340,15 @@ QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s
     int read = 0;
     for (const ReadRange &r : parts) {
         QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, V.CODIVA, COALESCE(V.TAXIVA, 0), V.VALINCID, V.VALTOTIVA, M.VALINCID, "
-                                              "M.VALIVA FROM FACMOVIM M JOIN FACMOVIMIVADET V ON V.TIPDOC = M.TIPDOC AND V.SERIE = M.SERIE AND "
+                               QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, V.CODIVA, COALESCE(V.TAXIVA, 0), V.VALINCID, V.VALTOTIVA, "
+                                              "M.VALINCID AS DOC_VALINCID, M.VALIVA AS DOC_VALIVA FROM FACMOVIM M JOIN FACMOVIMIVADET V "
+                                              "ON V.TIPDOC = M.TIPDOC AND V.SERIE = M.SERIE AND "
                                               "V.DOCNRO = M.DOCNRO WHERE ") +
                                    rangeFilter(r) + kCounted +
                                    QStringLiteral(" AND (COALESCE(V.VALINCID, 0) <> 0 OR COALESCE(V.VALTOTIVA, 0) <> 0) "
                                                   "ORDER BY V.TIPDOC, V.SERIE, V.DOCNRO, V.CODIVA"),
                                rangeParams(s, r));
+        const db::Columns c(q);
         while (q.next()) {
             const QString t = typeOf(q.value(0));
             const int sr = q.value(1).toInt(), nr = q.value(2).toInt();
@@ -354,10 +357,10 @@ QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s
                 type = t;
                 serie = sr;
                 docnro = nr;
-                base = db::money4(q.value(7));
-                vat = db::money4(q.value(8));
+                base = db::money4(c["DOC_VALINCID"]);
+                vat = db::money4(c["DOC_VALIVA"]);
             }
-            rows.push_back({q.value(3).toInt(), q.value(4).toDouble(), db::money8(q.value(5)), db::money8(q.value(6))});
+            rows.push_back({q.value(3).toInt(), q.value(4).toDouble(), db::money8(q.value(5)), db::money8(c["VALTOTIVA"])});
             if (++read % 4096 == 0)
                 check();
         }
@@ -487,9 +490,10 @@ QList<JournalDocument> SalesJournal::documents(const QSqlDatabase &db, const Jou
                            documentsSelect() + typeFilter(tipdoc) +
                                (tipdoc.isEmpty() ? QStringLiteral(" ORDER BY M.TIPDOC, M.DOCNRO, M.SERIE") : QStringLiteral(" ORDER BY M.SERIE, M.DOCNRO")),
                            filterParams(s, tipdoc));
+    const db::Columns c(q);
     QList<JournalDocument> out;
     while (q.next())
-        out << documentOf(q);
+        out << documentOf(q, c);
     return out;
 }
 
@@ -546,20 +550,21 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
     int read = 0;
     for (const ReadRange &r : parts) {
         QSqlQuery q = db::exec(db, documentsWithKindsSql(r), rangeParams(s, r));
+        const db::Columns col(q);
         while (q.next()) {
             const QString type = typeOf(q.value(0));
             if (!open || type != d.tipdoc || q.value(1).toInt() != d.serie || q.value(2).toInt() != d.docnro) {
                 finish();
-                d = documentOf(q);
+                d = documentOf(q, col);
                 kinds = DocumentKinds();
                 open = true;
             }
-            if (q.value(13).toInt() > 0) {
-                const size_t k = size_t(kindOf(q.value(12)));
+            if (col["LINHAS"].toInt() > 0) {
+                const size_t k = size_t(kindOf(col["TIPOARTIGO"]));
                 kinds.present[k] = true;
-                kinds.gross[k] += db::money8(q.value(14));
-                kinds.net[k] += db::money8(q.value(15));
-                kinds.vat[k] += db::money8(q.value(16));
+                kinds.gross[k] += db::money8(col["BRUTO"]);
+                kinds.net[k] += db::money8(col["LIQUIDO"]);
+                kinds.vat[k] += db::money8(col["IVA"]);
             }
             if (++read % 4096 == 0)
                 check();

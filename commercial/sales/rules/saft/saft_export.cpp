@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/settings.h"
 #include "platform/core/snapshot.h"
 #include "platform/core/statement_watch.h"
@@ -149,6 +150,7 @@ QString Export::loadCompany(int number, Company *company)
     QSqlQuery q = rz::db::exec(rz::db::general(), QStringLiteral(
         "SELECT EMPNRO, NIF, NOME, NOME_SOCIAL, MORADA1, MORADA2, LOCALIDADE, CODPOSTAL, WEBPAGE "
         "FROM EMPRESAS WHERE EMPNRO = :N"), {{QStringLiteral(":N"), number}});
+    const rz::db::Columns col(q);
     if (!q.next())
         return tr("Empresa %1 Inexistente ...").arg(number);
     Company c;
@@ -158,9 +160,9 @@ QString Export::loadCompany(int number, Company *company)
     c.socialName = q.value(3).toString();
     c.address1 = q.value(4).toString();
     c.address2 = q.value(5).toString();
-    c.locality = q.value(6).toString();
-    c.postalCode = q.value(7).toString().trimmed();
-    c.webPage = q.value(8).toString();
+    c.locality = col["LOCALIDADE"].toString();
+    c.postalCode = col["CODPOSTAL"].toString().trimmed();
+    c.webPage = col["WEBPAGE"].toString();
     q.finish();
     if (c.nif.isEmpty())
         return tr("NºIdentificação Fiscal da Empresa não definido ...");

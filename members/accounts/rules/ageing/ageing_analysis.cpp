@@ -73,6 +73,7 @@ QVector<AccountLine> memberAccount(const QSqlDatabase &db, int socio, bool histo
     QSqlQuery q = db::exec(db, sql, {{QStringLiteral(":WSOCIONRO"), socio}});
     QVector<AccountLine> out;
     RunningBalance running;
+    const db::Columns c(q);
     while (q.next()) {
         AccountLine l;
         l.socio = q.value(0).toInt();
@@ -81,9 +82,9 @@ QVector<AccountLine> memberAccount(const QSqlDatabase &db, int socio, bool histo
         l.observ = q.value(3).toString();
         l.datemi = q.value(4).toDate();
         l.datvenc = q.value(5).toDate();
-        l.valdoc = db::money4(q.value(6));
-        l.valapagar = db::money4(q.value(7));
-        l.svalapagar = db::money4(q.value(8));
+        l.valdoc = db::money4(c["VALDOC"]);
+        l.valapagar = db::money4(c["VALAPAGAR"]);
+        l.svalapagar = db::money4(c["SVALAPAGAR"]);
         l.nrdias = daysOverdue(l.datvenc, workingDate);
         l.saldo = running.add(l.svalapagar);
         out.append(l);
@@ -97,6 +98,7 @@ QVector<DocumentPaymentLine> documentPaymentLines(const QSqlDatabase &db, int so
     QVector<DocumentPaymentLine> out;
     QSqlQuery q = db::exec(db, paymentLinesSql(),
                            {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WTIPDOC"), tipdoc}, {QStringLiteral(":WDOCNRO"), docnro}});
+    const db::Columns c(q);
     while (q.next()) {
         DocumentPaymentLine l;
         l.recibonro = q.value(0);
@@ -105,7 +107,7 @@ QVector<DocumentPaymentLine> documentPaymentLines(const QSqlDatabase &db, int so
         l.tipopag = q.value(3);
         l.datpag = q.value(4).toDate();
         l.datvenc = q.value(5).toDate();
-        l.valpag = db::money4(q.value(6));
+        l.valpag = db::money4(c["VALPAG"]);
         out.push_back(l);
     }
     return out;

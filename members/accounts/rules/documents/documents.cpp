@@ -238,6 +238,7 @@ PaidDocuments lockPaidDocuments(const QSqlDatabase &db, const QList<DocumentPaym
                                               "ORDER BY SOCIONRO, TIPDOC, DOCNRO%2")
                                    .arg(where, db::dialect::forUpdate(db)),
                                p);
+        const db::Columns c(q);
         while (q.next()) {
             const int i = run.index.value(keyText({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()}), -1);
             if (i < 0)
@@ -248,7 +249,7 @@ PaidDocuments lockPaidDocuments(const QSqlDatabase &db, const QList<DocumentPaym
             d.open = db::money4(q.value(3));
             d.days = q.value(4).toDouble();
             d.datvenc = q.value(5).toDate();
-            d.settled = q.value(6).toString() == QLatin1String("S");
+            d.settled = c["TOTPAG"].toString() == QLatin1String("S");
         }
         q.finish();
         db::Params pl;

@@ -153,6 +153,7 @@ QList<UnpaidDocument> unpaidDocuments(const QSqlDatabase &db, int socio)
                            QStringLiteral("SELECT TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, PREST1, PREST2, OBSERV FROM CLB_CLICOBMAS "
                                           "WHERE SOCIONRO = :WSOCIONRO AND NROPAG = 0 ORDER BY DATEMI, DATVENC, TIPDOC, DOCNRO"),
                            {{QStringLiteral(":WSOCIONRO"), socio}});
+    const db::Columns c(q);
     while (q.next()) {
         UnpaidDocument r;
         r.key = {socio, q.value(0).toString(), q.value(1).toInt()};
@@ -160,8 +161,8 @@ QList<UnpaidDocument> unpaidDocuments(const QSqlDatabase &db, int socio)
         r.datvenc = q.value(3).toDate();
         r.valdoc = db::money4(q.value(4));
         r.prest1 = q.value(5).toString();
-        r.prest2 = q.value(6).toString();
-        r.observ = q.value(7).toString();
+        r.prest2 = c["PREST2"].toString();
+        r.observ = c["OBSERV"].toString();
         out.push_back(r);
     }
     return out;

@@ -17,6 +17,7 @@ std::optional<PenaltyParams> readPenaltyParams(const QSqlDatabase &db, bool joia
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT PEN_VALOR, PEN_PERC, ATRS_DIAS, PER_UNICA, PER_MENSAL, PER_BIMENSAL, PER_TRIMESTRAL, "
                                               "PER_QUADRIMESTRAL, PER_SEMESTRAL, PER_ANUAL, PER_OUTRA, PER_OUTRADIAS FROM %1 WHERE CODIGO = 1")
                                    .arg(joia ? QStringLiteral("CLB_JOIAS") : QStringLiteral("CLB_QUOTAS")));
+    const db::Columns c(q);
     if (!q.next())
         return std::nullopt;
     PenaltyParams p;
@@ -25,10 +26,12 @@ std::optional<PenaltyParams> readPenaltyParams(const QSqlDatabase &db, bool joia
     p.grace = q.value(2).toInt();
     // The flags in this order; the last one set wins.
     constexpr int periods[] = {0, 1, 2, 3, 4, 6, 12, 13};
+    constexpr const char *flags[] = {"PER_UNICA", "PER_MENSAL", "PER_BIMENSAL", "PER_TRIMESTRAL", "PER_QUADRIMESTRAL",
+                                     "PER_SEMESTRAL", "PER_ANUAL", "PER_OUTRA"};
     for (int i = 0; i < 8; ++i)
-        if (q.value(3 + i).toString() == QLatin1String("S"))
+        if (c[flags[i]].toString() == QLatin1String("S"))
             p.period = periods[i];
-    p.otherDays = q.value(11).toInt();
+    p.otherDays = c["PER_OUTRADIAS"].toInt();
     return p;
 }
 
@@ -131,6 +134,7 @@ QList<PenaltyRow> Penalties::rows(int socio) const
                                           "PROCESSA FROM WORK_PENALIDADES WHERE UTIL = :WUTIL AND SOCIONRO = :WSOCIONRO "
                                           "ORDER BY DATEMI, TIPDOC, DOCNRO"),
                            {{QStringLiteral(":WUTIL"), user_}, {QStringLiteral(":WSOCIONRO"), socio}});
+    const db::Columns c(q);
     while (q.next()) {
         PenaltyRow r;
         r.tipdoc = q.value(0).toString();
@@ -139,10 +143,10 @@ QList<PenaltyRow> Penalties::rows(int socio) const
         r.datvenc = q.value(3).toDate();
         r.nrdias = q.value(4).toInt();
         r.valor = db::money4(q.value(5));
-        r.penalidade = db::money4(q.value(6));
-        r.valorFinal = db::money4(q.value(7));
-        r.observ = q.value(8).toString();
-        r.processa = q.value(9).toString() == QLatin1String("S");
+        r.penalidade = db::money4(c["VALOR_PENALIDADE"]);
+        r.valorFinal = db::money4(c["VALOR_FINAL"]);
+        r.observ = c["OBSERV"].toString();
+        r.processa = c["PROCESSA"].toString() == QLatin1String("S");
         out.push_back(r);
     }
     return out;

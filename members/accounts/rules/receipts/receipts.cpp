@@ -82,6 +82,7 @@ QList<OpenDocument> openDocuments(const QSqlDatabase &db, int socio)
                            QStringLiteral("SELECT TIPDOC, DOCNRO, OBSERV, DATEMI, DATVENC, VALDOC, VALAPAGAR, SVALAPAGAR, NRDIAS, FLAG_PAGMTO "
                                           "FROM CLB_CLICOBMAS WHERE SOCIONRO = :WSOCIONRO AND TOTPAG = 'N' ORDER BY DATVENC, TIPDOC, DOCNRO"),
                            {{QStringLiteral(":WSOCIONRO"), socio}});
+    const db::Columns c(q);
     while (q.next()) {
         OpenDocument d;
         d.key = {socio, q.value(0).toString(), q.value(1).toInt()};
@@ -89,10 +90,10 @@ QList<OpenDocument> openDocuments(const QSqlDatabase &db, int socio)
         d.datemi = q.value(3).toDate();
         d.datvenc = q.value(4).toDate();
         d.valdoc = db::money4(q.value(5));
-        d.valapagar = db::money4(q.value(6));
-        d.svalapagar = db::money4(q.value(7));
-        d.nrdias = q.value(8).toDouble();
-        d.proposed = q.value(9).toString().trimmed() == QLatin1String("*");
+        d.valapagar = db::money4(c["VALAPAGAR"]);
+        d.svalapagar = db::money4(c["SVALAPAGAR"]);
+        d.nrdias = c["NRDIAS"].toDouble();
+        d.proposed = c["FLAG_PAGMTO"].toString().trimmed() == QLatin1String("*");
         out << d;
     }
     return out;
@@ -112,12 +113,13 @@ std::optional<AgeingRow> readAgeingRow(const QSqlDatabase &db, int socio)
                            QStringLiteral("SELECT DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT FROM CLB_CLIVALCOB "
                                           "WHERE CODIGO = :WCODIGO"),
                            {{QStringLiteral(":WCODIGO"), socio}});
+    const db::Columns c(q);
     if (!q.next())
         return std::nullopt;
     AgeingRow r;
     for (int i = 0; i < 7; ++i)
         r.buckets[i] = db::money4(q.value(i));
-    r.predat = db::money4(q.value(7));
+    r.predat = db::money4(c["PREDAT"]);
     return r;
 }
 
@@ -366,6 +368,7 @@ QStringList Receipts::removeOnce(int recibo)
                                           "FROM CLB_CLICOBREC WHERE RECIBO = :WRECIBO") +
                                db::dialect::forUpdate(db_),
                            who);
+    const db::Columns c(q);
     if (!q.next())
         return {tr("O Recibo nº %1 já não existe ...").arg(recibo)};
     const int socio = q.value(0).toInt();
@@ -377,8 +380,8 @@ QStringList Receipts::removeOnce(int recibo)
     posted.banco = slip.banco;
     posted.tipoent = QStringLiteral("S");
     posted.entidade = socio;
-    posted.docaux = q.value(6).toString();
-    posted.valor = db::money8(q.value(7));
+    posted.docaux = c["NROCHQ"].toString();
+    posted.valor = db::money8(c["VALTOT"]);
     const bool unfinished = q.value(5).isNull();
     while (q.next()) {
     }

@@ -251,11 +251,14 @@ QVector<QVariantMap> documentRows(const QSqlDatabase &db, const StatementSelecti
 
     db::Params p = {{QStringLiteral(":WSOCIO1"), sel.socioFrom}, {QStringLiteral(":WSOCIO2"), sel.socioTo}};
     const QString w = windowWhere(sel, true, openOnly, p);
+    // Read by these names (the statement's columns, in this order).
+    static const QStringList cols = {QStringLiteral("SOCIONRO"), QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO"),
+                                     QStringLiteral("OBSERV"), QStringLiteral("DATEMI"), QStringLiteral("DATVENC"),
+                                     QStringLiteral("VALDOC"), QStringLiteral("SVALAPAGAR")};
     QVector<QVariantList> read = db::rows(db,
-                           QStringLiteral("SELECT COB.SOCIONRO, COB.TIPDOC, COB.DOCNRO, COB.OBSERV, COB.DATEMI, COB.DATVENC, COB.VALDOC, "
-                                          "COB.SVALAPAGAR FROM CLB_CLICOBMAS COB WHERE %2 "
+                           QStringLiteral("SELECT COB.%3 FROM CLB_CLICOBMAS COB WHERE %2 "
                                           "AND %1 ORDER BY COB.SOCIONRO, COB.DATVENC, COB.TIPDOC, COB.DOCNRO")
-                               .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO"))),
+                               .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO")), cols.join(QStringLiteral(", COB."))),
                            p);
     QHash<int, QVector<QVariantMap>> lines;
     DropOnStop drop(stop, out, members, lines);
@@ -276,8 +279,9 @@ QVector<QVariantMap> documentRows(const QSqlDatabase &db, const StatementSelecti
         row.insert(QStringLiteral("DATEMI"), q.value(4).toDate());
         row.insert(QStringLiteral("DATVENC"), q.value(5).toDate());
         row.insert(QStringLiteral("DIAS"), dias(q.value(5), today));
-        row.insert(QStringLiteral("VALDOC"), q.value(6));
-        const Money4 s = db::money4(q.value(7));
+        const NamedRow named{cols, q};
+        row.insert(QStringLiteral("VALDOC"), named.value(QStringLiteral("VALDOC")));
+        const Money4 s = db::money4(named.value(QStringLiteral("SVALAPAGAR")));
         row.insert(QStringLiteral("SVALAPAGAR"), s.toDouble());
         row.insert(QStringLiteral("SALDOCC"), running[socio].add(s).toDouble());
         lines[socio].append(row);
@@ -324,17 +328,19 @@ QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelec
     {
         db::Params p = range;
         const QString w = windowWhere(sel, issueDates, false, p);
+        static const QStringList cols = {QStringLiteral("SOCIONRO"), QStringLiteral("OBSERV"), QStringLiteral("DOCNRO"),
+                                         QStringLiteral("DATEMI"),   QStringLiteral("DATVENC"), QStringLiteral("VALDOC"),
+                                         QStringLiteral("DEBCRE")};
         QVector<QVariantList> read = db::rows(db,
-                               QStringLiteral("SELECT COB.SOCIONRO, COB.OBSERV, COB.DOCNRO, COB.DATEMI, COB.DATVENC, COB.VALDOC, COB.DEBCRE "
-                                              "FROM CLB_CLICOBMAS COB WHERE %2 AND "
+                               QStringLiteral("SELECT COB.%3 FROM CLB_CLICOBMAS COB WHERE %2 AND "
                                               "COB.DEBCRE IN ('D', 'C') AND %1")
-                                   .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO"))),
+                                   .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO")), cols.join(QStringLiteral(", COB."))),
                                p);
         DropOnStop dropRead(stop, read);
         for (QVariantList &taken : read) {
             const QVariantList q = std::move(taken);   // each row freed once used
             askStop(stop);
-            const bool debit = q.value(6).toString() == QLatin1String("D");
+            const bool debit = NamedRow{cols, q}.value(QStringLiteral("DEBCRE")).toString() == QLatin1String("D");
             QVariantMap r;
             r.insert(QStringLiteral("OBSERV"), q.value(1));
             r.insert(QStringLiteral("DOCNRO"), q.value(2));

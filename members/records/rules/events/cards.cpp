@@ -6,6 +6,7 @@
 
 #include "members/tables/rules/archive.h"
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::members {
 
@@ -63,6 +64,7 @@ QList<MemberCards::Card> MemberCards::ticked(const QSqlDatabase &db, int codigo,
                                           "LEFT JOIN CLB_CATEGORIAS C ON C.SIGLA = S.CATEGORIA "
                                           "WHERE D.CODIGO = :WCODIGO AND D.PRINTE = 'S' ORDER BY D.ORDENA, D.TIPO, D.DETAIL"),
                            {{QStringLiteral(":WCODIGO"), codigo}});
+    const db::Columns col(q);
     while (q.next()) {
         Card c;
         c.codigo = q.value(0).toInt();
@@ -71,10 +73,10 @@ QList<MemberCards::Card> MemberCards::ticked(const QSqlDatabase &db, int codigo,
         c.nome = q.value(3).toString().trimmed();
         c.admissao = monthYear(q.value(4).toDate());
         c.nascimento = monthYear(q.value(5).toDate());
-        const QString path = MemberArchive::photoPath(photoFolder, q.value(6).toString());
+        const QString path = MemberArchive::photoPath(photoFolder, col["FOTO"].toString());
         if (!path.isEmpty() && QFileInfo(path).isFile())
             c.photo = path;
-        c.categoria = q.value(7).toString().trimmed();
+        c.categoria = col["DESIGNACAO"].toString().trimmed();
         c.tipoCaption = typeCaption(c.tipo);
         out << c;
     }

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::members {
 
@@ -33,6 +34,7 @@ EventMember EventMember::read(const QSqlDatabase &db, int socio)
                            QStringLiteral("SELECT CODIGO, NOMESOCIO, APELIDOFAMILIAR, CODPOSTAL, TELEFONE, TELEMOVEL, EMAIL FROM CLB_SOCIOS "
                                           "WHERE CODIGO = :WSOCIONRO"),
                            who);
+    const db::Columns c(m);
     if (m.next()) {
         r.found = true;
         r.codigo = m.value(0).toString();
@@ -41,7 +43,7 @@ EventMember EventMember::read(const QSqlDatabase &db, int socio)
         r.codPostal = m.value(3).toString();
         r.telefone = m.value(4).toString();
         r.telemovel = m.value(5).toString();
-        r.email = m.value(6).toString();
+        r.email = c["EMAIL"].toString();
     }
     m.finish();
     r.foto = db::scalar(db, QStringLiteral("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = :WSOCIONRO AND TIPO = 'S' AND DETAIL = 1"), who)

@@ -26,6 +26,7 @@ QVariantMap SuspensionNotice::address(const QSqlDatabase &club, int socio)
                                           "FROM CLB_SOCIOS S LEFT JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO AND D.TIPO = 'S' AND D.DETAIL = 1 "
                                           "LEFT JOIN CLB_PAISES P ON P.SIGLA_NIF = D.PAIS WHERE S.CODIGO = :C"),
                            {{QStringLiteral(":C"), socio}});
+    const db::Columns c(q);
     if (!q.next())
         return m;
     m.insert(QStringLiteral("CODIGO"), q.value(0));
@@ -33,10 +34,10 @@ QVariantMap SuspensionNotice::address(const QSqlDatabase &club, int socio)
     m.insert(QStringLiteral("MORADA"), q.value(2).toString().trimmed());
     m.insert(QStringLiteral("MORADA1"), q.value(3).toString().trimmed());
     const QString pais = q.value(5).toString().trimmed();
-    const QString localidade = q.value(6).toString().trimmed();
+    const QString localidade = c["LOCALIDADE"].toString().trimmed();
     // Without a known country neither line prints; without a known postal code no postal line.
     m.insert(QStringLiteral("LOCALIDADE"),
-             !pais.isEmpty() && !q.value(6).isNull() ? q.value(4).toString().trimmed() + QLatin1Char(' ') + localidade : QString());
+             !pais.isEmpty() && !c["LOCALIDADE"].isNull() ? q.value(4).toString().trimmed() + QLatin1Char(' ') + localidade : QString());
     m.insert(QStringLiteral("PAISDESIGN"), pais);
     return m;
 }

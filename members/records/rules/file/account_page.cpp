@@ -29,6 +29,7 @@ QList<AccountPage::Line> AccountPage::documents(const QSqlDatabase &db, int soci
                                .arg(history ? QString() : QStringLiteral(" AND TOTPAG = 'N'")),
                            {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WDATA1"), p.from}, {QStringLiteral(":WDATA2"), p.to}});
     accounts::RunningBalance running;
+    const db::Columns c(q);
     while (q.next()) {
         Line l;
         l.tipdoc = q.value(0).toString().trimmed();
@@ -38,9 +39,9 @@ QList<AccountPage::Line> AccountPage::documents(const QSqlDatabase &db, int soci
         l.datvenc = q.value(4).toDate();
         l.nrdias = accounts::daysOverdue(l.datvenc, workingDate);
         l.valdoc = db::money4(q.value(5));
-        l.valapagar = db::money4(q.value(6));
-        l.saldo = running.add(db::money4(q.value(7)));
-        l.totpag = q.value(8).toString().trimmed();
+        l.valapagar = db::money4(c["VALAPAGAR"]);
+        l.saldo = running.add(db::money4(c["SVALAPAGAR"]));
+        l.totpag = c["TOTPAG"].toString().trimmed();
         out << l;
     }
     return out;

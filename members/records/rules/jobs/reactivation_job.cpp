@@ -73,6 +73,7 @@ QList<ReactivationJob::Candidate> ReactivationJob::candidates() const
                                           "WHERE S.ACTIVO = 'S' AND D.ACTIVO = 'S' AND D.SITUACAO = 'SP' "
                                           "GROUP BY S.CODIGO, S.NOMESOCIO, S.CATEGORIA, S.DATAADMISSAO ORDER BY S.CODIGO"),
                            {{QStringLiteral(":WDATA"), ctx_.workingDate}});
+    const db::Columns col(q);
     while (q.next()) {
         Candidate c;
         c.socio = q.value(0).toInt();
@@ -81,7 +82,7 @@ QList<ReactivationJob::Candidate> ReactivationJob::candidates() const
         c.admissao = q.value(3).toDate();
         c.limite = q.value(4).toDate();
         c.inicio = q.value(5).toDate();
-        c.atraso = toMoney4(db::money8(q.value(6)), Rounding::cents());
+        c.atraso = toMoney4(db::money8(col["ATRASO"]), Rounding::cents());
         const bool owes = c.atraso > Money4();
         const bool termReached = c.atraso.isZero() && c.limite.isValid() && c.limite <= ctx_.workingDate;
         if (owes || termReached)
@@ -230,10 +231,11 @@ YearEndJob::Outcome ReactivationJob::apply()
             QString observ, prest1, prest2;
         };
         QList<Doc> docs;
+        const db::Columns col(d);
         while (d.next())
             docs << Doc{{c.socio, d.value(0).toString(), d.value(1).toInt()}, db::money4(d.value(2)),
                         toMoney4(db::money8(d.value(3)), Rounding::cents()),
-                        d.value(4).toString(), d.value(5).toString(), d.value(6).toString()};
+                        d.value(4).toString(), d.value(5).toString(), col["PREST2"].toString()};
         for (const Doc &doc : docs) {
             if (doc.open <= Money4())
                 continue;

@@ -4,6 +4,7 @@
 #include <QSqlRecord>
 
 #include "platform/core/search.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::members {
 
@@ -329,11 +330,12 @@ ListingQuery::Related ListingQuery::related(const QSqlDatabase &db, const Listin
                                               "LEFT JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = DET.PAIS "
                                               "WHERE DET.CODIGO BETWEEN :A AND :B AND DET.TIPO <> 'S' ORDER BY DET.CODIGO, DET.ORDENA, DET.TIPO, DET.DETAIL"),
                                range);
+        const db::Columns col(q);
         while (q.next()) {
             const int c = q.value(3).toInt();
             if (!listed.contains(c))
                 continue;
-            if (activeOnly && q.value(20).toString().trimmed() != QLatin1String("S"))
+            if (activeOnly && col["ACTIVO"].toString().trimmed() != QLatin1String("S"))
                 continue;
             rel.family[c].append(db::rowMap(q));
         }

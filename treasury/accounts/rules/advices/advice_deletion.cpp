@@ -23,7 +23,7 @@ QString listSelect()
                           "LEFT JOIN FORNECEDORES F ON F.CODIGO = A.FORNECEDOR LEFT JOIN BANCOS B ON B.CODIGO = A.BANCO WHERE ");
 }
 
-AdviceListRow readListed(const QSqlQuery &q)
+AdviceListRow readListed(const QSqlQuery &q, const db::Columns &c)
 {
     AdviceListRow r;
     r.avisopag = q.value(0).toInt();
@@ -32,12 +32,12 @@ AdviceListRow readListed(const QSqlQuery &q)
     r.nome = q.value(3).toString().trimmed();
     r.valdesc = db::money4(q.value(4));
     r.retensaoIrs = db::money4(q.value(5));
-    r.valtot = db::money4(q.value(6));
-    r.tesdocnro = q.value(7).toInt();
-    r.banco = q.value(8).toInt();
-    r.bancoSigla = q.value(9).toString().trimmed();
-    r.unfinished = q.value(10).isNull();
-    r.sigla = q.value(11).toString().trimmed();
+    r.valtot = db::money4(c["VALTOT"]);
+    r.tesdocnro = c["TESDOCNRO"].toInt();
+    r.banco = c["BANCO"].toInt();
+    r.bancoSigla = c["SIGLA"].toString().trimmed();
+    r.unfinished = c["TIPDOCLIQ"].isNull();
+    r.sigla = c["FSIGLA"].toString().trimmed();
     return r;
 }
 
@@ -50,8 +50,9 @@ QList<AdviceListRow> AdviceDeletion::list(const QSqlDatabase &db, bool advances)
                                    (advances ? QStringLiteral("A.TIPOAVISO = 'A'")
                                              : QStringLiteral("A.TIPOAVISO IS NULL OR A.TIPOAVISO <> 'A'")) +
                                    QStringLiteral(" ORDER BY A.AVISOPAG"));
+    const db::Columns c(q);
     while (q.next())
-        out << readListed(q);
+        out << readListed(q, c);
     return out;
 }
 
@@ -60,7 +61,7 @@ std::optional<AdviceListRow> AdviceDeletion::find(const QSqlDatabase &db, int av
     QSqlQuery q = db::exec(db, listSelect() + QStringLiteral("A.AVISOPAG = :WAVISOPAG"), {{QStringLiteral(":WAVISOPAG"), avisopag}});
     if (!q.next())
         return std::nullopt;
-    return readListed(q);
+    return readListed(q, db::Columns(q));
 }
 
 QString AdviceDeletion::changedMessage(int avisopag)
@@ -91,6 +92,7 @@ AdviceDeletionResult AdviceDeletion::removeOnce(const AdviceListRow &picked, boo
                                           "TIPOPAG, DATVENCLIQ FROM FRNAVISOPAG WHERE AVISOPAG = :WAVISOPAG") +
                                db::dialect::forUpdate(db_),
                            who);
+    const db::Columns c(q);
     if (!q.next()) {
         res.messages << tr("O Aviso de Pagamento nº %1 já não existe ...").arg(avisopag);
         return res;
@@ -101,11 +103,11 @@ AdviceDeletionResult AdviceDeletion::removeOnce(const AdviceListRow &picked, boo
     const int tipdocliq = q.value(3).toInt();
     const int banco = q.value(4).toInt();
     const QString nrochq = q.value(5).toString().trimmed();
-    const Money4 valtot = db::money4(q.value(6));
-    const bool advanceAdvice = q.value(7).toString().trimmed() == QLatin1String("A");
-    const QDate datemi = q.value(8).toDate();
-    const QString tipopag = q.value(10).toString();
-    const QDate datvencliq = q.value(11).toDate();
+    const Money4 valtot = db::money4(c["VALTOT"]);
+    const bool advanceAdvice = c["TIPOAVISO"].toString().trimmed() == QLatin1String("A");
+    const QDate datemi = c["DATEMI"].toDate();
+    const QString tipopag = c["TIPOPAG"].toString();
+    const QDate datvencliq = c["DATVENCLIQ"].toDate();
     const bool unfinished = q.value(3).isNull();
     while (q.next()) {
     }

@@ -82,6 +82,7 @@ QList<IrsMapRow> IrsMap::rows(const QSqlDatabase &db, const IrsMapSelection &s)
                             {QStringLiteral(":WDATEMI2"), s.to},
                             {QStringLiteral(":WFRNNRO1"), s.supplierFrom},
                             {QStringLiteral(":WFRNNRO2"), s.supplierTo}});
+    const db::Columns c(q);
     while (q.next()) {
         IrsMapRow r;
         r.avisopag = q.value(0).toInt();
@@ -92,9 +93,9 @@ QList<IrsMapRow> IrsMap::rows(const QSqlDatabase &db, const IrsMapSelection &s)
             r.nome = q.value(3).toString().trimmed();
             r.nif = q.value(4).toString().trimmed();
         }
-        r.valdesc = db::money4(q.value(6));
-        r.retensaoIrs = db::money4(q.value(7));
-        r.valtot = db::money4(q.value(8));
+        r.valdesc = db::money4(c["VALDESC"]);
+        r.retensaoIrs = db::money4(c["RETENSAO_IRS"]);
+        r.valtot = db::money4(c["VALTOT"]);
         out << r;
     }
     return out;

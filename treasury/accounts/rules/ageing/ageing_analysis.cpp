@@ -120,12 +120,13 @@ AccountView AccountViews::read(const QSqlDatabase &db, Side side, int entity, bo
                                : QStringLiteral("D.DATVENC%1, D.TIPDOC%1, D.DOCNRO%1, D.DATEMI%1").arg(dir);
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT D.TIPDOC, %1, D.DOCNRO, D.DATEMI, D.CNTSIGLA, D.DATVENC, D.VALDOC, D.VALAPAGAR_N, D.DEBCRE, "
-                                          "T.CODIGO, C.CODIGO FROM %2 D LEFT JOIN %3 T ON T.CODIGO = D.TIPDOC "
+                                          "T.CODIGO AS TIPO, C.CODIGO AS CONDICAO FROM %2 D LEFT JOIN %3 T ON T.CODIGO = D.TIPDOC "
                                           "LEFT JOIN CNDPGT C ON C.CODIGO = D.CNDPGT WHERE %4 ORDER BY %5")
                                .arg(cust ? QStringLiteral("D.SERIE") : QStringLiteral("1"), t.documents, t.documentTypes, where, order),
                            p);
     AccountView v;
     Money4 sum;
+    const db::Columns c(q);
     while (q.next()) {
         AccountViewLine l;
         l.key.side = side;
@@ -136,15 +137,15 @@ AccountView AccountViews::read(const QSqlDatabase &db, Side side, int entity, bo
         l.key.datemi = q.value(3).toDate();
         l.datemi = l.key.datemi;
         l.cntsigla = q.value(4).toString().trimmed();
-        if (q.value(9).isNull() || q.value(10).isNull()) {
-            v.status = q.value(9).isNull() ? AccountView::Status::MissingType : AccountView::Status::MissingCondition;
+        if (c["TIPO"].isNull() || c["CONDICAO"].isNull()) {
+            v.status = c["TIPO"].isNull() ? AccountView::Status::MissingType : AccountView::Status::MissingCondition;
             v.stoppedAt = l.cntsigla + QLatin1Char(' ') + QString::number(l.key.docnro);
             break;
         }
         l.datvenc = q.value(5).toDate();
-        l.valdoc = db::money4(q.value(6));
-        l.open = db::money4(q.value(7));
-        l.debcre = q.value(8).toString();
+        l.valdoc = db::money4(c["VALDOC"]);
+        l.open = db::money4(c["VALAPAGAR_N"]);
+        l.debcre = c["DEBCRE"].toString();
         l.nrdias = rz::accounts::daysOverdue(l.datvenc, workingDate);
         sum = balanceSign(side, l.debcre) < 0 ? sum - l.open : sum + l.open;
         sum = sum.rounded(Rounding::cents());

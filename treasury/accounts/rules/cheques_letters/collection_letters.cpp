@@ -77,10 +77,11 @@ QVector<CollectionLetter> CollectionLetters::build(const QSqlDatabase &db, const
                            listParams);
     QVector<CollectionLetter> letters;
     Money4 total;
+    const db::Columns c(q);
     while (q.next()) {
         reportProgress(collecting, std::min(++tested, listed), listed);
         LetterDocument d;
-        d.nrdias = q.value(6).toDouble();
+        d.nrdias = c["NRDIAS"].toDouble();
         if (!chosen(d.nrdias, req.ranges))
             continue;
         const int cliente = q.value(0).toInt();
@@ -89,10 +90,10 @@ QVector<CollectionLetter> CollectionLetters::build(const QSqlDatabase &db, const
         d.docnro = q.value(3).toInt();
         d.datemi = q.value(4).toDate();
         d.datvenc = q.value(5).toDate();
-        d.valdoc = db::money4(q.value(7));
-        d.valapagar = db::money4(q.value(8));
-        d.credit = q.value(9).toString() == QLatin1String("C");
-        d.descricao = q.value(10).toString().trimmed();
+        d.valdoc = db::money4(c["VALDOC"]);
+        d.valapagar = db::money4(c["VALAPAGAR_N"]);
+        d.credit = c["DEBCRE"].toString() == QLatin1String("C");
+        d.descricao = c["CNTDESCRI"].toString().trimmed();
         if (letters.isEmpty() || letters.last().cliente != cliente) {
             if (!letters.isEmpty())
                 letters.last().total = total;

@@ -40,7 +40,7 @@ QString ReceiptDeletion::listSql(bool advances)
 
 namespace {
 
-DeletableReceipt readListed(const QSqlQuery &q)
+DeletableReceipt readListed(const QSqlQuery &q, const db::Columns &c)
 {
     DeletableReceipt r;
     r.recibo = q.value(0).toInt();
@@ -49,11 +49,11 @@ DeletableReceipt readListed(const QSqlQuery &q)
     r.sigla = q.value(3).toString().trimmed();
     r.valtot = db::money4(q.value(4));
     r.datdeposito = q.value(5).toDate();
-    r.nrodeposito = q.value(6).toInt();
-    r.banco = q.value(7).toInt();
-    r.bancoSigla = q.value(8).toString().trimmed();
-    r.tesdocnro = q.value(9).toInt();
-    r.unfinished = q.value(10).isNull();
+    r.nrodeposito = c["NRODEPOSITO"].toInt();
+    r.banco = c["BANCO"].toInt();
+    r.bancoSigla = c["BANCOSIGLA"].toString().trimmed();
+    r.tesdocnro = c["TESDOCNRO"].toInt();
+    r.unfinished = c["TIPDOCLIQ"].isNull();
     return r;
 }
 
@@ -63,8 +63,9 @@ QList<DeletableReceipt> ReceiptDeletion::list(bool advances) const
 {
     QList<DeletableReceipt> out;
     QSqlQuery q = db::exec(db_, listSql(advances));
+    const db::Columns c(q);
     while (q.next())
-        out << readListed(q);
+        out << readListed(q, c);
     return out;
 }
 
@@ -73,7 +74,7 @@ std::optional<DeletableReceipt> ReceiptDeletion::find(int recibo) const
     QSqlQuery q = db::exec(db_, listSelect() + QStringLiteral("R.RECIBO = :WRECIBO"), {{QStringLiteral(":WRECIBO"), recibo}});
     if (!q.next())
         return std::nullopt;
-    return readListed(q);
+    return readListed(q, db::Columns(q));
 }
 
 QString ReceiptDeletion::changedMessage(int recibo)
@@ -97,6 +98,7 @@ QStringList ReceiptDeletion::removeOnce(const DeletableReceipt &picked, bool adv
                                           "CONCILIADO, TIPOPAG, DATVENCLIQ FROM CLICOBREC WHERE RECIBO = :WRECIBO") +
                                db::dialect::forUpdate(db_),
                            who);
+    const db::Columns c(q);
     if (!q.next())
         return {tr("O Recibo nº %1 já não existe ...").arg(recibo)};
     const int cliente = q.value(0).toInt();
@@ -110,14 +112,14 @@ QStringList ReceiptDeletion::removeOnce(const DeletableReceipt &picked, bool adv
     posted.banco = slip.banco;
     posted.tipoent = QStringLiteral("C");
     posted.entidade = cliente;
-    posted.docaux = q.value(6).toString();
-    const Money4 postedTotal = db::money4(q.value(7));
+    posted.docaux = c["NROCHQ"].toString();
+    const Money4 postedTotal = db::money4(c["VALTOT"]);
     posted.valor = postedTotal;
-    const bool advanceReceipt = q.value(8).toString().trimmed() == QLatin1String("A");
-    const QDate datemi = q.value(9).toDate();
-    const bool conciliated = q.value(10).toString().trimmed() == QLatin1String("S");
-    const QString tipopag = q.value(11).toString();
-    const QDate datvencliq = q.value(12).toDate();
+    const bool advanceReceipt = c["TIPOREC"].toString().trimmed() == QLatin1String("A");
+    const QDate datemi = c["DATEMI"].toDate();
+    const bool conciliated = c["CONCILIADO"].toString().trimmed() == QLatin1String("S");
+    const QString tipopag = c["TIPOPAG"].toString();
+    const QDate datvencliq = c["DATVENCLIQ"].toDate();
     while (q.next()) {
     }
     // Still the receipt the user picked: a number deleted and given again meanwhile is another one.

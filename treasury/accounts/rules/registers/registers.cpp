@@ -161,6 +161,7 @@ QList<StoredDocument> CurrentAccountRegister::openDocuments(int entity) const
                  supplier ? QStringLiteral(" AND COALESCE(DEBCRE, '') <> 'P'") : QString()),
         {{QStringLiteral(":WENTIDADE"), entity}});
     QList<StoredDocument> out;
+    const db::Columns c(q);
     while (q.next()) {
         StoredDocument s;
         RegisterDocument &d = s.doc;
@@ -172,13 +173,13 @@ QList<StoredDocument> CurrentAccountRegister::openDocuments(int entity) const
         d.datemi = q.value(3).toDate();
         d.datvenc = q.value(4).toDate();
         d.cndpgt = q.value(5).toInt();
-        d.predat = q.value(6).toString();
-        d.valmer = db::money8(q.value(7));
-        d.valdesc = db::money8(q.value(8));
-        d.valdoc = db::money8(q.value(9));
-        d.debcre = q.value(10).toString().trimmed();
-        d.cntsigla = q.value(11).toString();
-        s.valapagar = db::money8(q.value(12));
+        d.predat = c["PREDAT"].toString();
+        d.valmer = db::money8(c["VALMER"]);
+        d.valdesc = db::money8(c["VALDESC"]);
+        d.valdoc = db::money8(c["VALDOC"]);
+        d.debcre = c["DEBCRE"].toString().trimmed();
+        d.cntsigla = c["CNTSIGLA"].toString();
+        s.valapagar = db::money8(c["VALAPAGAR_N"]);
         out << s;
     }
     return out;

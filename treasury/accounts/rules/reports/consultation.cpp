@@ -56,7 +56,7 @@ ConsultResult Consultation::run(const QSqlDatabase &db, Side side, const Consult
     // One read: each document with whether its type and its payment condition still exist.
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT D.TIPDOC, %1, D.DOCNRO, D.DATEMI, D.CNTSIGLA, D.DATVENC, D.VALAPAGAR_N, D.DEBCRE, "
-                                          "D.SALDO_N, D.NRDIAS, T.CODIGO, C.CODIGO FROM %2 D "
+                                          "D.SALDO_N, D.NRDIAS, T.CODIGO AS TIPO, C.CODIGO AS CONDICAO FROM %2 D "
                                           "LEFT JOIN %3 T ON T.CODIGO = D.TIPDOC LEFT JOIN CNDPGT C ON C.CODIGO = D.CNDPGT "
                                           "WHERE %4 ORDER BY D.DATVENC, %5")
                                .arg(serie, t.documents, t.documentTypes, where, keyOrder(side)),
@@ -70,6 +70,7 @@ ConsultResult Consultation::run(const QSqlDatabase &db, Side side, const Consult
     };
     QVector<Stored> stored;
     const QDate today = workingDate;
+    const db::Columns c(q);
     while (q.next()) {
         ++r.listed;
         if (r.status != ConsultResult::Status::Done)
@@ -82,19 +83,19 @@ ConsultResult Consultation::run(const QSqlDatabase &db, Side side, const Consult
         row.key.docnro = q.value(2).toInt();
         row.key.datemi = q.value(3).toDate();
         row.cntsigla = q.value(4).toString().trimmed();
-        if (q.value(10).isNull() || q.value(11).isNull()) {
-            r.status = q.value(10).isNull() ? ConsultResult::Status::MissingType : ConsultResult::Status::MissingCondition;
+        if (c["TIPO"].isNull() || c["CONDICAO"].isNull()) {
+            r.status = c["TIPO"].isNull() ? ConsultResult::Status::MissingType : ConsultResult::Status::MissingCondition;
             r.stoppedAt = row.cntsigla + QLatin1Char(' ') + QString::number(row.key.docnro);
             continue;
         }
         const QDate due = q.value(5).toDate();
         row.days = due.isValid() ? double(due.daysTo(today)) : 0.0;
-        const Money4 open = db::money4(q.value(6));
-        sum = balanceSign(side, q.value(7).toString()) < 0 ? sum - open : sum + open;
+        const Money4 open = db::money4(c["VALAPAGAR_N"]);
+        sum = balanceSign(side, c["DEBCRE"].toString()) < 0 ? sum - open : sum + open;
         sum = sum.rounded(Rounding::cents());
         row.saldo = sum;
         r.rows << row;
-        stored << Stored{db::money4(q.value(8)), q.value(9).toDouble(), q.value(8).isNull(), q.value(9).isNull()};
+        stored << Stored{db::money4(c["SALDO_N"]), c["NRDIAS"].toDouble(), c["SALDO_N"].isNull(), c["NRDIAS"].isNull()};
     }
     q.finish();
     if (!r.complete() || r.rows.isEmpty())

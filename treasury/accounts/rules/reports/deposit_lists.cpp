@@ -55,13 +55,14 @@ QVector<DepositSlip> depositSlips(const QSqlDatabase &db, const DepositSelection
     QVector<DepositSlip> slips;
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT M.BANCO, M.BANCONOME, M.DATDEP, M.DEPNRO, M.VALOR, M.TESOURARIA, B.NOME, "
-                                          "(SELECT MIN(S.NIB) FROM BANCOSSALDOS S WHERE S.CODIGO = M.BANCO AND S.CLASSIF = '0') "
+                                          "(SELECT MIN(S.NIB) FROM BANCOSSALDOS S WHERE S.CODIGO = M.BANCO AND S.CLASSIF = '0') AS NIB "
                                           "FROM TESDEPOSITOSMAS M LEFT JOIN BANCOS B ON B.CODIGO = M.BANCO "
                                           "WHERE M.BANCO >= :WBANCO1 AND M.BANCO <= :WBANCO2 AND M.DATDEP >= :WDATDEP1 AND M.DATDEP <= :WDATDEP2 "
                                           "ORDER BY M.BANCO, M.DATDEP, M.DEPNRO"),
                            depositSlipsParams(s));
     QHash<QString, int> at;
     auto key = [](int banco, const QDate &d, int nro) { return QStringLiteral("%1|%2|%3").arg(banco).arg(d.toString(Qt::ISODate)).arg(nro); };
+    const db::Columns c(q);
     while (q.next()) {
         DepositSlip sl;
         sl.banco = q.value(0).toInt();
@@ -70,8 +71,8 @@ QVector<DepositSlip> depositSlips(const QSqlDatabase &db, const DepositSelection
         sl.depnro = q.value(3).toInt();
         sl.valor = db::money4(q.value(4));
         sl.tesouraria = q.value(5).toString();
-        sl.nome = q.value(6).toString();
-        sl.nib = q.value(7).toString();
+        sl.nome = c["NOME"].toString();
+        sl.nib = c["NIB"].toString();
         at.insert(key(sl.banco, sl.datdep, sl.depnro), int(slips.size()));
         slips << sl;
     }
@@ -82,6 +83,7 @@ QVector<DepositSlip> depositSlips(const QSqlDatabase &db, const DepositSelection
                                           "WHERE BANCO >= :WBANCO1 AND BANCO <= :WBANCO2 AND DATDEP >= :WDATDEP1 AND DATDEP <= :WDATDEP2 "
                                           "ORDER BY BANCO, DATDEP, DEPNRO, RECIBO, LINHA"),
                            depositSlipsParams(s));
+    const db::Columns dc(d);
     while (d.next()) {
         const auto it = at.constFind(key(d.value(0).toInt(), d.value(1).toDate(), d.value(2).toInt()));
         if (it == at.constEnd())
@@ -90,8 +92,8 @@ QVector<DepositSlip> depositSlips(const QSqlDatabase &db, const DepositSelection
         doc.recibo = d.value(3).toInt();
         doc.clinro = d.value(4).toInt();
         doc.tipo = d.value(5).toString();
-        doc.numero = d.value(6).toString();
-        doc.valor = db::money4(d.value(7));
+        doc.numero = dc["CHEQUENRO"].toString();
+        doc.valor = db::money4(dc["VALOR"]);
         slips[*it].documents << doc;
     }
     return slips;

@@ -65,6 +65,7 @@ QVector<JournalLine> Journals::lines(const QSqlDatabase &db, const JournalSelect
     QVector<JournalLine> out;
     QSqlQuery q = db::exec(db, listSql(sel, kind), listParams(sel, kind));
     const bool pay = kind == JournalKind::Payments;
+    const db::Columns c(q);
     while (q.next()) {
         JournalLine l;
         l.tipo = q.value(0).toString().trimmed();
@@ -73,10 +74,10 @@ QVector<JournalLine> Journals::lines(const QSqlDatabase &db, const JournalSelect
         l.entity = q.value(3).toInt();
         l.nome = q.value(4).toString().trimmed();
         const Money4 valdesc = db::money4(q.value(5));
-        const Money4 irs = pay ? db::money4(q.value(6)) : Money4();
-        const Money4 valtot = db::money4(q.value(pay ? 7 : 6));
-        const Money8 valiva = db::money8(q.value(pay ? 11 : 8));
-        const QVariant rate = q.value(pay ? 12 : 10);
+        const Money4 irs = pay ? db::money4(c["RETENSAO_IRS"]) : Money4();
+        const Money4 valtot = db::money4(c["VALTOT"]);
+        const Money8 valiva = db::money8(c["VALIVA"]);
+        const QVariant rate = c["PRCIVA"];
         if (l.tipo == QLatin1String("N")) {
             l.desconto = valdesc;
             l.total = valtot;

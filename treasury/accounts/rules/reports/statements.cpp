@@ -41,14 +41,19 @@ QVector<StatementParty> readParties(const QSqlDatabase &db, const StatementSelec
         ageCols << QStringLiteral("V.%1").arg(analysisColumn(i));
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT E.CODIGO, E.NOME, E.MORADA1, E.MORADA2, E.CODPOSTAL, E.CONTACTO, E.TELEMOVEL, E.EMAIL, "
-                                          "P.CODIGO, P.NRDIAS, P.TIPDOC, P.VENCDOC, P.DESCRI, P.PRCDESC, "
-                                          "(SELECT MIN(Z.LOCALIDADE) FROM CLB_CODPOSTAL Z WHERE Z.CODPOSTAL = E.CODPOSTAL), V.CODIGO, %1 "
+                                          "P.CODIGO AS CONDICAO, P.NRDIAS, P.TIPDOC, P.VENCDOC, P.DESCRI, P.PRCDESC, "
+                                          "(SELECT MIN(Z.LOCALIDADE) FROM CLB_CODPOSTAL Z WHERE Z.CODPOSTAL = E.CODPOSTAL) AS LOCALIDADE, "
+                                          "V.CODIGO AS ANALISE, %1 "
                                           "FROM %2 E LEFT JOIN CNDPGT P ON P.CODIGO = E.CNDPGT LEFT JOIN %3 V ON V.CODIGO = E.CODIGO "
                                           "WHERE E.CODIGO >= :WPRIMEIRO AND E.CODIGO <= :WULTIMO AND EXISTS (SELECT 1 FROM %4 D WHERE D.%5 = E.CODIGO AND %6) "
                                           "ORDER BY E.CODIGO")
                                .arg(ageCols.join(QStringLiteral(", ")), t.entities, t.ageing, t.documents, t.entity,
                                     documentsWhere(s, openOnly(s))),
                            statementParams(s));
+    const db::Columns c(q);
+    int bucketAt[kAnalysisColumns];
+    for (int i = 0; i < kAnalysisColumns; ++i)
+        bucketAt[i] = c.index(analysisColumn(i));
     QVector<StatementParty> out;
     while (q.next()) {
         StatementParty p;
@@ -58,22 +63,22 @@ QVector<StatementParty> readParties(const QSqlDatabase &db, const StatementSelec
         p.morada2 = q.value(3).toString();
         p.codpostal = q.value(4).toString();
         p.contacto = q.value(5).toString();
-        p.telemovel = q.value(6).toString();
-        p.email = q.value(7).toString();
-        if (!q.value(8).isNull()) {
+        p.telemovel = c["TELEMOVEL"].toString();
+        p.email = c["EMAIL"].toString();
+        if (!c["CONDICAO"].isNull()) {
             QStringList parts;
-            for (int i = 9; i <= 12; ++i)
-                if (!q.value(i).toString().trimmed().isEmpty())
-                    parts << q.value(i).toString().trimmed();
-            if (!q.value(13).isNull())
-                parts << q.value(13).toString() + QLatin1Char('%');
+            for (const char *part : {"NRDIAS", "TIPDOC", "VENCDOC", "DESCRI"})
+                if (!c[part].toString().trimmed().isEmpty())
+                    parts << c[part].toString().trimmed();
+            if (!c["PRCDESC"].isNull())
+                parts << c["PRCDESC"].toString() + QLatin1Char('%');
             p.condicao = parts.join(QLatin1Char(' '));
         }
-        p.localidade = q.value(14).toString();
-        p.ageing.found = !q.value(15).isNull();
+        p.localidade = c["LOCALIDADE"].toString();
+        p.ageing.found = !c["ANALISE"].isNull();
         for (int i = 0; i < kAnalysisColumns - 1; ++i)
-            p.ageing.buckets[i] = db::money4(q.value(16 + i));
-        p.ageing.predat = db::money4(q.value(16 + kAnalysisColumns - 1));
+            p.ageing.buckets[i] = db::money4(q.value(bucketAt[i]));
+        p.ageing.predat = db::money4(q.value(bucketAt[kAnalysisColumns - 1]));
         out << p;
     }
     return out;
@@ -148,6 +153,7 @@ QVector<DocumentStatement> documentStatements(const QSqlDatabase &db, const Stat
                            statementParams(s));
     QHash<QString, QPair<int, int>> lineAt;   // document -> (statement, line)
     QHash<int, Money4> running;
+    const db::Columns c(q);
     while (q.next()) {
         const auto it = at.constFind(q.value(0).toInt());
         if (it == at.constEnd())
@@ -158,10 +164,10 @@ QVector<DocumentStatement> documentStatements(const QSqlDatabase &db, const Stat
         l.datemi = q.value(3).toDate();
         l.datvenc = q.value(5).toDate();
         l.days = rz::accounts::daysOverdue(l.datvenc, today);
-        l.valdoc = db::money4(q.value(6));
-        l.open = q.value(9).toString() == QLatin1String("S") ? Money4() : toMoney4(db::money8(q.value(7)), Rounding::cents());
+        l.valdoc = db::money4(c["VALDOC"]);
+        l.open = c["TOTPAG"].toString() == QLatin1String("S") ? Money4() : toMoney4(db::money8(c["VALAPAGAR_N"]), Rounding::cents());
         Money4 &sum = running[*it];
-        sum = balanceSign(s.side, q.value(8).toString()) < 0 ? sum - l.open : sum + l.open;
+        sum = balanceSign(s.side, c["DEBCRE"].toString()) < 0 ? sum - l.open : sum + l.open;
         l.saldo = sum;
         lineAt.insert(docKey(q.value(0).toInt(), q.value(1).toInt(), l.docnro, l.datemi, s.side), {*it, int(out[*it].lines.size())});
         out[*it].lines << l;
@@ -170,10 +176,11 @@ QVector<DocumentStatement> documentStatements(const QSqlDatabase &db, const Stat
     if (s.history) {
         const QString number = cust ? QStringLiteral("RECIBONRO") : QStringLiteral("AVISOPAG");
         QSqlQuery l = db::exec(db,
-                               QStringLiteral("SELECT %1, TIPDOC, DOCNRO, %2, CNTLIQSIGLA, DOCLIQ, DATPAG, %3, VALPAG FROM %4 "
+                               QStringLiteral("SELECT %1, TIPDOC, DOCNRO, %2, CNTLIQSIGLA, DOCLIQ, DATPAG, %3 AS NUMERO, VALPAG FROM %4 "
                                               "WHERE %1 >= :WPRIMEIRO AND %1 <= :WULTIMO AND %3 > 0 ORDER BY %1, TIPDOC, DOCNRO, DETAIL")
                                    .arg(t.entity, cust ? QStringLiteral("NULL") : QStringLiteral("DATEMI"), number, t.lines),
                                {{QStringLiteral(":WPRIMEIRO"), s.first}, {QStringLiteral(":WULTIMO"), s.last}});
+        const db::Columns c(l);
         while (l.next()) {
             const auto it = lineAt.constFind(docKey(l.value(0).toInt(), l.value(1).toInt(), l.value(2).toInt(), l.value(3).toDate(), s.side));
             if (it == lineAt.constEnd())
@@ -181,9 +188,9 @@ QVector<DocumentStatement> documentStatements(const QSqlDatabase &db, const Stat
             StatementSettlement st;
             st.cntliqsigla = l.value(4).toString().trimmed();
             st.docliq = l.value(5).toString().trimmed();
-            st.datpag = l.value(6).toDate();
-            st.numero = l.value(7).toInt();
-            st.valpag = db::money4(l.value(8));
+            st.datpag = c["DATPAG"].toDate();
+            st.numero = c["NUMERO"].toInt();
+            st.valpag = db::money4(c["VALPAG"]);
             out[it->first].lines[it->second].settlements << st;
         }
     }
@@ -237,6 +244,7 @@ QVector<AccountingStatement> accountingStatements(const QSqlDatabase &db, const 
                                               "ORDER BY D.%1, D.DATEMI, D.TIPDOC, D.DOCNRO%5")
                                    .arg(t.entity, t.documents, t.documentTypes, documentsWhere(s, false), serie),
                                statementParams(s));
+        const db::Columns c(q);
         while (q.next()) {
             const auto it = at.constFind(q.value(0).toInt());
             if (it == at.constEnd())
@@ -249,7 +257,7 @@ QVector<AccountingStatement> accountingStatements(const QSqlDatabase &db, const 
             l.days = rz::accounts::daysOverdue(l.datvenc, today);
             const Money4 v = toMoney4(db::money8(q.value(5)), Rounding::cents());
             (l.kind == QLatin1String("D") ? l.debito : l.credito) = v;
-            const QString descri = q.value(6).toString().trimmed();
+            const QString descri = c["CNTDESCRI"].toString().trimmed();
             l.observ = (descri + QStringLiteral(" Nº : ") + QString::number(l.numero)).left(25);
             pending.push_back({*it, l, 0});
         }

@@ -83,7 +83,8 @@ QList<OpenDocument> readOpenDocuments(const QSqlDatabase &db, const SettlementPo
     const bool supplier = policy.side == Side::Supplier;
     const QString debcre = policy.debcreFromType ? QStringLiteral("COALESCE(T.DEBCRE, D.DEBCRE)") : QStringLiteral("D.DEBCRE");
     QString sql = QStringLiteral("SELECT D.TIPDOC, D.DOCNRO, %1, D.CNTSIGLA, %2, D.PREDAT, D.DATVENC, D.CNDPGT, D.VALDOC, D.VALMER, "
-                                 "D.VALDESC, D.VALAPAGAR_N, D.NRDIAS, D.SALDO_N, D.NROPAG, C.CODIGO, C.PRCDESC, T.DESCONTO, D.DATEMI "
+                                 "D.VALDESC, D.VALAPAGAR_N, D.NRDIAS, D.SALDO_N, D.NROPAG, C.CODIGO AS CONDICAO, C.PRCDESC, T.DESCONTO, "
+                                 "D.DATEMI AS DOC_DATEMI "
                                  "FROM %3 D LEFT JOIN CNDPGT C ON C.CODIGO = D.CNDPGT LEFT JOIN %4 T ON T.CODIGO = D.TIPDOC "
                                  "WHERE D.%5 = :WENTIDADE AND D.TOTPAG = 'N'")
                       .arg(supplier ? QStringLiteral("D.DATEMI") : QStringLiteral("D.SERIE"), debcre, t.documents, t.documentTypes, t.entity);
@@ -96,6 +97,7 @@ QList<OpenDocument> readOpenDocuments(const QSqlDatabase &db, const SettlementPo
         return QStringLiteral("%1/%2/%3").arg(tipdoc).arg(docnro).arg(supplier ? datemi.toString(Qt::ISODate) : QString());
     };
     QSqlQuery q = db::exec(db, sql, {{QStringLiteral(":WENTIDADE"), entity}});
+    const db::Columns c(q);
     while (q.next()) {
         OpenDocument d;
         d.key.side = policy.side;
@@ -109,19 +111,19 @@ QList<OpenDocument> readOpenDocuments(const QSqlDatabase &db, const SettlementPo
         d.cntsigla = q.value(3).toString().trimmed();
         d.debcre = q.value(4).toString().trimmed();
         d.predat = q.value(5).toString().trimmed();
-        d.datvenc = q.value(6).toDate();
-        d.cndpgt = q.value(7).toInt();
-        d.valdoc = db::money4(q.value(8));
-        d.valmer = db::money4(q.value(9));
-        d.valdesc = db::money4(q.value(10));
-        d.valapagar = db::money4(q.value(11));
-        d.nrdias = q.value(12).toDouble();
-        d.saldo = db::money4(q.value(13));
-        d.nropag = q.value(14).toInt();
-        d.conditionFound = !q.value(15).isNull();
-        d.prcdesc = q.value(16).toDouble();
-        d.typeGrantsDiscount = q.value(17).toString().trimmed() == QLatin1String("S");
-        d.datemi = q.value(18).toDate();
+        d.datvenc = c["DATVENC"].toDate();
+        d.cndpgt = c["CNDPGT"].toInt();
+        d.valdoc = db::money4(c["VALDOC"]);
+        d.valmer = db::money4(c["VALMER"]);
+        d.valdesc = db::money4(c["VALDESC"]);
+        d.valapagar = db::money4(c["VALAPAGAR_N"]);
+        d.nrdias = c["NRDIAS"].toDouble();
+        d.saldo = db::money4(c["SALDO_N"]);
+        d.nropag = c["NROPAG"].toInt();
+        d.conditionFound = !c["CONDICAO"].isNull();
+        d.prcdesc = c["PRCDESC"].toDouble();
+        d.typeGrantsDiscount = c["DESCONTO"].toString().trimmed() == QLatin1String("S");
+        d.datemi = c["DOC_DATEMI"].toDate();
         if (!policy.listed(d.debcre))
             continue;
         at.insert(keyText(d.key.tipdoc, d.key.docnro, d.key.datemi), int(out.size()));
