@@ -112,8 +112,8 @@ protected:
         } catch (const db::DbError &e) {
             Messages::error(this, e.message);
         }
-        saldo_->setText(money(totals.saldo));
-        plafond_->setText(money(totals.plafond));
+        saldo_->setText(formatValor(totals.saldo));
+        plafond_->setText(formatValor(totals.plafond));
         buildChart();
     }
     void closeDatasets() override
@@ -150,15 +150,15 @@ private:
         h.label({155, 1, 35, 5}, QStringLiteral("Saldo Reconciliado")).bold().right();
         Band &d = r.detail(5);
         d.field({5, 0, 70, 5}, QStringLiteral("SALDO_DESCRI"));
-        d.money({80, 0, 35, 5}, QStringLiteral("SALDO_ACTUAL"));
-        d.money({118, 0, 35, 5}, QStringLiteral("SALDO_PLAFOND"));
+        d.formatValor({80, 0, 35, 5}, QStringLiteral("SALDO_ACTUAL"));
+        d.formatValor({118, 0, 35, 5}, QStringLiteral("SALDO_PLAFOND"));
         // The bank's footer: its book balance, the sum of its accounts' plafonds, its reconciled balance.
         r.addSum(QStringLiteral("PLAFBANCO"), QStringLiteral("SALDO_PLAFOND"), Reset::Group, 0);
         Band &f = g.footer(8);
         f.label({5, 1, 40, 5}, QStringLiteral("Totais ...")).bold();
-        f.money({80, 1, 35, 5}, QStringLiteral("SALDO_DISPONIVEL")).bold();
-        f.money({118, 1, 35, 5}, [](const Context &c) { return c.sum(QStringLiteral("PLAFBANCO")); }).bold();
-        f.money({155, 1, 35, 5}, QStringLiteral("SALDO_RECON")).bold();
+        f.formatValor({80, 1, 35, 5}, QStringLiteral("SALDO_DISPONIVEL")).bold();
+        f.formatValor({118, 1, 35, 5}, [](const Context &c) { return c.sum(QStringLiteral("PLAFBANCO")); }).bold();
+        f.formatValor({155, 1, 35, 5}, QStringLiteral("SALDO_RECON")).bold();
         // Every class, however many.
         const int n = int(totals.classes.size());
         Band &s = r.summary(22 + 5 * n);
@@ -170,14 +170,14 @@ private:
         double y = 15;
         for (const ClassTotal &c : totals.classes) {
             s.label({0, y, 70, 5}, c.descricao);
-            s.label({80, y, 35, 5}, money(c.saldo)).right();
-            s.label({118, y, 35, 5}, money(c.plafond)).right();
+            s.label({80, y, 35, 5}, formatValor(c.saldo)).right();
+            s.label({118, y, 35, 5}, formatValor(c.plafond)).right();
             y += 5;
         }
         s.label({0, y + 1, 70, 5}, QStringLiteral("Saldos ...")).bold();
-        s.label({80, y + 1, 35, 5}, money(totals.saldo)).bold().right();
-        s.label({118, y + 1, 35, 5}, money(totals.plafond)).bold().right();
-        s.label({155, y + 1, 35, 5}, money(totals.recon)).bold().right();
+        s.label({80, y + 1, 35, 5}, formatValor(totals.saldo)).bold().right();
+        s.label({118, y + 1, 35, 5}, formatValor(totals.plafond)).bold().right();
+        s.label({155, y + 1, 35, 5}, formatValor(totals.recon)).bold().right();
         addStandardFooter(r);
         showReport(r, this);
     }

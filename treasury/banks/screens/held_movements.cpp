@@ -354,7 +354,7 @@ void HeldMovementsScreen::reread()
         Messages::error(this, e.message);
         return;
     }
-    const QString text = QStringLiteral("Total ...   Total Pagamentos : %1   Total Recebimentos : %2").arg(money(t.pagamentos), money(t.recebimentos));
+    const QString text = QStringLiteral("Total ...   Total Pagamentos : %1   Total Recebimentos : %2").arg(formatValor(t.pagamentos), formatValor(t.recebimentos));
     total_->setText(text);
     totals2_->setText(text);
     tabs_->setCurrentIndex(0);
@@ -469,7 +469,7 @@ void HeldMovementsScreen::printList()
     ph.label({0, 9, 130, 5}, QStringLiteral("Do Banco %1  Ao Banco %2   Da Entidade %3  À Entidade %4")
                                  .arg(f.bancoDe).arg(f.bancoAte).arg(f.entDe).arg(f.entAte));
     ph.label({135, 9, 142, 5}, QStringLiteral("Da Data Venc. %1  À Data Venc. %2   Do Tipo Mov. %3  Ao Tipo Mov. %4")
-                                   .arg(f.vencDe.toString(QStringLiteral("dd/MM/yyyy")), f.vencAte.toString(QStringLiteral("dd/MM/yyyy")),
+                                   .arg(formatData(f.vencDe), formatData(f.vencAte),
                                         f.tipoDe, f.tipoAte));
     const QList<std::pair<double, QString>> cols{{0, QStringLiteral("Data Mov.")},  {20, QStringLiteral("Tipo Movim.")},
                                                  {45, QStringLiteral("Entidade")},  {115, QStringLiteral("Recebimento")},
@@ -485,8 +485,8 @@ void HeldMovementsScreen::printList()
     d.expr({45, 0, 68, 5}, [](const Context &c) {
          return c.value(QStringLiteral("TIPOENT")).toString().trimmed() + QStringLiteral(" ") + c.value(QStringLiteral("ENTNOME")).toString().trimmed();
      }).size(8);
-    d.money({113, 0, 24, 5}, QStringLiteral("VALCRE")).size(8);
-    d.money({138, 0, 24, 5}, QStringLiteral("VALDEB")).size(8);
+    d.formatValor({113, 0, 24, 5}, QStringLiteral("VALCRE")).size(8);
+    d.formatValor({138, 0, 24, 5}, QStringLiteral("VALDEB")).size(8);
     d.date({165, 0, 20, 5}, QStringLiteral("VENCAUX")).size(8);
     d.expr({187, 0, 46, 5}, [](const Context &c) {
          return partyName(db::club(), QStringLiteral("B"), c.value(QStringLiteral("BANCO")).toInt()).value_or(QString());

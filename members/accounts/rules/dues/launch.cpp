@@ -9,6 +9,7 @@
 #include "members/accounts/rules/ageing/ageing.h"
 #include "members/accounts/rules/documents/kinds.h"
 #include "members/accounts/rules/documents/numbering.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/statement_watch.h"
@@ -64,7 +65,7 @@ QString DuesLaunch::nothingPendingReason() const
                                      year);
     if (next.isValid() && !next.isNull() && next.toDate() > working_)
         return tr("A próxima prestação a lançar é de %1, depois da data de trabalho (%2).")
-            .arg(next.toDate().toString(QStringLiteral("dd/MM/yyyy")), working_.toString(QStringLiteral("dd/MM/yyyy")));
+            .arg(formatData(next.toDate()), formatData(working_));
     if (!next.isValid() || next.isNull()) {
         const int inactive = db::scalar(db_,
                                         QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS Q JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "

@@ -2,6 +2,7 @@
 
 #include "suspensions.h"
 #include "members/accounts/rules/reports/consultation.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/sql_values.h"
 
@@ -178,13 +179,9 @@ QString SuspensionNotice::mailSubject(const QString &tipo)
 }
 
 namespace {
-QString money(Money8 v)
+QString euros(Money8 v)
 {
     return formatValor(v) + QStringLiteral(" €");
-}
-QString dateText(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 } // namespace
 
@@ -223,8 +220,8 @@ QString SuspensionNotice::mailBody(const SuspensionNoticeData &d)
                      QStringLiteral("Valor Documento"), QStringLiteral("Saldo Documento"), QStringLiteral("Saldo C/C"));
         table << QString(table.first().size(), QLatin1Char('_'));
         for (const SuspensionOpenDoc &doc : d.docs)
-            table << row(doc.observ, dateText(doc.datemi), dateText(doc.datvenc), QString::number(doc.days), money(doc.valdoc),
-                         money(doc.svalapagar), money(doc.running));
+            table << row(doc.observ, formatData(doc.datemi), formatData(doc.datvenc), QString::number(doc.days), euros(doc.valdoc),
+                         euros(doc.svalapagar), euros(doc.running));
         paras << table.join(QLatin1Char('\n'));
     } else {
         QString grant = QStringLiteral("Vimos por este meio informá-lo que o seu pedido de suspensão parcial temporário de direitos e "
