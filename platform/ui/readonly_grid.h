@@ -11,6 +11,7 @@
 #include "platform/core/db.h"
 #include "platform/ui/dataset_model.h"
 
+class QStandardItem;
 class QTableView;
 class QTableWidget;
 class QWidget;
@@ -34,5 +35,7 @@ bool reopenList(QWidget *parent, Dataset *ds, const QString &sql, const db::Para
 void setReadOnlyLook(QTableView *g);
 // A table of its own items with that look (the caller fits the columns once it has filled them).
 QTableWidget *makeReadOnlyTable(QWidget *parent, const QString &name);
+// A cell of such a grid over a standard item model whose text stands at the right (numbers, amounts).
+QStandardItem *rightAlignedItem(const QString &text);
 
 } // namespace rz::ui
