@@ -27,11 +27,11 @@ using rz::tables::RefField;
 using rz::tables::RefTableConfig;
 
 namespace {
-const char *const Ctx = "SmallTables";
+const char *const kSmallTablesContext = "SmallTables";
 
 QString tx(const char *s)
 {
-    return QCoreApplication::translate(Ctx, s);
+    return QCoreApplication::translate(kSmallTablesContext, s);
 }
 } // namespace
 
@@ -161,7 +161,7 @@ RefTableConfig base(const char *form, const char *caption, const QString &progra
 {
     RefTableConfig c;
     c.formName = QString::fromLatin1(form);
-    c.context = Ctx;
+    c.context = kSmallTablesContext;
     c.caption = caption;
     c.chapter = QStringLiteral("RerAre - Tabelas");
     c.program = program;

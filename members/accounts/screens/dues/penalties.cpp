@@ -28,7 +28,7 @@ using ui::Messages;
 
 namespace {
 
-enum Column { ColTipo, ColEmissao, ColVenc, ColDias, ColValor, ColPenal, ColDebitar, ColProcessa };
+enum PenaltyColumn { ColTipo, ColEmissao, ColVenc, ColDias, ColValor, ColPenal, ColDebitar, ColProcessa };
 
 } // namespace
 

@@ -203,7 +203,7 @@ QString SuspensionNotice::mailBody(const SuspensionNoticeData &d)
         paras << QStringLiteral("Assim, e tendo em conta que a sua conta corrente com o clube apresenta um saldo a favor deste no "
                                 "montante de %1, conforme o detalhe de seguida mencionado, vimos por este meio informar que o seu "
                                 "pedido foi INDEFERIDO.")
-                     .arg(money(d.balance));
+                     .arg(euros(d.balance));
         QStringList table;
         const auto row = [](const QString &a, const QString &b, const QString &c, const QString &e, const QString &f,
                             const QString &g, const QString &h) {

@@ -22,7 +22,7 @@ ReceiptDeletion::ReceiptDeletion(const QSqlDatabase &db, const QDate &workingDat
 namespace {
 
 // The list's columns, up to its condition.
-QString listSelect()
+QString receiptListSelect()
 {
     return QStringLiteral("SELECT R.RECIBO, R.DATEMI, R.CLIENTE, C.SIGLA, R.VALTOT, R.DATDEPOSITO, R.NRODEPOSITO, R.BANCO, B.SIGLA AS BANCOSIGLA, "
                           "R.TESDOCNRO, R.TIPDOCLIQ FROM CLICOBREC R LEFT JOIN CLIENTES C ON C.CODIGO = R.CLIENTE "
@@ -33,14 +33,14 @@ QString listSelect()
 
 QString ReceiptDeletion::listSql(bool advances)
 {
-    return listSelect()
+    return receiptListSelect()
            + (advances ? QStringLiteral("R.TIPOREC = 'A' AND COALESCE(R.CONCILIADO, 'N') = 'N'") : QStringLiteral("R.TIPOREC IS NULL OR R.TIPOREC <> 'A'"))
            + QStringLiteral(" ORDER BY R.RECIBO");
 }
 
 namespace {
 
-DeletableReceipt readListed(const QSqlQuery &q)
+DeletableReceipt readListedReceipt(const QSqlQuery &q)
 {
     DeletableReceipt r;
     r.recibo = q.value(0).toInt();
@@ -64,16 +64,16 @@ QList<DeletableReceipt> ReceiptDeletion::list(bool advances) const
     QList<DeletableReceipt> out;
     QSqlQuery q = db::exec(db_, listSql(advances));
     while (q.next())
-        out << readListed(q);
+        out << readListedReceipt(q);
     return out;
 }
 
 std::optional<DeletableReceipt> ReceiptDeletion::find(int recibo) const
 {
-    QSqlQuery q = db::exec(db_, listSelect() + QStringLiteral("R.RECIBO = :WRECIBO"), {{QStringLiteral(":WRECIBO"), recibo}});
+    QSqlQuery q = db::exec(db_, receiptListSelect() + QStringLiteral("R.RECIBO = :WRECIBO"), {{QStringLiteral(":WRECIBO"), recibo}});
     if (!q.next())
         return std::nullopt;
-    return readListed(q);
+    return readListedReceipt(q);
 }
 
 QString ReceiptDeletion::changedMessage(int recibo)
