@@ -2,9 +2,9 @@
 # Lists the sources that must compile outside the batches of RZ_UNITY: a file-scope name (a
 # file-local helper, constant or type) written in more than one source of the same library, or a
 # file-local type named like a namespace-scope type of a header (a type nested in a class is out
-# of reach of a using-directive, so it never meets one). Namespace contents are not indented in this code
-# base, so a declaration at column 0 is at file scope. Usage: scripts/unity-clashes.py . ; the
-# first column is the list RZ_UNITY_APART of cmake/Rz.cmake.
+# of reach of a using-directive, so it never meets one). Namespace contents are not indented in
+# this code base, so a declaration at column 0 is at file scope. Usage: scripts/unity-clashes.py . ;
+# the first column is the list RZ_UNITY_APART of cmake/Rz.cmake.
 import os, re, sys, collections
 root = sys.argv[1]
 libs = collections.defaultdict(list)
