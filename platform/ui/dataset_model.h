@@ -7,9 +7,6 @@
 
 namespace rz::ui {
 
-// The alignment of a column of numbers or amounts.
-inline constexpr Qt::Alignment kAlignRight = Qt::AlignRight | Qt::AlignVCenter;
-
 class DatasetModel : public QAbstractTableModel {
     Q_OBJECT
 public:

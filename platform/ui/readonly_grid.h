@@ -35,7 +35,9 @@ bool reopenList(QWidget *parent, Dataset *ds, const QString &sql, const db::Para
 void setReadOnlyLook(QTableView *g);
 // A table of its own items with that look (the caller fits the columns once it has filled them).
 QTableWidget *makeReadOnlyTable(QWidget *parent, const QString &name);
-// A cell of such a grid over a standard item model whose text stands at the right (numbers, amounts).
+// The alignment of a column of numbers or amounts, and a cell of a grid over a standard item model
+// aligned so.
+inline constexpr Qt::Alignment kAlignRight = Qt::AlignRight | Qt::AlignVCenter;
 QStandardItem *rightAlignedItem(const QString &text);
 
 } // namespace rz::ui

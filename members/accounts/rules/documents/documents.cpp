@@ -9,6 +9,7 @@
 
 #include "members/accounts/rules/ageing/ageing.h"
 #include "common/accounts/rules/settlement_line.h"
+#include "document_key.h"
 #include "numbering.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/amounts.h"
@@ -16,11 +17,6 @@
 #include "platform/core/session.h"
 
 namespace rz::members::accounts {
-
-db::Params documentKeyParams(const DocumentKey &k)
-{
-    return {{QStringLiteral(":WSOCIONRO"), k.socio}, {QStringLiteral(":WTIPDOC"), k.tipdoc}, {QStringLiteral(":WDOCNRO"), k.docnro}};
-}
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include <optional>
 
 #include "kinds.h"
-#include "platform/core/db.h"
 #include "platform/core/money.h"
 
 namespace rz::members::accounts {
@@ -23,9 +22,6 @@ struct DocumentKey {
     QString tipdoc;
     int docnro = 0;
 };
-// The key in SQL (a member's document in CLB_CLICOBMAS and its lines) and its parameters.
-inline const QString kDocumentKeyWhere = QStringLiteral("SOCIONRO = :WSOCIONRO AND TIPDOC = :WTIPDOC AND DOCNRO = :WDOCNRO");
-db::Params documentKeyParams(const DocumentKey &k);
 
 struct NewDocument {
     int socio = 0;

@@ -1,5 +1,7 @@
 #include "maintenance.h"
 
+#include "document_key.h"
+
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <QVariant>
