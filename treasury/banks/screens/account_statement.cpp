@@ -270,9 +270,9 @@ void AccountStatementScreen::printStatement()
     d.field({0, 0, 20, 5}, QStringLiteral("TIPOMOVSIGLA")).size(8);
     d.date({20, 0, 17, 5}, QStringLiteral("DATDOC")).size(8);
     d.expr({37, 0, 35, 5}, printedParty).size(8);
-    d.formatValor({72, 0, 20, 5}, QStringLiteral("VALDEB")).size(8);
-    d.formatValor({92, 0, 21, 5}, QStringLiteral("VALCRE")).size(8);
-    d.formatValor({113, 0, 20, 5}, QStringLiteral("SALDO")).size(8);
+    d.money({72, 0, 20, 5}, QStringLiteral("VALDEB")).size(8);
+    d.money({92, 0, 21, 5}, QStringLiteral("VALCRE")).size(8);
+    d.money({113, 0, 20, 5}, QStringLiteral("SALDO")).size(8);
     d.field({135, 0, 5, 5}, QStringLiteral("RECONCILIADO")).size(8);
     d.date({139, 0, 18, 5}, QStringLiteral("DATAVALOR")).size(8);
     d.field({158, 0, 16, 5}, QStringLiteral("DOCAUX")).size(8);
@@ -356,11 +356,11 @@ private:
         h.field({12, 6, 80, 5}, QStringLiteral("BANCONOME"));
         h.date({95, 6, 25, 5}, QStringLiteral("DATDEP"));
         h.field({122, 6, 25, 5}, QStringLiteral("DEPNRO"), Format::Integer);
-        h.formatValor({150, 6, 40, 5}, QStringLiteral("VALORDEP"));
+        h.money({150, 6, 40, 5}, QStringLiteral("VALORDEP"));
         Band &d = r.detail(5);
         d.field({12, 0, 40, 5}, QStringLiteral("TIPDOCLIQDESC"));
         d.field({55, 0, 40, 5}, QStringLiteral("CHEQUENRO"));
-        d.formatValor({150, 0, 40, 5}, QStringLiteral("VALOR"));
+        d.money({150, 0, 40, 5}, QStringLiteral("VALOR"));
         r.columnHeader(6).label({12, 0, 40, 5}, QStringLiteral("Doc.Liquidação")).bold();
         addStandardFooter(r);
         showReport(r, this);

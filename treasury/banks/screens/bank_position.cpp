@@ -150,15 +150,15 @@ private:
         h.label({155, 1, 35, 5}, QStringLiteral("Saldo Reconciliado")).bold().right();
         Band &d = r.detail(5);
         d.field({5, 0, 70, 5}, QStringLiteral("SALDO_DESCRI"));
-        d.formatValor({80, 0, 35, 5}, QStringLiteral("SALDO_ACTUAL"));
-        d.formatValor({118, 0, 35, 5}, QStringLiteral("SALDO_PLAFOND"));
+        d.money({80, 0, 35, 5}, QStringLiteral("SALDO_ACTUAL"));
+        d.money({118, 0, 35, 5}, QStringLiteral("SALDO_PLAFOND"));
         // The bank's footer: its book balance, the sum of its accounts' plafonds, its reconciled balance.
         r.addSum(QStringLiteral("PLAFBANCO"), QStringLiteral("SALDO_PLAFOND"), Reset::Group, 0);
         Band &f = g.footer(8);
         f.label({5, 1, 40, 5}, QStringLiteral("Totais ...")).bold();
-        f.formatValor({80, 1, 35, 5}, QStringLiteral("SALDO_DISPONIVEL")).bold();
-        f.formatValor({118, 1, 35, 5}, [](const Context &c) { return c.sum(QStringLiteral("PLAFBANCO")); }).bold();
-        f.formatValor({155, 1, 35, 5}, QStringLiteral("SALDO_RECON")).bold();
+        f.money({80, 1, 35, 5}, QStringLiteral("SALDO_DISPONIVEL")).bold();
+        f.money({118, 1, 35, 5}, [](const Context &c) { return c.sum(QStringLiteral("PLAFBANCO")); }).bold();
+        f.money({155, 1, 35, 5}, QStringLiteral("SALDO_RECON")).bold();
         // Every class, however many.
         const int n = int(totals.classes.size());
         Band &s = r.summary(22 + 5 * n);

@@ -485,8 +485,8 @@ void HeldMovementsScreen::printList()
     d.expr({45, 0, 68, 5}, [](const Context &c) {
          return c.value(QStringLiteral("TIPOENT")).toString().trimmed() + QStringLiteral(" ") + c.value(QStringLiteral("ENTNOME")).toString().trimmed();
      }).size(8);
-    d.formatValor({113, 0, 24, 5}, QStringLiteral("VALCRE")).size(8);
-    d.formatValor({138, 0, 24, 5}, QStringLiteral("VALDEB")).size(8);
+    d.money({113, 0, 24, 5}, QStringLiteral("VALCRE")).size(8);
+    d.money({138, 0, 24, 5}, QStringLiteral("VALDEB")).size(8);
     d.date({165, 0, 20, 5}, QStringLiteral("VENCAUX")).size(8);
     d.expr({187, 0, 46, 5}, [](const Context &c) {
          return partyName(db::club(), QStringLiteral("B"), c.value(QStringLiteral("BANCO")).toInt()).value_or(QString());

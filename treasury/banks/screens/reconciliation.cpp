@@ -275,9 +275,9 @@ void ReconciliationScreen::printList()
     d.date({22, 0, 20, 5}, QStringLiteral("DATDOC")).size(8);
     d.field({43, 0, 20, 5}, QStringLiteral("DOCAUX")).size(8);
     d.expr({64, 0, 44, 5}, printedParty).size(8);
-    d.formatValor({108, 0, 20, 5}, QStringLiteral("VALDEB")).size(8);
-    d.formatValor({129, 0, 20, 5}, QStringLiteral("VALCRE")).size(8);
-    d.formatValor({150, 0, 18, 5}, QStringLiteral("SALDO")).size(8);
+    d.money({108, 0, 20, 5}, QStringLiteral("VALDEB")).size(8);
+    d.money({129, 0, 20, 5}, QStringLiteral("VALCRE")).size(8);
+    d.money({150, 0, 18, 5}, QStringLiteral("SALDO")).size(8);
     d.field({169, 0, 4, 5}, QStringLiteral("RECONCILIADO")).size(8);
     d.date({174, 0, 18, 5}, QStringLiteral("DATAVALOR")).size(8);
     addStandardFooter(r);
