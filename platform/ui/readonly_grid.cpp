@@ -5,7 +5,6 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QStandardItem>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -63,13 +62,6 @@ QTableView *makeReadOnlyGrid(QWidget *parent, const QString &name, Dataset *ds, 
             g->setCurrentIndex(g->model()->index(row, 0));
     });
     return g;
-}
-
-QStandardItem *rightAlignedItem(const QString &text)
-{
-    auto *i = new QStandardItem(text);
-    i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return i;
 }
 
 } // namespace rz::ui

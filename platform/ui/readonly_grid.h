@@ -11,7 +11,6 @@
 #include "platform/core/db.h"
 #include "platform/ui/dataset_model.h"
 
-class QStandardItem;
 class QTableView;
 class QTableWidget;
 class QWidget;
@@ -35,9 +34,5 @@ bool reopenList(QWidget *parent, Dataset *ds, const QString &sql, const db::Para
 void setReadOnlyLook(QTableView *g);
 // A table of its own items with that look (the caller fits the columns once it has filled them).
 QTableWidget *makeReadOnlyTable(QWidget *parent, const QString &name);
-// The alignment of a column of numbers or amounts, and a cell of a grid over a standard item model
-// aligned so.
-inline constexpr Qt::Alignment kAlignRight = Qt::AlignRight | Qt::AlignVCenter;
-QStandardItem *rightAlignedItem(const QString &text);
 
 } // namespace rz::ui

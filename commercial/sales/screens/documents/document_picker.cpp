@@ -20,6 +20,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/cells.h"
 #include "platform/ui/readonly_grid.h"
 
 namespace rz::commercial::sales {

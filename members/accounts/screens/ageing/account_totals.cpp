@@ -14,6 +14,7 @@
 #include "members/accounts/screens/reports/account_print_common.h"
 #include "members/accounts/screens/reports/account_view.h"
 #include "members/accounts/rules/reports/consultation.h"
+#include "platform/ui/cells.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
 #include "platform/core/money.h"

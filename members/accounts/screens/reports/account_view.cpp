@@ -12,6 +12,7 @@
 
 #include "members/accounts/rules/receipts/receipts.h"
 #include "members/tables/screens/member_photo.h"
+#include "platform/ui/cells.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"

@@ -22,6 +22,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
 #include "platform/core/session.h"
+#include "platform/ui/cells.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/grids.h"
