@@ -11,52 +11,7 @@ endfunction()
 # Sources compiled outside the batches of RZ_UNITY (see CMakeLists.txt): their file-local names
 # meet a neighbour's. scripts/unity-clashes.py lists them.
 set(RZ_UNITY_APART
-  commercial/sales/rules/notices/notices.cpp
-  commercial/sales/rules/prints/sales_journal.cpp
-  commercial/sales/rules/saft/saft_documents.cpp
   commercial/sales/rules/saft/saft_masters.cpp
-  commercial/sales/screens/entry/table_buttons.cpp
-  commercial/sales/screens/notices/notice_picker.cpp
-  commercial/sales/screens/prints/sales_journal.cpp
-  commercial/tables/screens/customers.cpp
-  commercial/tables/screens/master_list.cpp
-  commercial/tables/screens/party_file_fields.cpp
-  commercial/tables/screens/place_fields.cpp
-  commercial/tables/screens/small_tables.cpp
-  commercial/tables/screens/supplier_discounts.cpp
-  commercial/tables/screens/supply_conditions.cpp
-  common/tables/rules/reference_tables.cpp
-  common/tables/screens/reference_table_print.cpp
-  common/tables/screens/reference_table_screen.cpp
-  members/accounts/rules/ageing/rebuild.cpp
-  members/accounts/rules/documents/kinds.cpp
-  members/accounts/rules/documents/maintenance.cpp
-  members/accounts/rules/dues/launch.cpp
-  members/accounts/rules/receipts/receipts.cpp
-  members/accounts/screens/dues/penalties.cpp
-  members/accounts/screens/reports/account_view.cpp
-  members/records/rules/events/situations.cpp
-  members/records/rules/file/member_history.cpp
-  members/records/rules/jobs/yearend_job.cpp
-  members/records/rules/listings/listing_query.cpp
-  members/records/screens/file/account_page.cpp
-  members/records/screens/jobs/children_age_limit.cpp
-  members/records/screens/jobs/occasional_limit.cpp
-  members/records/screens/jobs/reactivation.cpp
-  members/records/screens/listings/member_listing.cpp
-  platform/core/owner_files.cpp
-  platform/core/statement_watch.cpp
-  platform/ui/messages.cpp
-  shell/rules/rights.cpp
-  shell/rules/schema/steps.cpp
-  shell/screens/company_print.cpp
-  shell/screens/login_form.cpp
-  shell/screens/update_error_form.cpp
-  tools/users/rules/users.cpp
-  treasury/accounts/rules/cheques_letters/amount_in_words.cpp
-  treasury/accounts/rules/receipts/receipt_deletion.cpp
-  treasury/accounts/rules/settlement/documents.cpp
-  treasury/banks/rules/posting.cpp
 )
 
 # A static library from every .cpp under a folder (sub-folders included).

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # Lists the sources that must compile outside the batches of RZ_UNITY: a file-scope name (a
 # file-local helper, constant or type) written in more than one source of the same library, or a
-# file-local type named like a type of a header. Namespace contents are not indented in this code
-# base, so a declaration at column 0 is at file scope. Usage: scripts/unity-clashes.py . ; the
-# first column is the list RZ_UNITY_APART of cmake/Rz.cmake.
+# file-local type named like a namespace-scope type of a header (a type nested in a class is out
+# of reach of a using-directive, so it never meets one). Namespace contents are not indented in
+# this code base, so a declaration at column 0 is at file scope. Usage: scripts/unity-clashes.py . ;
+# the first column is the list RZ_UNITY_APART of cmake/Rz.cmake.
 import os, re, sys, collections
 root = sys.argv[1]
 libs = collections.defaultdict(list)
@@ -28,14 +29,27 @@ skipstart = ("}", "#", "namespace", "//", "/*", "*", "using ", "template", "exte
 out = collections.defaultdict(set)
 for key, files in libs.items():
     names = collections.defaultdict(set)
+    # Names a source defines only as functions of its namespace (outside `namespace {`, not static):
+    # linked under one name with every other source already, so a batch adds nothing they could meet
+    # (the same function twice fails to link; overloads are declared in headers anyway).
+    outer = collections.defaultdict(set)
     for rel in files:
-        for line in open(os.path.join(root, rel), errors="replace"):
+        lines = open(os.path.join(root, rel), errors="replace").read().split("\n")
+        opened = [l for l in lines if re.match(r"^namespace[^;]*\{\s*$", l)]
+        closed = [l for l in lines if re.match(r"^\}\s*//\s*namespace", l)]
+        nesting = [] if len(opened) == len(closed) else None   # None: unsure, every name is file-local
+        local_names, outer_names = set(), set()
+        for line in lines:
+            if nesting is not None and re.match(r"^namespace[^;]*\{\s*$", line):
+                nesting.append(re.match(r"^namespace\s*\{", line) is not None)
+            elif nesting and re.match(r"^\}\s*//\s*namespace", line):
+                nesting.pop()
             if not line or line[0] in " \t\n" or line.startswith(skipstart):
                 continue
             s = line.split("//")[0].strip()
             m = re.match(r"^(?:struct|class|enum(?:\s+class)?|union)\s+(\w+)\s*(?:\{|:(?!:)|$|final)", s)
             if m:
-                names[m.group(1)].add(rel); continue
+                names[m.group(1)].add(rel); local_names.add(m.group(1)); continue
             head = re.split(r"[=({;\[]", s, 1)[0].strip()
             if "::" in head.split()[-1] if head.split() else True:
                 continue
@@ -44,15 +58,24 @@ for key, files in libs.items():
             n = re.sub(r"[*&]", "", head.split()[-1])
             if re.match(r"^\w+$", n) and n not in ("const", "override"):
                 names[n].add(rel)
+                rest = s[len(head):].lstrip()
+                function_body = rest.startswith("(") and not s.endswith(";")
+                in_anonymous = nesting is None or any(nesting)
+                if function_body and not in_anonymous and not s.startswith(("static ", "inline ")):
+                    outer_names.add(n)
+                else:
+                    local_names.add(n)
+        for n in outer_names - local_names:
+            outer[n].add(rel)
     for n, fs in names.items():
-        if len(fs) > 1:
+        if len(fs) > 1 and outer[n] != fs:
             for f in sorted(fs)[1:]:
                 out[f].add(n)
-# Types a header declares, met by a file-local type of the same name in a source.
+# Types a header declares at namespace scope, met by a file-local type of the same name in a source.
 htypes = set()
 for h in headers:
     for line in open(os.path.join(root, h), errors="replace"):
-        m = re.match(r"^(?:struct|class|enum(?:\s+class)?)\s+(\w+)\s*(?:\{|:(?!:)|$|final)", line.strip())
+        m = re.match(r"^(?:struct|class|enum(?:\s+class)?)\s+(\w+)\s*(?:\{|:(?!:)|$|final)", line.rstrip())
         if m: htypes.add(m.group(1))
 for key, files in libs.items():
     for rel in files:

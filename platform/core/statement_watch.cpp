@@ -26,7 +26,7 @@ constexpr int kSteps = 4096;
 
 // The innermost watch (one thread runs the screens and their rules), and the watch whose tick
 // runs now.
-thread_local StatementWatch *current = nullptr;
+thread_local StatementWatch *innermostWatch = nullptr;
 thread_local const StatementWatch *ticking = nullptr;
 
 // The driver's handle of the connection when it is of the type named (PostgreSQL's is named by its
@@ -212,8 +212,8 @@ StatementWatch::StatementWatch(const QSqlDatabase &db, std::function<bool()> tic
 {
     if (!tick_)
         return;
-    outer_ = current;
-    current = this;
+    outer_ = innermostWatch;
+    innermostWatch = this;
     clock_.start();
     if (auto *h = nativeHandle<sqlite3>(db, {"sqlite3*"})) {
         handle_ = h;
@@ -228,7 +228,7 @@ StatementWatch::~StatementWatch()
 {
     if (!tick_)
         return;
-    current = outer_;
+    innermostWatch = outer_;
     if (!handle_ || server_)
         return;
     auto *h = static_cast<sqlite3 *>(handle_);
@@ -312,7 +312,7 @@ void rethrowTickFault(const QSqlDatabase &db)
 
 StatementWatch *StatementWatch::of(const QSqlDatabase &db)
 {
-    for (StatementWatch *w = current; w; w = w->outer_)
+    for (StatementWatch *w = innermostWatch; w; w = w->outer_)
         if (w->connection_ == db.connectionName())
             return w;
     return nullptr;

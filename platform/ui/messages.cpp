@@ -10,7 +10,7 @@
 namespace rz::ui {
 
 namespace {
-Messages::Script *active = nullptr;
+Messages::Script *activeScript = nullptr;
 int raisedCount = 0;
 int refusalCount = 0;
 
@@ -29,15 +29,15 @@ QString title()
 }
 } // namespace
 
-void Messages::setScript(Script *s) { active = s; }
-Messages::Script *Messages::script() { return active; }
+void Messages::setScript(Script *s) { activeScript = s; }
+Messages::Script *Messages::script() { return activeScript; }
 int Messages::raised() { return raisedCount; }
 
 void Messages::info(QWidget *parent, const QString &text)
 {
     ++raisedCount;
-    if (active) {
-        active->shown.append({Kind::Info, text});
+    if (activeScript) {
+        activeScript->shown.append({Kind::Info, text});
         return;
     }
     QMessageBox::information(parent, title(), text);
@@ -47,8 +47,8 @@ void Messages::info(QWidget *parent, const QString &text)
 void Messages::warning(QWidget *parent, const QString &text)
 {
     ++raisedCount;
-    if (active) {
-        active->shown.append({Kind::Warning, text});
+    if (activeScript) {
+        activeScript->shown.append({Kind::Warning, text});
         return;
     }
     QMessageBox::warning(parent, title(), text);
@@ -58,8 +58,8 @@ void Messages::warning(QWidget *parent, const QString &text)
 void Messages::error(QWidget *parent, const QString &text)
 {
     ++raisedCount;
-    if (active) {
-        active->shown.append({Kind::Error, text});
+    if (activeScript) {
+        activeScript->shown.append({Kind::Error, text});
         return;
     }
     QMessageBox::critical(parent, title(), text);
@@ -69,8 +69,8 @@ void Messages::error(QWidget *parent, const QString &text)
 void Messages::error(QWidget *parent, const db::ErrorText &text)
 {
     ++raisedCount;
-    if (active) {
-        active->shown.append({Kind::Error, text, text.detail});
+    if (activeScript) {
+        activeScript->shown.append({Kind::Error, text, text.detail});
         return;
     }
     QMessageBox box(QMessageBox::Critical, title(), text, QMessageBox::Ok, parent);
@@ -83,9 +83,9 @@ void Messages::error(QWidget *parent, const db::ErrorText &text)
 bool Messages::ask(QWidget *parent, const QString &text, bool defaultYes)
 {
     ++raisedCount;
-    if (active) {
-        active->shown.append({Kind::Question, text});
-        return active->answers.isEmpty() ? false : active->answers.takeFirst();
+    if (activeScript) {
+        activeScript->shown.append({Kind::Question, text});
+        return activeScript->answers.isEmpty() ? false : activeScript->answers.takeFirst();
     }
     QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
@@ -100,8 +100,8 @@ bool Messages::ask(QWidget *parent, const QString &text, bool defaultYes)
 void Messages::beep()
 {
     ++raisedCount;
-    if (active) {
-        ++active->beeps;
+    if (activeScript) {
+        ++activeScript->beeps;
         return;
     }
     QApplication::beep();

@@ -1,5 +1,6 @@
 #include "menu_session.h"
 
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 
@@ -111,7 +112,7 @@ PendingDues findPendingDues(const QString &ano, const QDate &data)
 QString pendingDuesText(const QDate &datemi)
 {
     return QCoreApplication::translate("MainMenuScreen", " Existem Quotas a Processar para a data de %1 ")
-        .arg(datemi.toString(QStringLiteral("dd/MM/yyyy")));
+        .arg(formatData(datemi));
 }
 
 bool setWorkingDate(const QDate &d, const QDate &today)

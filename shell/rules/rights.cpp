@@ -19,7 +19,7 @@ Cache &cache()
     static Cache c;
     return c;
 }
-QString keyOf(const QString &cap, const QString &prog, const QString &util)
+QString rightKey(const QString &cap, const QString &prog, const QString &util)
 {
     // Exact, case-sensitive, as the database lookup compares: "Socios" is not "Sócios" nor "SOCIOS".
     return cap.trimmed() + QLatin1Char('|') + prog.trimmed() + QLatin1Char('|') + util.trimmed();
@@ -53,7 +53,7 @@ void loadGrants(const QString &aplicacao)
     QSqlQuery q = db::exec(db::general(), QStringLiteral("SELECT * FROM APLICACAODET WHERE APLICACAO = :A"),
                            {{QStringLiteral(":A"), aplicacao}});
     while (q.next())
-        c.rows.insert(keyOf(q.value(QStringLiteral("CAPITULO")).toString(), q.value(QStringLiteral("PROGRAMA")).toString(),
+        c.rows.insert(rightKey(q.value(QStringLiteral("CAPITULO")).toString(), q.value(QStringLiteral("PROGRAMA")).toString(),
                             q.value(QStringLiteral("UTIL")).toString()),
                       fromRow(q));
     c.loaded = true;
@@ -74,7 +74,7 @@ Grant readGrant(const QString &aplicacao, const QString &capitulo, const QString
 {
     const Cache &c = cache();
     if (c.loaded && c.aplicacao == aplicacao)
-        return c.rows.value(keyOf(capitulo, programa, util));
+        return c.rows.value(rightKey(capitulo, programa, util));
     QSqlQuery q = db::exec(db::general(),
                            QStringLiteral("SELECT * FROM APLICACAODET WHERE APLICACAO = :A AND CAPITULO = :C "
                                           "AND PROGRAMA = :P AND UTIL = :U"),

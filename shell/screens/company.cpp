@@ -1,4 +1,5 @@
 #include "company.h"
+#include "company_print.h"
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -21,9 +22,6 @@
 #include <QVBoxLayout>
 
 namespace rz::shell {
-
-// Print form of the company record (company_print.cpp).
-void printCompanyRecord(QWidget *parent, Dataset *empresas);
 
 namespace {
 const char *kStyle = R"(

@@ -13,7 +13,6 @@ constexpr int LogoWidthPx = 150;
 constexpr int LogoHeightPx = 60;
 } // namespace
 
-// Used by the company form's "Imprimir".
 void printCompanyRecord(QWidget *parent, Dataset *empresas)
 {
     if (!empresas)

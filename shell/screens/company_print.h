@@ -26,4 +26,7 @@ private:
     std::unique_ptr<rz::report::Report> rep_;
 };
 
+// Used by the company form's "Imprimir".
+void printCompanyRecord(QWidget *parent, Dataset *empresas);
+
 } // namespace rz::shell

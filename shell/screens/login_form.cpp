@@ -42,7 +42,7 @@ namespace {
 // The form itself is only painted black; the look of its controls is set on its body, so
 // that the windows it owns (company form, messages, main menu) keep the ordinary look.
 const char *kFormStyle = "rz--shell--LoginScreen { background: #000000; }";
-const char *kStyle = R"(
+const char *kLoginStyle = R"(
 QLabel { color: #e8e8e8; }
 QLabel#Label_Aplica { color: #ffd54a; font-size: 22px; font-weight: bold; }
 QLabel#Label2 { color: #9ec9ff; font-weight: bold; }
@@ -87,7 +87,7 @@ LoginScreen::LoginScreen(QWidget *parent) : rz::ui::Screen(parent)
     // creation (a line edit reads its password character then).
     auto *body = new QWidget(this);
     body->setObjectName(QStringLiteral("loginBody"));
-    body->setStyleSheet(QString::fromLatin1(kStyle));
+    body->setStyleSheet(QString::fromLatin1(kLoginStyle));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(body);

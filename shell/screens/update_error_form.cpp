@@ -23,7 +23,7 @@ namespace rz::shell {
 
 namespace {
 
-enum Result { AbortResult = 0, RetryResult = 1, SkipResult = 2 };
+enum Choice { AbortResult = 0, RetryResult = 1, SkipResult = 2 };
 
 // The grid whose open editor can be committed before the dialog reads it.
 class UpdateGrid : public QTableWidget {

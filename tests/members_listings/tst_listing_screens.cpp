@@ -163,6 +163,17 @@ private slots:
         s.field("Edit_AnoAdm2")->setText("1999");
         s.field("Edit_AnoNasc1")->setFocus();
         QCOMPARE(msgs.script.last(), QStringLiteral("Limite de Anos de Admissão Inválidos !!!"));
+        // Dates read as every date field reads them: a day the mask leaves with one digit
+        // ("1_/02/2026") is the 1st; a day the month lacks is refused.
+        s.radio("RadSel_Datas")->click();
+        s.field("Edit_DatAdm1")->setFocus();
+        s.field("Edit_DatAdm1")->setText("31/02/2026");
+        s.field("Edit_DatAdm2")->setFocus();
+        QCOMPARE(msgs.script.last(), QStringLiteral("Data Inválida ..."));
+        QTRY_VERIFY(s.field("Edit_DatAdm1")->hasFocus());
+        s.field("Edit_DatAdm1")->setText("1/02/2026");
+        s.field("Edit_DatAdm2")->setFocus();
+        QCOMPARE(s.selection().adm1, QDate(2026, 2, 1));
         // Lookups act only on a picked member.
         MemberLookup::answer = [](bool) { return std::optional<int>(); };
         s.setBoundFromLookup(true, 2);

@@ -48,12 +48,6 @@ using rz::tables::RefCheck;
 namespace {
 const char *const Ctx = "Articles";
 
-// A price as the price fields show it, typed, stored or computed from another: "1.018,45".
-QString money(double v)
-{
-    return formatValor(v);
-}
-
 const QStringList &numberFields()
 {
     static const QStringList f{QStringLiteral("FACTCONV"), QStringLiteral("PRECO1"), QStringLiteral("PRECO2"), QStringLiteral("PRECO3"),
@@ -240,7 +234,7 @@ QList<RefField> priceFields()
         p.accepted = [with](RefTableScreen &s, const QString &value) {
             if (value.trimmed().isEmpty())
                 return;
-            setField(s, with, money(priceWithVat(ui::moneyOf(value).value_or(Money8()), typedRate(s)).toDouble()));
+            setField(s, with, formatValor(priceWithVat(ui::moneyOf(value).value_or(Money8()), typedRate(s)).toDouble()));
         };
         RefField pv = amountField(with, withLabels[n - 1]);
         // A price typed with VAT gives the price without it (all four prices alike).
@@ -248,7 +242,7 @@ QList<RefField> priceFields()
             const double rate = typedRate(s);
             if (value.trimmed().isEmpty() || rate == 0.0)
                 return;
-            setField(s, without, money(priceWithoutVat(ui::moneyOf(value).value_or(Money8()), rate).toDouble()));
+            setField(s, without, formatValor(priceWithoutVat(ui::moneyOf(value).value_or(Money8()), rate).toDouble()));
         };
         prices << p << pv;
     }
@@ -468,15 +462,15 @@ void followRows(RefTableScreen *s, const ArticleExtras &x)
         x.count->setText(QCoreApplication::translate("Articles", "%1 Artigos").arg(ds->rowCount()));
         if (r >= 0)
             x.costs->setText(QCoreApplication::translate("Articles", "Custo Médio : %1    Último Preço Compra : %2")
-                                 .arg(money(ds->value(r, QStringLiteral("PMCUSTO")).toDouble()),
-                                      money(ds->value(r, QStringLiteral("PULENTRA")).toDouble())));
+                                 .arg(formatValor(ds->value(r, QStringLiteral("PMCUSTO")).toDouble()),
+                                      formatValor(ds->value(r, QStringLiteral("PULENTRA")).toDouble())));
         else
             x.costs->clear();
         // The prices with two decimals after a comma, as the ones computed from them.
         for (int n = 1; n <= 4; ++n)
             for (const QString &f : {QStringLiteral("PRECO%1").arg(n), QStringLiteral("PRECOIVA%1").arg(n)})
                 if (QLineEdit *e = scr.lineEdit(f); e && r >= 0 && !ds->value(r, f).isNull())
-                    e->setText(money(ds->value(r, f).toDouble()));
+                    e->setText(formatValor(ds->value(r, f).toDouble()));
         // The descriptions beside the coded fields follow the row.
         if (auto *rate = scr.findChild<QLabel *>(QStringLiteral("Label_PrcIva"))) {
             const auto v = r >= 0 ? vatRateOf(ds->value(r, QStringLiteral("CODIVA")).toInt()) : std::optional<double>();

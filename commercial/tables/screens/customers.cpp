@@ -16,7 +16,7 @@ namespace {
 using namespace party_file_fields;
 
 // The classification caption of the working year's parameters: "<caption> : ".
-void classificationCaption(RefTableScreen &s, const QString &field, ClassTable table)
+void showClassificationCaption(RefTableScreen &s, const QString &field, ClassTable table)
 {
     QString c = classCaption(table);
     if (c.endsWith(QLatin1String(" ...")))
@@ -162,7 +162,7 @@ RefTableScreen *createTrade(MasterListSpec m, const TradeParty &t, QWidget *pare
     auto open = s->onOpen;
     s->onOpen = [open, field = t.classTable, classes = t.classes](RefTableScreen &scr) {
         open(scr);
-        classificationCaption(scr, field, classes);
+        showClassificationCaption(scr, field, classes);
     };
     return s;
 }

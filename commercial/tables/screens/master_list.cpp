@@ -35,13 +35,12 @@
 
 namespace rz::commercial {
 
-namespace {
-const char *const Ctx = "MasterList";
-
-QString t(const char *s)
+QString masterListText(const char *source)
 {
-    return QCoreApplication::translate(Ctx, s);
+    return QCoreApplication::translate("MasterList", source);
 }
+
+namespace {
 
 QLabel *labelOf(RefTableScreen *s, QWidget *w)
 {
@@ -186,7 +185,7 @@ void MasterList::layoutFields()
     leftBox->setLayout(left);
     boxes->addWidget(leftBox, 3);
     if (rightRow > 0) {
-        auto *rightBox = new QGroupBox(spec_.rightTitle ? t(spec_.rightTitle) : QString(), s_);
+        auto *rightBox = new QGroupBox(spec_.rightTitle ? masterListText(spec_.rightTitle) : QString(), s_);
         right->setRowStretch(rightRow, 1);
         rightBox->setLayout(right);
         boxes->addWidget(rightBox, 2);
@@ -221,7 +220,7 @@ void MasterList::buildExtras()
     connect(button(QStringLiteral("BotAlfa"), QCoreApplication::translate("MasterList", "Alfa")), &QPushButton::clicked, this, &MasterList::searchByName);
     connect(button(QStringLiteral("BotExcel"), QCoreApplication::translate("MasterList", "Excel")), &QPushButton::clicked, this, [this] { exportSheet(); });
     for (const TableButton &tb : spec_.tableButtons) {
-        QPushButton *b = button(tb.name, t(tb.caption));
+        QPushButton *b = button(tb.name, masterListText(tb.caption));
         const QString form = tb.form;
         // The tables a record names open while the record is being entered too (a fresh
         // installation has no postal codes or classifications yet): what was typed stays, and
@@ -234,7 +233,7 @@ void MasterList::buildExtras()
         });
     }
     if (!spec_.analysisForm.isEmpty()) {
-        QPushButton *b = button(QStringLiteral("BotAnalise"), t(spec_.analysisCaption));
+        QPushButton *b = button(QStringLiteral("BotAnalise"), masterListText(spec_.analysisCaption));
         const QString form = spec_.analysisForm;
         connect(b, &QPushButton::clicked, this, [this, form] { rz::shell::openScreen(form, s_); });
     }
@@ -327,7 +326,7 @@ bool MasterList::beforeSave()
         try {
             const int other = nifOwner(spec_.kind, ds->value(QStringLiteral("NIF")).toString(), code);
             if (other > 0)
-                rz::ui::Messages::fieldError(s_, t(spec_.nifDuplicateMessage) + QString::number(other));
+                rz::ui::Messages::fieldError(s_, masterListText(spec_.nifDuplicateMessage) + QString::number(other));
         } catch (const db::DbError &e) {
             rz::ui::Messages::error(s_, e.message);
             return false;
@@ -446,7 +445,7 @@ QString MasterList::exportSheet()
     for (const QString &c : spec_.exportColumns)
         cols.append({c, c});
     return rz::shell::ExportGridToSpreadsheet(*s_->dataset(), cols, session::NomeEmpresa, QStringLiteral("BDE Alias: "),
-                                              t(spec_.exportTitle), s_);
+                                              masterListText(spec_.exportTitle), s_);
 }
 
 void MasterList::showPostalCode()

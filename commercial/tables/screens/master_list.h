@@ -107,6 +107,9 @@ private:
     bool editingExisting_ = false;
 };
 
+// A text of the master lists (context "MasterList") in the session language.
+QString masterListText(const char *source);
+
 // The screens.
 RefTableScreen *createCustomersScreen(QWidget *parent);   // customers
 RefTableScreen *createSuppliersScreen(QWidget *parent);   // suppliers

@@ -22,11 +22,6 @@ using rz::tables::RefCheck;
 
 namespace {
 
-double number(const QVariant &v)
-{
-    return parseNumber(v.toString(), nullptr);
-}
-
 // A percentage: empty, or a number from 0 to 100.
 RefField percentField(const QString &field, const char *label, bool required)
 {
@@ -36,7 +31,7 @@ RefField percentField(const QString &field, const char *label, bool required)
         const RefCheck r = numberCheck(s, value);
         if (!r.ok || value.trimmed().isEmpty())
             return r;
-        const double v = number(value);
+        const double v = parseNumber(value, nullptr);
         if (v < 0 || v > 100)
             return RefCheck::fail(QCoreApplication::translate("ArticleTables", "Percentagem Inválida ... (0 a 100)"));
         return RefCheck::pass();
@@ -94,7 +89,7 @@ RefTableScreen *createMerchandiseDiscountsScreen(QWidget *parent)
     auto showCombined = [s, combined] {
         double d[4];
         for (int i = 0; i < 4; ++i)
-            d[i] = number(s->lineEdit(QStringLiteral("DESC0%1").arg(i + 1))->text());
+            d[i] = parseNumber(s->lineEdit(QStringLiteral("DESC0%1").arg(i + 1))->text(), nullptr);
         combined->setText(QCoreApplication::translate("ArticleTables", "Desconto Combinado : %1 %").arg(formatValor(combinedDiscount(d[0], d[1], d[2], d[3]), 3)));
     };
     for (int i = 1; i <= 4; ++i)

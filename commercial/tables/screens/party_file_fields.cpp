@@ -1,4 +1,5 @@
 #include "party_file_fields.h"
+#include "master_list.h"
 #include "small_tables.h"
 
 #include "commercial/tables/rules/lookup_lists.h"
@@ -17,10 +18,6 @@ namespace rz::commercial::party_file_fields {
 using rz::tables::RefCheck;
 
 namespace {
-QString t(const char *s)
-{
-    return QCoreApplication::translate("MasterList", s);
-}
 
 using rz::tables::reftables::keyExists;
 
@@ -39,12 +36,12 @@ bool wholeNumber(const QString &s, int max, int *out)
 // one of its codes or look it up.
 RefCheck refusedCode(const char *message, const QString &table, const char *whereFilled)
 {
-    QString text = t(message);
+    QString text = masterListText(message);
     try {
         text += QLatin1Char('\n');
         text += !hasCodes(table)
-                    ? t(whereFilled)
-                    : t(QT_TRANSLATE_NOOP("MasterList", "Digite um dos códigos da tabela (tecla Insert: procurar)."));
+                    ? masterListText(whereFilled)
+                    : masterListText(QT_TRANSLATE_NOOP("MasterList", "Digite um dos códigos da tabela (tecla Insert: procurar)."));
     } catch (const db::DbError &e) {
         return RefCheck::fail(e.message);
     }
@@ -110,7 +107,7 @@ RefField taxNumber(PartyKind kind, const char *duplicateMessage)
         }
         // Reported, and the record may be saved all the same: the focus moves on.
         if (other > 0)
-            rz::ui::Messages::fieldError(&s, t(duplicateMessage) + QString::number(other));
+            rz::ui::Messages::fieldError(&s, masterListText(duplicateMessage) + QString::number(other));
         return RefCheck::pass();
     };
     return f;

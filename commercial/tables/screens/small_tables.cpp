@@ -6,6 +6,7 @@
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/formats.h"
 #include "platform/core/amounts.h"
+#include "platform/core/dates.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
@@ -26,11 +27,11 @@ using rz::tables::RefField;
 using rz::tables::RefTableConfig;
 
 namespace {
-const char *const Ctx = "SmallTables";
+const char *const kSmallTablesContext = "SmallTables";
 
 QString tx(const char *s)
 {
-    return QCoreApplication::translate(Ctx, s);
+    return QCoreApplication::translate(kSmallTablesContext, s);
 }
 } // namespace
 
@@ -160,7 +161,7 @@ RefTableConfig base(const char *form, const char *caption, const QString &progra
 {
     RefTableConfig c;
     c.formName = QString::fromLatin1(form);
-    c.context = Ctx;
+    c.context = kSmallTablesContext;
     c.caption = caption;
     c.chapter = QStringLiteral("RerAre - Tabelas");
     c.program = program;
@@ -182,7 +183,7 @@ QString dateText(const QVariant &v)
     QDate d = v.toDate();
     if (!d.isValid())
         d = v.toDateTime().date();
-    return vatEndIsOpen(d) ? QString() : d.toString(QStringLiteral("dd/MM/yyyy"));
+    return vatEndIsOpen(d) ? QString() : formatData(d);
 }
 
 std::unique_ptr<rz::report::Report> columnReport(RefTableScreen &screen, const QString &title, QList<rz::report::Column> cols,

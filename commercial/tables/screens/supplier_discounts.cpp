@@ -27,12 +27,6 @@ namespace rz::commercial {
 
 namespace {
 
-
-double number(const QLineEdit *e)
-{
-    return parseNumber(e->text(), nullptr);
-}
-
 class SupplierDiscountsScreen : public rz::ui::Screen {
 public:
     static constexpr const char *formCode = forms::supplierDiscounts;
@@ -185,12 +179,13 @@ private:
         if (!checkField(supplier_) || !checkField(to_))
             return;
         DiscountSet set;
-        set.fixed = number(fixed_);
+        set.fixed = parseNumber(fixed_->text(), nullptr);
         for (int i = 0; i < 6; ++i)
-            set.tiers[i] = {number(qty_[i]), number(pct_[i]), number(free_[i])};
+            set.tiers[i] = {parseNumber(qty_[i]->text(), nullptr), parseNumber(pct_[i]->text(), nullptr),
+                            parseNumber(free_[i]->text(), nullptr)};
         for (int i = 0; i < 2; ++i) {
             set.orderValue[i] = ui::moneyOf(value_[i]->text()).value_or(Money8());
-            set.orderPercent[i] = number(valuePct_[i]);
+            set.orderPercent[i] = parseNumber(valuePct_[i]->text(), nullptr);
             set.orderAmount[i] = ui::moneyOf(valueAmount_[i]->text()).value_or(Money8());
         }
         if (const auto problem = checkTiers(set)) {

@@ -22,7 +22,7 @@ using namespace smalltable;
 using rz::tables::RefCheck;
 
 namespace {
-const char *const Ctx = "Articles";
+const char *const kArticlesContext = "Articles";
 
 
 QStringList tierFields()
@@ -56,7 +56,7 @@ QDialog *createSupplyConditionsScreen(const QString &article, const QString &des
 {
     RefTableConfig c = base(forms::supplyConditions, QT_TRANSLATE_NOOP("Articles", "Condições de Fornecimento"), QStringLiteral("Artigos"),
                             QStringLiteral("STKARTGFORN"), QStringLiteral("CODFORN"));
-    c.context = Ctx;
+    c.context = kArticlesContext;
     c.selectSql = lookups::supplyConditionsRows();
     c.codeLabel = QT_TRANSLATE_NOOP("Articles", "Forn. Nº : ");
     c.codeMin = 1;

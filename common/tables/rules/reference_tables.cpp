@@ -68,14 +68,14 @@ int countOthers(const QString &table, const QString &column, const QString &valu
 }
 
 namespace {
-struct Use {
+struct ReferenceUse {
     const char *table;     // the code table
     const char *column;    // its column whose value is kept elsewhere
     const char *count;     // counts the rows keeping :WVALOR (other values of the row as :W<COLUMN>)
     const char *what;      // what keeps it, for the message
 };
 
-const Use uses[] = {
+const ReferenceUse uses[] = {
     {"CLB_CATEGORIAS", "SIGLA", "SELECT COUNT(*) FROM CLB_SOCIOS WHERE CATEGORIA = :WVALOR", QT_TRANSLATE_NOOP("rz::tables::reftables", "Sócios")},
     {"CLB_CATEGORIAS", "SIGLA", "SELECT COUNT(*) FROM CLB_PARAMTABLES WHERE FILHOS_CATEGORIA = :WVALOR",
      QT_TRANSLATE_NOOP("rz::tables::reftables", "Parâmetros dos sócios")},
@@ -145,7 +145,7 @@ const Use uses[] = {
 QStringList referencedColumns(const QString &table)
 {
     QStringList out;
-    for (const Use &u : uses)
+    for (const ReferenceUse &u : uses)
         if (table == QLatin1String(u.table) && !out.contains(QLatin1String(u.column)))
             out << QString::fromLatin1(u.column);
     return out;
@@ -156,7 +156,7 @@ QString usedBy(const QSqlDatabase &db, const QString &table, const QString &colu
 {
     if (value.isNull() || !value.isValid() || value.toString().trimmed().isEmpty())
         return {};
-    for (const Use &u : uses) {
+    for (const ReferenceUse &u : uses) {
         if (table != QLatin1String(u.table) || column != QLatin1String(u.column))
             continue;
         const QString sql = QString::fromLatin1(u.count);

@@ -40,8 +40,8 @@ namespace {
 const char *const TxtInserir = QT_TRANSLATE_NOOP("RefTable", "Inserir");
 const char *const TxtCancelar = QT_TRANSLATE_NOOP("RefTable", "Cancelar");
 const char *const TxtEliminar = QT_TRANSLATE_NOOP("RefTable", "Eliminar");
-const char *const TxtImprimir = QT_TRANSLATE_NOOP("RefTable", "Imprimir");
-const char *const TxtTerminar = QT_TRANSLATE_NOOP("RefTable", "Terminar");
+const char *const kPrintCaption = QT_TRANSLATE_NOOP("RefTable", "Imprimir");
+const char *const kCloseCaption = QT_TRANSLATE_NOOP("RefTable", "Terminar");
 const char *const TxtPrimeiro = QT_TRANSLATE_NOOP("RefTable", "Primeiro Registo");
 const char *const TxtAnterior = QT_TRANSLATE_NOOP("RefTable", "Registo Anterior");
 const char *const TxtProximo = QT_TRANSLATE_NOOP("RefTable", "Próximo Registo");
@@ -359,10 +359,10 @@ void RefTableScreen::setLanguage()
     botCancelar_->setText(common(TxtCancelar));
     botDelete_->setToolTip(common(TxtEliminar));
     botDelete_->setText(common(TxtEliminar));
-    botPrint_->setToolTip(common(TxtImprimir));
-    botPrint_->setText(common(TxtImprimir));
-    bitTerminar_->setText(common(TxtTerminar));
-    bitTerminar_->setToolTip(common(TxtTerminar));
+    botPrint_->setToolTip(common(kPrintCaption));
+    botPrint_->setText(common(kPrintCaption));
+    bitTerminar_->setText(common(kCloseCaption));
+    bitTerminar_->setToolTip(common(kCloseCaption));
     navFirst_->setToolTip(common(TxtPrimeiro));
     navPrior_->setToolTip(common(TxtAnterior));
     navNext_->setToolTip(common(TxtProximo));

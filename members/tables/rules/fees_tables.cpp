@@ -178,7 +178,7 @@ void FeeTable::writeInstalment(const QSqlDatabase &db, const Instalment &i, bool
     QVariant a = i.a, b = i.b;
     if (t_.kind == FeeKind::Joias) {
         bool ok = false;
-        const double perc = feecheck::number(a.toString(), &ok);
+        const double perc = parseNumber(a.toString(), &ok);
         if (!ok)
             throw std::invalid_argument(tr("Percentagem inválida ... <Enter>").toStdString());
         a = perc;
@@ -246,25 +246,10 @@ bool FeeTable::totalIsComplete(double total)
 
 namespace feecheck {
 
-double number(const QString &text, bool *ok)
-{
-    QString s = text.trimmed();
-    if (s.isEmpty()) {
-        if (ok)
-            *ok = true;
-        return 0.0;
-    }
-    bool good = false;
-    const double d = parseNumber(s, &good);
-    if (ok)
-        *ok = good;
-    return good ? d : 0.0;
-}
-
 bool percentage(const QString &text)
 {
     bool ok = false;
-    const double d = number(text, &ok);
+    const double d = parseNumber(text, &ok);
     return ok && !text.trimmed().isEmpty() && d > 0.0 && d <= 100.0;
 }
 

@@ -81,9 +81,6 @@ private:
 
 // Field checks of the fee screens, free of widgets. Each returns true when the value passes.
 namespace feecheck {
-// A percentage typed on the screens: decimal comma or point, empty is 0; ok false when not a
-// number. A typed amount is money from its text (rz::parseMoney).
-double number(const QString &text, bool *ok);
 // Instalment percentage: a number above 0 and at most 100.
 bool percentage(const QString &text);
 // Days: empty is refused; a whole number of 0 or more.

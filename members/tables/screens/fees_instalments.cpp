@@ -5,6 +5,7 @@
 #include "fees_screen_parts.h"
 #include "members/tables/rules/dues_schedule.h"
 #include "platform/core/dates.h"
+#include "platform/core/formats.h"
 #include "platform/core/i18n.h"
 #include "platform/core/amounts.h"
 #include "platform/core/session.h"
@@ -234,7 +235,7 @@ bool FeesScreen::rowFieldsValid()
          notNegative(editPenValor_->text()) ? QString() : tr("Valor inválido ... <Enter>")},
         {editPenPerc_, 1, [this] {
              bool good = false;
-             const double p = feecheck::number(editPenPerc_->text(), &good);
+             const double p = parseNumber(editPenPerc_->text(), &good);
              if (!good || p < 0)
                  return tr("Percentagem inválida (maior que 0 e até 100) ... <Enter>");
              return p > 100 ? tr("Percentagem superior a 100 ... <Enter>") : QString();
@@ -250,7 +251,7 @@ bool FeesScreen::rowFieldsValid()
     // and the days of an allowed delay and of an "other" periodicity.
     bool okPerc = false;
     const std::optional<Money8> penValor = parseMoney(editPenValor_->text());
-    const double penPerc = feecheck::number(editPenPerc_->text(), &okPerc);
+    const double penPerc = parseNumber(editPenPerc_->text(), &okPerc);
     const struct {
         QWidget *edit;
         QString message;

@@ -6,6 +6,7 @@
 #include "members/tables/rules/dues_schedule.h"
 #include "platform/core/amounts.h"
 #include "platform/core/dates.h"
+#include "platform/core/formats.h"
 #include "platform/core/i18n.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
@@ -149,7 +150,7 @@ void FeesScreen::enableEvents()
     });
     addFieldCheck(editPenPerc_, [this]() -> QString {
         bool ok = false;
-        const double p = feecheck::number(editPenPerc_->text(), &ok);
+        const double p = parseNumber(editPenPerc_->text(), &ok);
         if (!ok || p < 0)
             return tr("Percentagem inválida (maior que 0 e até 100) ... <Enter>");
         if (p > 100)

@@ -70,7 +70,7 @@ Op data(void (*fn)(const QSqlDatabase &))
     return o;
 }
 
-void run(const QSqlDatabase &db, const QStringList &statements)
+void runAll(const QSqlDatabase &db, const QStringList &statements)
 {
     for (const QString &s : statements)
         db::exec(db, s);
@@ -84,71 +84,71 @@ void upVersao005(const QSqlDatabase &db)
     const QString zoneOfMember = QStringLiteral(
         "FROM CLB_CODPOSTAL P, CLB_DIST_PROV_EST D, CLB_ZONGEO Z WHERE P.CODPOSTAL = CLB_SOCIOS.CODPOSTAL "
         "AND D.SIGLA = P.DIST_PROV_ESTADO AND Z.CODIGO = D.CODIGOAREA");
-    run(db, {QStringLiteral("UPDATE CLB_SOCIOS SET CODIGOAREA = 0"),
-             QStringLiteral("UPDATE CLB_SOCIOS SET CODIGOAREA = (SELECT MIN(Z.CODIGO) %1) WHERE EXISTS (SELECT 1 %1)")
-                 .arg(zoneOfMember),
-             QStringLiteral("UPDATE CLB_SOCIOS SET SIGLAPAIS = (SELECT Z.SIGLA FROM CLB_ZONGEO Z WHERE Z.CODIGO = CLB_SOCIOS.CODIGOAREA) "
-                            "WHERE EXISTS (SELECT 1 %1)")
-                 .arg(zoneOfMember),
-             QStringLiteral("UPDATE CLB_CODPOSTAL SET CODIGOAREA = (SELECT MIN(D.CODIGOAREA) FROM CLB_DIST_PROV_EST D "
-                            "WHERE D.SIGLA = CLB_CODPOSTAL.DIST_PROV_ESTADO) "
-                            "WHERE EXISTS (SELECT 1 FROM CLB_DIST_PROV_EST D WHERE D.SIGLA = CLB_CODPOSTAL.DIST_PROV_ESTADO)"),
-             QStringLiteral("UPDATE CLB_CODPOSTAL SET CODPAIS = (SELECT MIN(C.CODIGO) FROM CLB_ZONGEO Z, CLB_PAISES C "
-                            "WHERE Z.CODIGO = CLB_CODPOSTAL.CODIGOAREA AND C.SIGLA_NIF = Z.SIGLA) "
-                            "WHERE EXISTS (SELECT 1 FROM CLB_ZONGEO Z, CLB_PAISES C "
-                            "WHERE Z.CODIGO = CLB_CODPOSTAL.CODIGOAREA AND C.SIGLA_NIF = Z.SIGLA)")});
+    runAll(db, {QStringLiteral("UPDATE CLB_SOCIOS SET CODIGOAREA = 0"),
+                QStringLiteral("UPDATE CLB_SOCIOS SET CODIGOAREA = (SELECT MIN(Z.CODIGO) %1) WHERE EXISTS (SELECT 1 %1)")
+                    .arg(zoneOfMember),
+                QStringLiteral("UPDATE CLB_SOCIOS SET SIGLAPAIS = (SELECT Z.SIGLA FROM CLB_ZONGEO Z WHERE Z.CODIGO = CLB_SOCIOS.CODIGOAREA) "
+                               "WHERE EXISTS (SELECT 1 %1)")
+                    .arg(zoneOfMember),
+                QStringLiteral("UPDATE CLB_CODPOSTAL SET CODIGOAREA = (SELECT MIN(D.CODIGOAREA) FROM CLB_DIST_PROV_EST D "
+                               "WHERE D.SIGLA = CLB_CODPOSTAL.DIST_PROV_ESTADO) "
+                               "WHERE EXISTS (SELECT 1 FROM CLB_DIST_PROV_EST D WHERE D.SIGLA = CLB_CODPOSTAL.DIST_PROV_ESTADO)"),
+                QStringLiteral("UPDATE CLB_CODPOSTAL SET CODPAIS = (SELECT MIN(C.CODIGO) FROM CLB_ZONGEO Z, CLB_PAISES C "
+                               "WHERE Z.CODIGO = CLB_CODPOSTAL.CODIGOAREA AND C.SIGLA_NIF = Z.SIGLA) "
+                               "WHERE EXISTS (SELECT 1 FROM CLB_ZONGEO Z, CLB_PAISES C "
+                               "WHERE Z.CODIGO = CLB_CODPOSTAL.CODIGOAREA AND C.SIGLA_NIF = Z.SIGLA)")});
 }
 
 // Everybody active, except children past the age at which a child stops being a member.
 void tabelasVersao006A(const QSqlDatabase &db)
 {
     const QString age = db::dialect::daysBetween(db, QStringLiteral("DATANASC"), db::dialect::serverToday(db));
-    run(db, {QStringLiteral("UPDATE CLB_SOCIOS SET ACTIVO = 'S'"), QStringLiteral("UPDATE CLB_SOCIOSDET SET ACTIVO = 'S'"),
-             QStringLiteral("UPDATE CLB_SOCIOSDET SET ACTIVO = 'N' WHERE TIPO = 'F' AND DATANASC IS NOT NULL "
-                            "AND (%1) / 365 > (SELECT P.FILHOS_FIMSOCIO_ANOS FROM CLB_PARAMTABLES P WHERE P.CODIGO = 1)")
-                 .arg(age)});
+    runAll(db, {QStringLiteral("UPDATE CLB_SOCIOS SET ACTIVO = 'S'"), QStringLiteral("UPDATE CLB_SOCIOSDET SET ACTIVO = 'S'"),
+                QStringLiteral("UPDATE CLB_SOCIOSDET SET ACTIVO = 'N' WHERE TIPO = 'F' AND DATANASC IS NOT NULL "
+                               "AND (%1) / 365 > (SELECT P.FILHOS_FIMSOCIO_ANOS FROM CLB_PARAMTABLES P WHERE P.CODIGO = 1)")
+                    .arg(age)});
 }
 
 // Family rows in an inactive situation become inactive; a member follows its member row.
 void tabelasVersao007(const QSqlDatabase &db)
 {
-    run(db, {QStringLiteral("UPDATE CLB_SOCIOSDET SET ACTIVO = 'N' WHERE EXISTS (SELECT 1 FROM CLB_SITUACAO S "
-                            "WHERE S.SIGLA = CLB_SOCIOSDET.SITUACAO AND COALESCE(TRIM(S.ACTIVO), '') = '')"),
-             QStringLiteral("UPDATE CLB_SOCIOS SET ACTIVO = (SELECT D.ACTIVO FROM CLB_SOCIOSDET D WHERE D.CODIGO = CLB_SOCIOS.CODIGO "
-                            "AND D.TIPO = 'S' ORDER BY D.DETAIL LIMIT 1) "
-                            "WHERE EXISTS (SELECT 1 FROM CLB_SOCIOSDET D WHERE D.CODIGO = CLB_SOCIOS.CODIGO AND D.TIPO = 'S')")});
+    runAll(db, {QStringLiteral("UPDATE CLB_SOCIOSDET SET ACTIVO = 'N' WHERE EXISTS (SELECT 1 FROM CLB_SITUACAO S "
+                               "WHERE S.SIGLA = CLB_SOCIOSDET.SITUACAO AND COALESCE(TRIM(S.ACTIVO), '') = '')"),
+                QStringLiteral("UPDATE CLB_SOCIOS SET ACTIVO = (SELECT D.ACTIVO FROM CLB_SOCIOSDET D WHERE D.CODIGO = CLB_SOCIOS.CODIGO "
+                               "AND D.TIPO = 'S' ORDER BY D.DETAIL LIMIT 1) "
+                               "WHERE EXISTS (SELECT 1 FROM CLB_SOCIOSDET D WHERE D.CODIGO = CLB_SOCIOS.CODIGO AND D.TIPO = 'S')")});
 }
 
 // Member rows renumbered: the living member row is 1, the deceased one 2 (1 when alone);
 // joining-fee, dues and penalty documents are debits.
 void tabelasVersao027(const QSqlDatabase &db)
 {
-    run(db, {QStringLiteral("UPDATE CLB_SOCIOSDET SET DETAIL = 3, ORDENA = 2 WHERE TIPO = 'S' AND SITUACAO = 'FL'"),
-             QStringLiteral("UPDATE CLB_SOCIOSDET SET DETAIL = 1, ORDENA = 1 WHERE TIPO = 'S' AND SITUACAO = 'SC'"),
-             QStringLiteral("UPDATE CLB_SOCIOSDET SET DETAIL = 1, ORDENA = 1 WHERE TIPO = 'S' AND SITUACAO = 'FL' "
-                            "AND NOT EXISTS (SELECT 1 FROM CLB_SOCIOSDET X WHERE X.CODIGO = CLB_SOCIOSDET.CODIGO "
-                            "AND X.TIPO = 'S' AND X.DETAIL = 1)"),
-             QStringLiteral("UPDATE CLB_SOCIOSDET SET DETAIL = 2, ORDENA = 2 WHERE TIPO = 'S' AND DETAIL = 3"),
-             QStringLiteral("UPDATE CLB_CLICOBMAS SET DEBCRE = 'D' WHERE TIPDOC IN ('Joia', 'Quota', 'Penal. Joia', 'Penal. Quota')")});
+    runAll(db, {QStringLiteral("UPDATE CLB_SOCIOSDET SET DETAIL = 3, ORDENA = 2 WHERE TIPO = 'S' AND SITUACAO = 'FL'"),
+                QStringLiteral("UPDATE CLB_SOCIOSDET SET DETAIL = 1, ORDENA = 1 WHERE TIPO = 'S' AND SITUACAO = 'SC'"),
+                QStringLiteral("UPDATE CLB_SOCIOSDET SET DETAIL = 1, ORDENA = 1 WHERE TIPO = 'S' AND SITUACAO = 'FL' "
+                               "AND NOT EXISTS (SELECT 1 FROM CLB_SOCIOSDET X WHERE X.CODIGO = CLB_SOCIOSDET.CODIGO "
+                               "AND X.TIPO = 'S' AND X.DETAIL = 1)"),
+                QStringLiteral("UPDATE CLB_SOCIOSDET SET DETAIL = 2, ORDENA = 2 WHERE TIPO = 'S' AND DETAIL = 3"),
+                QStringLiteral("UPDATE CLB_CLICOBMAS SET DEBCRE = 'D' WHERE TIPDOC IN ('Joia', 'Quota', 'Penal. Joia', 'Penal. Quota')")});
 }
 
 // Existing mandates belong to the member row.
 void upVersao029(const QSqlDatabase &db)
 {
-    run(db, {QStringLiteral("UPDATE CLB_SOCIOS_OS SET TIPO = 'S', SOC_DETAIL = 1")});
+    runAll(db, {QStringLiteral("UPDATE CLB_SOCIOS_OS SET TIPO = 'S', SOC_DETAIL = 1")});
 }
 
 // Admission date of each family row; every member document marked as not printed.
 void upVersao032(const QSqlDatabase &db)
 {
     const QString admission = QStringLiteral("(SELECT S.DATAADMISSAO FROM CLB_SOCIOS S WHERE S.CODIGO = CLB_SOCIOSDET.CODIGO)");
-    run(db, {QStringLiteral("UPDATE CLB_SOCIOSDET SET DATA_ADMISSAO = %1 WHERE TIPO IN ('S', 'C')").arg(admission),
-             QStringLiteral("UPDATE CLB_SOCIOSDET SET DATA_ADMISSAO = DATANASC WHERE TIPO = 'F' AND EXISTS (SELECT 1 FROM CLB_SOCIOS S "
-                            "WHERE S.CODIGO = CLB_SOCIOSDET.CODIGO AND CLB_SOCIOSDET.DATANASC > S.DATAADMISSAO)"),
-             QStringLiteral("UPDATE CLB_SOCIOSDET SET DATA_ADMISSAO = %1 WHERE TIPO = 'F' AND EXISTS (SELECT 1 FROM CLB_SOCIOS S "
-                            "WHERE S.CODIGO = CLB_SOCIOSDET.CODIGO AND CLB_SOCIOSDET.DATANASC <= S.DATAADMISSAO)")
-                 .arg(admission),
-             QStringLiteral("UPDATE CLB_CLICOBMAS SET PRINTE = 'N'")});
+    runAll(db, {QStringLiteral("UPDATE CLB_SOCIOSDET SET DATA_ADMISSAO = %1 WHERE TIPO IN ('S', 'C')").arg(admission),
+                QStringLiteral("UPDATE CLB_SOCIOSDET SET DATA_ADMISSAO = DATANASC WHERE TIPO = 'F' AND EXISTS (SELECT 1 FROM CLB_SOCIOS S "
+                               "WHERE S.CODIGO = CLB_SOCIOSDET.CODIGO AND CLB_SOCIOSDET.DATANASC > S.DATAADMISSAO)"),
+                QStringLiteral("UPDATE CLB_SOCIOSDET SET DATA_ADMISSAO = %1 WHERE TIPO = 'F' AND EXISTS (SELECT 1 FROM CLB_SOCIOS S "
+                               "WHERE S.CODIGO = CLB_SOCIOSDET.CODIGO AND CLB_SOCIOSDET.DATANASC <= S.DATAADMISSAO)")
+                    .arg(admission),
+                QStringLiteral("UPDATE CLB_CLICOBMAS SET PRINTE = 'N'")});
 }
 
 // The movement counter starts at the highest movement number; every movement is a posting of
@@ -157,9 +157,9 @@ void upVersao032(const QSqlDatabase &db)
 // which join the posting of that movement.
 void upVersao033(const QSqlDatabase &db)
 {
-    run(db, {QStringLiteral("INSERT INTO TESCONTADOR (CODIGO, ULTDOCNRO) SELECT 1, COALESCE(MAX(DOCNRO), 0) FROM TESMOVIM "
-                            "WHERE NOT EXISTS (SELECT 1 FROM TESCONTADOR WHERE CODIGO = 1)"),
-             QStringLiteral("UPDATE TESMOVIM SET CADEIA = DOCNRO")});
+    runAll(db, {QStringLiteral("INSERT INTO TESCONTADOR (CODIGO, ULTDOCNRO) SELECT 1, COALESCE(MAX(DOCNRO), 0) FROM TESMOVIM "
+                               "WHERE NOT EXISTS (SELECT 1 FROM TESCONTADOR WHERE CODIGO = 1)"),
+                QStringLiteral("UPDATE TESMOVIM SET CADEIA = DOCNRO")});
     const QString mirrored = QStringLiteral(
         "FROM TESMOVIM P WHERE P.DOCNRO = TESMOVIM.DOCNRO - 1 AND P.REFLEX = TESMOVIM.TIPOMOV AND P.BANCO = TESMOVIM.BANCO "
         "AND P.DATDOC = TESMOVIM.DATDOC AND COALESCE(P.DOCAUX, '') = COALESCE(TESMOVIM.DOCAUX, '') "

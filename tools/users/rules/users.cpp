@@ -15,8 +15,8 @@
 namespace rz::users {
 
 namespace {
-const QString S = QStringLiteral("S");
-const QString N = QStringLiteral("N");
+const QString kYes = QStringLiteral("S");
+const QString kNo = QStringLiteral("N");
 
 bool usersTableExists()
 {
@@ -91,8 +91,8 @@ FirstSupervisor createFirstSupervisor(const QString &codeIn, const QString &name
                                 "QUADROTOTAIS, ACTIVELANGUAGE, SERIEFAC, SERIEGRM, SERIEFRN, SERIEGUI, ARMZ_FAC, ARMZ_GRM) "
                                 "VALUES (:NRO, :PW, :NOM, :SUP, :DT, :LOG, :CONS, :QT, :LANG, 1, 1, 1, 1, 1, 1)"),
                  {{QStringLiteral(":NRO"), code}, {QStringLiteral(":PW"), hashed}, {QStringLiteral(":NOM"), name},
-                  {QStringLiteral(":SUP"), S}, {QStringLiteral(":DT"), QDateTime::currentDateTime()},
-                  {QStringLiteral(":LOG"), S}, {QStringLiteral(":CONS"), S}, {QStringLiteral(":QT"), N},
+                  {QStringLiteral(":SUP"), kYes}, {QStringLiteral(":DT"), QDateTime::currentDateTime()},
+                  {QStringLiteral(":LOG"), kYes}, {QStringLiteral(":CONS"), kYes}, {QStringLiteral(":QT"), kNo},
                   {QStringLiteral(":LANG"), 0}});
         t.commit();
     }
@@ -130,10 +130,10 @@ void setNewUserDefaults(Dataset &ds, int row, const QString &code, const QDateTi
 {
     ds.setValue(row, QStringLiteral("NRO"), code);
     ds.setValue(row, QStringLiteral("DATABERT"), now);
-    ds.setValue(row, QStringLiteral("SUPUTIL"), N);
-    ds.setValue(row, QStringLiteral("LOGGERAL"), S);
-    ds.setValue(row, QStringLiteral("CONSULTALOG"), N);
-    ds.setValue(row, QStringLiteral("QUADROTOTAIS"), N);
+    ds.setValue(row, QStringLiteral("SUPUTIL"), kNo);
+    ds.setValue(row, QStringLiteral("LOGGERAL"), kYes);
+    ds.setValue(row, QStringLiteral("CONSULTALOG"), kNo);
+    ds.setValue(row, QStringLiteral("QUADROTOTAIS"), kNo);
     ds.setValue(row, QStringLiteral("ACTIVELANGUAGE"), 0);
     for (const char *f : {"SERIEFAC", "SERIEGRM", "SERIEFRN", "SERIEGUI", "ARMZ_FAC", "ARMZ_GRM"})
         ds.setValue(row, QString::fromLatin1(f), 1);
@@ -141,7 +141,7 @@ void setNewUserDefaults(Dataset &ds, int row, const QString &code, const QDateTi
 
 bool isFlag(const QString &text)
 {
-    return text == S || text == N;
+    return text == kYes || text == kNo;
 }
 
 bool isSeriesValue(const QString &text)
@@ -155,13 +155,13 @@ bool isLastSupervisor(const QString &code)
 {
     const QSqlDatabase g = db::general();
     const bool isSup = db::scalar(g, QStringLiteral("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = :U AND SUPUTIL = :S"),
-                                  {{QStringLiteral(":U"), code}, {QStringLiteral(":S"), S}})
+                                  {{QStringLiteral(":U"), code}, {QStringLiteral(":S"), kYes}})
                            .toInt()
                        > 0;
     if (!isSup)
         return false;
     return db::scalar(g, QStringLiteral("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO <> :U AND SUPUTIL = :S"),
-                      {{QStringLiteral(":U"), code}, {QStringLiteral(":S"), S}})
+                      {{QStringLiteral(":U"), code}, {QStringLiteral(":S"), kYes}})
                .toInt()
            == 0;
 }
@@ -184,7 +184,7 @@ void requireSupervisor(const QSqlDatabase &g, const QString &message)
     int users = 0, supervisors = 0;
     while (q.next()) {
         ++users;
-        if (q.value(1).toString().trimmed() == S)
+        if (q.value(1).toString().trimmed() == kYes)
             ++supervisors;
     }
     if (users > 0 && supervisors == 0)

@@ -13,10 +13,6 @@ namespace rz::treasury {
 
 using db::Params;
 
-namespace {
-const QString kSigned = QStringLiteral("CASE WHEN DEBCRE = 'P' THEN -COALESCE(VALDEB, 0) ELSE COALESCE(VALCRE, 0) END");
-}
-
 // ---- Reconciliation ------------------------------------------------------------------------
 
 QString Reconciliation::listSql(ReconFilter filter, int order)
@@ -36,7 +32,7 @@ namespace {
 QString toggle(const QSqlDatabase &db, int docnro, bool mark, const QDate &valueDate)
 {
     TreasuryScope scope(db);
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT BANCO, COALESCE(RECONCILIADO, ''), %1 FROM TESMOVIM WHERE DOCNRO = :WDOCNRO").arg(kSigned),
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT BANCO, COALESCE(RECONCILIADO, ''), %1 FROM TESMOVIM WHERE DOCNRO = :WDOCNRO").arg(kSignedAmountSql),
                            {{QStringLiteral(":WDOCNRO"), docnro}});
     if (!q.next())
         return Reconciliation::tr("O Documento não foi encontrado ... : ") + QString::number(docnro);
@@ -81,7 +77,7 @@ BankPositionTotals BankPosition::compute(const QSqlDatabase &db, const QString &
              QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_ACTUAL = COALESCE(SALDO_INICIAL, 0) + COALESCE((SELECT SUM(%1) "
                             "FROM TESMOVIM M WHERE M.BANCO = BANCOSSALDOS.CODIGO AND M.CLASS = BANCOSSALDOS.CLASSIF "
                             "AND M.CATIVADO = 'N'), 0) WHERE CODIGO < 900")
-                 .arg(kSigned));
+                 .arg(kSignedAmountSql));
     db::exec(db, QStringLiteral("UPDATE BANCOS SET SALDO_DISPONIVEL = COALESCE((SELECT SUM(S.SALDO_ACTUAL) FROM BANCOSSALDOS S "
                                 "WHERE S.CODIGO = BANCOS.CODIGO), 0) WHERE CODIGO < 900"));
     db::exec(db, QStringLiteral("DELETE FROM TESWORKSALDOS WHERE UTIL = :WUTIL"), {{QStringLiteral(":WUTIL"), util}});
@@ -161,7 +157,7 @@ HeldSummary Statement::held(const QSqlDatabase &db, int banco, const QString &cl
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT COUNT(*), COALESCE(SUM(%1), 0) FROM TESMOVIM WHERE BANCO = :WBANCO AND CLASS = :WCLASS "
                                           "AND VENCAUX <= :WLIMITE AND CATIVADO = 'S'")
-                               .arg(kSigned),
+                               .arg(kSignedAmountSql),
                            p);
     if (q.next()) {
         s.count = q.value(0).toInt();

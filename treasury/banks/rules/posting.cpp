@@ -15,8 +15,6 @@ namespace rz::treasury {
 using db::Params;
 
 namespace {
-const QString kSigned = QStringLiteral("CASE WHEN DEBCRE = 'P' THEN -COALESCE(VALDEB, 0) ELSE COALESCE(VALCRE, 0) END");
-
 QString text(const QSqlQuery &q, const char *col)
 {
     return q.value(QLatin1String(col)).toString().trimmed();
@@ -232,7 +230,7 @@ void Posting::rebuildFrom(int banco, const QString &classif, const QDate &datdoc
                             "ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS S FROM TESMOVIM "
                             "WHERE BANCO = :WBANCO AND CLASS = :WCLASS AND CATIVADO = 'N'%2) R "
                             "WHERE TESMOVIM.DOCNRO = R.DOCNRO AND (TESMOVIM.SALDO IS NULL OR TESMOVIM.SALDO <> R.S)")
-                 .arg(kSigned, from),
+                 .arg(kSignedAmountSql, from),
              p);
     db::exec(db_,
              QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_ACTUAL = COALESCE((SELECT SALDO FROM TESMOVIM WHERE BANCO = :WBANCO "
@@ -665,7 +663,7 @@ void Posting::recomputeBank(int banco)
              QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_ACTUAL = COALESCE(SALDO_INICIAL, 0) + COALESCE((SELECT SUM(%1) "
                             "FROM TESMOVIM M WHERE M.BANCO = BANCOSSALDOS.CODIGO AND M.CLASS = BANCOSSALDOS.CLASSIF "
                             "AND M.CATIVADO = 'N'), 0) WHERE CODIGO = :WBANCO")
-                 .arg(kSigned),
+                 .arg(kSignedAmountSql),
              {{QStringLiteral(":WBANCO"), banco}});
     scope.commit();
 }

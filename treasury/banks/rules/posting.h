@@ -32,6 +32,9 @@
 
 namespace rz::treasury {
 
+// A movement's signed amount in SQL over TESMOVIM: VALDEB below 0 when DEBCRE is 'P', else VALCRE.
+inline const QString kSignedAmountSql = QStringLiteral("CASE WHEN DEBCRE = 'P' THEN -COALESCE(VALDEB, 0) ELSE COALESCE(VALCRE, 0) END");
+
 struct MovementType {
     QString codigo, designacao, tipmov, fieldDescri, classif, sigla, descactivarAuto, reflex, afectaPlafond,
         afectaDeposito;

@@ -212,8 +212,8 @@ void AccountStatementScreen::openHeld()
         held_->open();
         held_->fetchAll();
         heldCount_->setText(QStringLiteral("Movimentos Cativos : %1").arg(s.count));
-        saldoCativo_->setText(money(s.cativo));
-        saldoFinal_->setText(money(s.final));
+        saldoCativo_->setText(formatValor(s.cativo));
+        saldoFinal_->setText(formatValor(s.final));
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
     }

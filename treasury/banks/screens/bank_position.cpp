@@ -113,8 +113,8 @@ protected:
         } catch (const db::DbError &e) {
             Messages::error(this, e.message);
         }
-        saldo_->setText(money(totals.saldo));
-        plafond_->setText(money(totals.plafond));
+        saldo_->setText(formatValor(totals.saldo));
+        plafond_->setText(formatValor(totals.plafond));
         buildChart();
     }
     void closeDatasets() override
@@ -171,14 +171,14 @@ private:
         double y = 15;
         for (const ClassTotal &c : totals.classes) {
             s.label({0, y, 70, 5}, c.descricao);
-            s.label({80, y, 35, 5}, money(c.saldo)).right();
-            s.label({118, y, 35, 5}, money(c.plafond)).right();
+            s.label({80, y, 35, 5}, formatValor(c.saldo)).right();
+            s.label({118, y, 35, 5}, formatValor(c.plafond)).right();
             y += 5;
         }
         s.label({0, y + 1, 70, 5}, QStringLiteral("Saldos ...")).bold();
-        s.label({80, y + 1, 35, 5}, money(totals.saldo)).bold().right();
-        s.label({118, y + 1, 35, 5}, money(totals.plafond)).bold().right();
-        s.label({155, y + 1, 35, 5}, money(totals.recon)).bold().right();
+        s.label({80, y + 1, 35, 5}, formatValor(totals.saldo)).bold().right();
+        s.label({118, y + 1, 35, 5}, formatValor(totals.plafond)).bold().right();
+        s.label({155, y + 1, 35, 5}, formatValor(totals.recon)).bold().right();
         addStandardFooter(r);
         showReport(r, this);
     }

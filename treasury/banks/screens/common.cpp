@@ -1,5 +1,6 @@
 #include "common.h"
 
+#include "platform/core/dates.h"
 #include "platform/ui/messages.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
@@ -44,11 +45,6 @@ void showReport(report::Report &r, QWidget *parent)
         previewAnswer(r);
     else
         r.preview(parent);
-}
-
-QString money(double v)
-{
-    return formatValor(v);
 }
 
 std::optional<QVariantMap> lookup(QWidget *parent, const QString &sql, const QList<QPair<QString, QString>> &cols,
@@ -267,7 +263,7 @@ report::Band &BankPanel::printHeader(report::Report &r, const QDate &from, const
     r.setPrintIfEmpty(false);
     const bool hasAcc = contas_->isOpen() && contas_->current() >= 0;
     auto accText = [&](const char *f) { return hasAcc ? contas_->value(QLatin1String(f)).toString().trimmed() : QString(); };
-    auto accMoney = [&](const char *f) { return money(hasAcc ? db::money8(contas_->value(QLatin1String(f))) : Money8()); };
+    auto accMoney = [&](const char *f) { return formatValor(hasAcc ? db::money8(contas_->value(QLatin1String(f))) : Money8()); };
     Band &ph = r.pageHeader(40);
     ph.label({0, 0, 190, 7}, r.title()).size(13).bold().center();
     ph.label({0, 9, 20, 5}, QStringLiteral("Código"));
@@ -276,9 +272,9 @@ report::Band &BankPanel::printHeader(report::Report &r, const QDate &from, const
     ph.label({118, 9, 35, 5}, QStringLiteral("Instituição Bancária"));
     ph.label({155, 9, 35, 5}, accText("SALDO_DESCRI"));
     ph.label({0, 15, 20, 5}, QStringLiteral("Da Data"));
-    ph.label({20, 15, 25, 5}, from.toString(QStringLiteral("dd/MM/yyyy")));
+    ph.label({20, 15, 25, 5}, formatData(from));
     ph.label({50, 15, 15, 5}, QStringLiteral("à Data"));
-    ph.label({65, 15, 25, 5}, to.toString(QStringLiteral("dd/MM/yyyy")));
+    ph.label({65, 15, 25, 5}, formatData(to));
     ph.label({0, 21, 60, 5}, QStringLiteral("Conta : ") + accText("NIB"));
     ph.label({62, 21, 60, 5}, QStringLiteral("Gestor : ") + accText("GESTORCONTA"));
     ph.label({124, 21, 66, 5}, QStringLiteral("Telefone : ") + phone());

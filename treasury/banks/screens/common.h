@@ -44,9 +44,6 @@ struct GridColumn {
 };
 QTableView *makeGrid(QWidget *parent, Dataset *ds, const QList<GridColumn> &cols, const QString &name);
 
-QString money(double v);   // "1.234,50"
-inline QString money(Money8 v) { return money(v.toDouble()); }
-
 // "Localizar": banks by name; the chosen code.
 std::optional<int> lookupBank(QWidget *parent);
 // "Localizar" over a read (with its bound parameters); the chosen row.

@@ -355,7 +355,7 @@ void HeldMovementsScreen::reread()
         Messages::error(this, e.message);
         return;
     }
-    const QString text = QStringLiteral("Total ...   Total Pagamentos : %1   Total Recebimentos : %2").arg(money(t.pagamentos), money(t.recebimentos));
+    const QString text = QStringLiteral("Total ...   Total Pagamentos : %1   Total Recebimentos : %2").arg(formatValor(t.pagamentos), formatValor(t.recebimentos));
     total_->setText(text);
     totals2_->setText(text);
     tabs_->setCurrentIndex(0);
@@ -470,7 +470,7 @@ void HeldMovementsScreen::printList()
     ph.label({0, 9, 130, 5}, QStringLiteral("Do Banco %1  Ao Banco %2   Da Entidade %3  À Entidade %4")
                                  .arg(f.bancoDe).arg(f.bancoAte).arg(f.entDe).arg(f.entAte));
     ph.label({135, 9, 142, 5}, QStringLiteral("Da Data Venc. %1  À Data Venc. %2   Do Tipo Mov. %3  Ao Tipo Mov. %4")
-                                   .arg(f.vencDe.toString(QStringLiteral("dd/MM/yyyy")), f.vencAte.toString(QStringLiteral("dd/MM/yyyy")),
+                                   .arg(formatData(f.vencDe), formatData(f.vencAte),
                                         f.tipoDe, f.tipoAte));
     const QList<std::pair<double, QString>> cols{{0, QStringLiteral("Data Mov.")},  {20, QStringLiteral("Tipo Movim.")},
                                                  {45, QStringLiteral("Entidade")},  {115, QStringLiteral("Recebimento")},

@@ -89,7 +89,7 @@ protected:
             movs_->setCurrent(0);
             numero_->setText(QString::number(series_));
             nx_->setText(movs_->value(QStringLiteral("NRO_CAT")).toString());
-            data_->setText(movs_->value(QStringLiteral("DATAUX")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
+            data_->setText(formatData(movs_->value(QStringLiteral("DATAUX")).toDate()));
             period_->setText(Series::periodWord(movs_->value(QStringLiteral("PERIOD")).toString().trimmed()));
             venc_->setDate(movs_->value(QStringLiteral("VENCAUX")).toDate());
         }
@@ -134,7 +134,7 @@ protected:
 private:
     void deleteFrom()
     {
-        if (Messages::ask(this, QStringLiteral("Eliminação a partir de :") + venc_->date().toString(QStringLiteral("dd/MM/yyyy"))
+        if (Messages::ask(this, QStringLiteral("Eliminação a partir de :") + formatData(venc_->date())
                                     + QStringLiteral(" Confirma ?"))) {
             const QString m = Series::deleteFrom(db::club(), series_, venc_->date());
             if (!m.isEmpty())

@@ -8,6 +8,7 @@
 
 #include "commercial/tables/rules/activity_log.h"
 #include "commercial/sales/rules/documents/documents.h"
+#include "commercial/sales/rules/stored_text.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
@@ -21,7 +22,6 @@ namespace rz::commercial::sales {
 
 namespace {
 using P = db::Params;
-QString text(const QVariant &v) { return v.toString().trimmed(); }
 QVariant momentOrNull(const QDateTime &d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime)); }
 } // namespace
 

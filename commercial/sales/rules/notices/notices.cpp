@@ -10,6 +10,7 @@
 #include "commercial/sales/rules/documents/lines.h"
 #include "commercial/sales/rules/entry/customer_block.h"
 #include "commercial/sales/rules/entry/numbering.h"
+#include "commercial/sales/rules/stored_text.h"
 #include "commercial/sales/rules/entry/yearly_numbers.h"
 #include "platform/core/dates.h"
 #include "platform/core/amounts.h"
@@ -26,8 +27,6 @@ using treasury::accounts::CurrentAccountRegister;
 using treasury::accounts::Side;
 
 namespace {
-
-QString text(const QVariant &v) { return v.toString().trimmed(); }
 
 // The customer-account document a notice is posted as.
 treasury::accounts::DocumentKey accountKey(int customer, int type, const NoticeKey &k)

@@ -581,7 +581,7 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
 namespace {
 
 // A document as the spool keeps it: the numbers, then the type and the name in UTF-16.
-struct StoredDocument {
+struct SpooledDocument {
     qint64 datemi;
     qint64 valmerc, valdesc, liquido, valiva, valtot;
     qint32 serie, docnro, clinro;
@@ -600,7 +600,7 @@ void JournalDocuments::append(const JournalDocument &d)
 {
     if (!spool_)
         spool_ = std::make_shared<Spool>();
-    const StoredDocument h{d.datemi.toJulianDay(), d.valmerc.units(), d.valdesc.units(), d.liquido.units(), d.valiva.units(), d.valtot.units(),
+    const SpooledDocument h{d.datemi.toJulianDay(), d.valmerc.units(), d.valdesc.units(), d.liquido.units(), d.valiva.units(), d.valtot.units(),
                            d.serie, d.docnro, d.clinro, quint16(std::min<qsizetype>(d.tipdoc.size(), 0xFFFF)), quint8(d.annulled ? 1 : 0)};
     QByteArray record(reinterpret_cast<const char *>(&h), sizeof h);
     record.append(reinterpret_cast<const char *>(d.tipdoc.constData()), qsizetype(h.typeSize) * 2);
@@ -616,7 +616,7 @@ const JournalDocument &JournalDocuments::at(int i) const
     lastRead_ = JournalDocument();
     last_ = i;
     const QByteArray record = spool_ ? spool_->at(i) : QByteArray();
-    StoredDocument h;
+    SpooledDocument h;
     if (record.size() < qsizetype(sizeof h)) {
         // A document the spool cannot give back stops the print: a line of zeros under totals
         // that count it would be a journal that does not add up.

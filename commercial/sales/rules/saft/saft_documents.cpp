@@ -117,7 +117,7 @@ void readDocument(const Row &q, Doc *d)
 }
 
 template <typename Row>
-void readLine(const Row &q, Line *l)
+void readSaftLine(const Row &q, Line *l)
 {
     l->detail = val(q, cDetail).toInt();
     l->article = str(q, cTiporeg) == QLatin1String("A");
@@ -301,7 +301,7 @@ QString Run::invoices(Writer &w)
         }
         if (!val(q, cDetail).isNull()) {
             docLines.emplace_back();
-            readLine(q, &docLines.back());
+            readSaftLine(q, &docLines.back());
         }
         return true;
     });

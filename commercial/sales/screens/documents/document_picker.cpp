@@ -20,6 +20,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/cells.h"
 #include "platform/ui/readonly_grid.h"
 
 namespace rz::commercial::sales {
@@ -34,12 +35,6 @@ QTableView *grid(QWidget *parent, QStandardItemModel *model, const QString &name
     g->setModel(model);
     ui::setReadOnlyLook(g);
     return g;
-}
-QStandardItem *right(const QString &text)
-{
-    auto *i = new QStandardItem(text);
-    i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return i;
 }
 } // namespace
 
@@ -105,8 +100,10 @@ void SalesDocumentPicker::listType(const QString &tipdoc)
         for (const ListedDocument &d : documentsOfYear(db::club(), tipdoc, serie_, session::AnoTrabalho.toInt())) {
             keys_ << d.key;
             unfinished_ << d.unfinished;
-            docModel_->appendRow({new QStandardItem(tipdoc), right(QString::number(d.key.docnro)), new QStandardItem(formatData(d.datemi)),
-                                  right(d.clinro ? QString::number(d.clinro) : QString()), new QStandardItem(d.clinom), right(formatValor(d.valtot)),
+            docModel_->appendRow({new QStandardItem(tipdoc), ui::rightAlignedItem(QString::number(d.key.docnro)),
+                                  new QStandardItem(formatData(d.datemi)),
+                                  ui::rightAlignedItem(d.clinro ? QString::number(d.clinro) : QString()), new QStandardItem(d.clinom),
+                                  ui::rightAlignedItem(formatValor(d.valtot)),
                                   new QStandardItem(d.unfinished ? unfinishedText() : QString())});
         }
     } catch (const db::DbError &e) {
@@ -130,9 +127,11 @@ void SalesDocumentPicker::showLines()
     if (row >= 0 && row < keys_.size()) {
         try {
             for (const SalesLine &l : readLines(db::club(), keys_[row]))
-                lineModel_->appendRow({right(l.guinro ? QString::number(l.guinro) : QString()), new QStandardItem(formatData(l.guidata)),
-                                       right(l.armazem ? QString::number(l.armazem) : QString()), new QStandardItem(l.artigo), new QStandardItem(l.designacao),
-                                       right(shortNumber(l.quantid)), new QStandardItem(l.unvend)});
+                lineModel_->appendRow({ui::rightAlignedItem(l.guinro ? QString::number(l.guinro) : QString()),
+                                       new QStandardItem(formatData(l.guidata)),
+                                       ui::rightAlignedItem(l.armazem ? QString::number(l.armazem) : QString()),
+                                       new QStandardItem(l.artigo), new QStandardItem(l.designacao),
+                                       ui::rightAlignedItem(shortNumber(l.quantid)), new QStandardItem(l.unvend)});
         } catch (const db::DbError &e) {
             Messages::error(this, e.message);
         }

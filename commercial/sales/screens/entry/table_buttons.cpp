@@ -13,12 +13,12 @@ namespace rz::commercial::sales {
 
 namespace {
 
-struct Table {
+struct OpenableTable {
     const char *caption, *hint, *form, *chapter, *program;
 };
 
 // Every table a document's button may open, with the grant row that shows its button.
-const Table kTables[] = {
+const OpenableTable kTables[] = {
     {"Cli", QT_TRANSLATE_NOOP("TableButtons", "Clientes"), forms::customers, "RerAre - Tabelas", "Clientes"},
     {"Ent", QT_TRANSLATE_NOOP("TableButtons", "Locais Descarga"), forms::deliveryPlaces, "RerAre - Tabelas", "Locais Entrega (Clientes)"},
     {"Cps", QT_TRANSLATE_NOOP("TableButtons", "Códigos Postais"), forms::postalCodes, "Tabelas", "Codigos Postais"},
@@ -38,7 +38,7 @@ TableButtons::TableButtons(const QStringList &captions, QWidget *screen) : QWidg
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     for (const QString &caption : captions) {
-        for (const Table &t : kTables) {
+        for (const OpenableTable &t : kTables) {
             if (caption != QLatin1String(t.caption))
                 continue;
             auto *b = new QPushButton(caption, this);

@@ -12,7 +12,7 @@ namespace {
 
 NoticeKey noticeKey(const PickedKey &k) { return {k.tipdoc, k.serie, k.docnro}; }
 
-DocumentListPicker::Form form()
+DocumentListPicker::Form noticeListForm()
 {
     return {QLatin1String(NoticePicker::formCode),
             NoticePicker::tr("Avisos Lançamento S/ Vendas ( Mercado Interno )"),
@@ -30,7 +30,7 @@ DocumentListPicker::Form form()
 } // namespace
 
 NoticePicker::NoticePicker(Notices &notices, int serie, bool mayAlter, QWidget *parent)
-    : DocumentListPicker(form(), mayAlter, parent), notices_(notices), serie_(serie)
+    : DocumentListPicker(noticeListForm(), mayAlter, parent), notices_(notices), serie_(serie)
 {
     auto *print = new QPushButton(tr("&Imprimir"), this);
     print->setObjectName(QStringLiteral("BotPrint"));

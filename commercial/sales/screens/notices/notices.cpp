@@ -212,7 +212,7 @@ void NoticesScreen::chooseType(const QString &tipdoc)
 {
     tipdoc_ = tipdoc == QLatin1String("5") ? QStringLiteral("5") : QStringLiteral("4");
     showType(tipdoc_ == QLatin1String("5"));
-    date_->setText(session::DataTrabalho.toString(QStringLiteral("dd/MM/yyyy")));
+    date_->setText(formatData(session::DataTrabalho));
     if (notices_)
         propose();
 }

@@ -14,6 +14,7 @@
 #include "commercial/sales/rules/prints/invoice_print.h"
 #include "commercial/sales/rules/entry/numbering.h"
 #include "invoice_print.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/preview.h"
@@ -138,7 +139,7 @@ void BatchIssueScreen::openDatasets()
     serie2_->setText(QString::number(serie));
     doc1_->setText(QStringLiteral("1"));
     doc2_->setText(QStringLiteral("999999999"));
-    const QString today = session::DataTrabalho.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString today = formatData(session::DataTrabalho);
     data1_->setText(today);
     data2_->setText(today);
     reprint_->setChecked(false);
@@ -214,7 +215,7 @@ void BatchIssueScreen::rebuildList()
     list_->setRowCount(int(docs_.size()));
     for (int r = 0; r < docs_.size(); ++r) {
         list_->setItem(r, 0, new QTableWidgetItem(QString::number(docs_[r].key.serie) + QStringLiteral(" - ") + QString::number(docs_[r].key.docnro)));
-        list_->setItem(r, 1, new QTableWidgetItem(docs_[r].datemi.toString(QStringLiteral("dd/MM/yyyy"))));
+        list_->setItem(r, 1, new QTableWidgetItem(formatData(docs_[r].datemi)));
         list_->setItem(r, 2, new QTableWidgetItem(QString::number(docs_[r].clinro)));
         list_->setItem(r, 3, new QTableWidgetItem(docs_[r].printe));
     }

@@ -16,6 +16,7 @@
 
 #include "commercial/tables/rules/parties.h"
 #include "platform/core/dataset.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/preview.h"
@@ -35,7 +36,6 @@ namespace {
 struct SalesJournalForm {
     Q_DECLARE_TR_FUNCTIONS(SalesJournalForm)
 };
-QString money(Money4 v) { return journalAmount(v); }
 
 constexpr int kCols = 10;
 
@@ -135,15 +135,15 @@ private:
         case 2: return QString::number(d.clinro);
         // An annulled document is listed with its values and the mark, and left out of the sums.
         case 3: return d.annulled ? SalesJournalForm::tr("ANULADO") + QStringLiteral(" ") + d.clinom : d.clinom;
-        case 4: return money(d.valmerc);
-        case 5: return money(d.valdesc);
+        case 4: return journalAmount(d.valmerc);
+        case 5: return journalAmount(d.valdesc);
         case 6: {
-            static const QString zero = money(Money4());
+            static const QString zero = journalAmount(Money4());
             return zero;
         }
-        case 7: return money(d.liquido);
-        case 8: return money(d.valiva);
-        case 9: return money(d.valtot);
+        case 7: return journalAmount(d.liquido);
+        case 8: return journalAmount(d.valiva);
+        case 9: return journalAmount(d.valtot);
         default: return {};
         }
     }
@@ -158,7 +158,7 @@ private:
 // A values table row: caption in the first cell, the six values from the fifth cell on.
 QStringList valueCells(const QString &caption, const JournalValues &v)
 {
-    return {caption, QString(), QString(), QString(), money(v.bruto), money(v.descontos), money(Money4()), money(v.liquido), money(v.iva), money(v.total)};
+    return {caption, QString(), QString(), QString(), journalAmount(v.bruto), journalAmount(v.descontos), journalAmount(Money4()), journalAmount(v.liquido), journalAmount(v.iva), journalAmount(v.total)};
 }
 
 QStringList valueHeads(const QString &caption)
@@ -186,8 +186,8 @@ void vatTable(JournalLines &out, int section, const QList<JournalVatRow> &rows)
             shown << r;
     }
     for (const JournalVatRow &r : shown)
-        out.add(section, false, {r.caption, QString(), QString(), QString(), money(r.base), money(r.vat)}, Spread::Caption);
-    out.add(section, true, {SalesJournalForm::tr("Somas"), QString(), QString(), QString(), money(base), money(vat)}, Spread::Caption);
+        out.add(section, false, {r.caption, QString(), QString(), QString(), journalAmount(r.base), journalAmount(r.vat)}, Spread::Caption);
+    out.add(section, true, {SalesJournalForm::tr("Somas"), QString(), QString(), QString(), journalAmount(base), journalAmount(vat)}, Spread::Caption);
 }
 
 void kindTable(JournalLines &out, int section, const QList<JournalValues> &kinds)
@@ -384,7 +384,7 @@ void SalesJournalScreen::openDatasets()
 {
     cli1_->setText(QString::number(JournalSelection().firstCustomer));
     cli2_->setText(QStringLiteral("99999999"));
-    const QString today = session::DataTrabalho.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString today = formatData(session::DataTrabalho);
     data1_->setText(today);
     data2_->setText(today);
     docs_ = new Dataset(db::Club, this);

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/batch.h"
@@ -87,8 +88,8 @@ void SaftExportScreen::openDatasets()
     const int year = (rz::session::DataTrabalho.isValid() ? rz::session::DataTrabalho : QDate::currentDate()).year();
     period_.start = QDate(year, 1, 1);
     period_.end = QDate(year, 12, 31);
-    Edit_Data1->setText(period_.start.toString(QStringLiteral("dd/MM/yyyy")));
-    Edit_Data2->setText(period_.end.toString(QStringLiteral("dd/MM/yyyy")));
+    Edit_Data1->setText(formatData(period_.start));
+    Edit_Data2->setText(formatData(period_.end));
     Edit_Data1->setFocus();
 }
 

@@ -28,10 +28,10 @@ QString creditNoteKinds() { return QStringLiteral("%N/Crédito%"); }
 
 // Builds the statements of the batch, for every member or for one. A bound value may appear in a
 // statement only once, so every use of a value gets a parameter of its own.
-class Batch {
+class RebuildBatch {
 public:
     // `afterStatement` runs after each statement (the rebuild screen's gauge and stop question).
-    Batch(const QSqlDatabase &db, const QDate &date, int socio, std::function<void()> afterStatement = {})
+    RebuildBatch(const QSqlDatabase &db, const QDate &date, int socio, std::function<void()> afterStatement = {})
         : db_(db), date_(date), socio_(socio), after_(std::move(afterStatement))
     {
     }
@@ -95,7 +95,7 @@ struct Values {
     QString nropag, valapagar, svalapagar, totpag, nrdias;
 };
 
-Values openValues(Batch &b, const QString &open, const QString &count, bool withLines)
+Values openValues(RebuildBatch &b, const QString &open, const QString &count, bool withLines)
 {
     Values v;
     v.nropag = count;
@@ -112,7 +112,7 @@ Values openValues(Batch &b, const QString &open, const QString &count, bool with
 // Whether the document's values differ from those of an open document with the open amount
 // `open`. The open amount is worked out once: where the stored one equals it, the other
 // columns' terms read the stored one (the same value, and a plain column).
-QString changed(Batch &b, const QString &open, const QString &count, bool withLines)
+QString changed(RebuildBatch &b, const QString &open, const QString &count, bool withLines)
 {
     const Values v = openValues(b, QStringLiteral("M.VALAPAGAR"), count, withLines);
     return QStringLiteral("(M.NROPAG IS DISTINCT FROM %1 OR M.VALAPAGAR IS DISTINCT FROM %2 OR M.SVALAPAGAR IS DISTINCT FROM %3 "
@@ -138,7 +138,7 @@ struct Source {
     QString fromParam;                  // the parameter `from` binds, if any
 };
 
-Source groupedSource(Batch &b)
+Source groupedSource(RebuildBatch &b)
 {
     Source s;
     s.from = QStringLiteral("CLB_CLICOBMAS M LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC "
@@ -165,7 +165,7 @@ Source groupedSource(Batch &b)
 
 // `docs`: the documents (M) joined to their lines (D) with what restricts them; empty: every
 // document, or the batch's member's.
-Source keyedSource(Batch &b, const QString &docs = {})
+Source keyedSource(RebuildBatch &b, const QString &docs = {})
 {
     Source s;
     // The line count, the open amount (decimal arithmetic, the dearest part) and whether the
@@ -346,7 +346,7 @@ void lockMemberDocuments(const QSqlDatabase &db, int socio)
 // Every member's changed documents (`changedDocs`: their keys, the values read O_... and the new
 // ones N_... of `columns`) written; returns the members whose documents changed since they were
 // read, left as they are.
-QList<int> writeChangedDocuments(Batch &b, const QString &changedDocs, const QStringList &columns)
+QList<int> writeChangedDocuments(RebuildBatch &b, const QString &changedDocs, const QStringList &columns)
 {
     const QSqlDatabase &db = b.db();
     const bool pg = db::backend(db) == db::Backend::PostgreSQL;
@@ -434,7 +434,7 @@ QList<int> writeChangedDocuments(Batch &b, const QString &changedDocs, const QSt
 void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int socio, const std::function<void()> &afterStatement = {},
                       bool ownTransaction = false, const StopAsked &stop = {})
 {
-    Batch b(db, workingDate, socio, afterStatement);
+    RebuildBatch b(db, workingDate, socio, afterStatement);
     const Source src = db::backend(db) == db::Backend::PostgreSQL ? keyedSource(b) : groupedSource(b);
     const QString &lines = src.lines;
     const QString settled = QStringLiteral("COALESCE(M.NOTACRED, 0) <> 0");

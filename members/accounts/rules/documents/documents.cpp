@@ -9,6 +9,7 @@
 
 #include "members/accounts/rules/ageing/ageing.h"
 #include "common/accounts/rules/settlement_line.h"
+#include "document_key.h"
 #include "numbering.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/amounts.h"
@@ -18,13 +19,6 @@
 namespace rz::members::accounts {
 
 namespace {
-
-db::Params keyParams(const DocumentKey &k)
-{
-    return {{QStringLiteral(":WSOCIONRO"), k.socio}, {QStringLiteral(":WTIPDOC"), k.tipdoc}, {QStringLiteral(":WDOCNRO"), k.docnro}};
-}
-
-const QString kKeyWhere = QStringLiteral("SOCIONRO = :WSOCIONRO AND TIPDOC = :WTIPDOC AND DOCNRO = :WDOCNRO");
 
 AccountError noAmount()
 {
@@ -68,8 +62,8 @@ AccountError settled(const DocumentKey &k)
 // The document row locked for the rest of the transaction (PostgreSQL; SQLite writers run one at a time).
 QSqlQuery lockDocument(const QSqlDatabase &db, const DocumentKey &k, const QString &columns)
 {
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT %1 FROM CLB_CLICOBMAS WHERE %2%3").arg(columns, kKeyWhere, db::dialect::forUpdate(db)),
-                           keyParams(k));
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT %1 FROM CLB_CLICOBMAS WHERE %2%3").arg(columns, kDocumentKeyWhere, db::dialect::forUpdate(db)),
+                           documentKeyParams(k));
     if (!q.next())
         throw notFound(k);
     return q;
@@ -153,12 +147,12 @@ int Accounts::addCreditNote(const NewDocument &note, const QList<DocumentKey> &c
         const double days = q.value(2).toDouble();
         q.finish();
         // Settled with nothing open; it counts at least one payment (the note), its days stay.
-        db::Params p = keyParams(k);
+        db::Params p = documentKeyParams(k);
         p.emplace_back(QStringLiteral(":WNOTA"), nro);
         db::exec(db_,
                  QStringLiteral("UPDATE CLB_CLICOBMAS SET TOTPAG = 'S', VALAPAGAR = 0, SVALAPAGAR = 0, NOTACRED = :WNOTA, "
                                 "NROPAG = CASE WHEN NROPAG > 1 THEN NROPAG ELSE 1 END WHERE ") +
-                     kKeyWhere,
+                     kDocumentKeyWhere,
                  p);
         settleFromAgeing(db_, k.socio, days, open, false);
     }
@@ -409,13 +403,13 @@ Money4 Accounts::actAPagar(const DocumentKey &doc)
     QSqlQuery q = lockDocument(db_, doc, QStringLiteral("VALDOC, DEBCRE"));
     Money4 open = db::money4(q.value(0));
     const bool credit = q.value(1).toString() == QLatin1String("C");
-    QSqlQuery lines = db::exec(db_, QStringLiteral("SELECT VALPAG FROM CLB_CLICOBDET WHERE ") + kKeyWhere, keyParams(doc));
+    QSqlQuery lines = db::exec(db_, QStringLiteral("SELECT VALPAG FROM CLB_CLICOBDET WHERE ") + kDocumentKeyWhere, documentKeyParams(doc));
     while (lines.next())
         open -= db::money4(lines.value(0));
-    db::Params p = keyParams(doc);
+    db::Params p = documentKeyParams(doc);
     p.emplace_back(QStringLiteral(":WVALAPAGAR"), db::param(open));
     p.emplace_back(QStringLiteral(":WSVALAPAGAR"), db::param(credit ? -open : open));
-    db::exec(db_, QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = :WVALAPAGAR, SVALAPAGAR = :WSVALAPAGAR WHERE ") + kKeyWhere, p);
+    db::exec(db_, QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = :WVALAPAGAR, SVALAPAGAR = :WSVALAPAGAR WHERE ") + kDocumentKeyWhere, p);
     scope.commit();
     return open;
 }
@@ -430,17 +424,17 @@ void Accounts::reopen(const DocumentKey &doc)
     const bool cancelled = q.value(2).toInt() != 0;
     q.finish();
     int count = 0;
-    QSqlQuery lines = db::exec(db_, QStringLiteral("SELECT VALPAG FROM CLB_CLICOBDET WHERE ") + kKeyWhere, keyParams(doc));
+    QSqlQuery lines = db::exec(db_, QStringLiteral("SELECT VALPAG FROM CLB_CLICOBDET WHERE ") + kDocumentKeyWhere, documentKeyParams(doc));
     while (lines.next()) {
         ++count;
         open -= db::money4(lines.value(0));
     }
     lines = QSqlQuery();
     if (cancelled) {
-        db::exec(db_, QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = 0, SVALAPAGAR = 0, TOTPAG = 'S' WHERE ") + kKeyWhere, keyParams(doc));
+        db::exec(db_, QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = 0, SVALAPAGAR = 0, TOTPAG = 'S' WHERE ") + kDocumentKeyWhere, documentKeyParams(doc));
         return;
     }
-    db::Params p = keyParams(doc);
+    db::Params p = documentKeyParams(doc);
     p.insert(p.end(), {{QStringLiteral(":WVALAPAGAR"), db::param(open)},
                        {QStringLiteral(":WSVALAPAGAR"), db::param(credit ? -open : open)},
                        {QStringLiteral(":WNROPAG"), count},
@@ -448,7 +442,7 @@ void Accounts::reopen(const DocumentKey &doc)
     db::exec(db_,
              QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = :WVALAPAGAR, SVALAPAGAR = :WSVALAPAGAR, NROPAG = :WNROPAG, "
                             "TOTPAG = :WTOTPAG WHERE ") +
-                 kKeyWhere,
+                 kDocumentKeyWhere,
              p);
 }
 
@@ -485,7 +479,7 @@ void Accounts::deleteCreditNote(int socio, int docnro)
     db::exec(db_, QStringLiteral("UPDATE CLB_CLICOBMAS SET NOTACRED = 0 WHERE SOCIONRO = :WSOCIONRO AND NOTACRED = :WNOTA"), p);
     for (const DocumentKey &k : docs)
         reopen(k);
-    db::exec(db_, QStringLiteral("DELETE FROM CLB_CLICOBMAS WHERE ") + kKeyWhere, keyParams(note));
+    db::exec(db_, QStringLiteral("DELETE FROM CLB_CLICOBMAS WHERE ") + kDocumentKeyWhere, documentKeyParams(note));
     rebuild(socio);
     scope.commit();
 }
@@ -528,7 +522,7 @@ void Accounts::rebuild(int socio, RebuildOrder order)
         rows << r;
     }
     for (const Row &r : rows) {
-        db::Params p = keyParams(r.key);
+        db::Params p = documentKeyParams(r.key);
         p.insert(p.end(), {{QStringLiteral(":WVALAPAGAR"), db::param(r.open)},
                            {QStringLiteral(":WSVALAPAGAR"), db::param(r.signedOpen)},
                            {QStringLiteral(":WNRDIAS"), r.days},
@@ -536,7 +530,7 @@ void Accounts::rebuild(int socio, RebuildOrder order)
         db::exec(db_,
                  QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = :WVALAPAGAR, SVALAPAGAR = :WSVALAPAGAR, NRDIAS = :WNRDIAS, "
                                 "SALDO = :WSALDO WHERE ") +
-                     kKeyWhere,
+                     kDocumentKeyWhere,
                  p);
     }
     const Money8 predat = db::money8(

@@ -8,7 +8,7 @@ struct KindRow {
     const char *text;   // UTF-8
     const char *debcre;
 };
-constexpr KindRow kKinds[] = {
+constexpr KindRow kKindRows[] = {
     {Kind::Quota, "Quota", "D"},
     {Kind::Joia, "Joia", "D"},
     {Kind::PenalQuota, "Penal. Quota", "D"},
@@ -19,7 +19,7 @@ constexpr KindRow kKinds[] = {
 
 QString kindText(Kind k)
 {
-    for (const KindRow &r : kKinds)
+    for (const KindRow &r : kKindRows)
         if (r.kind == k)
             return QString::fromUtf8(r.text);
     return {};
@@ -27,7 +27,7 @@ QString kindText(Kind k)
 
 QString debCre(Kind k)
 {
-    for (const KindRow &r : kKinds)
+    for (const KindRow &r : kKindRows)
         if (r.kind == k)
             return QString::fromLatin1(r.debcre);
     return {};
@@ -35,7 +35,7 @@ QString debCre(Kind k)
 
 std::optional<Kind> kindFromText(const QString &text)
 {
-    for (const KindRow &r : kKinds)
+    for (const KindRow &r : kKindRows)
         if (text == QString::fromUtf8(r.text))
             return r.kind;
     return std::nullopt;
@@ -49,7 +49,7 @@ QStringList familyOf(Kind k)
 QStringList familyContaining(const QString &word)
 {
     QStringList out;
-    for (const KindRow &r : kKinds)
+    for (const KindRow &r : kKindRows)
         if (QString::fromUtf8(r.text).contains(word))
             out << QString::fromUtf8(r.text);
     return out;

@@ -1,5 +1,7 @@
 #include "maintenance.h"
 
+#include "document_key.h"
+
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <QVariant>
@@ -22,13 +24,6 @@ AccountError changedMeanwhile(const DocumentKey &k)
                             .arg(k.tipdoc)
                             .arg(k.docnro));
 }
-
-db::Params keyParams(const DocumentKey &k)
-{
-    return {{QStringLiteral(":WSOCIONRO"), k.socio}, {QStringLiteral(":WTIPDOC"), k.tipdoc}, {QStringLiteral(":WDOCNRO"), k.docnro}};
-}
-
-const QString kKeyWhere = QStringLiteral("SOCIONRO = :WSOCIONRO AND TIPDOC = :WTIPDOC AND DOCNRO = :WDOCNRO");
 
 } // namespace
 
@@ -103,15 +98,15 @@ void Maintenance::alter(const DocumentKey &key, const DocumentSeen &seen, const 
     if (v <= Money4())
         throw AccountError(AccountError::NoAmount, QCoreApplication::translate("AccountMaintenance", "O Valor do Documento não pode ser = 0"));
     db::Transaction tx(db_);
-    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT NROPAG, DATVENC, VALDOC, DEBCRE FROM CLB_CLICOBMAS WHERE ") + kKeyWhere +
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT NROPAG, DATVENC, VALDOC, DEBCRE FROM CLB_CLICOBMAS WHERE ") + kDocumentKeyWhere +
                                     db::dialect::forUpdate(db_),
-                           keyParams(key));
+                           documentKeyParams(key));
     if (!q.next() || q.value(0).toInt() != 0 || q.value(1).toDate() != seen.datvenc ||
         db::money4(q.value(2)) != seen.valdoc)
         throw changedMeanwhile(key);
     const bool credit = q.value(3).toString() == QLatin1String("C");
     q.finish();
-    db::Params p = keyParams(key);
+    db::Params p = documentKeyParams(key);
     p.insert(p.end(), {{QStringLiteral(":WDATVENC"), m.datvenc},
                        {QStringLiteral(":WVALDOC"), db::param(v)},
                        {QStringLiteral(":WVALAPAGAR"), db::param(v)},
@@ -122,7 +117,7 @@ void Maintenance::alter(const DocumentKey &key, const DocumentSeen &seen, const 
     db::exec(db_,
              QStringLiteral("UPDATE CLB_CLICOBMAS SET DATVENC = :WDATVENC, VALDOC = :WVALDOC, VALAPAGAR = :WVALAPAGAR, "
                             "SVALAPAGAR = :WSVALAPAGAR, TOTPAG = 'N', OBSERV = :WOBSERV, PREST1 = :WPREST1, PREST2 = :WPREST2 "
-                            "WHERE NROPAG = 0 AND ") + kKeyWhere,
+                            "WHERE NROPAG = 0 AND ") + kDocumentKeyWhere,
              p);
     Accounts(db_, working_).rebuild(key.socio);
     tx.commit();
@@ -131,8 +126,8 @@ void Maintenance::alter(const DocumentKey &key, const DocumentSeen &seen, const 
 void Maintenance::remove(const DocumentKey &key)
 {
     db::Transaction tx(db_);
-    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT NROPAG FROM CLB_CLICOBMAS WHERE ") + kKeyWhere + db::dialect::forUpdate(db_),
-                           keyParams(key));
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT NROPAG FROM CLB_CLICOBMAS WHERE ") + kDocumentKeyWhere + db::dialect::forUpdate(db_),
+                           documentKeyParams(key));
     if (!q.next() || q.value(0).toInt() != 0)
         throw changedMeanwhile(key);
     q.finish();
@@ -140,7 +135,7 @@ void Maintenance::remove(const DocumentKey &key)
     if (key.tipdoc == kindText(Kind::NotaCredito)) {
         accounts.deleteCreditNote(key.socio, key.docnro);
     } else {
-        db::exec(db_, QStringLiteral("DELETE FROM CLB_CLICOBMAS WHERE NROPAG = 0 AND ") + kKeyWhere, keyParams(key));
+        db::exec(db_, QStringLiteral("DELETE FROM CLB_CLICOBMAS WHERE NROPAG = 0 AND ") + kDocumentKeyWhere, documentKeyParams(key));
         accounts.rebuild(key.socio);
     }
     tx.commit();

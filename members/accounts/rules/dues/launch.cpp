@@ -9,6 +9,7 @@
 #include "members/accounts/rules/ageing/ageing.h"
 #include "members/accounts/rules/documents/kinds.h"
 #include "members/accounts/rules/documents/numbering.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/statement_watch.h"
@@ -17,7 +18,7 @@ namespace rz::members::accounts {
 
 namespace {
 
-const QString kQuota = QStringLiteral("Quota");
+const QString kQuotaKind = QStringLiteral("Quota");
 
 QString emisDiaMes(const QDate &d)
 {
@@ -64,7 +65,7 @@ QString DuesLaunch::nothingPendingReason() const
                                      year);
     if (next.isValid() && !next.isNull() && next.toDate() > working_)
         return tr("A próxima prestação a lançar é de %1, depois da data de trabalho (%2).")
-            .arg(next.toDate().toString(QStringLiteral("dd/MM/yyyy")), working_.toString(QStringLiteral("dd/MM/yyyy")));
+            .arg(formatData(next.toDate()), formatData(working_));
     if (!next.isValid() || next.isNull()) {
         const int inactive = db::scalar(db_,
                                         QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS Q JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
@@ -93,7 +94,7 @@ DuesLaunch::List DuesLaunch::rowsToLaunchList(const QDate &d) const
                            "ORDER BY Q.SOCIONRO, Q.PREST_QUOTA"),
             {{QStringLiteral(":WANO"), QString::number(working_.year())},
              {QStringLiteral(":WDATA"), d},
-             {QStringLiteral(":WTIPDOC"), kQuota},
+             {QStringLiteral(":WTIPDOC"), kQuotaKind},
              {QStringLiteral(":WDATEMI"), d}}};
 }
 
@@ -196,7 +197,7 @@ LaunchResult DuesLaunch::launchMembers(const QDate &d, const MemberRows &members
                 db::Transaction tx(db_);
                 const db::Params range{{QStringLiteral(":WANO"), ano}, {QStringLiteral(":WLO"), from}, {QStringLiteral(":WHI"), to}};
                 db::Params claim = range;
-                claim.insert(claim.end(), {{QStringLiteral(":WDATA"), d}, {QStringLiteral(":WTIPDOC"), kQuota}, {QStringLiteral(":WDATEMI"), d}});
+                claim.insert(claim.end(), {{QStringLiteral(":WDATA"), d}, {QStringLiteral(":WTIPDOC"), kQuotaKind}, {QStringLiteral(":WDATEMI"), d}});
                 const int taken = int(db::run(db_,
                                            QStringLiteral("UPDATE CLB_SOCIOSQUOTAS SET PROCESSADA = 'L' WHERE ANO = :WANO AND SOCIONRO BETWEEN :WLO "
                                                           "AND :WHI AND PROCESSADA = 'N' AND DATA_QUOTA <= :WDATA "
@@ -206,10 +207,10 @@ LaunchResult DuesLaunch::launchMembers(const QDate &d, const MemberRows &members
                                            claim));
                 r.taken = std::max(0, inRange - taken);
                 if (taken > 0) {
-                    const int first = nextDocumentNumber(db_, {kQuota}, working_.year());
+                    const int first = nextDocumentNumber(db_, {kQuotaKind}, working_.year());
                     db::Params ins = range;
                     ins.insert(ins.end(), {{QStringLiteral(":WBASE"), first - 1},
-                                           {QStringLiteral(":WTIPDOC"), kQuota},
+                                           {QStringLiteral(":WTIPDOC"), kQuotaKind},
                                            {QStringLiteral(":WDATEMI"), d},
                                            {QStringLiteral(":WHOJE"), working_},
                                            {QStringLiteral(":WANOTXT"), ano},

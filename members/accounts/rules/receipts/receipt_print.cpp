@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "members/accounts/rules/documents/numbering.h"
+#include "platform/core/dates.h"
 
 namespace rz::members::accounts {
 
@@ -233,7 +234,7 @@ QStringList CreditNotePrint::reasons(const QSqlDatabase &db, const NoteKey &note
         if (q.next()) {
             auto t = [&](int i) { return q.value(i).toString().trimmed(); };
             r[1] = QStringLiteral("demissão de sócio ,  comunicado por  ") + t(0) + QStringLiteral(" em ") +
-                   q.value(1).toDate().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.');
+                   formatData(q.value(1).toDate()) + QLatin1Char('.');
             r[2] = QStringLiteral("Pedido de demissão justificado por : ");
             r[3] = t(2) + QLatin1Char(' ') + t(3);
             r[4] = t(4) + QLatin1Char(' ') + t(5);

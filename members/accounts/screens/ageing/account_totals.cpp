@@ -14,6 +14,7 @@
 #include "members/accounts/screens/reports/account_print_common.h"
 #include "members/accounts/screens/reports/account_view.h"
 #include "members/accounts/rules/reports/consultation.h"
+#include "platform/ui/cells.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
 #include "platform/core/money.h"
@@ -27,12 +28,6 @@
 #include "shell/rules/form_codes.h"
 
 namespace rz::members::accounts {
-
-namespace {
-
-const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-
-} // namespace
 
 MemberAccountTotalsScreen::MemberAccountTotalsScreen(QWidget *parent) : ui::Screen(parent)
 {
@@ -61,11 +56,11 @@ MemberAccountTotalsScreen::MemberAccountTotalsScreen(QWidget *parent) : ui::Scre
     grid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid7"), list_,
                            {{QStringLiteral("ATRASO"), tr("AT")},
                             {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
-                            {QStringLiteral("VALTOT"), tr("Resp. total"), kRight, 2},
-                            {QStringLiteral("VALOR_ATRASO"), tr("Val. Atrz."), kRight, 2},
-                            {QStringLiteral("ATZ12"), tr("12"), kRight, 0},
-                            {QStringLiteral("ATZ6"), tr("6"), kRight, 0},
-                            {QStringLiteral("ATZ3"), tr("3"), kRight, 0}});
+                            {QStringLiteral("VALTOT"), tr("Resp. total"), ui::kAlignRight, 2},
+                            {QStringLiteral("VALOR_ATRASO"), tr("Val. Atrz."), ui::kAlignRight, 2},
+                            {QStringLiteral("ATZ12"), tr("12"), ui::kAlignRight, 0},
+                            {QStringLiteral("ATZ6"), tr("6"), ui::kAlignRight, 0},
+                            {QStringLiteral("ATZ3"), tr("3"), ui::kAlignRight, 0}});
     grid_->setToolTip(tr("Méd.Úl.Meses"));
     // Long names are cut short of the amounts, which stay in sight beside the member's account.
     ui::fitColumns(grid_, {.maxChars = 32});
@@ -75,7 +70,7 @@ MemberAccountTotalsScreen::MemberAccountTotalsScreen(QWidget *parent) : ui::Scre
     for (int i = 0; i < 2; ++i) {
         totals_[i] = new QLabel(this);
         totals_[i]->setObjectName(i == 0 ? QStringLiteral("LabelTotValTot") : QStringLiteral("LabelTotValAtraso"));
-        totals_[i]->setAlignment(kRight);
+        totals_[i]->setAlignment(ui::kAlignRight);
         totals_[i]->setMinimumWidth(100);
         tl->addWidget(totals_[i]);
     }

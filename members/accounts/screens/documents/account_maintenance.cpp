@@ -18,6 +18,7 @@
 #include "members/accounts/screens/ageing/member_ageing_panel.h"
 #include "members/accounts/rules/documents/maintenance.h"
 #include "members/tables/screens/member_photo.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/amounts.h"
 #include "platform/core/money.h"
@@ -34,7 +35,7 @@ using ui::Messages;
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
+const QString kDateFormat = QStringLiteral("dd/MM/yyyy");   // a typed date, read strictly
 
 } // namespace
 
@@ -252,7 +253,7 @@ void AccountMaintenanceScreen::loadList()
     list_->setRowCount(int(rows_.size()));
     for (int i = 0; i < rows_.size(); ++i) {
         const Row &r = rows_.at(i);
-        const QStringList cells = {r.observ, r.datemi.toString(kDateFormat), r.datvenc.toString(kDateFormat), formatValor(r.valdoc)};
+        const QStringList cells = {r.observ, formatData(r.datemi), formatData(r.datvenc), formatValor(r.valdoc)};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells.at(c));
             if (c == 3)
@@ -346,7 +347,7 @@ void AccountMaintenanceScreen::insertDocument()
     tipDoc_->setEditText(QString());
     for (QLineEdit *e : {datEmi_, datVenc_, valDoc_, prest1_, prest2_})
         e->clear();
-    datEmi_->setText(session::DataTrabalho.toString(kDateFormat));
+    datEmi_->setText(formatData(session::DataTrabalho));
     confirma_->setText(QStringLiteral("S"));
     docNro_->clear();
     docObs_->clear();
@@ -369,8 +370,8 @@ void AccountMaintenanceScreen::alterDocument()
     setEntryEnabled(true);
     tipDoc_->setEnabled(false);
     tipDoc_->setEditText(r->key.tipdoc);
-    datEmi_->setText(r->datemi.toString(kDateFormat));
-    datVenc_->setText(r->datvenc.toString(kDateFormat));
+    datEmi_->setText(formatData(r->datemi));
+    datVenc_->setText(formatData(r->datvenc));
     valDoc_->setText(formatValor(r->valdoc));
     prest1_->setText(r->prest1);
     prest2_->setText(r->prest2);
@@ -466,7 +467,7 @@ QString AccountMaintenanceScreen::leaveEmission()
     docNro_->setText(QString::number(entry_.key.docnro));
     if (kind == kindText(Kind::NotaCredito)) {
         entry_.datvenc = d;
-        datVenc_->setText(d.toString(kDateFormat));
+        datVenc_->setText(formatData(d));
         entry_.observ = QStringLiteral("Estorno-Excluído");
         rz::ui::afterCurrentEvent(valDoc_, [this] { valDoc_->setFocus(); });
     }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "members/accounts/rules/dues/launch.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/batch.h"
@@ -93,7 +94,7 @@ void DuesLaunchScreen::openDatasets()
         return;
     }
     date_->setEnabled(true);
-    date_->setText(d_.toString(QStringLiteral("dd/MM/yyyy")));
+    date_->setText(formatData(d_));
 }
 
 void DuesLaunchScreen::enableEvents()
@@ -120,7 +121,7 @@ QString DuesLaunchScreen::leaveDate()
         return tr("Data Inválida ... <Enter>");
     if (!d_.isValid())
         return {};
-    date_->setText(d_.toString(QStringLiteral("dd/MM/yyyy")));   // the date found is the one launched
+    date_->setText(formatData(d_));   // the date found is the one launched
     try {
         fillGrid();
         if (!list_->isOpen() || list_->isEmpty())

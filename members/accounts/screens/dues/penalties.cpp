@@ -15,6 +15,7 @@
 #include "members/accounts/rules/receipts/receipts.h"
 #include "platform/core/db.h"
 #include "platform/core/amounts.h"
+#include "platform/core/dates.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/ui/fields.h"
@@ -27,12 +28,7 @@ using ui::Messages;
 
 namespace {
 
-enum Column { ColTipo, ColEmissao, ColVenc, ColDias, ColValor, ColPenal, ColDebitar, ColProcessa };
-
-QString money(Money8 v)
-{
-    return formatValor(v);
-}
+enum PenaltyColumn { ColTipo, ColEmissao, ColVenc, ColDias, ColValor, ColPenal, ColDebitar, ColProcessa };
 
 } // namespace
 
@@ -102,9 +98,9 @@ void PenaltiesScreen::openDatasets()
     grid_->setRowCount(int(rows_.size()));
     for (int i = 0; i < rows_.size(); ++i) {
         const PenaltyRow &r = rows_.at(i);
-        const QStringList cells = {r.tipdoc + QLatin1Char(' ') + QString::number(r.docnro), r.datemi.toString(QStringLiteral("dd/MM/yyyy")),
-                                   r.datvenc.toString(QStringLiteral("dd/MM/yyyy")), QString::number(r.nrdias), money(r.valor), money(r.penalidade),
-                                   money(r.valorFinal)};
+        const QStringList cells = {r.tipdoc + QLatin1Char(' ') + QString::number(r.docnro), formatData(r.datemi),
+                                   formatData(r.datvenc), QString::number(r.nrdias), formatValor(r.valor), formatValor(r.penalidade),
+                                   formatValor(r.valorFinal)};
         for (int col = 0; col < cells.size(); ++col) {
             auto *item = new QTableWidgetItem(cells.at(col));
             if (col != ColDebitar)

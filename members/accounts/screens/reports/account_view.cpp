@@ -12,6 +12,7 @@
 
 #include "members/accounts/rules/receipts/receipts.h"
 #include "members/tables/screens/member_photo.h"
+#include "platform/ui/cells.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
@@ -28,8 +29,6 @@ QLineEdit *readOnlyEdit(QWidget *parent, const QString &name)
     e->setFocusPolicy(Qt::NoFocus);
     return e;
 }
-
-const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 } // namespace
 
@@ -83,21 +82,21 @@ AccountView::AccountView(QWidget *parent) : QWidget(parent)
                                {{QStringLiteral("OBSERV"), tr("Documento")},
                                 {QStringLiteral("DATEMI"), tr("Dat.Emi.")},
                                 {QStringLiteral("DATVENC"), tr("Dat.Venc.")},
-                                {QStringLiteral("DIAS"), tr("Dias"), kRight},
-                                {QStringLiteral("VALDOC"), tr("Valor"), kRight, 2},
-                                {QStringLiteral("VALAPAGAR"), tr("Saldo Doc."), kRight, 2},
-                                {QStringLiteral("SALDOCC"), tr("Saldo C/C"), kRight, 2}});
+                                {QStringLiteral("DIAS"), tr("Dias"), ui::kAlignRight},
+                                {QStringLiteral("VALDOC"), tr("Valor"), ui::kAlignRight, 2},
+                                {QStringLiteral("VALAPAGAR"), tr("Saldo Doc."), ui::kAlignRight, 2},
+                                {QStringLiteral("SALDOCC"), tr("Saldo C/C"), ui::kAlignRight, 2}});
     v->addWidget(docsGrid_, 3);
     auto *rec = new QLabel(tr("Recebimentos"), this);
     v->addWidget(rec);
     linesGrid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid3"), lines_,
-                                {{QStringLiteral("RECIBONRO"), tr("Recibo Nº"), kRight},
+                                {{QStringLiteral("RECIBONRO"), tr("Recibo Nº"), ui::kAlignRight},
                                  {QStringLiteral("CNTDESCRI"), tr("Documento")},
                                  {QStringLiteral("DOCLIQ"), tr("Doc.Liq.")},
                                  {QStringLiteral("TIPOPAG"), tr("TP")},
                                  {QStringLiteral("DATPAG"), tr("Data Pag.")},
                                  {QStringLiteral("DATVENC"), tr("Data Venc.")},
-                                 {QStringLiteral("VALPAG"), tr("Valor Liq."), kRight, 2}});
+                                 {QStringLiteral("VALPAG"), tr("Valor Liq."), ui::kAlignRight, 2}});
     v->addWidget(linesGrid_, 1);
 }
 

@@ -4,6 +4,7 @@
 #include "common/accounts/screens/account_report_helpers.h"
 #include "members/tables/screens/member_photo.h"
 #include "platform/core/dataset.h"
+#include "platform/core/dates.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
@@ -209,7 +210,7 @@ QString JournalScreen::memberLimitsText() const
 QString JournalScreen::dateLimitsText() const
 {
     return QStringLiteral("C/ Emissão de : %1    a : %2")
-        .arg(limits_.data1.toString(QStringLiteral("dd/MM/yyyy")), limits_.data2.toString(QStringLiteral("dd/MM/yyyy")));
+        .arg(formatData(limits_.data1), formatData(limits_.data2));
 }
 
 void JournalScreen::print()

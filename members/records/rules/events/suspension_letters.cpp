@@ -2,6 +2,7 @@
 
 #include "suspensions.h"
 #include "members/accounts/rules/reports/consultation.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/sql_values.h"
 
@@ -179,13 +180,9 @@ QString SuspensionNotice::mailSubject(const QString &tipo)
 }
 
 namespace {
-QString money(Money8 v)
+QString euros(Money8 v)
 {
     return formatValor(v) + QStringLiteral(" €");
-}
-QString dateText(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 } // namespace
 
@@ -207,7 +204,7 @@ QString SuspensionNotice::mailBody(const SuspensionNoticeData &d)
         paras << QStringLiteral("Assim, e tendo em conta que a sua conta corrente com o clube apresenta um saldo a favor deste no "
                                 "montante de %1, conforme o detalhe de seguida mencionado, vimos por este meio informar que o seu "
                                 "pedido foi INDEFERIDO.")
-                     .arg(money(d.balance));
+                     .arg(euros(d.balance));
         QStringList table;
         const auto row = [](const QString &a, const QString &b, const QString &c, const QString &e, const QString &f,
                             const QString &g, const QString &h) {
@@ -224,8 +221,8 @@ QString SuspensionNotice::mailBody(const SuspensionNoticeData &d)
                      QStringLiteral("Valor Documento"), QStringLiteral("Saldo Documento"), QStringLiteral("Saldo C/C"));
         table << QString(table.first().size(), QLatin1Char('_'));
         for (const SuspensionOpenDoc &doc : d.docs)
-            table << row(doc.observ, dateText(doc.datemi), dateText(doc.datvenc), QString::number(doc.days), money(doc.valdoc),
-                         money(doc.svalapagar), money(doc.running));
+            table << row(doc.observ, formatData(doc.datemi), formatData(doc.datvenc), QString::number(doc.days), euros(doc.valdoc),
+                         euros(doc.svalapagar), euros(doc.running));
         paras << table.join(QLatin1Char('\n'));
     } else {
         QString grant = QStringLiteral("Vimos por este meio informá-lo que o seu pedido de suspensão parcial temporário de direitos e "

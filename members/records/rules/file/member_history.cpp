@@ -158,14 +158,14 @@ void MemberHistory::write(const QSqlDatabase &db, int codigo, const QString &tip
 }
 
 namespace {
-struct RowState {
+struct HistoryRowCheck {
     bool found = false;
     bool justified = false;
     bool error = false;
 };
-RowState stateOf(const QSqlDatabase &db, const HistoryRow &row)
+HistoryRowCheck stateOf(const QSqlDatabase &db, const HistoryRow &row)
 {
-    RowState s;
+    HistoryRowCheck s;
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT JUSTIFICADO, JUSTERRO FROM CLB_SOCIOSALTER") + where, keyOf(row));
     if (q.next()) {
         s.found = true;
@@ -178,7 +178,7 @@ RowState stateOf(const QSqlDatabase &db, const HistoryRow &row)
 MemberHistory::Outcome setErrorMark(const QSqlDatabase &db, const HistoryRow &row, bool mark)
 {
     db::Transaction tx(db);
-    const RowState s = stateOf(db, row);
+    const HistoryRowCheck s = stateOf(db, row);
     if (!s.found)
         return MemberHistory::Outcome::NotFound;
     if (s.justified || s.error == mark)
@@ -217,7 +217,7 @@ MemberHistory::Outcome MemberHistory::justify(const QSqlDatabase &db, const Hist
                                               const QString &user, const QDateTime &now)
 {
     {
-        const RowState s = stateOf(db, row);
+        const HistoryRowCheck s = stateOf(db, row);
         if (!s.found)
             return Outcome::NotFound;
         if (s.error)
@@ -229,7 +229,7 @@ MemberHistory::Outcome MemberHistory::justify(const QSqlDatabase &db, const Hist
 MemberHistory::Outcome MemberHistory::cancelJustification(const QSqlDatabase &db, const HistoryRow &row)
 {
     db::Transaction tx(db);
-    const RowState s = stateOf(db, row);
+    const HistoryRowCheck s = stateOf(db, row);
     if (!s.found)
         return Outcome::NotFound;
     if (!s.justified)

@@ -1,4 +1,5 @@
 #include "occasional_job.h"
+#include "platform/core/dates.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -41,7 +42,7 @@ int OccasionalJob::countCandidates()
 QString OccasionalJob::nothingToProcess() const
 {
     return tr("Não existem Sócios com data limite de categoria inferior ou igual a %1 ... <Enter>")
-        .arg(ctx_.workingDate.toString(QStringLiteral("dd/MM/yyyy")));
+        .arg(formatData(ctx_.workingDate));
 }
 
 void OccasionalJob::fillWork()

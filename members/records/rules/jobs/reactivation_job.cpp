@@ -6,6 +6,7 @@
 #include "members/accounts/rules/documents/documents.h"
 #include "platform/core/money.h"
 #include "platform/core/amounts.h"
+#include "platform/core/dates.h"
 #include "platform/core/sql_values.h"
 
 namespace rz::members {
@@ -98,7 +99,7 @@ int ReactivationJob::countCandidates()
 
 QString ReactivationJob::nothingToProcess() const
 {
-    return tr("Não existem Sócios com termo de suspensão previsto para  %1 ... <Enter>").arg(ctx_.workingDate.toString(QStringLiteral("dd/MM/yyyy")));
+    return tr("Não existem Sócios com termo de suspensão previsto para  %1 ... <Enter>").arg(formatData(ctx_.workingDate));
 }
 
 void ReactivationJob::fillWork()

@@ -128,14 +128,14 @@ QStringList appendNoteLines(const QStringList &existing, const QStringList &note
 
 namespace {
 
-struct OpenDocument {
+struct OpenItem {
     acc::DocumentKey key;
     Money4 open;   // signed: credits below 0
 };
 
 // The member's open documents (due on or before `dueBy` when valid), locked, with their open
 // amounts from the payment lines as they stand now, in the caller's transaction.
-QList<OpenDocument> openDocuments(const QSqlDatabase &db, int socio, const QDate &workingDate, const QDate &dueBy)
+QList<OpenItem> openDocuments(const QSqlDatabase &db, int socio, const QDate &workingDate, const QDate &dueBy)
 {
     acc::Accounts(db, workingDate).rebuild(socio);
     db::Params p = {{QStringLiteral(":WSOCIONRO"), socio}};
@@ -149,16 +149,16 @@ QList<OpenDocument> openDocuments(const QSqlDatabase &db, int socio, const QDate
                                           "ORDER BY DATVENC, TIPDOC, DOCNRO%2")
                                .arg(due, db::dialect::forUpdate(db)),
                            p);
-    QList<OpenDocument> docs;
+    QList<OpenItem> docs;
     while (q.next())
-        docs << OpenDocument{{socio, q.value(0).toString(), q.value(1).toInt()}, db::money4(q.value(2))};
+        docs << OpenItem{{socio, q.value(0).toString(), q.value(1).toInt()}, db::money4(q.value(2))};
     return docs;
 }
 
-Money4 netOf(const QList<OpenDocument> &docs)
+Money4 netOf(const QList<OpenItem> &docs)
 {
     Money4 total;
-    for (const OpenDocument &d : docs)
+    for (const OpenItem &d : docs)
         total += d.open;
     return total.rounded(Rounding::cents());
 }
@@ -166,18 +166,18 @@ Money4 netOf(const QList<OpenDocument> &docs)
 // Documents that net to zero closed against each other: the earliest credit note among them
 // settles the others (they name it in NOTACRED, as a note's settled documents do) and is closed
 // with them; deleting that note reopens them. Returns its number, 0 when there is none.
-int closeAgainstEachOther(const QSqlDatabase &db, int socio, const QDate &workingDate, const QList<OpenDocument> &docs)
+int closeAgainstEachOther(const QSqlDatabase &db, int socio, const QDate &workingDate, const QList<OpenItem> &docs)
 {
     const QString noteKind = acc::kindText(acc::Kind::NotaCredito);
     int note = 0;
-    for (const OpenDocument &d : docs)
+    for (const OpenItem &d : docs)
         if (d.key.tipdoc == noteKind && d.open < Money4()) {
             note = d.key.docnro;
             break;
         }
     if (!note)
         return 0;
-    for (const OpenDocument &d : docs) {
+    for (const OpenItem &d : docs) {
         const db::Params key = {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WTIPDOC"), d.key.tipdoc},
                                 {QStringLiteral(":WDOCNRO"), d.key.docnro}, {QStringLiteral(":WNOTA"), note}};
         if (d.key.tipdoc == noteKind && d.key.docnro == note)
@@ -202,7 +202,7 @@ int settleWithCreditNote(const QSqlDatabase &db, int socio, const QDate &working
 {
     if (amountOut)
         *amountOut = Money4();
-    const QList<OpenDocument> docs = openDocuments(db, socio, workingDate, dueBy);
+    const QList<OpenItem> docs = openDocuments(db, socio, workingDate, dueBy);
     const Money4 net = netOf(docs);
     if (docs.isEmpty() || net < Money4())
         return 0;
@@ -213,7 +213,7 @@ int settleWithCreditNote(const QSqlDatabase &db, int socio, const QDate &working
     if (amountOut)
         *amountOut = net;
     QList<acc::DocumentKey> keys;
-    for (const OpenDocument &d : docs)
+    for (const OpenItem &d : docs)
         keys << d.key;
     acc::NewDocument note;
     note.socio = socio;
@@ -229,7 +229,7 @@ int settleWithCreditNote(const QSqlDatabase &db, int socio, const QDate &working
 
 int closeIfNetZero(const QSqlDatabase &db, int socio, const QDate &workingDate, const QDate &dueBy)
 {
-    const QList<OpenDocument> docs = openDocuments(db, socio, workingDate, dueBy);
+    const QList<OpenItem> docs = openDocuments(db, socio, workingDate, dueBy);
     if (docs.isEmpty() || !netOf(docs).isZero())
         return 0;
     return closeAgainstEachOther(db, socio, workingDate, docs);

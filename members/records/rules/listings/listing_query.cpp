@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "platform/core/dates.h"
 #include "platform/core/search.h"
 #include "platform/core/sql_values.h"
 
@@ -244,10 +245,6 @@ QString yearText(int y)
 {
     return y ? QString::number(y) : QString();
 }
-QString dateText(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
 } // namespace
 
 QString ListingQuery::admissionLine(const ListingSelection &s)
@@ -255,7 +252,7 @@ QString ListingQuery::admissionLine(const ListingSelection &s)
     if (s.mode == ListingSelection::Mode::Years)
         return QStringLiteral(" Admissão : de ") + yearText(s.admYear1) + QStringLiteral(" a ") + yearText(s.admYear2);
     if (s.mode == ListingSelection::Mode::Dates)
-        return QStringLiteral(" Admissão : de ") + dateText(s.adm1) + QStringLiteral(" a ") + dateText(s.adm2);
+        return QStringLiteral(" Admissão : de ") + formatData(s.adm1) + QStringLiteral(" a ") + formatData(s.adm2);
     return {};
 }
 
@@ -264,7 +261,7 @@ QString ListingQuery::birthLine(const ListingSelection &s)
     if (s.mode == ListingSelection::Mode::Years)
         return QStringLiteral(" Nascimento : de ") + yearText(s.birthYear1) + QStringLiteral(" a ") + yearText(s.birthYear2);
     if (s.mode == ListingSelection::Mode::Dates)
-        return QStringLiteral(" Nascimento : de ") + dateText(s.birth1) + QStringLiteral(" a ") + dateText(s.birth2);
+        return QStringLiteral(" Nascimento : de ") + formatData(s.birth1) + QStringLiteral(" a ") + formatData(s.birth2);
     return {};
 }
 

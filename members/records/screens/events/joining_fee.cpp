@@ -14,6 +14,7 @@
 
 #include "platform/core/money.h"
 #include "platform/core/dataset.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
@@ -135,7 +136,7 @@ void JoiningFeeScreen::openDatasets()
         closeLater();
         return;
     }
-    datEmi_->setText(terms_->datemi.isValid() ? terms_->datemi.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    datEmi_->setText(formatData(terms_->datemi));
     datEmi_->setFocus();
 }
 

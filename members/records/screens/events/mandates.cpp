@@ -16,6 +16,7 @@
 #include "members/records/rules/events/mandates.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/dataset.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/uppercase.h"
@@ -186,7 +187,7 @@ void MandatesScreen::showDates()
     const bool has = os_->current() >= 0;
     auto text = [this, has](const char *col) {
         const QDate d = has ? os_->value(QString::fromLatin1(col)).toDate() : QDate();
-        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        return formatData(d);
     };
     body_->setText(has ? os_->value(QStringLiteral("ORGAOSSOCIAIS")).toString().trimmed() : QString());
     designacao_->setText(has ? os_->value(QStringLiteral("DESIGNACAO")).toString().trimmed() : QString());

@@ -13,6 +13,7 @@
 #include "members/records/rules/events/events.h"
 #include "members/records/rules/events/situations.h"
 #include "platform/core/dataset.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
@@ -120,7 +121,7 @@ void SituationChangesScreen::openDatasets()
     openSocios();
     clearJustification();
     const QDate working = session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate();
-    datSit_->setText(working.toString(QStringLiteral("dd/MM/yyyy")));
+    datSit_->setText(formatData(working));
     datSit_->setFocus();
 }
 

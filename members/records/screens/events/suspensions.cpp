@@ -6,6 +6,7 @@
 #include "members/records/rules/events/suspension_letters.h"
 #include "members/records/rules/file/account_page.h"
 #include "platform/core/dataset.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/owner_files.h"
 #include "platform/core/session.h"
@@ -36,20 +37,11 @@ namespace rz::members {
 namespace {
 const QString kDateMask = QStringLiteral("99/99/9999;_");
 
-QDate parseDate(const QString &text)
-{
-    return QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
-}
 bool blankMaskedDate(const QString &text)
 {
     QString t = text;
     t.remove(QLatin1Char('/')).remove(QLatin1Char('_'));
     return t.trimmed().isEmpty();
-}
-QString dateText(const QVariant &v)
-{
-    const QDate d = v.toDate();
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 } // namespace
 
@@ -328,8 +320,8 @@ void SuspensionsScreen::showRow()
             set(e, QString());
         return;
     }
-    set(dataPedido_, dateText(requests_->value(QStringLiteral("DATA_PEDIDO"))));
-    set(dataDefer_, dateText(requests_->value(QStringLiteral("DATA_DEFER"))));
+    set(dataPedido_, formatData(requests_->value(QStringLiteral("DATA_PEDIDO")).toDate()));
+    set(dataDefer_, formatData(requests_->value(QStringLiteral("DATA_DEFER")).toDate()));
     set(anoIni_, requests_->value(QStringLiteral("ANO_INICIO")).toString().trimmed());
     set(anoFim_, requests_->value(QStringLiteral("ANO_FIM")).toString().trimmed());
     const QString tipo = requests_->value(QStringLiteral("DIFERE_TIPO")).toString().trimmed();
@@ -346,7 +338,7 @@ QString SuspensionsScreen::checkRequestDate()
 {
     if (blankMaskedDate(dataPedido_->text()))
         return tr("Indique a data do Pedido de Suspensão ...");
-    if (!parseDate(dataPedido_->text()).isValid()) {
+    if (!parseData(dataPedido_->text()).isValid()) {
         dataPedido_->clear();
         return tr("Data Pedido Inválida  ....");
     }
@@ -370,12 +362,12 @@ QString SuspensionsScreen::checkDecisionDate()
         dataDefer_->clear();
         return tr("Indique a data de deferimento ...");
     }
-    const QDate d = parseDate(dataDefer_->text());
+    const QDate d = parseData(dataDefer_->text());
     if (!d.isValid()) {
         dataDefer_->clear();
         return tr("Data de Deferimento Inválida  ....");
     }
-    const QDate pedido = parseDate(dataPedido_->text());
+    const QDate pedido = parseData(dataPedido_->text());
     if (pedido.isValid() && d < pedido) {
         dataDefer_->clear();
         return tr("A data de deferimento não pode ser anterior à data do pedido ....");
@@ -447,7 +439,7 @@ bool SuspensionsScreen::readRequestFields(SuspensionRequest *r)
             return fail(back ? anoIni_ : anoFim_, msg);
         if (!(msg = checkKind()).isEmpty())
             return fail(tipo_, msg);
-        r->dataPedido = parseDate(dataPedido_->text());
+        r->dataPedido = parseData(dataPedido_->text());
     } else {
         r->dataPedido = requests_->value(QStringLiteral("DATA_PEDIDO")).toDate();
         r->anoInicio = requests_->value(QStringLiteral("ANO_INICIO")).toString().trimmed().toInt();
@@ -457,7 +449,7 @@ bool SuspensionsScreen::readRequestFields(SuspensionRequest *r)
     if (r->tipo == QLatin1String("D")) {
         if (!(msg = checkDecisionDate()).isEmpty())
             return fail(dataDefer_, msg);
-        r->dataDefer = parseDate(dataDefer_->text());
+        r->dataDefer = parseData(dataDefer_->text());
     }
     r->socio = socio_;
     r->detail = editDetail_;
@@ -522,7 +514,7 @@ void SuspensionsScreen::refuseAutomatically()
     }
     r.socio = socio_;
     r.detail = editDetail_;
-    r.dataPedido = parseDate(dataPedido_->text());
+    r.dataPedido = parseData(dataPedido_->text());
     r.tipo = QStringLiteral("I");
     r.justif = Suspensions::refusalReasons();
     tipo_->setText(r.tipo);

@@ -15,6 +15,7 @@
 
 #include "members/accounts/screens/ageing/member_ageing_panel.h"
 #include "members/records/rules/events/events.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
@@ -42,12 +43,6 @@ QTableWidgetItem *cell(const QString &text, bool right = false)
     if (right)
         i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return i;
-}
-
-QString dateText(const QVariant &v)
-{
-    const QDate d = v.toDate();
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
 QDate workingDate()
@@ -151,8 +146,8 @@ void MemberAccountPage::open(int codigo)
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
     }
-    date1_->setText(period_.from.toString(QStringLiteral("dd/MM/yyyy")));
-    date2_->setText(period_.to.toString(QStringLiteral("dd/MM/yyyy")));
+    date1_->setText(formatData(period_.from));
+    date2_->setText(formatData(period_.to));
     date1_->setFocus();
 }
 
@@ -187,8 +182,8 @@ void MemberAccountPage::consult()
     for (int r = 0; r < lines_.size(); ++r) {
         const AccountPage::Line &l = lines_[r];
         docs_->setItem(r, 0, cell(l.observ.isEmpty() ? QStringLiteral("%1 %2").arg(l.tipdoc).arg(l.docnro) : l.observ));
-        docs_->setItem(r, 1, cell(dateText(l.datemi)));
-        docs_->setItem(r, 2, cell(dateText(l.datvenc)));
+        docs_->setItem(r, 1, cell(formatData(l.datemi)));
+        docs_->setItem(r, 2, cell(formatData(l.datvenc)));
         docs_->setItem(r, 3, cell(QString::number(l.nrdias), true));
         docs_->setItem(r, 4, cell(formatValor(l.valdoc), true));
         docs_->setItem(r, 5, cell(formatValor(l.valapagar), true));
@@ -224,8 +219,8 @@ void MemberAccountPage::showPayments()
         pays_->setItem(i, 1, cell(m.value(QStringLiteral("CNTDESCRI")).toString().trimmed()));
         pays_->setItem(i, 2, cell(m.value(QStringLiteral("DOCLIQ")).toString().trimmed()));
         pays_->setItem(i, 3, cell(m.value(QStringLiteral("TIPOPAG")).toString().trimmed()));
-        pays_->setItem(i, 4, cell(dateText(m.value(QStringLiteral("DATPAG")))));
-        pays_->setItem(i, 5, cell(dateText(m.value(QStringLiteral("DATVENC")))));
+        pays_->setItem(i, 4, cell(formatData(m.value(QStringLiteral("DATPAG")).toDate())));
+        pays_->setItem(i, 5, cell(formatData(m.value(QStringLiteral("DATVENC")).toDate())));
         pays_->setItem(i, 6, cell(formatValor(m.value(QStringLiteral("VALPAG")).toDouble()), true));
     }
 }

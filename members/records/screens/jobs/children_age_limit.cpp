@@ -6,7 +6,7 @@
 namespace rz::members {
 
 namespace {
-YearEndJobScreen::Spec spec()
+YearEndJobScreen::Spec childrenAgeLimitSpec()
 {
     YearEndJobScreen::Spec s;
     s.caption = ChildrenAgeLimitScreen::tr("Desactivação de filhos de sócios em idade limite");
@@ -29,7 +29,7 @@ YearEndJobScreen::Spec spec()
 } // namespace
 
 ChildrenAgeLimitScreen::ChildrenAgeLimitScreen(QWidget *parent)
-    : YearEndJobScreen(parent, QString::fromLatin1(formCode), std::make_unique<ChildrenJob>(db::club(), JobContext::fromSession()), spec())
+    : YearEndJobScreen(parent, QString::fromLatin1(formCode), std::make_unique<ChildrenJob>(db::club(), JobContext::fromSession()), childrenAgeLimitSpec())
 {
 }
 

@@ -6,7 +6,7 @@
 namespace rz::members {
 
 namespace {
-YearEndJobScreen::Spec spec()
+YearEndJobScreen::Spec occasionalLimitSpec()
 {
     YearEndJobScreen::Spec s;
     s.caption = OccasionalLimitScreen::tr("Desactivação de Sócios  Eventuais");
@@ -24,7 +24,7 @@ YearEndJobScreen::Spec spec()
 } // namespace
 
 OccasionalLimitScreen::OccasionalLimitScreen(QWidget *parent)
-    : YearEndJobScreen(parent, QString::fromLatin1(formCode), std::make_unique<OccasionalJob>(db::club(), JobContext::fromSession()), spec())
+    : YearEndJobScreen(parent, QString::fromLatin1(formCode), std::make_unique<OccasionalJob>(db::club(), JobContext::fromSession()), occasionalLimitSpec())
 {
 }
 

@@ -6,7 +6,7 @@
 namespace rz::members {
 
 namespace {
-YearEndJobScreen::Spec spec()
+YearEndJobScreen::Spec reactivationSpec()
 {
     YearEndJobScreen::Spec s;
     s.caption = ReactivationScreen::tr("Reactivação de Sócios Suspensos");
@@ -30,7 +30,7 @@ YearEndJobScreen::Spec spec()
 } // namespace
 
 ReactivationScreen::ReactivationScreen(QWidget *parent)
-    : YearEndJobScreen(parent, QString::fromLatin1(formCode), std::make_unique<ReactivationJob>(db::club(), JobContext::fromSession()), spec())
+    : YearEndJobScreen(parent, QString::fromLatin1(formCode), std::make_unique<ReactivationJob>(db::club(), JobContext::fromSession()), reactivationSpec())
 {
 }
 

@@ -13,6 +13,7 @@
 
 #include "members/accounts/rules/documents/kinds.h"
 #include "platform/core/dataset.h"
+#include "platform/core/dates.h"
 #include "platform/core/session.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
@@ -191,7 +192,7 @@ void YearEndJobScreen::closeLater()
 void YearEndJobScreen::start()
 {
     progress_->clear();
-    date_->setText(tr("Data de Processamento : ") + job_->context().workingDate.toString(QStringLiteral("dd/MM/yyyy")));
+    date_->setText(tr("Data de Processamento : ") + formatData(job_->context().workingDate));
     try {
         const QString refused = job_->checkParameters();
         if (!refused.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "member_listing_print.h"
 #include "members/records/screens/file/access_codes.h"
 #include "platform/core/dataset.h"
+#include "platform/core/dates.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
 
@@ -22,17 +23,6 @@
 #include "platform/ui/readonly_grid.h"
 
 namespace rz::members {
-
-namespace {
-QDate parseDate(const QString &t)
-{
-    return QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
-}
-QString dateText(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-} // namespace
 
 MemberListingScreen::MemberListingScreen(QWidget *parent, bool accessCodes)
     : MemberRangeScreen(parent, accessCodes ? QString::fromLatin1(AccessCodesScreen::formCode) : QString::fromLatin1(formCode),
@@ -412,10 +402,10 @@ void MemberListingScreen::modeClicked()
         sel_.adm2 = d.adm2;
         sel_.birth1 = d.birth1;
         sel_.birth2 = d.birth2;
-        dates_[0]->setText(dateText(d.adm1));
-        dates_[1]->setText(dateText(d.adm2));
-        dates_[2]->setText(dateText(d.birth1));
-        dates_[3]->setText(dateText(d.birth2));
+        dates_[0]->setText(formatData(d.adm1));
+        dates_[1]->setText(formatData(d.adm2));
+        dates_[2]->setText(formatData(d.birth1));
+        dates_[3]->setText(formatData(d.birth2));
         dates_[0]->setFocus();
     }
 }
@@ -443,7 +433,7 @@ void MemberListingScreen::otherFieldLeft(QLineEdit *e)
             QString t = e->text();
             if (t.remove(QLatin1Char('/')).trimmed().isEmpty())
                 return refuse(e, tr("Insira a Data ..."));
-            const QDate d = parseDate(e->text());
+            const QDate d = parseData(e->text());
             if (!d.isValid())
                 return refuse(e, tr("Data Inválida ..."));
             QDate *target[] = {&sel_.adm1, &sel_.adm2, &sel_.birth1, &sel_.birth2};

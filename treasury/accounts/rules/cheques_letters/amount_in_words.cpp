@@ -35,21 +35,21 @@ QString tensPhrase(int t, int u)
     return w(kTens[t]) + (u >= 1 ? w(kUnits[u]) : QString());
 }
 
-struct Group {
+struct Hundreds {
     int h = 0, t = 0, u = 0;
     int value() const { return h * 100 + t * 10 + u; }
     bool zero() const { return value() == 0; }
 };
 
-Group groupOf(qint64 n) { return {int(n / 100 % 10), int(n / 10 % 10), int(n % 10)}; }
+Hundreds groupOf(qint64 n) { return {int(n / 100 % 10), int(n / 10 % 10), int(n % 10)}; }
 
 // The words of the integer part; true when the text is finished before the units group.
 QString integerWords(qint64 whole)
 {
     const int b = int(whole / 1000000000 % 10);
-    const Group m = groupOf(whole / 1000000);
-    const Group k = groupOf(whole / 1000);
-    const Group un = groupOf(whole);
+    const Hundreds m = groupOf(whole / 1000000);
+    const Hundreds k = groupOf(whole / 1000);
+    const Hundreds un = groupOf(whole);
     QString s;
 
     if (b >= 1) {

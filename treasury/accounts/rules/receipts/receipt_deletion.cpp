@@ -22,7 +22,7 @@ ReceiptDeletion::ReceiptDeletion(const QSqlDatabase &db, const QDate &workingDat
 namespace {
 
 // The list's columns, up to its condition.
-QString listSelect()
+QString receiptListSelect()
 {
     return QStringLiteral("SELECT R.RECIBO, R.DATEMI, R.CLIENTE, C.SIGLA, R.VALTOT, R.DATDEPOSITO, R.NRODEPOSITO, R.BANCO, B.SIGLA AS BANCOSIGLA, "
                           "R.TESDOCNRO, R.TIPDOCLIQ FROM CLICOBREC R LEFT JOIN CLIENTES C ON C.CODIGO = R.CLIENTE "
@@ -33,14 +33,14 @@ QString listSelect()
 
 QString ReceiptDeletion::listSql(bool advances)
 {
-    return listSelect()
+    return receiptListSelect()
            + (advances ? QStringLiteral("R.TIPOREC = 'A' AND COALESCE(R.CONCILIADO, 'N') = 'N'") : QStringLiteral("R.TIPOREC IS NULL OR R.TIPOREC <> 'A'"))
            + QStringLiteral(" ORDER BY R.RECIBO");
 }
 
 namespace {
 
-DeletableReceipt readListed(const QSqlQuery &q, const db::Columns &c)
+DeletableReceipt readListedReceipt(const QSqlQuery &q, const db::Columns &c)
 {
     DeletableReceipt r;
     r.recibo = q.value(0).toInt();
@@ -65,16 +65,16 @@ QList<DeletableReceipt> ReceiptDeletion::list(bool advances) const
     QSqlQuery q = db::exec(db_, listSql(advances));
     const db::Columns c(q);
     while (q.next())
-        out << readListed(q, c);
+        out << readListedReceipt(q, c);
     return out;
 }
 
 std::optional<DeletableReceipt> ReceiptDeletion::find(int recibo) const
 {
-    QSqlQuery q = db::exec(db_, listSelect() + QStringLiteral("R.RECIBO = :WRECIBO"), {{QStringLiteral(":WRECIBO"), recibo}});
+    QSqlQuery q = db::exec(db_, receiptListSelect() + QStringLiteral("R.RECIBO = :WRECIBO"), {{QStringLiteral(":WRECIBO"), recibo}});
     if (!q.next())
         return std::nullopt;
-    return readListed(q, db::Columns(q));
+    return readListedReceipt(q, db::Columns(q));
 }
 
 QString ReceiptDeletion::changedMessage(int recibo)

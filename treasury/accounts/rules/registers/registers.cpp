@@ -17,11 +17,6 @@ namespace {
 
 const QDate kZeroDate(1899, 12, 30);
 
-QString number(double v)
-{
-    return formatNumber(v);
-}
-
 bool isSupplier(Side side)
 {
     return side == Side::Supplier;
@@ -103,9 +98,9 @@ bool CurrentAccountRegister::mayAlterDueDate() const
 
 QString CurrentAccountRegister::conditionText(const PaymentCondition &c) const
 {
-    QString s = number(c.nrdias) + QLatin1Char(' ') + c.descri.trimmed();
+    QString s = formatNumber(c.nrdias) + QLatin1Char(' ') + c.descri.trimmed();
     if (c.prcdesc != 0)
-        s += QLatin1Char(' ') + number(c.prcdesc) + (isSupplier(side_) ? QStringLiteral(" %") : QStringLiteral("%"));
+        s += QLatin1Char(' ') + formatNumber(c.prcdesc) + (isSupplier(side_) ? QStringLiteral(" %") : QStringLiteral("%"));
     return s;
 }
 

@@ -85,12 +85,12 @@ db::Params documentParams(const DocumentKey &doc)
 
 namespace {
 
-struct OpenDocument {
+struct OpenAmount {
     Money4 open;
     QString debcre;
 };
 
-std::optional<OpenDocument> readOpen(const QSqlDatabase &db, const DocumentKey &doc, OpenRounding rounding, bool lock)
+std::optional<OpenAmount> readOpen(const QSqlDatabase &db, const DocumentKey &doc, OpenRounding rounding, bool lock)
 {
     const SideTables &t = tables(doc.side);
     QSqlQuery d = db::exec(db,
@@ -99,7 +99,7 @@ std::optional<OpenDocument> readOpen(const QSqlDatabase &db, const DocumentKey &
                            documentParams(doc));
     if (!d.next())
         return std::nullopt;
-    OpenDocument r;
+    OpenAmount r;
     r.open = db::money4(d.value(0));
     r.debcre = d.value(1).toString();
     // Each line's payment and discount come off in four decimals; a NULL counts as 0.

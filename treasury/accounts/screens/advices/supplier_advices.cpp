@@ -56,11 +56,6 @@ QLabel *textLabel(QWidget *parent, const QString &text)
     return new QLabel(text, parent);
 }
 
-QString money(Money4 m)
-{
-    return formatValor(m);
-}
-
 void runDialog(QDialog &d)
 {
     if (SupplierAdvicesScreen::dialogAnswer)
@@ -542,7 +537,7 @@ void SupplierAdvicesScreen::loadDocuments()
     for (const OpenDocument &d : docs_)
         model_->appendRow({new QStandardItem(d.cntsigla), num(QString::number(d.key.docnro)), new QStandardItem(formatData(d.key.datemi)),
                            new QStandardItem(formatData(d.datvenc)), num(QString::number(int(d.nrdias))), num(formatValor(d.valdoc)),
-                           num(money(liq_.openOf(d))), num(formatValor(d.saldo))});
+                           num(formatValor(liq_.openOf(d))), num(formatValor(d.saldo))});
     ui::fitColumns(grid_);
     if (!docs_.isEmpty())
         grid_->selectRow(0);
@@ -577,8 +572,8 @@ bool SupplierAdvicesScreen::pickDocument(int row)
     }
     picked_ = row;
     allowed_ = liq_.allowedDiscount(d, datemi_);
-    valdoc_->setText(money(liq_.proposedPayment(d, datemi_)));
-    valdesc_->setText(d.prcdesc != 0 ? money(allowed_) : QString());
+    valdoc_->setText(formatValor(liq_.proposedPayment(d, datemi_)));
+    valdesc_->setText(d.prcdesc != 0 ? formatValor(allowed_) : QString());
     invalidDiscount_->setVisible(daysPastDue(datemi_, d.datvenc) > 0 && allowed_ > Money4());
     mode_ = Mode::Paying;
     amounts_->setEnabled(true);
@@ -631,9 +626,9 @@ bool SupplierAdvicesScreen::applyLine()
 
 void SupplierAdvicesScreen::showTotals()
 {
-    totDocs_->setText(money(liq_.totalDocuments()));
-    totDesc_->setText(money(liq_.totalDiscount()));
-    total_->setText(money(liq_.total()));
+    totDocs_->setText(formatValor(liq_.totalDocuments()));
+    totDesc_->setText(formatValor(liq_.totalDiscount()));
+    total_->setText(formatValor(liq_.total()));
 }
 
 QString SupplierAdvicesScreen::totalText() const

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/core/dates.h"
 #include "platform/report/report.h"
 
 namespace rz::treasury::accounts {
@@ -16,7 +17,7 @@ std::unique_ptr<Report> issuedChequesForm(Dataset &list, const IssuedChequeSelec
     r->setSource(list);
     const double W = r->contentWidth();
     const QString frn = QString::number(sel.frnDe), frn2 = QString::number(sel.frnAte);
-    const QString d1 = sel.dataDe.toString(QStringLiteral("dd/MM/yyyy")), d2 = sel.dataAte.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString d1 = formatData(sel.dataDe), d2 = formatData(sel.dataAte);
     const QString nome = sel.nome;
 
     Band &ph = r->pageHeader(26);

@@ -204,7 +204,7 @@ protected:
         }
         binder_->load();
         const QDate d = ds_->current() >= 0 ? dateOf(ds_->value(QStringLiteral("DATULTACT"))) : QDate();
-        date_->setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        date_->setText(formatData(d));
         if (integra_)
             integra_->setText(ds_->current() >= 0 ? ds_->value(QStringLiteral("INTEGRAFACTURACAO")).toString().trimmed() : QString());
         for (CodeBox &b : boxes_) {

@@ -22,6 +22,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
 #include "platform/core/session.h"
+#include "platform/ui/cells.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/grids.h"
@@ -37,8 +38,6 @@
 namespace rz::treasury::accounts {
 
 namespace {
-
-const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QString &hint = {})
 {
@@ -119,13 +118,13 @@ AccountConsultation::AccountConsultation(Side side, QWidget *parent) : ui::Scree
     left->addWidget(new QLabel(tr("Conta Corrente"), this));
     docsGrid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), docs_,
                      {{QStringLiteral("CNTSIGLA"), tr("TD")},
-                      {QStringLiteral("DOCNRO"), tr("Doc.Nº"), kRight},
+                      {QStringLiteral("DOCNRO"), tr("Doc.Nº"), ui::kAlignRight},
                       {QStringLiteral("DATEMI"), tr("Dat.Emi.")},
                       {QStringLiteral("DATVENC"), tr("Dat.Venc.")},
-                      {QStringLiteral("NRDIAS"), tr("Dias"), kRight, 0},
-                      {QStringLiteral("VALDOC"), tr("Valor"), kRight, 2},
-                      {QStringLiteral("VALAPAGAR_N"), tr("Saldo Doc."), kRight, 2},
-                      {QStringLiteral("SALDO_N"), tr("Saldo C/C"), kRight, 2}});
+                      {QStringLiteral("NRDIAS"), tr("Dias"), ui::kAlignRight, 0},
+                      {QStringLiteral("VALDOC"), tr("Valor"), ui::kAlignRight, 2},
+                      {QStringLiteral("VALAPAGAR_N"), tr("Saldo Doc."), ui::kAlignRight, 2},
+                      {QStringLiteral("SALDO_N"), tr("Saldo C/C"), ui::kAlignRight, 2}});
     left->addWidget(docsGrid_, 1);
     auto *letter = new QHBoxLayout;
     carta_ = new QLabel(this);
@@ -142,13 +141,13 @@ AccountConsultation::AccountConsultation(Side side, QWidget *parent) : ui::Scree
     left->addLayout(letter);
     left->addWidget(new QLabel(cust ? tr("Recebimentos") : tr("Pagamentos"), this));
     linesGrid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid2"), lines_,
-                      {{cust ? QStringLiteral("RECIBONRO") : QStringLiteral("AVISOPAG"), cust ? tr("Recibo Nº") : tr("Aviso Pag. Nº"), kRight},
+                      {{cust ? QStringLiteral("RECIBONRO") : QStringLiteral("AVISOPAG"), cust ? tr("Recibo Nº") : tr("Aviso Pag. Nº"), ui::kAlignRight},
                        {QStringLiteral("CNTLIQSIGLA"), tr("Doc.Liq.")},
                        {QStringLiteral("DOCLIQ"), tr("Doc.Liq.Nº")},
                        {QStringLiteral("TIPOPAG"), tr("TP")},
                        {QStringLiteral("DATPAG"), tr("Data Pag.")},
                        {QStringLiteral("DATVENC"), tr("Data Venc.")},
-                       {QStringLiteral("VALPAG"), tr("Valor Liq."), kRight, 2}});
+                       {QStringLiteral("VALPAG"), tr("Valor Liq."), ui::kAlignRight, 2}});
     left->addWidget(linesGrid_, 1);
 
     auto *right = new QVBoxLayout;
@@ -158,9 +157,9 @@ AccountConsultation::AccountConsultation(Side side, QWidget *parent) : ui::Scree
         artsGrid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid3"), arts_,
                          {{QStringLiteral("ARTIGO"), tr("Artigo Nº")},
                           {QStringLiteral("DESIGNACAO"), tr("Designação")},
-                          {QStringLiteral("QUANTID"), tr("Quantid."), kRight, 2},
-                          {QStringLiteral("PRECOVENDA"), tr("Preço"), kRight, 2},
-                          {QStringLiteral("VAL_VENDA"), tr("Valor"), kRight, 2}});
+                          {QStringLiteral("QUANTID"), tr("Quantid."), ui::kAlignRight, 2},
+                          {QStringLiteral("PRECOVENDA"), tr("Preço"), ui::kAlignRight, 2},
+                          {QStringLiteral("VAL_VENDA"), tr("Valor"), ui::kAlignRight, 2}});
         right->addWidget(artsGrid_, 1);
         picture_ = new QLabel(this);
         picture_->setObjectName(QStringLiteral("ImageFoto"));

@@ -1,5 +1,6 @@
 #include "treasury/accounts/screens/reports/journal_print.h"
 
+#include "platform/core/dates.h"
 #include "platform/report/columns.h"
 #include "platform/report/report.h"
 
@@ -46,7 +47,7 @@ std::unique_ptr<Report> journalReport(JournalKind kind, const JournalSelection &
 
     Band &ph = r->pageHeader(34);
     ph.label({0, 0, W, 8}, r->title()).bold().size(14).center();
-    const QString d1 = sel.from.toString(QStringLiteral("dd/MM/yyyy")), d2 = sel.to.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString d1 = formatData(sel.from), d2 = formatData(sel.to);
     if (pay) {
         ph.label({0, 9, 130, 5}, QStringLiteral("Do Fornecedor Nº : %1    ao Nº : %2").arg(sel.entity1).arg(sel.entity2));
         ph.label({130, 9, 147, 5}, QStringLiteral("Do Aviso Nº : %1    ao Nº : %2").arg(sel.number1).arg(sel.number2));
