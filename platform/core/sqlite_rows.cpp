@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QTime>
 #include <sqlite3.h>
 
 #include "statement_watch.h"
@@ -18,6 +19,23 @@ sqlite3 *handleOf(const QSqlDatabase &db)
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3 *const *>(v.constData());
+}
+
+// Nothing, as the driver binds it: an empty value, or a null text, bytes, date or time.
+bool nothing(const QVariant &v)
+{
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString *>(v.constData())->isNull();
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray *>(v.constData())->isNull();
+    case QMetaType::QTime:
+        return !v.toTime().isValid();
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -36,7 +54,7 @@ SqliteRows::SqliteRows(const QSqlDatabase &db, const QString &sql, const Params 
             continue;   // as the driver, a value the statement does not name is left out
         const QVariant v = bindable(raw, db);
         int rc = SQLITE_OK;
-        if (v.isNull()) {
+        if (nothing(v)) {
             rc = sqlite3_bind_null(stmt_, i);
         } else {
             switch (v.typeId()) {
