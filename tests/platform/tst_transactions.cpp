@@ -14,6 +14,7 @@
 #include "platform/core/sql_values.h"
 #include "platform/core/retry.h"
 #include "platform/core/search.h"
+#include "platform/core/sqlite_rows.h"
 #include "platform/core/statement_watch.h"
 #include "platform/core/progress.h"
 #include "tests/support/test_db.h"
@@ -225,6 +226,38 @@ private slots:
         }
         const QVariant plain = db::scalar(db::club(), select, params);
         QVERIFY2(plain.isValid() && same(plain), qPrintable(plain.toString()));
+        // SQLite's light reader binds and reads every value as the driver does.
+        if (db::isSqlite(db::club())) {
+            db::SqliteRows rows(db::club(), select, params);
+            QCOMPARE(rows.column(column.toLower()), 0);
+            QVERIFY(rows.next());
+            const QVariant light = rows.value(0);
+            QCOMPARE(light.typeId(), plain.typeId());
+            QCOMPARE(light.isNull(), plain.isNull());
+            QCOMPARE(rows.isNull(0), plain.isNull());
+            QCOMPARE(light, plain);
+            QCOMPARE(rows.toString(0), plain.toString());
+            QCOMPARE(rows.toString(0).isNull(), plain.toString().isNull());
+            QCOMPARE(rows.toLongLong(0), plain.toLongLong());
+            QCOMPARE(rows.toInt(0), plain.toInt());
+            QCOMPARE(rows.toDouble(0), plain.toDouble());
+            QVERIFY(!rows.next());
+        }
+    }
+
+    // A watch's stop breaks off a read of SQLite's light reader too: a failure the watch tells
+    // as a stop.
+    void lightReadStops()
+    {
+        if (!db::isSqlite(db::club()))
+            return;
+        int ticks = 0;
+        db::StatementWatch watch(db::club(), [&ticks] { return ++ticks == 2; });
+        db::SqliteRows rows(db::club(), QStringLiteral("WITH RECURSIVE C(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM C "
+                                                       "WHERE N < 2000000000) SELECT COUNT(*) FROM C"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, rows.next());
+        QVERIFY(watch.stopped());
+        QCOMPARE(ticks, 2);
     }
 
     // Text that only looks like a placeholder inside the statement itself (quoted text, quoted

@@ -6,6 +6,7 @@
 
 #include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/sqlite_rows.h"
 #include "platform/core/statement_watch.h"
 #include "commercial/sales/rules/prints/period_documents.h"
 #include "saft_codes.h"
@@ -17,18 +18,22 @@ namespace rz::commercial::saft::detail {
 namespace {
 
 // A row's column, the same from a statement's current row as from a fetched batch's row.
-QVariant val(const QSqlQuery &q, int i)
-{
-    return q.value(i);
-}
 const QVariant &val(const QVariantList &r, int i)
 {
     return r.at(i);
+}
+QVariant val(const rz::db::SqliteRows &q, int i)
+{
+    return q.value(i);
 }
 template <typename Row>
 QString str(const Row &r, int i)
 {
     return val(r, i).toString();
+}
+QString str(const rz::db::SqliteRows &q, int i)
+{
+    return q.toString(i);
 }
 
 // A line's net value (after its discount) in four-decimal units, with the decimals of the line's
@@ -169,8 +174,9 @@ bool Run::forEachRow(const QString &sql, Each &&each)
 {
     if (rz::db::isSqlite(db_)) {
         // A span of dates a statement: each sorts its span only, and the watch hears a stop.
+        // Read straight from the library: only the columns used are converted.
         for (const rz::db::Params &span : spans()) {
-            QSqlQuery q = rz::db::exec(db_, sql, span);
+            rz::db::SqliteRows q(db_, sql, span);
             while (q.next())
                 if (!each(q))
                     return false;
