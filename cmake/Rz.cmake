@@ -11,7 +11,6 @@ endfunction()
 # Sources compiled outside the batches of RZ_UNITY (see CMakeLists.txt): their file-local names
 # meet a neighbour's. scripts/unity-clashes.py lists them.
 set(RZ_UNITY_APART
-  commercial/sales/rules/saft/saft_masters.cpp
 )
 
 # A static library from every .cpp under a folder (sub-folders included).

@@ -11,11 +11,11 @@ namespace rz::commercial::saft::detail {
 
 namespace {
 
-QString str(const QSqlQuery &q, int i)
+QString textOf(const QSqlQuery &q, int i)
 {
     return q.value(i).toString();
 }
-QString str(const QVariantList &row, int i)
+QString textOf(const QVariantList &row, int i)
 {
     return row.value(i).toString();
 }
@@ -92,21 +92,21 @@ void Run::address(Writer &w, int indent, const QString &detail, const QString &c
 
 void Run::party(Writer &w, bool supplier, const QVariantList &q)
 {
-    // Columns: code, name, tax number, address lines, postal code, locality, country, district,
-    // telephone, fax.
-    const qint64 code = q.value(0).toLongLong();
-    QString name = str(q, 1);
-    QString nif = str(q, 2).trimmed();
+    // The columns of both party statements, in their order.
+    enum Column { Code, Name, TaxNumber, Address1, Address2, PostalCode, Locality, Country, District, Telephone, Fax };
+    const qint64 code = q.value(Code).toLongLong();
+    QString name = textOf(q, Name);
+    QString nif = textOf(q, TaxNumber).trimmed();
     if (!supplier && code == 0 && name.trimmed().isEmpty()) {
         name = kFinalConsumer;
         nif = kFinalConsumerNif;
     }
-    const QString country = str(q, 7).trimmed().toUpper();
+    const QString country = textOf(q, Country).trimmed().toUpper();
     // Suppliers' addresses take only real country codes: an unknown country is taken as Portugal.
     const QString countryOut = countryCodes().contains(country) ? country
                                : supplier                       ? QStringLiteral("PT")
                                                                 : kUnknown;
-    const QString detail = addressLines(str(q, 3), str(q, 4));
+    const QString detail = addressLines(textOf(q, Address1), textOf(q, Address2));
     const char *id = supplier ? "SupplierID" : "CustomerID";
     w.line(supplier ? QStringLiteral("  <Supplier>") : QStringLiteral("  <Customer>"));
     w.element(3, id, QString::number(code));
@@ -116,11 +116,11 @@ void Run::party(Writer &w, bool supplier, const QVariantList &q)
     w.line("   <Contact> </Contact>");
     for (const char *block : {"BillingAddress", supplier ? "ShipFromAddress" : "ShipToAddress"}) {
         w.line(QStringLiteral("   <") + QLatin1String(block) + QLatin1Char('>'));
-        address(w, 4, detail, str(q, 6), str(q, 5).trimmed(), str(q, 8), countryOut);
+        address(w, 4, detail, textOf(q, Locality), textOf(q, PostalCode).trimmed(), textOf(q, District), countryOut);
         w.line(QStringLiteral("   </") + QLatin1String(block) + QLatin1Char('>'));
     }
-    w.element(3, "Telephone", fit(orElse(str(q, 9), QStringLiteral(" ")), 20));
-    w.element(3, "Fax", fit(orElse(str(q, 10), QStringLiteral(" ")), 20));
+    w.element(3, "Telephone", fit(orElse(textOf(q, Telephone), QStringLiteral(" ")), 20));
+    w.element(3, "Fax", fit(orElse(textOf(q, Fax), QStringLiteral(" ")), 20));
     w.line("   <Email> </Email>");
     w.line("   <Website> </Website>");
     w.line("   <SelfBillingIndicator>0</SelfBillingIndicator>");
@@ -189,10 +189,10 @@ QString Run::products(Writer &w)
         QSqlQuery q = rz::db::exec(db_, QStringLiteral(
             "SELECT A.CODIGO, A.DESIGNACAO, A.TIPOARTIGO, A.FAMILIA, A.CODBARRAS FROM ARTIGOSCLS A ORDER BY A.CODIGO"));
         while (q.next()) {
-            const QString kind = str(q, 2).trimmed();
+            const QString kind = textOf(q, TaxNumber).trimmed();
             const QString type = kind == QLatin1String("3") || kind == QLatin1String("5") ? QStringLiteral("S")
                                                                                           : QStringLiteral("P");
-            const QString stop = product(type, str(q, 0), str(q, 3), str(q, 1), str(q, 4));
+            const QString stop = product(type, textOf(q, 0), textOf(q, 3), textOf(q, Name), textOf(q, 4));
             if (!stop.isEmpty())
                 return stop;
             rowWritten(++masterRows_, 0);
@@ -208,7 +208,7 @@ QString Run::products(Writer &w)
             periodParams());
         std::vector<std::pair<QString, QString>> gone;
         for (const QVariantList &row : rows)
-            gone.emplace_back(str(row, 0), str(row, 1));
+            gone.emplace_back(textOf(row, 0), textOf(row, 1));
         for (const auto &[code, design] : gone) {
             if (productCodes_.contains(code.trimmed()) || code.trimmed().isEmpty())
                 continue;
@@ -260,8 +260,8 @@ QString Run::taxTable(Writer &w)
         for (const QVariantList &c : codes) {
             if (c.value(0).isNull() || c.value(0).toInt() != code)
                 continue;
-            entries.insert({code, noRate ? (missingFirst ? 0 : 2) : 1, noRate ? 0.0 : rate, str(c, 2), str(c, 3),
-                            c.value(4).toString(), str(c, 5), c.value(4)});
+            entries.insert({code, noRate ? (missingFirst ? 0 : 2) : 1, noRate ? 0.0 : rate, textOf(c, 2), textOf(c, 3),
+                            c.value(4).toString(), textOf(c, 5), c.value(4)});
         }
     };
     for (const LineRate &l : lineRates_)

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "members/accounts/screens/ageing/member_ageing_panel.h"
+#include "members/records/screens/file/member_file_parts.h"
 #include "members/records/rules/events/events.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
@@ -45,10 +46,7 @@ QTableWidgetItem *cell(const QString &text, bool right = false)
     return i;
 }
 
-QDate workingDate()
-{
-    return session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate();
-}
+using memberfile::workingDate;
 
 } // namespace
 
