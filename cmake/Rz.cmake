@@ -83,16 +83,27 @@ function(rz_translations)
   add_custom_target(rz_translations ALL DEPENDS ${all_qm})
 endfunction()
 
-# A test program. DB: runs once on SQLite and once on PostgreSQL.
+# A test program's own code only drives the libraries (which keep the build's optimisation), so it
+# compiles without optimising, and with the precompiled Qt headers of tests/pch under RZ_PCH.
+set(RZ_TEST_COMPILE_OPTIONS -O0)
+function(rz_test_compile name)
+  target_compile_options(${name} PRIVATE ${RZ_TEST_COMPILE_OPTIONS})
+  if(RZ_PCH)
+    target_precompile_headers(${name} REUSE_FROM rz_test_pch)
+  endif()
+endfunction()
+
+# A test program. DB: runs once on SQLite and once on PostgreSQL. LONG: it runs for a minute or more.
 # LOCALES: runs again under the machine locales a workstation may have (Debian's default C.UTF-8 and
 # en_US.UTF-8, where the comma groups thousands), on SQLite: the program's formats hold in each.
 # Screen tests run offscreen on one monitor of an office laptop (1366 x 768).
 set(RZ_TEST_QPA "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/support/office-screen.json")
 set(RZ_TEST_LOCALES C.UTF-8 en_US.UTF-8)
 function(rz_test name)
-  cmake_parse_arguments(T "DB;LOCALES" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "DB;LOCALES;LONG" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE rz_testsupport Qt6::Test ${T_LIBS})
+  rz_test_compile(${name})
   add_dependencies(${name} rz_translations)
   if(T_DB)
     foreach(be sqlite pgsql)
@@ -105,6 +116,13 @@ function(rz_test name)
   else()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  endif()
+  if(T_LONG)
+    # A program that runs for a minute or more starts first, so a small machine does not end the
+    # suite waiting on it alone (ctest starts the costliest first; a clean clone has no timings).
+    get_property(runs DIRECTORY PROPERTY TESTS)
+    list(FILTER runs INCLUDE REGEX "^${name}(_|$)")
+    set_tests_properties(${runs} PROPERTIES COST 1000)
   endif()
   if(T_LOCALES)
     foreach(loc ${RZ_TEST_LOCALES})

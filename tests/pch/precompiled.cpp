@@ -1,0 +1,1 @@
+// Owner of the test programs' precompiled header (see tests/CMakeLists.txt).
