@@ -290,11 +290,6 @@ void MemberAgeingAnalysisScreen::openDatasets()
     socio_->setFocus();
 }
 
-void MemberAgeingAnalysisScreen::closeDatasets()
-{
-    list_->close();
-}
-
 bool MemberAgeingAnalysisScreen::leaveMember()
 {
     const QString t = socio_->text().trimmed();

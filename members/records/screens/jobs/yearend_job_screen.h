@@ -33,7 +33,6 @@ public:
     Dataset *work() const { return work_; }
     Dataset *anomalies() const { return anomalies_; }
     QTableView *workGrid() const { return grid_; }
-    QTableView *anomalyGrid() const { return anomalyGrid_; }
     // Ticks or unticks a work row (one click on its "Processa ?" cell).
     void toggle(int row);
     // The buttons' actions.
@@ -44,7 +43,6 @@ protected:
     // The line above the list, once the parameters are known.
     virtual QString observation() const = 0;
     void openDatasets() override;
-    void closeDatasets() override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
