@@ -658,6 +658,10 @@ void Screen::done(int r)
     closing_ = true;
     disableEvents();
     closeDatasets();
+    // What the screen's own closeDatasets left open goes with it: every dataset it owns (its
+    // children at any depth) is closed.
+    for (Dataset *ds : findChildren<Dataset *>())
+        ds->close();
     // Datasets outlive the screen when they are shared: the next screen decides for itself.
     for (const QPointer<Dataset> &ds : std::as_const(guarded_))
         if (ds)

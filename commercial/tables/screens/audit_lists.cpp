@@ -277,11 +277,4 @@ QString AuditListScreen::exportAltered()
                                                                            : tr("Análise de Alteração de Fornecedores"));
 }
 
-void AuditListScreen::closeDatasets()
-{
-    opened_->close();
-    altered_->close();
-    detail_->close();
-}
-
 } // namespace rz::commercial

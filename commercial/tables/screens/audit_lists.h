@@ -17,11 +17,8 @@ public:
 
     QLineEdit *numberFrom() const { return from_; }
     QLineEdit *numberTo() const { return to_; }
-    rz::ui::DateField *openedFrom() const { return openFrom_; }
-    rz::ui::DateField *openedTo() const { return openTo_; }
     rz::ui::DateField *alteredFrom() const { return altFrom_; }
     rz::ui::DateField *alteredTo() const { return altTo_; }
-    QRadioButton *byOpening() const { return byOpening_; }
     QRadioButton *byAlteration() const { return byAlteration_; }
     Dataset *opened() const { return opened_; }
     Dataset *altered() const { return altered_; }
@@ -35,7 +32,6 @@ protected:
     void setLanguage() override;
     void openDatasets() override;
     void enableEvents() override;
-    void closeDatasets() override;
 
 private:
     AuditListOrder order() const;

@@ -24,7 +24,6 @@ namespace rz::accounts {
 class ReceiptScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    int proposedNumber() const { return proposed_; }
     bool banksInUse() const { return banks_; }
 
     // The grid's current document takes a payment (Insert on the grid, "Efectuar Pagamento").

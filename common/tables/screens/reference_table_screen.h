@@ -195,8 +195,6 @@ public:
     QVBoxLayout *extraArea() const { return extra_; }
     QHBoxLayout *buttonRow() const { return buttons_; }
     int inputRows() const;
-    // Refuses a value from a hook of a field check (beep, optional message, focus back).
-    void markCheckFailed() { lastCheckOk_ = false; }
     // Refuses from a hook with the focus going to another control (beep, message when given).
     void refuseAt(QWidget *w, const QString &message);
     // Puts the focus on a control now and once more after pending events.

@@ -22,7 +22,6 @@ public:
     // The control bound to a column of either row (tests, lookups).
     QWidget *control(const QString &column) const;
     QLabel *labelSitInactivo() const { return labelSitInactivo_; }
-    QLabel *labelSitEventuais() const { return labelSitEventuais_; }
 
     // Lookups opened by the Insert key: the chosen category's sigla / situation's code goes into
     // the edit. Tests answer them through this hook (the chosen row's value, or nothing).

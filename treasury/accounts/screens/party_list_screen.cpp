@@ -24,11 +24,6 @@ PartyListScreen::PartyListScreen(Side side, const QString &form, QWidget *parent
     last_ = partyField(this, cust ? QStringLiteral("Edit_CliNro2") : QStringLiteral("Edit_FrnNro2"), side);
 }
 
-void PartyListScreen::closeDatasets()
-{
-    list_->close();
-}
-
 QGroupBox *PartyListScreen::selectedPartiesBox()
 {
     const bool cust = side_ == Side::Customer;

@@ -22,7 +22,6 @@ public:
 protected:
     // `form` names the screen; the party fields are Edit_CliNro1/2 or Edit_FrnNro1/2.
     PartyListScreen(Side side, const QString &form, QWidget *parent);
-    void closeDatasets() override;
 
     // The selected parties' box (a read-only grid of number and name over the list, with its
     // navigator), for the screen's layout.

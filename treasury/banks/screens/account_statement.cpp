@@ -125,12 +125,6 @@ void AccountStatementScreen::openDatasets()
     panel_->edit()->setFocus();
 }
 
-void AccountStatementScreen::closeDatasets()
-{
-    movs_->close();
-    held_->close();
-}
-
 void AccountStatementScreen::enableEvents()
 {
     ui::Screen::enableEvents();

@@ -271,12 +271,6 @@ void BankMovementsScreen::updateCount()
     count_->setText(QString::number(MovementLists::count(db::club())));
 }
 
-void BankMovementsScreen::closeDatasets()
-{
-    movs_->close();
-    contas_->close();
-}
-
 void BankMovementsScreen::enableEvents()
 {
     ui::Screen::enableEvents();

@@ -31,7 +31,6 @@ public:
     Dataset *bancos() const { return bancos_; }
     Dataset *contas() const { return contas_; }
     QTableView *grid() const { return grid_; }
-    QTableView *gridContas() const { return gridContas_; }
     QLineEdit *edit(const QString &name) const;
     QToolButton *accountButton(int kind) const { return accountButtons_.value(kind); }
     QToolButton *botInserir() const { return botInserir_; }

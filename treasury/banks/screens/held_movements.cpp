@@ -256,12 +256,6 @@ void HeldMovementsScreen::openDatasets()
     venc1_->setFocus();
 }
 
-void HeldMovementsScreen::closeDatasets()
-{
-    movs_->close();
-    work_->close();
-}
-
 void HeldMovementsScreen::enableEvents()
 {
     ui::Screen::enableEvents();

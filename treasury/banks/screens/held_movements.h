@@ -36,7 +36,6 @@ public slots:
 protected:
     void readGrants() override;
     void openDatasets() override;
-    void closeDatasets() override;
     void enableEvents() override;
     bool eventFilter(QObject *o, QEvent *e) override;
 

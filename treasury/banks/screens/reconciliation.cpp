@@ -141,11 +141,6 @@ void ReconciliationScreen::openDatasets()
     panel_->edit()->setFocus();
 }
 
-void ReconciliationScreen::closeDatasets()
-{
-    movs_->close();
-}
-
 void ReconciliationScreen::enableEvents()
 {
     ui::Screen::enableEvents();

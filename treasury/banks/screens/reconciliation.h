@@ -31,7 +31,6 @@ public slots:
 protected:
     void readGrants() override;
     void openDatasets() override;
-    void closeDatasets() override;
     void enableEvents() override;
 
 private:

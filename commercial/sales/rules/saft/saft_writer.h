@@ -109,7 +109,6 @@ public:
     // Drops both temporary files; the earlier files stay as they were.
     void cancel();
     QString errorString() const { return error_; }
-    qint64 bytesWritten() const { return written_; }
 
     // Tests: called after each step of the switch; a throw there leaves the folder as a run
     // killed at that point would.

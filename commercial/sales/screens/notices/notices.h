@@ -51,9 +51,7 @@ public:
     bool alterNotice();        // "&A"
 
     QLineEdit *customerBox() const { return cliNro_; }
-    QLineEdit *conditionBox() const { return cndpgt_; }
     QLineEdit *articleBox() const { return artigo_; }
-    QLineEdit *designationBox() const { return design_; }
     QLineEdit *valueBox() const { return valor_; }
     QLineEdit *vatBox() const { return iva_; }
     QPushButton *closeButton() const { return fechar_; }

@@ -426,12 +426,6 @@ void SalesJournalScreen::openDatasets()
     cli1_->setFocus();
 }
 
-void SalesJournalScreen::closeDatasets()
-{
-    if (docs_)
-        docs_->close();
-}
-
 void SalesJournalScreen::showName(QLineEdit *box, QLabel *label)
 {
     try {

@@ -51,7 +51,6 @@ protected:
     void setLanguage() override;
     void readGrants() override;
     void openDatasets() override;
-    void closeDatasets() override;
 
 private:
     void showName(QLineEdit *box, QLabel *label);

@@ -291,11 +291,6 @@ void MemberAgeingAnalysisScreen::openDatasets()
     socio_->setFocus();
 }
 
-void MemberAgeingAnalysisScreen::closeDatasets()
-{
-    list_->close();
-}
-
 bool MemberAgeingAnalysisScreen::leaveMember()
 {
     const QString t = socio_->text().trimmed();

@@ -42,11 +42,6 @@ MemberRangeScreen::MemberRangeScreen(const QString &form, int last, QWidget *par
     members_->setRowKey({QStringLiteral("CODIGO")});
 }
 
-void MemberRangeScreen::closeDatasets()
-{
-    members_->close();
-}
-
 QGroupBox *MemberRangeScreen::membersBox(const QString &caption, const QList<ui::DatasetModel::Column> &columns)
 {
     auto *box = new QGroupBox(caption, this);

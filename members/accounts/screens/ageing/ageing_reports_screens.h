@@ -33,7 +33,6 @@ public:
 protected:
     // `form` names the screen; `last` is the range's upper end at first.
     MemberRangeScreen(const QString &form, int last, QWidget *parent);
-    void closeDatasets() override;
     // The box captioned `caption` listing the members (a read-only grid with `columns`) with its
     // navigator, for the screen's layout.
     QGroupBox *membersBox(const QString &caption, const QList<ui::DatasetModel::Column> &columns);
@@ -146,10 +145,8 @@ public:
     Dataset *list() const { return list_; }
     QTableView *listGrid() const { return listGrid_; }
     QStandardItemModel *documents() const { return docs_; }
-    QTabWidget *leftBook() const { return nb1_; }
     QWidget *rightBook() const { return nb_; }
     QChartView *totalsChart() const { return chart1_; }
-    QChartView *memberChart() const { return chart6_; }
     QLabel *memberPanelLabel(int i) const { return panel_[i]; }
     int shownMember() const { return shown_; }
 
@@ -160,7 +157,6 @@ public:
 protected:
     void readGrants() override;
     void openDatasets() override;
-    void closeDatasets() override;
 
 private:
     QWidget *buildBucketsPage();

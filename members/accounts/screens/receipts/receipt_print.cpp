@@ -346,11 +346,6 @@ void DocumentPrintScreen::enableEvents()
     addFieldCheck(data2_, [this] { return checkUpperDate(); });
 }
 
-void DocumentPrintScreen::closeDatasets()
-{
-    list_->close();
-}
-
 void DocumentPrintScreen::readMember()
 {
     const QString t = socio_->text().trimmed();

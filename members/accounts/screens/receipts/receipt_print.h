@@ -71,7 +71,6 @@ protected:
     void readGrants() override;
     void openDatasets() override;
     void enableEvents() override;
-    void closeDatasets() override;
     // The list's read and the print run of the documents it selects (a failed read of the
     // selection throws db::DbError: the print button shows it).
     virtual QString listSql() const = 0;

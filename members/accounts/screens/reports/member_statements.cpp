@@ -133,11 +133,6 @@ void MemberStatementsScreen::reactivated()
     socio1_->setFocus();
 }
 
-void MemberStatementsScreen::closeDatasets()
-{
-    list_->close();
-}
-
 QString MemberStatementsScreen::checkMember(QLineEdit *e, bool last)
 {
     bool ok = false;

@@ -35,7 +35,6 @@ protected:
     void readGrants() override;
     void openDatasets() override;
     void reactivated() override;
-    void closeDatasets() override;
 
 private:
     void openMembers();   // OpenClientes

@@ -140,11 +140,6 @@ void JoiningFeeScreen::openDatasets()
     datEmi_->setFocus();
 }
 
-void JoiningFeeScreen::closeDatasets()
-{
-    docs_->close();
-}
-
 void JoiningFeeScreen::reopen()
 {
     docs_->close();

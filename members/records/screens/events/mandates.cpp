@@ -151,12 +151,6 @@ void MandatesScreen::openDatasets()
     grid1_->setFocus();
 }
 
-void MandatesScreen::closeDatasets()
-{
-    os_->close();
-    row_->close();
-}
-
 void MandatesScreen::openMandates(int detail)
 {
     try {

@@ -35,7 +35,6 @@ protected:
     void setLanguage() override;
     void readGrants() override;
     void openDatasets() override;
-    void closeDatasets() override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:

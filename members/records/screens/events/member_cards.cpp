@@ -83,11 +83,6 @@ void MemberCardsScreen::openDatasets()
     grid_->setFocus();
 }
 
-void MemberCardsScreen::closeDatasets()
-{
-    det_->close();
-}
-
 void MemberCardsScreen::reopen()
 {
     const int row = det_->current();

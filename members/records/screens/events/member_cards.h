@@ -37,7 +37,6 @@ public:
 protected:
     void setLanguage() override;
     void openDatasets() override;
-    void closeDatasets() override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:

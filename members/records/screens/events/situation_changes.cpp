@@ -125,12 +125,6 @@ void SituationChangesScreen::openDatasets()
     datSit_->setFocus();
 }
 
-void SituationChangesScreen::closeDatasets()
-{
-    det_->close();
-    socio_->close();
-}
-
 void SituationChangesScreen::openSocios(const QString &tipo, int detail)
 {
     try {

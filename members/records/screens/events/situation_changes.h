@@ -25,7 +25,6 @@ public:
 protected:
     void setLanguage() override;
     void openDatasets() override;
-    void closeDatasets() override;
 
 private:
     void openSocios(const QString &tipo = {}, int detail = 0);

@@ -228,11 +228,6 @@ void SuspensionsScreen::openDatasets()
     grid_->setFocus();
 }
 
-void SuspensionsScreen::closeDatasets()
-{
-    requests_->close();
-}
-
 void SuspensionsScreen::showMember()
 {
     const QSqlDatabase club = db::club();

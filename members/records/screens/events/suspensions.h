@@ -40,7 +40,6 @@ protected:
     void setLanguage() override;
     void readGrants() override;
     void openDatasets() override;
-    void closeDatasets() override;
 
 private:
     void openRequests(int detail = 0);

@@ -176,14 +176,6 @@ void YearEndJobScreen::openDatasets()
     start();
 }
 
-void YearEndJobScreen::closeDatasets()
-{
-    if (work_->isOpen())
-        work_->close();
-    if (anomalies_ && anomalies_->isOpen())
-        anomalies_->close();
-}
-
 void YearEndJobScreen::closeLater()
 {
     QTimer::singleShot(0, this, [this] { reject(); });

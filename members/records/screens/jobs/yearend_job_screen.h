@@ -34,7 +34,6 @@ public:
     Dataset *work() const { return work_; }
     Dataset *anomalies() const { return anomalies_; }
     QTableView *workGrid() const { return grid_; }
-    QTableView *anomalyGrid() const { return anomalyGrid_; }
     // Ticks or unticks a work row (one click on its "Processa ?" cell).
     void toggle(int row);
     // The buttons' actions.
@@ -45,7 +44,6 @@ protected:
     // The line above the list, once the parameters are known.
     virtual QString observation() const = 0;
     void openDatasets() override;
-    void closeDatasets() override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:

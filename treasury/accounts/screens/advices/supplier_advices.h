@@ -40,14 +40,11 @@ public:
     QLineEdit *bankField() const { return bank_; }
     QLineEdit *valueField() const { return valdoc_; }
     QLineEdit *discountField() const { return valdesc_; }
-    QLabel *invalidDiscountLabel() const { return invalidDiscount_; }
     QTableView *grid() const { return grid_; }
     QPushButton *annulButton() const { return annul_; }
     QPushButton *closeAdviceButton() const { return close_; }
     QPushButton *cancelButton() const { return cancel_; }
-    QPushButton *endButton() const { return end_; }
     Mode mode() const { return mode_; }
-    int adviceNumber() const { return avisopag_; }
     const Liquidacao &settlement() const { return liq_; }
     QString totalText() const;      // "Valor Liquidado"
 

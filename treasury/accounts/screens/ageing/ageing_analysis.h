@@ -29,7 +29,6 @@ public:
     QLabel *countLabel(int index) const { return counts_.value(index); }
     QLabel *sumLabel(int index) const { return sums_.value(index); }
     QLabel *totalLabel() const { return total_; }
-    QLabel *respTotalLabel() const { return respTotal_; }
     QChartView *chart() const { return chart_; }
     QTabWidget *notebook() const { return nb_; }
     Dataset *bucketList() const { return list_; }

@@ -159,11 +159,6 @@ void ChequeIssueScreen::openDatasets()
     Edit_FrnNro->setFocus();
 }
 
-void ChequeIssueScreen::closeDatasets()
-{
-    list_->close();
-}
-
 ChequeSelection ChequeIssueScreen::selection() const
 {
     ChequeSelection s;

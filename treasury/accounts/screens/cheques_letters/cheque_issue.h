@@ -37,7 +37,6 @@ protected:
     void setLanguage() override;
     void readGrants() override;
     void openDatasets() override;
-    void closeDatasets() override;
 
 private:
     QString checkSupplier();

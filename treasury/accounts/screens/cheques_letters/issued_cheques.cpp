@@ -105,11 +105,6 @@ void IssuedChequesScreen::openDatasets()
     Edit_FrnNro1->setFocus();
 }
 
-void IssuedChequesScreen::closeDatasets()
-{
-    list_->close();
-}
-
 void IssuedChequesScreen::openList()
 {
     ui::reopenList(this, list_, IssuedCheques::sql(), IssuedCheques::params(sel_));

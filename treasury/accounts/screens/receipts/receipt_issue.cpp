@@ -204,11 +204,6 @@ void IssueScreen::reactivated()
     openList();
 }
 
-void IssueScreen::closeDatasets()
-{
-    list_->close();
-}
-
 QString IssueScreen::checkEntity()
 {
     entityName_->clear();

@@ -48,7 +48,6 @@ protected:
     void openDatasets() override;
     void enableEvents() override;
     void reactivated() override;
-    void closeDatasets() override;
 
     // The kind's pieces.
     virtual QString listSql(const IssueSelection &sel) const = 0;

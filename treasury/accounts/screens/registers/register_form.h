@@ -47,7 +47,6 @@ public:
     QLineEdit *issueField() const { return issue_; }
     QLineEdit *dueField() const { return due_; }
     QLineEdit *conditionField() const { return cond_; }
-    QLineEdit *postDatedField() const { return predat_; }
     QLineEdit *merchandiseField() const { return merch_; }
     QLineEdit *discountField() const { return disc_; }
     QLineEdit *totalField() const { return total_; }

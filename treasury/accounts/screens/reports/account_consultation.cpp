@@ -236,13 +236,6 @@ void AccountConsultation::openDatasets()
     partyEdit_->setFocus();
 }
 
-void AccountConsultation::closeDatasets()
-{
-    docs_->close();
-    lines_->close();
-    arts_->close();
-}
-
 QString AccountConsultation::checkParty()
 {
     name_->clear();

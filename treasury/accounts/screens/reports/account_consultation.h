@@ -36,7 +36,6 @@ public:
     QLabel *picture() const { return picture_; }
     QTableView *documentsGrid() const { return docsGrid_; }
     QTableView *linesGrid() const { return linesGrid_; }
-    QTableView *articlesGrid() const { return artsGrid_; }
     Dataset *documents() const { return docs_; }
     Dataset *lines() const { return lines_; }
     Dataset *articles() const { return arts_; }
@@ -46,7 +45,6 @@ protected:
     void setLanguage() override;
     void readGrants() override;
     void openDatasets() override;
-    void closeDatasets() override;
 
 private:
     QString checkParty();

@@ -31,7 +31,6 @@ public:
 
     int entity() const { return entity_; }
     const AccountView &view() const { return view_; }
-    QStandardItemModel *documentsModel() const { return model_; }
     QTableView *documentsGrid() const { return docsGrid_; }
     void setCurrentDocument(int row);
     Dataset *lines() const { return lines_; }

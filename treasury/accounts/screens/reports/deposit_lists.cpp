@@ -141,12 +141,6 @@ void DepositListsScreen::openDatasets()
     bank1_->setFocus();
 }
 
-void DepositListsScreen::closeDatasets()
-{
-    docsDs_->close();
-    slipsDs_->close();
-}
-
 QString DepositListsScreen::checkBank(QLineEdit *field, QLabel *name, bool first)
 {
     const QString text = field->text().trimmed();

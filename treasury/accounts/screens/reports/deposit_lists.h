@@ -21,16 +21,13 @@ public:
     ui::DateField *date1() const { return date1_; }
     ui::DateField *date2() const { return date2_; }
     QPushButton *listButton() const { return list_; }
-    QPushButton *slipsButton() const { return slips_; }
     Dataset *slipSet() const { return slipsDs_; }
-    Dataset *documentSet() const { return docsDs_; }
     DepositSelection selection() const { return sel_; }
 
 protected:
     void setLanguage() override;
     void readGrants() override;
     void openDatasets() override;
-    void closeDatasets() override;
 
 private:
     void refresh();

@@ -175,11 +175,6 @@ void CurrentAccountJournal::enableEvents()
     addFieldCheck(data1_, [this] { return data1_->date().isValid() ? QString() : ui::DateField::invalidMessage(); });
 }
 
-void CurrentAccountJournal::closeDatasets()
-{
-    list_->close();
-}
-
 QString CurrentAccountJournal::checkField(QWidget *field)
 {
     const JournalSelection s = selection();

@@ -28,7 +28,6 @@ protected:
     void readGrants() override;
     void openDatasets() override;
     void enableEvents() override;
-    void closeDatasets() override;
     virtual QString chapter() const = 0;
     virtual QString program() const = 0;
     virtual QStringList sheetTitles() const = 0;
