@@ -130,7 +130,6 @@ public:
     // Rows read from the database may not be changed (the screen's user lacks the grant to alter):
     // setValue on such a row changes nothing; new rows stay editable until they are applied.
     void setExistingRowsReadOnly(bool on) { existingReadOnly_ = on; }
-    bool existingRowsReadOnly() const { return existingReadOnly_; }
     // False for a row that setValue would leave as it is.
     bool rowEditable(int row) const;
     int append();                       // new row at the end, current; fields empty

@@ -131,10 +131,8 @@ struct Element {
     Element &top() { align = (align & ~Qt::AlignVertical_Mask) | Qt::AlignTop; return *this; }
     Element &alignment(int a) { align = a; return *this; }
     Element &wrapped(bool grow = false) { wrap = true; stretch = grow; top(); return *this; }
-    Element &withFormat(Format f, int dec = 2) { format = f; decimals = dec; return *this; }
     Element &blankZero(bool on = true) { blankWhenZero = on; return *this; }
     Element &fromMaster(int levels = 1) { masterLevel = levels; return *this; }
-    Element &penWidth(double mm) { pen = mm; return *this; }
     Element &filled(const QColor &c) { fill = c; return *this; }
     Element &stretched() { keepAspect = false; return *this; }
     Element &hidden(bool on = true) { visible = !on; return *this; }
@@ -210,8 +208,6 @@ public:
 
     Band &header(double h) { header_.height = h; header_.enabled = true; header_.widthHint_ = widthHint_; return header_; }
     Band &footer(double h) { footer_.height = h; footer_.enabled = true; footer_.widthHint_ = widthHint_; return footer_; }
-    const Band &headerBand() const { return header_; }
-    const Band &footerBand() const { return footer_; }
 
 private:
     friend class Report;
@@ -302,21 +298,14 @@ public:
     QPageLayout::Orientation orientation() const { return orientation_; }
     double marginLeft() const { return ml_; }
     double marginTop() const { return mt_; }
-    double marginRight() const { return mr_; }
-    double marginBottom() const { return mb_; }
 
     // Detail in columns (labels, cards). width 0: the content width shared out.
     void setColumns(int count, double spacing = 0, ColumnOrder order = ColumnOrder::Down, double width = 0);
-    int columns() const { return columns_; }
     double columnWidth() const;
-    double columnSpacing() const { return colSpacing_; }
-    ColumnOrder columnOrder() const { return colOrder_; }
     // First detail position used (1-based); the ones before it stay blank (label sheets).
     void setStartPosition(int position) { startPosition_ = position < 1 ? 1 : position; }
-    int startPosition() const { return startPosition_; }
     // With no rows: one page with the headers and footers (true) or no page at all.
     void setPrintIfEmpty(bool on) { printIfEmpty_ = on; }
-    bool printIfEmpty() const { return printIfEmpty_; }
 
     // Bands (created on first call; the height of the last call holds).
     Band &titleBand(double h);      // first page, under the page header
@@ -325,16 +314,9 @@ public:
     Band &detail(double h);
     Band &summary(double h);        // after the last row
     Band &pageFooter(double h);     // bottom of every page
-    const Band &titleBand() const { return title_band_; }
-    const Band &pageHeaderBand() const { return pageHeader_; }
-    const Band &columnHeaderBand() const { return columnHeader_; }
-    const Band &detailBand() const { return detail_; }
-    const Band &summaryBand() const { return summary_; }
-    const Band &pageFooterBand() const { return pageFooter_; }
 
     Group &addGroup(std::function<QVariant(const Row &)> key);
     Group &addGroup(const QString &field);
-    const std::vector<std::unique_ptr<Group>> &groups() const { return groups_; }
     Group &group(int level) { return *groups_.at(level); }   // 0 = outermost
     SubDetail &addSubDetail(std::function<std::shared_ptr<RowSource>(const Row &master)> src);
 

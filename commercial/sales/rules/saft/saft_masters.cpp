@@ -189,10 +189,10 @@ QString Run::products(Writer &w)
         QSqlQuery q = rz::db::exec(db_, QStringLiteral(
             "SELECT A.CODIGO, A.DESIGNACAO, A.TIPOARTIGO, A.FAMILIA, A.CODBARRAS FROM ARTIGOSCLS A ORDER BY A.CODIGO"));
         while (q.next()) {
-            const QString kind = textOf(q, TaxNumber).trimmed();
+            const QString kind = textOf(q, 2).trimmed();
             const QString type = kind == QLatin1String("3") || kind == QLatin1String("5") ? QStringLiteral("S")
                                                                                           : QStringLiteral("P");
-            const QString stop = product(type, textOf(q, 0), textOf(q, 3), textOf(q, Name), textOf(q, 4));
+            const QString stop = product(type, textOf(q, 0), textOf(q, 3), textOf(q, 1), textOf(q, 4));
             if (!stop.isEmpty())
                 return stop;
             rowWritten(++masterRows_, 0);
