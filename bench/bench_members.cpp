@@ -13,6 +13,7 @@
 // The quick operations (well under a millisecond to a few) have absolute ceilings: a ratio to a
 // raw baseline that small measures noise.
 #include <QApplication>
+#include <QEventLoop>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -21,13 +22,16 @@
 #include <cstdio>
 
 #include "bench/figures.h"
+#include "bench/freeze.h"
 #include "members/records/rules/file/consultation.h"
 #include "members/records/rules/listings/listing_query.h"
 #include "members/records/rules/listings/suspended_report.h"
 #include "members/records/rules/file/member_file.h"
+#include "members/records/screens/listings/member_listing.h"
 #include "members/records/screens/listings/member_listing_print.h"
 #include "members/records/screens/listings/suspended_report.h"
 #include "members/tables/rules/fees_tables.h"
+#include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
 #include "platform/core/dataset.h"
@@ -172,6 +176,73 @@ void memberList(const QSqlDatabase &club)
     bench::atMost(QStringLiteral("member list: go to member %1 by number").arg(last), std::max(0.001, go - open), "ms", 50, goRaw,
                   QStringLiteral("that member read"));
 }
+
+// The listing screen as the user runs it: every active member by category and name in the simple
+// layout, "Imprimir" pressed, the rows read under the gauge and the preview laying its pages out
+// while it shows; the longest freeze of the whole run, and "Parar" pressed on the gauge of the
+// reads, to the screen usable again.
+void listingScreen()
+{
+    db::exec(db::general(), QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, IMPRIMIR) "
+                                           "VALUES ('RUDEZO', 'Fichas de Socios', 'Listagem de Socios', 'BENCH', 'S', 'S')"));
+    rights::clearGrants();
+    MemberListingScreen screen;
+    screen.show();
+    (void)QTest::qWaitForWindowExposed(&screen);
+    screen.findChild<QRadioButton *>(QStringLiteral("RadGrup_Cat"))->click();
+    screen.findChild<QRadioButton *>(QStringLiteral("RadDesign"))->click();
+    screen.findChild<QRadioButton *>(QStringLiteral("RadSimples1"))->click();
+    int pages = 0;
+    listingPreview = [&pages](report::Report &r) {
+        report::PreviewDialog dlg(r);
+        dlg.start();
+        dlg.show();
+        if (dlg.layingOut()) {
+            QEventLoop loop;
+            QObject::connect(&dlg, &report::PreviewDialog::laidOut, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        pages = dlg.document().pageCount();
+        dlg.reject();
+    };
+    double whole = -1, freeze = -1;
+    for (int run = 0; run < 3; ++run) {
+        bench::FreezeGauge gauge;
+        QElapsedTimer t;
+        t.start();
+        gauge.start();
+        screen.print();
+        const double ms = t.nsecsElapsed() / 1e6;
+        const double longest = gauge.stop();
+        whole = whole < 0 ? ms : std::min(whole, ms);
+        freeze = std::max(freeze, longest);
+    }
+    std::printf("%-58s %8s ms (%d pages; not a goal)\n", "listing screen: \"Imprimir\" to the preview's pages all laid out",
+                qPrintable(bench::num(whole)), pages);
+    bench::atMost(QStringLiteral("listing screen: longest freeze"), freeze, "ms", 200);
+    // "Parar" on the gauge of the reads, a fifth of the way into them.
+    double stopMs = -1, stopFreeze = -1;
+    bool previewed = false;
+    listingPreview = [&previewed](report::Report &) { previewed = true; };
+    for (int run = 0; run < 3; ++run) {
+        bench::FreezeGauge gauge;
+        bench::StopPress press(&screen, screen.objectName(), 60);
+        gauge.start();
+        screen.print();
+        const double longest = gauge.stop();
+        if (!press.pressed())
+            continue;
+        stopMs = std::max(stopMs, press.sincePressMs());
+        stopFreeze = std::max(stopFreeze, longest);
+    }
+    listingPreview = nullptr;
+    if (stopMs < 0)
+        std::printf("listing screen: the reads ended before \"Parar\" was pressed\n");
+    else
+        bench::atMost(QStringLiteral("listing screen: \"Parar\" to the screen usable%1 (longest freeze %2 ms)")
+                          .arg(previewed ? QStringLiteral(", once previewed anyway") : QString(), bench::num(stopFreeze)),
+                      stopMs, "ms", 1000);
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -189,8 +260,14 @@ int main(int argc, char **argv)
                 Members * 10, t.elapsed() / 1000.0);
     const int runs = 7;
 
+    session::CodAplicacao = QStringLiteral("RUDEZO");
+    session::UtilActual = QStringLiteral("BENCH");
+    // RZ_BENCH_ONLY=listing: the member listing alone (printed, and its screen).
+    const bool listingOnly = qEnvironmentVariable("RZ_BENCH_ONLY") == QLatin1String("listing");
+
     // ---- opening the member file on a member by number ----
     int who = 12345;
+    if (!listingOnly) {
     const double open = bench::bestMs(runs, [&] {
         const QVariantMap m = MemberFile::load(club, who);
         Dataset det(db::Club);
@@ -301,6 +378,7 @@ int main(int argc, char **argv)
         tx.commit();
     });
     bench::atMost(QStringLiteral("admit a member with the dues schedule"), admit, "ms", 100, admitRaw);
+    }
 
     // ---- the member listing: every active member, grouped by category, in name order ----
     // The prints and their baselines are each the best of five runs: on a loaded machine a run of
@@ -331,11 +409,12 @@ int main(int argc, char **argv)
     });
     bench::atMost(QStringLiteral("member listing by category and name printed (%1 rows, %2 pages)").arg(listed).arg(listingPages),
                   listing / 1000.0, "s", 2, listingRaw / 1000.0, QStringLiteral("its query"));
+    listingScreen();
+    if (listingOnly)
+        return bench::finish();
 
     // ---- the suspended members report: every suspension, in name order ----
     // The report screen with every year and the name order chosen, then its print form laid out.
-    session::CodAplicacao = QStringLiteral("RUDEZO");
-    session::UtilActual = QStringLiteral("BENCH");
     db::exec(db::general(), QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, IMPRIMIR) "
                                            "VALUES ('RUDEZO', 'Relatorios', 'Socios Suspensos', 'BENCH', 'S', 'S')"));
     rights::clearGrants();

@@ -24,6 +24,7 @@
 #include <dlfcn.h>
 
 #include "bench/figures.h"
+#include "bench/freeze.h"
 #include "commercial/sales/rules/documents/closing.h"
 #include "commercial/sales/rules/documents/lines.h"
 #include "commercial/sales/rules/entry/numbering.h"
@@ -270,12 +271,30 @@ void journal(const QSqlDatabase &db)
     bench::memory().reset();
     const double previewBefore = bench::memory().allocatedNowMb();
     sqlitePeakMb();
-    double previewPeak = 0;
+    double previewPeak = 0, freeze = 0;
     for (int run = 0; run < 3; ++run) {
+        bench::FreezeGauge gauge;
         t.start();
+        gauge.start();
         if (!screen.print())
             std::printf("sales journal: the screen printed nothing\n");
+        freeze = std::max(freeze, gauge.stop());
         previewPeak = std::max(previewPeak, bench::memory().allocatedPeakMb() - previewBefore);
+    }
+    // "Parar" on the gauge of the reads, a while into them, to the screen usable again.
+    double stopMs = -1, stopFreeze = 0;
+    bool previewed = false;
+    journalPreview = [&previewed](report::Report &) { return previewed = true; };
+    for (int run = 0; run < 3; ++run) {
+        bench::FreezeGauge gauge;
+        bench::StopPress press(&screen, screen.objectName(), 150);
+        gauge.start();
+        screen.print();
+        const double longest = gauge.stop();
+        if (!press.pressed())
+            continue;
+        stopMs = std::max(stopMs, press.sincePressMs());
+        stopFreeze = std::max(stopFreeze, longest);
     }
     journalPreview = nullptr;
     const double sqlitePeak = sqlitePeakMb();
@@ -293,6 +312,13 @@ void journal(const QSqlDatabase &db)
                   QStringLiteral("plain grouped read"));
     bench::ratioAtMost(QStringLiteral("sales journal: its preview's pages all laid out"), wholeMs, rawMs, "ms", 2,
                        QStringLiteral("plain grouped read"));
+    bench::atMost(QStringLiteral("sales journal: \"Imprimir\" to every page, longest freeze"), freeze, "ms", 200);
+    if (stopMs < 0)
+        std::printf("sales journal: the reads ended before \"Parar\" was pressed\n");
+    else
+        bench::atMost(QStringLiteral("sales journal: \"Parar\" to the screen usable%1 (longest freeze %2 ms)")
+                          .arg(previewed ? QStringLiteral(", once previewed anyway") : QString(), bench::num(stopFreeze)),
+                      stopMs, "ms", 1000);
     std::printf("%-58s %8s ms (not a goal)\n", "sales journal: its screen's list of the month shown", qPrintable(bench::num(listMs)));
     // Where the time goes: the rows read and the journal's lines made, no page laid out.
     const double readMs = bench::bestMs(3, [&] { salesJournalReport(db, s); });

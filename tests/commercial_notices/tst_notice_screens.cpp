@@ -32,6 +32,7 @@
 #include "tests/support/keys.h"
 #include "tests/support/locales.h"
 #include "tests/support/sales_fixture.h"
+#include "tests/support/screens.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -305,6 +306,21 @@ private slots:
         QVERIFY(s->print());
         journalPreview = nullptr;
         QCOMPARE(previewed.pageCount(), 2);
+        // "Parar" on the gauge of the reads gives the screen back with nothing previewed or said.
+        {
+            bool shown = false;
+            journalPreview = [&shown](report::Report &) { return shown = true; };
+            const qsizetype said = msgs->script.shown.size();
+            test::GaugeUnderTest gauge;
+            gauge.pressStopAtFirstTurn(s->objectName());
+            QVERIFY(!s->print());
+            QVERIFY(gauge.firedInRun);
+            QVERIFY(gauge.pressed);
+            QVERIFY(!shown);
+            QCOMPARE(msgs->script.shown.size(), said);
+            QVERIFY(!ui::Batch::running(s->objectName()));
+            journalPreview = nullptr;
+        }
         auto undated = [](QStringList texts) {   // the footer's moment is each run's own
             texts.removeIf([](const QString &t) { return t.startsWith(QStringLiteral("Data :")); });
             return texts;

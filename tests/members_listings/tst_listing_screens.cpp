@@ -16,7 +16,10 @@
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/report/preview.h"
+#include "platform/ui/batch.h"
 #include "shell/rules/rights.h"
+#include "tests/support/screens.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -183,6 +186,54 @@ private slots:
         s.restoreDefaults();
         QCOMPARE(s.field("Edit_SocioNro2")->text(), QStringLiteral("999999999"));
         QCOMPARE(s.layout(), int(MemberListingScreen::Labels));
+    }
+
+    // "Imprimir" reads the rows under a gauge with "Parar": pressed there, the screen is back at
+    // once with nothing previewed and nothing said. Otherwise the preview lays the pages out while
+    // it shows, and its own "Parar" leaves the pages laid out so far to be read.
+    void printStopsAtEachStage()
+    {
+        for (int i = 1001; i <= 1300; ++i) {
+            run("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, CATEGORIA, DATAADMISSAO, ACTIVO) VALUES (:C, :N, 'EF', '2000-01-01', 'S')",
+                {{":C", i}, {":N", QStringLiteral("SOCIO %1").arg(i)}});
+            run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, SITUACAO, ACTIVO) VALUES (:C, 'S', 1, 1, :N, 'SC', 'S')",
+                {{":C", i}, {":N", QStringLiteral("SOCIO %1").arg(i)}});
+        }
+        test::ScriptedMessages msgs;
+        MemberListingScreen s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        s.radio("RadSimples1")->click();
+        int previews = 0, whole = 0, stoppedAt = 0;
+        bool stopped = false;
+        listingPreview = [&](report::Report &r) {
+            ++previews;
+            whole = r.layout().pageCount();
+            report::PreviewDialog dlg(r);
+            QVERIFY(dlg.start());
+            QVERIFY(dlg.layingOut());
+            dlg.stop();
+            stopped = dlg.stopped() && !dlg.layingOut();
+            stoppedAt = dlg.document().pageCount();
+        };
+        {
+            test::GaugeUnderTest gauge;
+            gauge.pressStopAtFirstTurn(s.objectName());
+            QTest::mouseClick(s.button("BitPreview"), Qt::LeftButton);
+            QVERIFY(gauge.firedInRun);
+            QVERIFY(gauge.pressed);
+        }
+        QCOMPARE(previews, 0);
+        QVERIFY(msgs.script.shown.empty());
+        QVERIFY(!ui::Batch::running(s.objectName()));
+        QTest::mouseClick(s.button("BitPreview"), Qt::LeftButton);
+        listingPreview = nullptr;
+        QCOMPARE(previews, 1);
+        QVERIFY(whole > 2);
+        QVERIFY(stopped);
+        QVERIFY2(stoppedAt >= 1 && stoppedAt < whole, qPrintable(QStringLiteral("%1 of %2").arg(stoppedAt).arg(whole)));
+        run("DELETE FROM CLB_SOCIOSDET WHERE CODIGO > 1000");
+        run("DELETE FROM CLB_SOCIOS WHERE CODIGO > 1000");
     }
 
     void exportNeedsThePrintRight()

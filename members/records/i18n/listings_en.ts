@@ -312,6 +312,10 @@
         <source>Limite de Datas Inválido !!!</source>
         <translation>Invalid Date Range !!!</translation>
     </message>
+    <message>
+        <source>A ler os sócios ...</source>
+        <translation>Reading the members ...</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::AccessCodesScreen</name>

@@ -312,6 +312,10 @@
         <source>Limite de Datas Inválido !!!</source>
         <translation>¡¡¡ Límite de Fechas Inválido !!!</translation>
     </message>
+    <message>
+        <source>A ler os sócios ...</source>
+        <translation>Leyendo los socios ...</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::AccessCodesScreen</name>

@@ -5,14 +5,19 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "commercial/sales/rules/documents/lines.h"
 #include "period_documents.h"
 #include "platform/core/amounts.h"
+#include "platform/core/cursor_rows.h"
 #include "platform/core/db.h"
+#include "platform/core/snapshot.h"
 #include "platform/core/spool.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/statement_watch.h"
 
 namespace rz::commercial::sales {
 
@@ -120,6 +125,41 @@ QString documentsSelect()
            kAnnulledMark + QStringLiteral(" AS ANULADO FROM FACMOVIM M WHERE ") + kFilter;
 }
 
+// The rows of a statement by the names of its columns: read by the driver (SQLite, whose
+// statements a watch hears as they run, and the plain reads), or on PostgreSQL through a cursor
+// a block at a time (db::CursorRows: the server waited for under the watch, the memory flat),
+// its columns then named by `names`, in the order the statement gives them.
+class PartRows {
+public:
+    PartRows(const QSqlDatabase &db, const QString &sql, const db::Params &params, bool cursor, const QStringList &names = {})
+    {
+        if (cursor && !db::isSqlite(db)) {
+            cursor_.emplace(db, sql, params);
+            names_ = names;
+        } else {
+            q_ = db::exec(db, sql, params);
+            columns_.emplace(q_);
+        }
+    }
+    bool next() { return cursor_ ? cursor_->next() : q_.next(); }
+    QVariant value(int i) const { return cursor_ ? cursor_->value(i) : q_.value(i); }
+    QVariant operator[](const char *name) const
+    {
+        if (columns_)
+            return (*columns_)[name];
+        const int i = names_.indexOf(QLatin1String(name));
+        if (i < 0)
+            throw std::logic_error(std::string("the statement has no column ") + name);
+        return cursor_->value(i);
+    }
+
+private:
+    std::optional<db::CursorRows> cursor_;
+    QSqlQuery q_;
+    std::optional<db::Columns> columns_;
+    QStringList names_;
+};
+
 // The type trimmed; one of types() shares that string (no copy of its own for each document).
 QString typeOf(const QVariant &v)
 {
@@ -130,7 +170,7 @@ QString typeOf(const QVariant &v)
     return t;
 }
 
-JournalDocument documentOf(const QSqlQuery &q, const db::Columns &c)
+JournalDocument documentOf(const PartRows &q)
 {
     JournalDocument d;
     d.tipdoc = typeOf(q.value(0));
@@ -139,12 +179,12 @@ JournalDocument documentOf(const QSqlQuery &q, const db::Columns &c)
     d.datemi = q.value(3).toDate();
     d.clinro = q.value(4).toInt();
     d.clinom = q.value(5).toString();
-    d.valmerc = db::money4(c["VALMERC"]);
-    d.valdesc = db::money4(c["VALDESC"]);
-    d.liquido = db::money4(c["VALINCID"]);
-    d.valiva = db::money4(c["VALIVA"]);
-    d.valtot = db::money4(c["VALTOT"]);
-    d.annulled = c["ANULADO"].toString() == QLatin1String("S");
+    d.valmerc = db::money4(q["VALMERC"]);
+    d.valdesc = db::money4(q["VALDESC"]);
+    d.liquido = db::money4(q["VALINCID"]);
+    d.valiva = db::money4(q["VALIVA"]);
+    d.valtot = db::money4(q["VALTOT"]);
+    d.annulled = q["ANULADO"].toString() == QLatin1String("S");
     return d;
 }
 
@@ -280,6 +320,17 @@ void addKinds(QList<JournalValues> &values, const JournalDocument &d, const Docu
     }
 }
 
+// The columns of documentsWithKindsSql, in its order.
+const QStringList &documentsWithKindsColumns()
+{
+    static const QStringList names = {QStringLiteral("TIPDOC"),  QStringLiteral("SERIE"),      QStringLiteral("DOCNRO"), QStringLiteral("DATEMI"),
+                                      QStringLiteral("CLINRO"),  QStringLiteral("CLINOM"),     QStringLiteral("VALMERC"), QStringLiteral("VALDESC"),
+                                      QStringLiteral("VALINCID"), QStringLiteral("VALIVA"),    QStringLiteral("VALTOT"), QStringLiteral("ANULADO"),
+                                      QStringLiteral("TIPOARTIGO"), QStringLiteral("LINHAS"), QStringLiteral("BRUTO"),  QStringLiteral("LIQUIDO"),
+                                      QStringLiteral("IVA")};
+    return names;
+}
+
 // The documents of a part by type, series and number, each with its lines' sums per article
 // kind as stored (a row per kind; a document without lines has one row without kind): the lines
 // counted, their gross, their net and their VAT (net x rate, unrounded).
@@ -339,7 +390,7 @@ QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s
     };
     int read = 0;
     for (const ReadRange &r : parts) {
-        QSqlQuery q = db::exec(db,
+        PartRows q(db,
                                QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, V.CODIVA, COALESCE(V.TAXIVA, 0), V.VALINCID, V.VALTOTIVA, "
                                               "M.VALINCID AS DOC_VALINCID, M.VALIVA AS DOC_VALIVA FROM FACMOVIM M JOIN FACMOVIMIVADET V "
                                               "ON V.TIPDOC = M.TIPDOC AND V.SERIE = M.SERIE AND "
@@ -347,8 +398,11 @@ QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s
                                    rangeFilter(r) + kCounted +
                                    QStringLiteral(" AND (COALESCE(V.VALINCID, 0) <> 0 OR COALESCE(V.VALTOTIVA, 0) <> 0) "
                                                   "ORDER BY V.TIPDOC, V.SERIE, V.DOCNRO, V.CODIVA"),
-                               rangeParams(s, r));
-        const db::Columns c(q);
+                               rangeParams(s, r), true,
+                               {QStringLiteral("TIPDOC"), QStringLiteral("SERIE"), QStringLiteral("DOCNRO"), QStringLiteral("CODIVA"),
+                                QStringLiteral("TAXIVA"), QStringLiteral("VALINCID"), QStringLiteral("VALTOTIVA"),
+                                QStringLiteral("DOC_VALINCID"), QStringLiteral("DOC_VALIVA")});
+        const PartRows &c = q;
         while (q.next()) {
             const QString t = typeOf(q.value(0));
             const int sr = q.value(1).toInt(), nr = q.value(2).toInt();
@@ -486,14 +540,13 @@ QString SalesJournal::check(const JournalSelection &s)
 
 QList<JournalDocument> SalesJournal::documents(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
 {
-    QSqlQuery q = db::exec(db,
-                           documentsSelect() + typeFilter(tipdoc) +
-                               (tipdoc.isEmpty() ? QStringLiteral(" ORDER BY M.TIPDOC, M.DOCNRO, M.SERIE") : QStringLiteral(" ORDER BY M.SERIE, M.DOCNRO")),
-                           filterParams(s, tipdoc));
-    const db::Columns c(q);
+    PartRows q(db,
+               documentsSelect() + typeFilter(tipdoc) +
+                   (tipdoc.isEmpty() ? QStringLiteral(" ORDER BY M.TIPDOC, M.DOCNRO, M.SERIE") : QStringLiteral(" ORDER BY M.SERIE, M.DOCNRO")),
+               filterParams(s, tipdoc), false);
     QList<JournalDocument> out;
     while (q.next())
-        out << documentOf(q, c);
+        out << documentOf(q);
     return out;
 }
 
@@ -523,12 +576,36 @@ QList<JournalValues> SalesJournal::kindAnalysis(const QSqlDatabase &db, const Jo
     return contents(db, s).kindAnalysis(tipdoc);
 }
 
+namespace {
+JournalContents readContents(const QSqlDatabase &db, const JournalSelection &s, const std::function<void()> &check);
+} // namespace
+
 JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSelection &s, const std::function<bool()> &stop)
 {
     const auto check = [&stop] {
         if (stop && stop())
             throw Stopped();
     };
+    // PostgreSQL reads through cursors, in one snapshot; the statements of both run watched, so
+    // that a stop is heard while the server (or SQLite) works on them.
+    std::optional<db::ReadSnapshot> snapshot;
+    if (!db::isSqlite(db))
+        snapshot.emplace(db);
+    db::StatementWatch watch(db, [&stop] { return stop && stop(); });
+    try {
+        return readContents(db, s, check);
+    } catch (const db::DbError &) {
+        watch.rethrowFault();
+        if (watch.stopped())
+            throw Stopped();
+        throw;
+    }
+}
+
+namespace {
+
+JournalContents readContents(const QSqlDatabase &db, const JournalSelection &s, const std::function<void()> &check)
+{
     JournalContents c;
     const QList<ReadRange> parts = readRanges(db, s);
     check();
@@ -549,13 +626,13 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
     };
     int read = 0;
     for (const ReadRange &r : parts) {
-        QSqlQuery q = db::exec(db, documentsWithKindsSql(r), rangeParams(s, r));
-        const db::Columns col(q);
+        PartRows q(db, documentsWithKindsSql(r), rangeParams(s, r), true, documentsWithKindsColumns());
+        const PartRows &col = q;
         while (q.next()) {
             const QString type = typeOf(q.value(0));
             if (!open || type != d.tipdoc || q.value(1).toInt() != d.serie || q.value(2).toInt() != d.docnro) {
                 finish();
-                d = documentOf(q, col);
+                d = documentOf(q);
                 kinds = DocumentKinds();
                 open = true;
             }
@@ -577,6 +654,8 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
         c.vat.insert(it.key(), vatRows({{it.key(), it.value()}}, false));
     return c;
 }
+
+} // namespace
 
 namespace {
 

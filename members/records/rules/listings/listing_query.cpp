@@ -1,11 +1,10 @@
 #include "listing_query.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
-
 #include "platform/core/dates.h"
 #include "platform/core/search.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/sqlite_rows.h"
+#include "platform/core/statement_watch.h"
 
 namespace rz::members {
 
@@ -63,20 +62,31 @@ constexpr ResultColumn kColumns[] = {
 };
 } // namespace
 
-QString ListingQuery::sql(const ListingSelection &s, Use use, const QStringList &columns)
+namespace {
+// The result columns a listing reads, in the order of kColumns: the key, the name sorted by and
+// the codes of the grouping always, the rest as asked (every one when none is named).
+QVector<const ResultColumn *> readColumns(const ListingSelection &s, const QStringList &columns)
 {
-    // The key, the name sorted by and the codes of the grouping are always read; the rest as asked.
-    const QStringList keys = groupKeyField(s.grouping).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    QStringList select;
-    QString read;   // the expressions read, to join the tables they name alone
+    const QStringList keys = ListingQuery::groupKeyField(s.grouping).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QVector<const ResultColumn *> out;
     for (const ResultColumn &c : kColumns) {
         const QLatin1String name(c.name);
         const bool always = name == QLatin1String("CODIGO") || name == QLatin1String("TIPO") || name == QLatin1String("DETAIL")
                             || name == QLatin1String("K_NOME") || keys.contains(name);
-        if (columns.isEmpty() || always || columns.contains(name)) {
-            select << QStringLiteral("%1 AS %2").arg(QLatin1String(c.expr), name);
-            read += QLatin1Char(' ') + QLatin1String(c.expr);
-        }
+        if (columns.isEmpty() || always || columns.contains(name))
+            out << &c;
+    }
+    return out;
+}
+} // namespace
+
+QString ListingQuery::sql(const ListingSelection &s, Use use, const QStringList &columns)
+{
+    QStringList select;
+    QString read;   // the expressions read, to join the tables they name alone
+    for (const ResultColumn *c : readColumns(s, columns)) {
+        select << QStringLiteral("%1 AS %2").arg(QLatin1String(c->expr), QLatin1String(c->name));
+        read += QLatin1Char(' ') + QLatin1String(c->expr);
     }
     QString q = QStringLiteral("SELECT ") + select.join(QStringLiteral(", "))
                 + QStringLiteral(" FROM CLB_SOCIOS SOC INNER JOIN CLB_SOCIOSDET DET ON DET.CODIGO = SOC.CODIGO");
@@ -295,57 +305,101 @@ QString ListingQuery::groupSortKeys(ListingSelection::Grouping g)
     return keys.isEmpty() ? QString() : QString(keys).replace(QLatin1Char(','), QStringLiteral(", ")) + QStringLiteral(", ");
 }
 
-ListingQuery::Rows ListingQuery::rows(const QSqlDatabase &db, const ListingSelection &s, Use use, const QStringList &columns)
+namespace {
+// A statement's rows under the watch of `stop` (none: read plainly): every column converted as
+// the driver gives it. SQLite reads through the connection's own handle; PostgreSQL waits for the
+// server with the event loop turning. A stop breaks the read off: Stopped.
+QVector<QVariantList> watchedRows(const QSqlDatabase &db, const QString &sql, const db::Params &params, const StopAsked &stop)
 {
-    QSqlQuery q = db::exec(db, sql(s, use, columns), params(s, use));
-    Rows out;
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i)
-        out.fields << rec.fieldName(i);
-    while (q.next()) {
-        QVector<QVariant> v(out.fields.size());
-        for (int i = 0; i < v.size(); ++i)
-            v[i] = q.value(i);
-        out.values.push_back(std::move(v));
+    db::StatementWatch watch(db, stop ? std::function<bool()>([&stop] { return stopAsked(stop); }) : std::function<bool()>());
+    QVector<QVariantList> out;
+    try {
+        if (db::isSqlite(db)) {
+            db::SqliteRows q(db, sql, params);
+            const int columns = q.columnCount();
+            while (q.next()) {
+                QVariantList row(columns);
+                for (int i = 0; i < columns; ++i)
+                    row[i] = q.value(i);
+                out.push_back(std::move(row));
+            }
+        } else {
+            out = db::rows(db, sql, params);
+        }
+    } catch (const db::DbError &) {
+        watch.throwIfStopped();
+        throw;
     }
+    // A stop asked as the statement ended is still a stop.
+    if (stopAsked(stop))
+        throw Stopped{};
+    return out;
+}
+} // namespace
+
+ListingQuery::Rows ListingQuery::rows(const QSqlDatabase &db, const ListingSelection &s, Use use, const QStringList &columns,
+                                      const StopAsked &stop)
+{
+    Rows out;
+    for (const ResultColumn *c : readColumns(s, columns))
+        out.fields << QLatin1String(c->name);
+    out.values = watchedRows(db, sql(s, use, columns), params(s, use), stop);
     return out;
 }
 
 ListingQuery::Related ListingQuery::related(const QSqlDatabase &db, const ListingSelection &s, const QSet<int> &listed,
-                                            bool family, bool mandates, bool activeOnly)
+                                            bool family, bool mandates, bool activeOnly, const StopAsked &stop)
 {
     Related rel;
     const db::Params range{{QStringLiteral(":A"), s.from}, {QStringLiteral(":B"), s.to}};
+    // Each row by its columns' names, as the print forms read them.
+    const auto mapOf = [](const QStringList &names, const QVariantList &values) {
+        QVariantMap m;
+        for (int i = 0; i < names.size(); ++i)
+            m.insert(names.at(i), values.at(i));
+        return m;
+    };
     if (family) {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT DET.TIPO, DET.DETAIL, DET.ORDENA, DET.CODIGO, DET.NOME, SIT.DESIGNACAO AS SITUACAO, "
-                                              "ORG.DESIGNACAO AS ORGAOS_SOCIAIS, DET.DATASIT, DET.SIT_DTLIMITE, DET.DATANASC, DET.PROFISSAO, "
-                                              "DET.TELEMOVEL, DET.EMAIL, DET.SEXO, DET.NATURALDE, DET.BI_NRO, DET.NIF, DET.OS_INICIOMANDATO, "
-                                              "DET.OS_FIMMANDATO, PAIS.DESIGNACAO AS NACIONALIDADE, DET.ACTIVO "
-                                              "FROM CLB_SOCIOSDET DET LEFT JOIN CLB_SITUACAO SIT ON SIT.SIGLA = DET.SITUACAO "
-                                              "LEFT JOIN CLB_ORGAOSSOCIAIS ORG ON ORG.SIGLA = DET.ORGAOSSOCIAIS "
-                                              "LEFT JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = DET.PAIS "
-                                              "WHERE DET.CODIGO BETWEEN :A AND :B AND DET.TIPO <> 'S' ORDER BY DET.CODIGO, DET.ORDENA, DET.TIPO, DET.DETAIL"),
-                               range);
-        const db::Columns col(q);
-        while (q.next()) {
-            const int c = q.value(3).toInt();
+        static const QStringList names = {
+            QStringLiteral("TIPO"), QStringLiteral("DETAIL"), QStringLiteral("ORDENA"), QStringLiteral("CODIGO"), QStringLiteral("NOME"),
+            QStringLiteral("SITUACAO"), QStringLiteral("ORGAOS_SOCIAIS"), QStringLiteral("DATASIT"), QStringLiteral("SIT_DTLIMITE"),
+            QStringLiteral("DATANASC"), QStringLiteral("PROFISSAO"), QStringLiteral("TELEMOVEL"), QStringLiteral("EMAIL"),
+            QStringLiteral("SEXO"), QStringLiteral("NATURALDE"), QStringLiteral("BI_NRO"), QStringLiteral("NIF"),
+            QStringLiteral("OS_INICIOMANDATO"), QStringLiteral("OS_FIMMANDATO"), QStringLiteral("NACIONALIDADE"), QStringLiteral("ACTIVO")};
+        const int codigo = names.indexOf(QStringLiteral("CODIGO")), activo = names.indexOf(QStringLiteral("ACTIVO"));
+        const QVector<QVariantList> read = watchedRows(
+            db,
+            QStringLiteral("SELECT DET.TIPO, DET.DETAIL, DET.ORDENA, DET.CODIGO, DET.NOME, SIT.DESIGNACAO AS SITUACAO, "
+                           "ORG.DESIGNACAO AS ORGAOS_SOCIAIS, DET.DATASIT, DET.SIT_DTLIMITE, DET.DATANASC, DET.PROFISSAO, "
+                           "DET.TELEMOVEL, DET.EMAIL, DET.SEXO, DET.NATURALDE, DET.BI_NRO, DET.NIF, DET.OS_INICIOMANDATO, "
+                           "DET.OS_FIMMANDATO, PAIS.DESIGNACAO AS NACIONALIDADE, DET.ACTIVO "
+                           "FROM CLB_SOCIOSDET DET LEFT JOIN CLB_SITUACAO SIT ON SIT.SIGLA = DET.SITUACAO "
+                           "LEFT JOIN CLB_ORGAOSSOCIAIS ORG ON ORG.SIGLA = DET.ORGAOSSOCIAIS "
+                           "LEFT JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = DET.PAIS "
+                           "WHERE DET.CODIGO BETWEEN :A AND :B AND DET.TIPO <> 'S' ORDER BY DET.CODIGO, DET.ORDENA, DET.TIPO, DET.DETAIL"),
+            range, stop);
+        for (const QVariantList &v : read) {
+            const int c = v.at(codigo).toInt();
             if (!listed.contains(c))
                 continue;
-            if (activeOnly && col["ACTIVO"].toString().trimmed() != QLatin1String("S"))
+            if (activeOnly && v.at(activo).toString().trimmed() != QLatin1String("S"))
                 continue;
-            rel.family[c].append(db::rowMap(q));
+            rel.family[c].append(mapOf(names, v));
         }
     }
     if (mandates) {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT CODIGO, TIPO, SOC_DETAIL, DETAIL, DESIGNACAO, OS_INICIOMANDATO, OS_FIMMANDATO "
-                                              "FROM CLB_SOCIOS_OS WHERE CODIGO BETWEEN :A AND :B ORDER BY CODIGO, OS_INICIOMANDATO, DETAIL"),
-                               range);
-        while (q.next()) {
-            const int c = q.value(0).toInt();
+        static const QStringList names = {QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("SOC_DETAIL"),
+                                          QStringLiteral("DETAIL"), QStringLiteral("DESIGNACAO"), QStringLiteral("OS_INICIOMANDATO"),
+                                          QStringLiteral("OS_FIMMANDATO")};
+        const QVector<QVariantList> read = watchedRows(
+            db,
+            QStringLiteral("SELECT CODIGO, TIPO, SOC_DETAIL, DETAIL, DESIGNACAO, OS_INICIOMANDATO, OS_FIMMANDATO "
+                           "FROM CLB_SOCIOS_OS WHERE CODIGO BETWEEN :A AND :B ORDER BY CODIGO, OS_INICIOMANDATO, DETAIL"),
+            range, stop);
+        for (const QVariantList &v : read) {
+            const int c = v.at(0).toInt();
             if (listed.contains(c))
-                rel.mandates[c].append(db::rowMap(q));
+                rel.mandates[c].append(mapOf(names, v));
         }
     }
     return rel;

@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include "platform/core/db.h"
+#include "platform/core/progress.h"
 
 namespace rz::members {
 
@@ -57,13 +58,15 @@ public:
     // the other result columns to read (a print reads those it shows); empty: every one.
     static QString sql(const ListingSelection &s, Use use = Use::List, const QStringList &columns = {});
     static db::Params params(const ListingSelection &s, Use use = Use::List);
-    // The listing's rows read at once: the result columns as the driver names them, and each
-    // row's values in that order.
+    // The listing's rows read at once: the result columns by name (upper case), and each row's
+    // values in that order. With `stop`, the statement runs watched (the screen's gauge turns
+    // meanwhile) and a stop asked breaks the read off: rz::Stopped.
     struct Rows {
         QStringList fields;
-        QVector<QVector<QVariant>> values;
+        QVector<QVariantList> values;
     };
-    static Rows rows(const QSqlDatabase &db, const ListingSelection &s, Use use = Use::List, const QStringList &columns = {});
+    static Rows rows(const QSqlDatabase &db, const ListingSelection &s, Use use = Use::List, const QStringList &columns = {},
+                     const StopAsked &stop = {});
     // Every family row (other than the member's own; active ones only when `activeOnly`) and
     // every mandate of the `listed` members: one query each over the selection's number range,
     // kept by member in family and start-date order.
@@ -71,7 +74,7 @@ public:
         QHash<int, QVector<QVariantMap>> family, mandates;
     };
     static Related related(const QSqlDatabase &db, const ListingSelection &s, const QSet<int> &listed, bool family,
-                           bool mandates, bool activeOnly);
+                           bool mandates, bool activeOnly, const StopAsked &stop = {});
 
     // A typed year: empty message and *year set (from 1900 on, digits only); "Insira o Ano ..."
     // for an empty text or "0", a clear refusal for anything else that is not a year.

@@ -5,6 +5,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
 #include "platform/core/session.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 
 #include <QButtonGroup>
@@ -458,11 +459,31 @@ void MemberListingScreen::print()
     if (!grant_.imprimir)
         return;
     session::FlagCancela = 0;
-    try {
-        buildReport()->preview(this);
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
+    readControls();
+    // The rows read under the gauge with "Parar"; the pages are laid out while the preview shows,
+    // its first page as soon as it is laid out.
+    std::unique_ptr<report::Report> r;
+    db::ErrorText error;
+    {
+        ui::Batch batch(this, objectName());
+        if (!batch.started())
+            return;
+        batch.allowStop();
+        batch.status(tr("A ler os sócios ..."));
+        try {
+            r = listingReport(layout_, sel_, firstLabel_->value(), batch.stopQuestion());
+        } catch (const db::DbError &e) {
+            error = e.message;
+        } catch (const Stopped &) {
+            return;
+        }
     }
+    if (!error.isEmpty())
+        ui::Messages::error(this, error);
+    else if (listingPreview)
+        listingPreview(*r);
+    else
+        r->preview(this);
 }
 
 } // namespace rz::members

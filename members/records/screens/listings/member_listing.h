@@ -3,6 +3,7 @@
 // shown in a grid while it changes, printed in one of six layouts (labels, simple, complete,
 // complete with the family, member sheets, attendance list) and exported to a spreadsheet.
 // The access-code screen (AccessCodesScreen) is the same selection with its own differences.
+#include <functional>
 #include <memory>
 
 #include "members/records/screens/file/member_selection.h"
@@ -19,6 +20,10 @@ class QRadioButton;
 class QSpinBox;
 
 namespace rz::members {
+
+// Tests and benchmarks answer the listing's preview here (the report laid out while it shows)
+// instead of the modal preview.
+inline std::function<void(report::Report &)> listingPreview;
 
 class MemberListingScreen : public MemberRangeScreen {
     Q_OBJECT

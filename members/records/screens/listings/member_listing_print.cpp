@@ -12,9 +12,10 @@ namespace rz::members {
 
 using namespace rz::report;
 
-std::shared_ptr<RowsSource> MemberListingPrint::rows(const ListingSelection &s, ListingQuery::Use use, const QStringList &columns)
+std::shared_ptr<RowsSource> MemberListingPrint::rows(const ListingSelection &s, ListingQuery::Use use, const QStringList &columns,
+                                                     const StopAsked &stop)
 {
-    ListingQuery::Rows read = ListingQuery::rows(db::club(), s, use, columns);
+    ListingQuery::Rows read = ListingQuery::rows(db::club(), s, use, columns, stop);
     auto src = std::make_shared<RowsSource>();
     src->setFields(read.fields);
     for (auto &values : read.values)
@@ -69,13 +70,14 @@ void completeRow(Band &b, double x, double y, const QString &caption, const QStr
 
 // The family rows and mandates of the listed members (ListingQuery::related).
 using Related = ListingQuery::Related;
-std::shared_ptr<Related> loadRelated(const ListingSelection &s, const RowsSource &rows, bool family, bool mandates, bool activeOnly)
+std::shared_ptr<Related> loadRelated(const ListingSelection &s, const RowsSource &rows, bool family, bool mandates, bool activeOnly,
+                                     const StopAsked &stop)
 {
     auto rel = std::make_shared<Related>();
     QSet<int> listed;
     for (int i = 0; i < rows.rowCount(); ++i)
         listed.insert(rows.value(i, QStringLiteral("CODIGO")).toInt());
-    *rel = ListingQuery::related(db::club(), s, listed, family, mandates, activeOnly);
+    *rel = ListingQuery::related(db::club(), s, listed, family, mandates, activeOnly, stop);
     return rel;
 }
 
@@ -146,7 +148,7 @@ void addMandatesOrFamily(Report &r, const std::shared_ptr<Related> &rel, bool wi
 
 } // namespace
 
-std::unique_ptr<Report> MemberListingPrint::simple(const ListingSelection &s)
+std::unique_ptr<Report> MemberListingPrint::simple(const ListingSelection &s, const StopAsked &stop)
 {
     auto r = std::make_unique<Report>(QStringLiteral("Listagem de Sócios - Simples"));
     r->setPaper(QPageSize::Letter, QPageLayout::Landscape);
@@ -155,7 +157,8 @@ std::unique_ptr<Report> MemberListingPrint::simple(const ListingSelection &s)
     r->setSource(rows(s, ListingQuery::Use::List,
                       printedColumns(s, {QStringLiteral("CODIGO_ANTIGO"), QStringLiteral("NOMESOCIO"), QStringLiteral("DISTDESIGN"),
                                          QStringLiteral("MODO_ADMISSAO"), QStringLiteral("DATAADMISSAO"), QStringLiteral("CATEGORIA"),
-                                         QStringLiteral("TELEMOVEL"), QStringLiteral("EMAIL"), QStringLiteral("ACTIVO")})));
+                                         QStringLiteral("TELEMOVEL"), QStringLiteral("EMAIL"), QStringLiteral("ACTIVO")}),
+                      stop));
     const double w = r->contentWidth();
     pageHeader(*r, QStringLiteral("Listagem de Sócios - Simples"), s, false);
     const struct {
@@ -191,16 +194,16 @@ std::unique_ptr<Report> MemberListingPrint::simple(const ListingSelection &s)
     return r;
 }
 
-std::unique_ptr<Report> MemberListingPrint::complete(const ListingSelection &s, bool withFamily)
+std::unique_ptr<Report> MemberListingPrint::complete(const ListingSelection &s, bool withFamily, const StopAsked &stop)
 {
     auto r = std::make_unique<Report>(withFamily ? QStringLiteral("Listagem Completa de Sócios - C/Agregado Familiar")
                                                  : QStringLiteral("Listagem Completa de Sócios - Base"));
     r->setPaper(QPageSize::Letter, QPageLayout::Portrait);
     r->setMargins(10, 10, 10, 10);
     r->setPrintIfEmpty(false);
-    auto src = rows(s);
+    auto src = rows(s, ListingQuery::Use::List, {}, stop);
     r->setSource(src);
-    const auto rel = loadRelated(s, *src, withFamily, !withFamily, false);
+    const auto rel = loadRelated(s, *src, withFamily, !withFamily, false, stop);
     const double w = r->contentWidth();
     pageHeader(*r, withFamily ? QStringLiteral("Listagem de Sócios -  C/ Agregado Familiar") : QStringLiteral("Listagem de Sócios - Base "), s,
                true);
@@ -286,14 +289,14 @@ std::unique_ptr<Report> MemberListingPrint::complete(const ListingSelection &s, 
     return r;
 }
 
-std::unique_ptr<Report> MemberListingPrint::attendance(const ListingSelection &s)
+std::unique_ptr<Report> MemberListingPrint::attendance(const ListingSelection &s, const StopAsked &stop)
 {
     auto r = std::make_unique<Report>(QStringLiteral("Listagem de Sócios - Lista de Presenças"));
     r->setPaper(QPageSize::A4, QPageLayout::Portrait);
     r->setMargins(6, 6, 6, 6);
     r->setPrintIfEmpty(false);
     r->setSource(rows(s, ListingQuery::Use::Attendance,
-                      {QStringLiteral("NOMESOCIO"), QStringLiteral("CATEGORIA"), QStringLiteral("DATAADMISSAO")}));
+                      {QStringLiteral("NOMESOCIO"), QStringLiteral("CATEGORIA"), QStringLiteral("DATAADMISSAO")}, stop));
     const double w = r->contentWidth();
     Band &ph = r->pageHeader(12);
     ph.label({0, 0, w / 2, 6}, session::EmpNomSessao).bold().size(11);
@@ -320,7 +323,7 @@ std::unique_ptr<Report> MemberListingPrint::attendance(const ListingSelection &s
     return r;
 }
 
-std::unique_ptr<Report> MemberListingPrint::labels(const ListingSelection &s, int firstLabel)
+std::unique_ptr<Report> MemberListingPrint::labels(const ListingSelection &s, int firstLabel, const StopAsked &stop)
 {
     auto r = std::make_unique<Report>(QStringLiteral("Listagem de etiquetas"));
     r->setPaper(QPageSize::A4, QPageLayout::Portrait);
@@ -330,7 +333,8 @@ std::unique_ptr<Report> MemberListingPrint::labels(const ListingSelection &s, in
     r->setPrintIfEmpty(true);
     r->setSource(rows(s, ListingQuery::Use::List,
                       {QStringLiteral("NOMESOCIO"), QStringLiteral("MORADA"), QStringLiteral("MORADA1"), QStringLiteral("CODPOSTAL"),
-                       QStringLiteral("LOCALIDADE")}));
+                       QStringLiteral("LOCALIDADE")},
+                      stop));
     Band &d = r->detail(36.8);
     d.label({6, 3, 40, 5}, QStringLiteral("Exmos.Senhores")).size(8);
     d.expr({55, 3, 45, 5}, [](const Context &c) {
@@ -347,15 +351,15 @@ std::unique_ptr<Report> MemberListingPrint::labels(const ListingSelection &s, in
     return r;
 }
 
-std::unique_ptr<Report> MemberListingPrint::sheets(const ListingSelection &s)
+std::unique_ptr<Report> MemberListingPrint::sheets(const ListingSelection &s, const StopAsked &stop)
 {
     auto r = std::make_unique<Report>(QStringLiteral("Ficha de Sócio"));
     r->setPaper(QPageSize::Letter, QPageLayout::Portrait);
     r->setMargins(12, 10, 12, 10);
     r->setPrintIfEmpty(false);
-    auto src = rows(s);
+    auto src = rows(s, ListingQuery::Use::List, {}, stop);
     r->setSource(src);
-    const auto rel = loadRelated(s, *src, true, true, true);
+    const auto rel = loadRelated(s, *src, true, true, true, stop);
     const double w = r->contentWidth();
     // Each member on pages of his own, numbered from 1.
     Group &g = r->addGroup([](const Row &row) { return row.value(QStringLiteral("CODIGO")); });
@@ -409,17 +413,17 @@ std::unique_ptr<Report> MemberListingPrint::sheets(const ListingSelection &s)
     return r;
 }
 
-std::unique_ptr<Report> listingReport(int layout, const ListingSelection &s, int firstLabel)
+std::unique_ptr<Report> listingReport(int layout, const ListingSelection &s, int firstLabel, const StopAsked &stop)
 {
     switch (layout) {
-    case 1: return MemberListingPrint::simple(s);
-    case 2: return MemberListingPrint::complete(s, false);
-    case 3: return MemberListingPrint::complete(s, true);
-    case 4: return MemberListingPrint::sheets(s);
-    case 5: return MemberListingPrint::attendance(s);
+    case 1: return MemberListingPrint::simple(s, stop);
+    case 2: return MemberListingPrint::complete(s, false, stop);
+    case 3: return MemberListingPrint::complete(s, true, stop);
+    case 4: return MemberListingPrint::sheets(s, stop);
+    case 5: return MemberListingPrint::attendance(s, stop);
     default: break;
     }
-    return MemberListingPrint::labels(s, firstLabel);
+    return MemberListingPrint::labels(s, firstLabel, stop);
 }
 
 } // namespace rz::members

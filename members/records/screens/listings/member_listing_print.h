@@ -14,19 +14,21 @@ namespace rz::members {
 class MemberListingPrint {
     Q_DECLARE_TR_FUNCTIONS(MemberListingPrint)
 public:
-    static std::unique_ptr<report::Report> simple(const ListingSelection &s);
-    static std::unique_ptr<report::Report> complete(const ListingSelection &s, bool withFamily);
-    static std::unique_ptr<report::Report> attendance(const ListingSelection &s);
+    // Each reads its rows when built; with `stop` the reads run watched (ListingQuery::rows) and
+    // a stop asked throws rz::Stopped.
+    static std::unique_ptr<report::Report> simple(const ListingSelection &s, const StopAsked &stop = {});
+    static std::unique_ptr<report::Report> complete(const ListingSelection &s, bool withFamily, const StopAsked &stop = {});
+    static std::unique_ptr<report::Report> attendance(const ListingSelection &s, const StopAsked &stop = {});
     // Labels: A4, two columns of eight labels 104.5 x 36.8 mm, filled down the left column and
     // then the right; the first `firstLabel` - 1 positions of the run stay blank.
-    static std::unique_ptr<report::Report> labels(const ListingSelection &s, int firstLabel);
-    static std::unique_ptr<report::Report> sheets(const ListingSelection &s);
+    static std::unique_ptr<report::Report> labels(const ListingSelection &s, int firstLabel, const StopAsked &stop = {});
+    static std::unique_ptr<report::Report> sheets(const ListingSelection &s, const StopAsked &stop = {});
     // The selection's rows (one query).
     static std::shared_ptr<report::RowsSource> rows(const ListingSelection &s, ListingQuery::Use use = ListingQuery::Use::List,
-                                                       const QStringList &columns = {});
+                                                       const QStringList &columns = {}, const StopAsked &stop = {});
 };
 
 // The layout by its index (0 labels, 1 simple, 2 complete, 3 with family, 4 sheets, 5 attendance).
-std::unique_ptr<report::Report> listingReport(int layout, const ListingSelection &s, int firstLabel);
+std::unique_ptr<report::Report> listingReport(int layout, const ListingSelection &s, int firstLabel, const StopAsked &stop = {});
 
 } // namespace rz::members
