@@ -7,9 +7,14 @@
 #include <QTime>
 #include <QVariant>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <initializer_list>
+#include <mutex>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <vector>
 #include <libpq-fe.h>
 #include <poll.h>
@@ -411,12 +416,66 @@ PGresult *watchedServerRun(const QSqlDatabase &db, const StatementWatch &w, PGco
 
 } // namespace
 
+bool StatementWatch::commitOnWorker(const QSqlDatabase &db)
+{
+    auto *h = static_cast<sqlite3 *>(handle_);
+    // Only a library that serializes each handle's use may hand it to another thread; no
+    // transaction open, nothing to commit here.
+    if (sqlite3_threadsafe() != 1 || sqlite3_get_autocommit(h))
+        return false;
+    struct Outcome {
+        std::mutex lock;
+        std::condition_variable ended;
+        bool done = false;
+        int code = SQLITE_OK;
+        QString text;
+    } out;
+    // The progress handler runs the tick: never on the worker.
+    sqlite3_progress_handler(h, 0, nullptr, nullptr);
+    std::thread worker;
+    try {
+        worker = std::thread([h, &out] {
+            const int rc = sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+            const int code = rc == SQLITE_OK ? SQLITE_OK : sqlite3_extended_errcode(h);
+            const QString text = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(h));
+            const std::lock_guard<std::mutex> guard(out.lock);
+            out.code = code;
+            out.text = text;
+            out.done = true;
+            out.ended.notify_one();
+        });
+    } catch (const std::system_error &) {
+        sqlite3_progress_handler(h, kSteps, &StatementWatch::onProgress, this);
+        return false;
+    }
+    // Meanwhile this thread runs nothing on the connection: a statement the tick tries there is
+    // refused before it reaches the handle (checkNotInTick).
+    {
+        std::unique_lock<std::mutex> wait(out.lock);
+        while (!out.done) {
+            out.ended.wait_for(wait, std::chrono::milliseconds(kTickMs / 5));
+            if (out.done)
+                break;
+            wait.unlock();
+            turnOnly();
+            wait.lock();
+        }
+    }
+    worker.join();
+    sqlite3_progress_handler(h, kSteps, &StatementWatch::onProgress, this);
+    if (out.code != SQLITE_OK)
+        throw DbError::from(QSqlError(QStringLiteral("SQLite"), out.text, QSqlError::TransactionError, QString::number(out.code)), db);
+    return true;
+}
+
 bool commitWatched(const QSqlDatabase &db)
 {
     StatementWatch *w = StatementWatch::of(db);
-    if (!w || !w->server_)
+    if (!w || !w->handle_)
         return false;
     checkNotInTick(db);
+    if (!w->server_)
+        return w->commitOnWorker(db);
     PGresult *r = serverRun(db, static_cast<PGconn *>(w->handle_), QStringLiteral("COMMIT"), {}, [w] {
         w->turnOnly();
         return false;

@@ -9,8 +9,10 @@
 // runs a statement on the server: a watched one goes through run() or rows() below, which send it
 // with its values bound on the server (as text in the driver's formats: never written into the
 // statement), wait for the server with the event loop turning and cancel the statement on a stop;
-// statements run through db::exec there are not watched (a transaction's commit is: commitWatched).
-// One statement per call. Without a watch on the connection, run() and rows() are
+// statements run through db::exec there are not watched. A transaction's commit is, on both
+// (commitWatched): SQLite's COMMIT writes the transaction's pages into the file (and a checkpoint
+// may follow it) on a worker thread, on the connection's own handle, while this thread only turns
+// the loop. One statement per call. Without a watch on the connection, run() and rows() are
 // plain statements.
 //
 // The tick must not use the watched connection (its statement is still running on it): a
@@ -62,6 +64,9 @@ private:
     bool due();
     // The tick, when its time has come, its stop not taken (a commit under way is never broken off).
     void turnOnly();
+    // SQLite: the open transaction committed by a worker thread with this thread turning the
+    // loop; false when the library cannot share the handle with another thread.
+    bool commitOnWorker(const QSqlDatabase &db);
     static StatementWatch *of(const QSqlDatabase &db);
 
     QString connection_;
@@ -82,10 +87,11 @@ void checkNotInTick(const QSqlDatabase &db);
 // in its place (the tick broke the statement off).
 void rethrowTickFault(const QSqlDatabase &db);
 
-// PostgreSQL: the open transaction committed with the event loop turning while the server makes
-// it durable, when a watch lives on `db` (a stop pressed meanwhile is not taken: the commit ends);
-// false, nothing done, without a watch there or on SQLite (the caller commits plainly). Throws
-// DbError when the server rolled the transaction back instead.
+// The open transaction committed with the event loop turning while it is made durable (PostgreSQL:
+// the server's flush; SQLite: the pages written into the file, on a worker thread), when a watch
+// lives on `db` (a stop pressed meanwhile is not taken: the commit ends); false, nothing done,
+// without a watch there (the caller commits plainly). Throws DbError when the transaction was
+// rolled back instead.
 bool commitWatched(const QSqlDatabase &db);
 // A statement that returns no rows; the rows it changed. Watched when a watch lives on `db`.
 qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params = {});

@@ -1,13 +1,17 @@
 // The transaction layer's shared pieces on both backends: an operation crossed by another
 // workstation's (a deadlock) runs again whole and the caller never sees it, and a search typed
 // by the user matches alike on SQLite and PostgreSQL, and a long statement under a watch lets the
-// screen take its turns and is broken off cleanly by a stop (a commit keeps the turns, never broken off);
+// screen take its turns and is broken off cleanly by a stop (a commit keeps the turns on both, never broken off);
 // a row is read by column name alike.
 #include <QAtomicInt>
 #include <QElapsedTimer>
 #include <QSemaphore>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTest>
+#include <QThread>
+#include <atomic>
+#include <sqlite3.h>
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -317,18 +321,29 @@ private slots:
         QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT 1")).toInt(), 1);
     }
 
-    // A commit under a watch (PostgreSQL): the screen keeps its turns while the server makes the
-    // transaction durable, a stop pressed meanwhile does not break the commit off, and a
-    // transaction that had failed is reported as not committed.
+    // A commit under a watch: the screen keeps its turns while the transaction is made durable
+    // (PostgreSQL: the server's flush; SQLite: the pages written into the file by a worker), a
+    // stop pressed meanwhile does not break the commit off, a statement the tick tries on the
+    // connection meanwhile is refused (thrown once the commit is done), and a transaction that
+    // could not commit is reported as not committed, nothing written.
     void commitUnderWatch()
     {
-        if (db::isSqlite(db::club()))
-            return;   // SQLite commits in the program itself, watched like its statements
-        // A check deferred to the commit that takes its time there.
-        db::execScript(db::club(), {QStringLiteral("CREATE OR REPLACE FUNCTION T_SLOW() RETURNS TRIGGER AS $$ BEGIN "
-                                                   "PERFORM pg_sleep(0.4); RETURN NULL; END $$ LANGUAGE plpgsql"),
-                                    QStringLiteral("CREATE CONSTRAINT TRIGGER T_ROWS_SLOW AFTER INSERT ON T_ROWS DEFERRABLE INITIALLY DEFERRED "
-                                                   "FOR EACH ROW EXECUTE FUNCTION T_SLOW()")});
+        const bool lite = db::isSqlite(db::club());
+        // A commit that takes its time: SQLite's hook runs inside the COMMIT, PostgreSQL's check
+        // is deferred to it; either refuses the commit when asked to.
+        std::atomic<bool> refuse{false};
+        sqlite3 *handle = lite ? *static_cast<sqlite3 *const *>(db::club().driver()->handle().constData()) : nullptr;
+        if (lite)
+            sqlite3_commit_hook(handle, [](void *refused) -> int {
+                QThread::msleep(400);
+                return static_cast<std::atomic<bool> *>(refused)->load() ? 1 : 0;
+            }, &refuse);
+        else
+            db::execScript(db::club(), {QStringLiteral("CREATE OR REPLACE FUNCTION T_SLOW() RETURNS TRIGGER AS $$ BEGIN "
+                                                       "PERFORM pg_sleep(0.4); IF NEW.VALOR < 0 THEN RAISE EXCEPTION 'refused'; END IF; "
+                                                       "RETURN NULL; END $$ LANGUAGE plpgsql"),
+                                        QStringLiteral("CREATE CONSTRAINT TRIGGER T_ROWS_SLOW AFTER INSERT ON T_ROWS DEFERRABLE INITIALLY DEFERRED "
+                                                       "FOR EACH ROW EXECUTE FUNCTION T_SLOW()")});
         int ticks = 0, ticksBeforeCommit = 0;
         {
             db::StatementWatch watch(db::club(), [&ticks] {
@@ -345,15 +360,37 @@ private slots:
         QVERIFY(!db::inTransaction(db::club()));
         QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_ROWS")).toInt(), 1);
         {
+            bool tried = false;
+            db::StatementWatch watch(db::club(), [&tried] {
+                tried = true;
+                db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_ROWS"));
+                return false;
+            });
+            db::Transaction tx(db::club());
+            db::exec(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, VALOR) VALUES (2, 2)"));
+            tx.commit();
+            QVERIFY(tried);
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, watch.throwIfStopped());
+        }
+        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_ROWS")).toInt(), 2);
+        refuse = true;
+        {
             db::StatementWatch watch(db::club(), [] { return false; });
             db::Transaction tx(db::club());
-            db::run(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, VALOR) VALUES (2, 2)"));
-            QVERIFY_THROWS_EXCEPTION(db::DbError, db::run(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, VALOR) VALUES (1, 1)")));
+            db::run(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, VALOR) VALUES (3, -3)"));
             QVERIFY_THROWS_EXCEPTION(db::DbError, tx.commit());
         }
         QVERIFY(!db::inTransaction(db::club()));
-        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_ROWS")).toInt(), 1);
-        db::execScript(db::club(), {QStringLiteral("DROP FUNCTION T_SLOW() CASCADE")});
+        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_ROWS")).toInt(), 2);
+        if (lite)
+            sqlite3_commit_hook(handle, nullptr, nullptr);
+        else
+            db::execScript(db::club(), {QStringLiteral("DROP FUNCTION T_SLOW() CASCADE")});
+        // The connection goes on as before once the watch is gone.
+        db::Transaction tx(db::club());
+        db::exec(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, VALOR) VALUES (3, 3)"));
+        tx.commit();
+        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_ROWS")).toInt(), 3);
     }
 
     // The tick runs while the watched statement still holds its connection: a statement the tick

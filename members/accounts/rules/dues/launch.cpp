@@ -31,20 +31,30 @@ DuesLaunch::DuesLaunch(const QSqlDatabase &db, const QDate &workingDate) : db_(d
 
 QDate DuesLaunch::processingDate() const
 {
-    // The distinct pending dates with their instalment's emission day-month, earliest first.
-    QSqlQuery q = db::exec(db_,
-                           QStringLiteral("SELECT DISTINCT Q.DATA_QUOTA, P.PREST_EMIS_DIAMES FROM CLB_SOCIOSQUOTAS Q "
-                                          "JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
-                                          "JOIN CLB_QUOTASPRESTACOES P ON P.PREST_NRO = Q.PREST_QUOTA "
-                                          "WHERE Q.PROCESSADA = 'N' AND Q.DATA_QUOTA >= :WDATA1 AND Q.DATA_QUOTA < :WDATA2 "
-                                          "AND Q.DATA_QUOTA <= :WDATA AND S.ACTIVO = 'S' ORDER BY Q.DATA_QUOTA"),
-                           {{QStringLiteral(":WDATA1"), QDate(working_.year(), 1, 1)},
-                            {QStringLiteral(":WDATA2"), QDate(working_.year() + 1, 1, 1)},
-                            {QStringLiteral(":WDATA"), working_}});
-    while (q.next()) {
-        const QDate d = q.value(0).toDate();
-        if (d.isValid() && q.value(1).toString() == emisDiaMes(d))
+    // The pending dates of active members, earliest first, one at a time (each the first row of
+    // the pending rows' index from where the last one stopped): the first date one of whose
+    // instalments is emitted on its own day and month is the one. A whole year's pending rows
+    // are never read to find it.
+    const QString pending = QStringLiteral(
+        "FROM CLB_SOCIOSQUOTAS Q JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
+        "WHERE Q.PROCESSADA = 'N' AND Q.DATA_QUOTA >= :WDATA1 AND Q.DATA_QUOTA < :WDATA2 AND Q.DATA_QUOTA <= :WDATA AND S.ACTIVO = 'S'");
+    QDate from(working_.year(), 1, 1);
+    const QDate end(working_.year() + 1, 1, 1);
+    while (from.isValid() && from <= working_) {
+        const QVariant next = db::scalar(db_, QStringLiteral("SELECT Q.DATA_QUOTA ") + pending + QStringLiteral(" ORDER BY Q.DATA_QUOTA LIMIT 1"),
+                                         {{QStringLiteral(":WDATA1"), from}, {QStringLiteral(":WDATA2"), end}, {QStringLiteral(":WDATA"), working_}});
+        const QDate d = next.toDate();
+        if (!next.isValid() || next.isNull() || !d.isValid())
+            return {};
+        const QVariant emitted = db::scalar(
+            db_, QStringLiteral("SELECT 1 ") + pending
+                     + QStringLiteral(" AND EXISTS (SELECT 1 FROM CLB_QUOTASPRESTACOES P WHERE P.PREST_NRO = Q.PREST_QUOTA "
+                                      "AND P.PREST_EMIS_DIAMES = :WDIAMES) LIMIT 1"),
+            {{QStringLiteral(":WDATA1"), d}, {QStringLiteral(":WDATA2"), d.addDays(1)}, {QStringLiteral(":WDATA"), working_},
+             {QStringLiteral(":WDIAMES"), emisDiaMes(d)}});
+        if (emitted.isValid() && !emitted.isNull())
             return d;
+        from = d.addDays(1);
     }
     return {};
 }
