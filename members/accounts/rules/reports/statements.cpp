@@ -128,9 +128,30 @@ void askStop(const StopAsked &stop)
         throw Stopped{};
 }
 
+// What a run holds let go a piece at a time, the stop question asked (the screen's turn) as it
+// goes: freed together, hundreds of thousands of rows would hold the screen for a second or more.
+template <typename T>
+void letGo(const StopAsked &stop, QVector<T> &v)
+{
+    while (!v.isEmpty()) {
+        v.removeLast();
+        if ((v.size() & 255) == 0)
+            (void)stopAsked(stop);
+    }
+}
+template <typename K, typename V>
+void letGo(const StopAsked &stop, QHash<K, V> &h)
+{
+    // Erased in their order (each time from the first would walk the emptied buckets again).
+    for (auto it = h.begin(); it != h.end();) {
+        it = h.erase(it);
+        if ((h.size() & 255) == 0)
+            (void)stopAsked(stop);
+    }
+}
+
 // On a stop (or any failure) while rows are read, lets go of what the run holds a piece at a time
-// with the screen's turns: freed together, hundreds of thousands of rows would hold the screen for
-// seconds after "Parar".
+// with the screen's turns.
 template <typename... C>
 class DropOnStop {
 public:
@@ -140,7 +161,7 @@ public:
         if (std::uncaught_exceptions() <= failing_)
             return;
         try {
-            std::apply([this](auto &...c) { (drain(c), ...); }, held_);
+            std::apply([this](auto &...c) { (letGo(stop_, c), ...); }, held_);
         } catch (...) {
             // The run is failing already: what is left goes with the containers.
         }
@@ -149,36 +170,25 @@ public:
     DropOnStop &operator=(const DropOnStop &) = delete;
 
 private:
-    void turn(qsizetype left)
-    {
-        if ((left & 255) == 0)
-            (void)stopAsked(stop_);
-    }
-    template <typename T>
-    void drain(QVector<T> &v)
-    {
-        while (!v.isEmpty()) {
-            v.removeLast();
-            turn(v.size());
-        }
-    }
-    template <typename K, typename V>
-    void drain(QHash<K, V> &h)
-    {
-        // Erased in their order (each time from the first would walk the emptied buckets again).
-        for (auto it = h.begin(); it != h.end();) {
-            it = h.erase(it);
-            turn(h.size());
-        }
-    }
     const StopAsked &stop_;
     std::tuple<C &...> held_;
     int failing_;
 };
 
-QVector<QVariantMap> documentRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StopAsked &stop);
-QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
-                                    const StopAsked &stop);
+void documentRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StatementRowSink &sink,
+                  const StopAsked &stop);
+void accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
+                    const StatementRowSink &sink, const StopAsked &stop);
+
+// The rows of a statement run through `into` (a sink), gathered.
+template <typename F>
+QVector<QVariantMap> gathered(const StopAsked &stop, F &&into)
+{
+    QVector<QVariantMap> out;
+    DropOnStop drop(stop, out);
+    into([&out](QVariantMap &&row) { out.append(std::move(row)); });
+    return out;
+}
 
 } // namespace
 
@@ -198,28 +208,43 @@ Statement statementMembers(const StatementSelection &sel, bool openOnly)
     return membersStatement(sel, true, openOnly, false);
 }
 
+void documentStatementInto(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StatementRowSink &sink,
+                           const StopAsked &stop)
+{
+    watched(db, stop, [&] {
+        documentRows(db, sel, today, sink, stop);
+        return true;
+    });
+}
+
 QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StopAsked &stop)
 {
-    return watched(db, stop, [&] { return documentRows(db, sel, today, stop); });
+    return gathered(stop, [&](const StatementRowSink &sink) { documentStatementInto(db, sel, today, sink, stop); });
+}
+
+void accountingStatementInto(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
+                             const StatementRowSink &sink, const StopAsked &stop)
+{
+    watched(db, stop, [&] {
+        accountingRows(db, sel, today, dueDatesOnly, sink, stop);
+        return true;
+    });
 }
 
 QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
                                              const StopAsked &stop)
 {
-    return watched(db, stop, [&] { return accountingRows(db, sel, today, dueDatesOnly, stop); });
+    return gathered(stop, [&](const StatementRowSink &sink) { accountingStatementInto(db, sel, today, dueDatesOnly, sink, stop); });
 }
 
 namespace {
 
-QVector<QVariantMap> documentRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StopAsked &stop)
+void documentRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StatementRowSink &sink,
+                  const StopAsked &stop)
 {
     const bool openOnly = !sel.history;
-    QVector<QVariantMap> out;
-    struct Member {
-        QVariantMap data;
-    };
     QHash<int, QVariantMap> members;
-    QList<int> order;
+    DropOnStop dropMembers(stop, members);
     {
         const Statement s = membersStatement(sel, true, openOnly, true);
         const QStringList names = memberColumnNames(true);
@@ -241,13 +266,11 @@ QVector<QVariantMap> documentRows(const QSqlDatabase &db, const StatementSelecti
             // Open documents only: nothing owed by the ageing row, nothing to print.
             if (openOnly && (!hasRow || (total + predat).isZero()))
                 continue;
-            const int codigo = r.value(QStringLiteral("CODIGO")).toInt();
-            members.insert(codigo, m);
-            order << codigo;
+            members.insert(r.value(QStringLiteral("CODIGO")).toInt(), m);
         }
     }
     if (members.isEmpty())
-        return out;
+        return;
 
     db::Params p = {{QStringLiteral(":WSOCIO1"), sel.socioFrom}, {QStringLiteral(":WSOCIO2"), sel.socioTo}};
     const QString w = windowWhere(sel, true, openOnly, p);
@@ -255,15 +278,15 @@ QVector<QVariantMap> documentRows(const QSqlDatabase &db, const StatementSelecti
     static const QStringList cols = {QStringLiteral("SOCIONRO"), QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO"),
                                      QStringLiteral("OBSERV"), QStringLiteral("DATEMI"), QStringLiteral("DATVENC"),
                                      QStringLiteral("VALDOC"), QStringLiteral("SVALAPAGAR")};
+    // In the members' order (theirs is by number too): each member's lines go out together.
     QVector<QVariantList> read = db::rows(db,
                            QStringLiteral("SELECT COB.%3 FROM CLB_CLICOBMAS COB WHERE %2 "
                                           "AND %1 ORDER BY COB.SOCIONRO, COB.DATVENC, COB.TIPDOC, COB.DOCNRO")
                                .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO")), cols.join(QStringLiteral(", COB."))),
                            p);
-    QHash<int, QVector<QVariantMap>> lines;
-    DropOnStop drop(stop, out, members, lines);
-    QHash<int, RunningBalance> running;
     DropOnStop dropRead(stop, read);
+    RunningBalance running;
+    int last = -1;
     for (QVariantList &taken : read) {
         const QVariantList q = std::move(taken);   // each row freed once used
         askStop(stop);
@@ -283,26 +306,26 @@ QVector<QVariantMap> documentRows(const QSqlDatabase &db, const StatementSelecti
         row.insert(QStringLiteral("VALDOC"), named.value(QStringLiteral("VALDOC")));
         const Money4 s = db::money4(named.value(QStringLiteral("SVALAPAGAR")));
         row.insert(QStringLiteral("SVALAPAGAR"), s.toDouble());
-        row.insert(QStringLiteral("SALDOCC"), running[socio].add(s).toDouble());
-        lines[socio].append(row);
+        if (socio != last) {
+            running = RunningBalance();
+            last = socio;
+        }
+        row.insert(QStringLiteral("SALDOCC"), running.add(s).toDouble());
+        sink(std::move(row));
     }
-    for (int socio : order) {
-        askStop(stop);
-        out += lines.take(socio);
-    }
-    return out;
+    letGo(stop, read);
+    letGo(stop, members);
 }
 
-QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
-                                    const StopAsked &stop)
+void accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
+                    const StatementRowSink &sink, const StopAsked &stop)
 {
     const bool issueDates = !dueDatesOnly;
     const QDate periodFirst = issueDates ? sel.emiFirst : sel.vencFirst;
     const QDate periodLast = issueDates ? sel.emiLast : sel.vencLast;
-    QVector<QVariantMap> out;
 
     QHash<int, QVariantMap> members;
-    QList<int> order;
+    QVector<int> order;
     {
         const Statement s = membersStatement(sel, issueDates, false, true);
         const QStringList names = memberColumnNames(true);
@@ -321,7 +344,8 @@ QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelec
         QVariantMap row;
     };
     QHash<int, QVector<Line>> lines;
-    DropOnStop drop(stop, out, members, lines);
+    QHash<int, Money4> priorDebit, priorCredit;
+    DropOnStop drop(stop, members, lines, priorDebit, priorCredit);
     const db::Params range = {{QStringLiteral(":WSOCIO1"), sel.socioFrom}, {QStringLiteral(":WSOCIO2"), sel.socioTo}};
 
     // Debit and credit documents of the windows.
@@ -355,7 +379,6 @@ QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelec
     }
 
     // Balance brought forward: documents before the period ...
-    QHash<int, Money4> priorDebit, priorCredit;
     {
         db::Params p = range;
         p.emplace_back(QStringLiteral(":WINICIO"), periodFirst);
@@ -447,11 +470,13 @@ QVector<QVariantMap> accountingRows(const QSqlDatabase &db, const StatementSelec
             row.insert(QStringLiteral("SALDOANT"), broughtForward.toDouble());
             row.insert(QStringLiteral("TOTDEB"), totDeb.rounded(Rounding::cents()).toDouble());
             row.insert(QStringLiteral("TOTCRE"), totCre.rounded(Rounding::cents()).toDouble());
-            out.append(row);
+            sink(std::move(row));
         }
         lines.erase(it);   // freed member by member, between the stop questions
     }
-    return out;
+    letGo(stop, members);
+    letGo(stop, priorDebit);
+    letGo(stop, priorCredit);
 }
 
 } // namespace

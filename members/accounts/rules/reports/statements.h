@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QVariantMap>
 #include <QVector>
+#include <functional>
 
 #include "consultation.h"
 #include "platform/core/progress.h"
@@ -41,6 +42,13 @@ Statement statementMembers(const StatementSelection &sel, bool openOnly);
 QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today,
                                            const StopAsked &stop = {});
 
+// Where a statement's rows go as they are made, one at a time and in their order (each taken over).
+// Every member's statement makes hundreds of thousands of rows: a screen takes them straight into
+// its print form's rows rather than holding them all twice.
+using StatementRowSink = std::function<void(QVariantMap &&row)>;
+void documentStatementInto(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StatementRowSink &sink,
+                           const StopAsked &stop = {});
+
 // Accounting statement. Each row: the member's particulars, OBSERV, DOCNRO, DATEMI, DATVENC, DIAS
 // (both empty for receipts), VALDEB, VALCRE, TIPO ("D", "C" or "R"), SALDOCC (running balance from
 // the balance brought forward, as RunningBalance keeps it), and the member's SALDOANT (brought forward), TOTDEB and TOTCRE
@@ -51,6 +59,8 @@ QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const Stateme
 // that are not listed. Members without lines are left out.
 QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today,
                                              bool dueDatesOnly = false, const StopAsked &stop = {});
+void accountingStatementInto(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
+                             const StatementRowSink &sink, const StopAsked &stop = {});
 
 // Payment lines of a document for the history statement (RECIBONRO above 0), by line:
 // CNTDESCRI, DOCLIQ, DATPAG, RECIBONRO, VALPAG. Parameters :WSOCIONRO, :WTIPDOC, :WDOCNRO.

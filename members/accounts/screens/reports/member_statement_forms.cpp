@@ -25,10 +25,11 @@ namespace {
 
 const QString kTitle = QStringLiteral("Extracto de C/Corrente (Sócios)");
 
-// A statement's rows kept flat, one block of values a row after another: every member's statement
-// makes hundreds of thousands of rows, and freed as one block they go at once when the preview
-// closes (a list of rows each of its own would hold the screen for a second). Fields are found by
-// name as the report asks for them, in any case.
+} // namespace
+
+// A statement's rows kept flat, one block of values a row after another: freed as one block a
+// piece at a time (a list of rows each of its own would hold the screen for a second). Fields are
+// found by name as the report asks for them, in any case.
 class StatementRows : public RowSource {
 public:
     int rowCount() const override { return fields_.isEmpty() ? 0 : int(values_.size() / fields_.size()); }
@@ -44,6 +45,8 @@ public:
     {
         const qsizetype rows = rowCount();
         values_.resize((rows - std::min(n, rows)) * fields_.size());
+        if (values_.isEmpty())
+            values_.squeeze();
         return !values_.isEmpty();
     }
     void add(const QVariantMap &m)
@@ -86,25 +89,55 @@ private:
     QVector<QVariant> values_;
 };
 
-// The rows as the form's source, each map let go once copied in and the stop question asked as it
-// goes: a long run's rows are taken over and freed a few at a time while the screen keeps its
-// turns (at once, the copy and the freeing of every map would hold the screen for seconds). On a
-// stop the maps not taken are let go the same way before Stopped is thrown.
-std::shared_ptr<RowSource> sourceOf(QVector<QVariantMap> &&rows, const StopAsked &stop)
+StatementFormRows documentFormRows()
 {
-    auto src = std::make_shared<StatementRows>();
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        src->add(rows[i]);
-        rows[i] = QVariantMap();
-        if (stopAsked(stop)) {
-            for (qsizetype j = i + 1; j < rows.size(); ++j) {
-                rows[j] = QVariantMap();
-                (void)stopAsked(stop);   // the screen's turn
-            }
-            throw Stopped{};
-        }
-    }
-    return src;
+    auto rows = std::make_shared<StatementRows>();
+    StatementRows *to = rows.get();
+    return {rows, [to](QVariantMap &&row) {
+                to->add(row);
+                row = QVariantMap();
+            }};
+}
+
+StatementFormRows accountingFormRows()
+{
+    auto rows = std::make_shared<StatementRows>();
+    StatementRows *to = rows.get();
+    return {rows, [to, last = -1](QVariantMap &&row) mutable {
+                // The balance brought forward prints as the member's first line.
+                const int socio = row.value(QStringLiteral("CODIGO")).toInt();
+                if (socio != last) {
+                    QVariantMap a = row;
+                    for (const char *f : {"DATEMI", "DATVENC", "DIAS", "VALDEB", "VALCRE", "DOCNRO"})
+                        a.insert(QString::fromLatin1(f), QVariant());
+                    a.insert(QStringLiteral("OBSERV"), QStringLiteral("Saldo anterior ...."));
+                    a.insert(QStringLiteral("TIPO"), QStringLiteral("A"));
+                    a.insert(QStringLiteral("SALDOCC"), row.value(QStringLiteral("SALDOANT")));
+                    to->add(a);
+                    last = socio;
+                }
+                to->add(row);
+                row = QVariantMap();
+            }};
+}
+
+// A piece is a few milliseconds of the loop's turn.
+void letGoInPieces(std::shared_ptr<StatementRows> rows)
+{
+    if (!rows || !rows->dropSome(2000))
+        return;
+    QTimer::singleShot(0, qApp, [rows] { letGoInPieces(rows); });
+}
+
+namespace {
+
+// The rules' rows gathered, each map let go once taken in.
+std::shared_ptr<StatementRows> taken(QVector<QVariantMap> &&rows, const StatementFormRows &into)
+{
+    for (QVariantMap &row : rows)
+        into.sink(std::move(row));
+    rows = {};
+    return into.rows;
 }
 
 QString companyName()
@@ -185,10 +218,20 @@ std::unique_ptr<Report> newForm()
 
 } // namespace
 
-std::unique_ptr<Report> documentStatementForm(QVector<QVariantMap> rows, const StatementSelection &sel, const StopAsked &stop)
+std::unique_ptr<Report> documentStatementForm(QVector<QVariantMap> rows, const StatementSelection &sel)
+{
+    return documentStatementForm(taken(std::move(rows), documentFormRows()), sel);
+}
+
+std::unique_ptr<Report> accountingStatementForm(QVector<QVariantMap> rows, const StatementSelection &sel, bool memberFile)
+{
+    return accountingStatementForm(taken(std::move(rows), accountingFormRows()), sel, memberFile);
+}
+
+std::unique_ptr<Report> documentStatementForm(std::shared_ptr<StatementRows> rows, const StatementSelection &sel)
 {
     auto r = newForm();
-    r->setSource(sourceOf(std::move(rows), stop));
+    r->setSource(std::move(rows));
     pageHeader(*r, sel, true);
     Group &g = r->addGroup(QStringLiteral("CODIGO"));
     g.newPage = true;
@@ -238,33 +281,10 @@ std::unique_ptr<Report> documentStatementForm(QVector<QVariantMap> rows, const S
     return r;
 }
 
-std::unique_ptr<Report> accountingStatementForm(QVector<QVariantMap> rows, const StatementSelection &sel, bool memberFile,
-                                                const StopAsked &stop)
+std::unique_ptr<Report> accountingStatementForm(std::shared_ptr<StatementRows> rows, const StatementSelection &sel, bool memberFile)
 {
-    // The balance brought forward prints as the member's first line.
-    QVector<QVariantMap> lines;
-    lines.reserve(rows.size() + 16);
-    int last = -1;
-    for (QVariantMap &row : rows) {
-        if (stopAsked(stop))
-            throw Stopped{};
-        const int socio = row.value(QStringLiteral("CODIGO")).toInt();
-        if (socio != last) {
-            QVariantMap a = row;
-            for (const char *f : {"DATEMI", "DATVENC", "DIAS", "VALDEB", "VALCRE", "DOCNRO"})
-                a.insert(QString::fromLatin1(f), QVariant());
-            a.insert(QStringLiteral("OBSERV"), QStringLiteral("Saldo anterior ...."));
-            a.insert(QStringLiteral("TIPO"), QStringLiteral("A"));
-            a.insert(QStringLiteral("SALDOCC"), row.value(QStringLiteral("SALDOANT")));
-            lines.append(a);
-            last = socio;
-        }
-        lines.append(std::move(row));
-    }
-    rows = {};
-
     auto r = newForm();
-    r->setSource(sourceOf(std::move(lines), stop));
+    r->setSource(std::move(rows));
     pageHeader(*r, sel, !memberFile);
     Group &g = r->addGroup(QStringLiteral("CODIGO"));
     g.newPage = true;
@@ -292,15 +312,6 @@ std::unique_ptr<Report> accountingStatementForm(QVector<QVariantMap> rows, const
     return r;
 }
 
-// A long statement's rows are let go a piece at each turn of the event loop once the preview
-// has closed, so that the screen is back at once (freed together they would hold it a second or more).
-void letGoInPieces(std::shared_ptr<StatementRows> rows)
-{
-    if (!rows || !rows->dropSome(20000))
-        return;
-    QTimer::singleShot(0, qApp, [rows] { letGoInPieces(rows); });
-}
-
 void previewStatement(Report &r, QWidget *parent)
 {
     const auto rows = std::dynamic_pointer_cast<StatementRows>(r.source());
@@ -324,7 +335,7 @@ void printMemberFileStatement(QWidget *parent, int socio, const QDate &from, con
         ui::Messages::error(parent, e.message);
         return;
     }
-    auto r = accountingStatementForm(rows, sel, true);
+    auto r = accountingStatementForm(std::move(rows), sel, true);
     previewStatement(*r, parent);
 }
 

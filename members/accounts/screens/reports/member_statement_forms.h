@@ -20,12 +20,27 @@ class Report;
 
 namespace rz::members::accounts {
 
-// The rows are taken over (pass them moved: each is freed once in the form); `stop` is asked as
-// they go in (a stop throws Stopped).
-std::unique_ptr<report::Report> documentStatementForm(QVector<QVariantMap> rows, const StatementSelection &sel, const StopAsked &stop = {});
+// A statement's rows as its print form reads them, kept flat (every member's statement makes
+// hundreds of thousands): filled a row at a time by `sink` as the rules make them (the
+// accounting statement's with its balance brought forward put before each member's first line).
+class StatementRows;
+struct StatementFormRows {
+    std::shared_ptr<StatementRows> rows;
+    StatementRowSink sink;
+};
+StatementFormRows documentFormRows();
+StatementFormRows accountingFormRows();
+// Rows let go a piece at each turn of the event loop (after a stop, or once the preview closed):
+// freed together they would hold the screen for a second or more.
+void letGoInPieces(std::shared_ptr<StatementRows> rows);
+
+std::unique_ptr<report::Report> documentStatementForm(std::shared_ptr<StatementRows> rows, const StatementSelection &sel);
 // memberFile: the member file's variant (due dates only in the page header).
-std::unique_ptr<report::Report> accountingStatementForm(QVector<QVariantMap> rows, const StatementSelection &sel,
-                                                        bool memberFile = false, const StopAsked &stop = {});
+std::unique_ptr<report::Report> accountingStatementForm(std::shared_ptr<StatementRows> rows, const StatementSelection &sel,
+                                                        bool memberFile = false);
+// The same forms from the rules' rows gathered (a member or a few).
+std::unique_ptr<report::Report> documentStatementForm(QVector<QVariantMap> rows, const StatementSelection &sel);
+std::unique_ptr<report::Report> accountingStatementForm(QVector<QVariantMap> rows, const StatementSelection &sel, bool memberFile = false);
 
 // Tests take the print form here instead of the modal preview.
 inline std::function<void(report::Report &)> statementPreviewAnswer;

@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "account_print_common.h"
 #include "common/accounts/screens/account_report_helpers.h"
@@ -177,6 +178,7 @@ void MemberStatementsScreen::openMembers()
         for (const auto &[name, value] : s.params)
             list_->setParam(name, value);
         list_->open();
+        listed_ = sel_;
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
     }
@@ -209,8 +211,18 @@ std::unique_ptr<report::Report> MemberStatementsScreen::buildForm()
         emi1_->setFocus();
         return nullptr;
     }
-    openMembers();
-    // The rows read under the gauge with "Parar" (a stop gives the screen back with nothing shown).
+    // The list is read again only where a field was filled without its check (a read of every
+    // member's documents holds the screen until its first page comes).
+    sel_.history = history_->isChecked();
+    const auto key = [](const StatementSelection &x) {
+        return std::make_tuple(x.socioFrom, x.socioTo, x.emiFirst, x.emiLast, x.vencFirst, x.vencLast, x.history);
+    };
+    if (key(sel_) != key(listed_))
+        openMembers();
+    // The rows read under the gauge with "Parar" straight into the form's rows (a stop gives the
+    // screen back with nothing shown, the rows read let go a piece at each turn of the loop).
+    const bool accounting = contab_->isChecked();
+    StatementFormRows rows = accounting ? accountingFormRows() : documentFormRows();
     std::unique_ptr<report::Report> form;
     db::ErrorText error;
     {
@@ -221,16 +233,20 @@ std::unique_ptr<report::Report> MemberStatementsScreen::buildForm()
         batch.status(tr("A ler os extractos ..."));
         try {
             const StopAsked stop = batch.stopQuestion();
-            if (contab_->isChecked())
-                form = accountingStatementForm(accountingStatementRows(db::club(), sel_, QDate::currentDate(), false, stop), sel_, false, stop);
-            else
-                form = documentStatementForm(documentStatementRows(db::club(), sel_, QDate::currentDate(), stop), sel_, stop);
+            if (accounting) {
+                accountingStatementInto(db::club(), sel_, QDate::currentDate(), false, rows.sink, stop);
+                form = accountingStatementForm(rows.rows, sel_);
+            } else {
+                documentStatementInto(db::club(), sel_, QDate::currentDate(), rows.sink, stop);
+                form = documentStatementForm(rows.rows, sel_);
+            }
         } catch (const db::DbError &e) {
             error = e.message;
         } catch (const Stopped &) {
-            return nullptr;
         }
     }
+    if (!form)
+        letGoInPieces(std::move(rows.rows));
     if (!error.isEmpty())
         ui::Messages::error(this, error);
     return form;

@@ -42,6 +42,7 @@ private:
     QString checkMember(QLineEdit *e, bool last);
 
     StatementSelection sel_;
+    StatementSelection listed_;   // the selection the list shows
     Dataset *list_ = nullptr;
     QLineEdit *socio1_ = nullptr, *socio2_ = nullptr;
     QLineEdit *emi1_ = nullptr, *emi2_ = nullptr, *venc1_ = nullptr, *venc2_ = nullptr;
