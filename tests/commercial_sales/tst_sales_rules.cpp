@@ -8,7 +8,6 @@
 #include <cmath>
 #include <QSqlError>
 #include <QTest>
-#include <QThread>
 
 #include "commercial/sales/rules/entry/sales_log.h"
 #include "commercial/sales/rules/documents/closing.h"
@@ -1277,74 +1276,46 @@ private slots:
         // deleted with their stock. Afterwards the series has every number from the first to the
         // highest, and the stock equals its replay.
         setArticle("B1", 1000, 1000, 1);
-        class Clerk : public QThread {
-        public:
-            int id;
-            QList<int> numbers;
-            QStringList errors;
-            explicit Clerk(int i) : id(i) {}
-            void run() override
-            {
-                const QString name = QStringLiteral("SALESCLERK%1").arg(id);
-                {
-                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
-                    try {
-                        if (!conn.open())
-                            throw db::DbError(db::DbError::Connection, conn.lastError().text());
-                        const SalesSettings s = readSalesSettings(conn, "2010");
-                        SalesNumbering n(conn, "2010");
-                        auto take = [&] {
-                            AcceptResult r;
-                            r.status = AcceptResult::Status::Refused;
-                            // The proposal as shown: another clerk moving the series meanwhile gives a new one.
-                            for (int attempt = 0; attempt < 50 && !r.ok(); ++attempt) {
-                                const int shown = n.propose("2", 2).docnro;
-                                r = n.accept("2", 2, shown, kToday, shown);
-                            }
-                            if (!r.ok())
-                                throw SalesError("no number");
-                            return r.key;
-                        };
-                        for (int i = 0; i < 8; ++i) {
-                            if (i % 3 == 1)
-                                n.abandon(take(), name);
-                            const DocKey k = take();
-                            numbers << k.docnro;
-                            StockEngine stock(conn, s.calculoPmc, s.stkProdutos);
-                            n.setDate(k, kToday, &stock);
-                            SalesLine l;
-                            l.artigo = "B1";
-                            l.quantid = 3;
-                            l.precovenda = Money8::fromDouble(2);
-                            l.codiva = 1;
-                            l.prciva = 23;
-                            l.armazem = 1;
-                            SalesLines(conn, s, "ANA").save(k, l);
-                            if (i % 4 == 3) {
-                                const DocKey gone{"2", 2, numbers.takeFirst()};
-                                if (!SalesClosing(conn, s, kToday, name).remove(gone, *readStamp(conn, gone), true).ok())
-                                    throw SalesError("not deleted");
-                            }
-                        }
-                    } catch (const SalesError &e) {
-                        errors << e.message;
-                    } catch (const db::DbError &e) {
-                        errors << e.message;
-                    }
+        const test::AtOnce done = test::atOnce(2, QStringLiteral("SALESCLERK"), [](test::Workstation &w) {
+            const SalesSettings s = readSalesSettings(w.conn, "2010");
+            SalesNumbering n(w.conn, "2010");
+            auto take = [&] {
+                AcceptResult r;
+                r.status = AcceptResult::Status::Refused;
+                // The proposal as shown: another clerk moving the series meanwhile gives a new one.
+                for (int attempt = 0; attempt < 50 && !r.ok(); ++attempt) {
+                    const int shown = n.propose("2", 2).docnro;
+                    r = n.accept("2", 2, shown, kToday, shown);
                 }
-                QSqlDatabase::removeDatabase(name);
+                if (!r.ok())
+                    throw SalesError("no number");
+                return r.key;
+            };
+            // The workstation's numbers still in the series: the first of them is deleted now and then.
+            for (int i = 0; i < 8; ++i) {
+                if (i % 3 == 1)
+                    n.abandon(take(), w.name);
+                const DocKey k = take();
+                w.taken << k.docnro;
+                StockEngine stock(w.conn, s.calculoPmc, s.stkProdutos);
+                n.setDate(k, kToday, &stock);
+                SalesLine l;
+                l.artigo = "B1";
+                l.quantid = 3;
+                l.precovenda = Money8::fromDouble(2);
+                l.codiva = 1;
+                l.prciva = 23;
+                l.armazem = 1;
+                SalesLines(w.conn, s, "ANA").save(k, l);
+                if (i % 4 == 3) {
+                    const DocKey gone{"2", 2, w.taken.takeFirst()};
+                    if (!SalesClosing(w.conn, s, kToday, w.name).remove(gone, *readStamp(w.conn, gone), true).ok())
+                        throw SalesError("not deleted");
+                }
             }
-        };
-        Clerk a(1), b(2);
-        a.start();
-        b.start();
-        a.wait();
-        b.wait();
-        QVERIFY2(a.errors.isEmpty() && b.errors.isEmpty(), qPrintable((a.errors + b.errors).join("; ")));
-        QSet<int> all;
-        for (int x : a.numbers + b.numbers)
-            all.insert(x);
-        QCOMPARE(all.size(), 12);
+        });
+        QVERIFY2(done.errors.isEmpty(), qPrintable(done.errors.join("; ")));
+        QCOMPARE(QSet<int>(done.taken.begin(), done.taken.end()).size(), 12);
         QSqlQuery series = db::exec(db::club(), "SELECT COUNT(*), MIN(DOCNRO), MAX(DOCNRO), COUNT(DISTINCT SEQ_SERIE) FROM FACMOVIM "
                                                 "WHERE TIPDOC = '2' AND SERIE = 2 AND DOCNRO BETWEEN 201000001 AND 201099999");
         QVERIFY(series.next());

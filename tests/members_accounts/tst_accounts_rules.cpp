@@ -1,10 +1,9 @@
 // Member account rules on the backend of the run: yearly numbering, ageing buckets, payment
 // lines, open amounts, credit notes and the per-member rebuild.
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
-#include <QThread>
+#include <atomic>
 #include <functional>
 #include <limits>
 
@@ -15,6 +14,7 @@
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 
 using namespace rz;
 using namespace rz::members::accounts;
@@ -690,49 +690,25 @@ private slots:
     {
         Accounts a(club());
         const DocumentKey k{5, QStringLiteral("Quota"), a.addDocument(quota(5, 10, kToday.addDays(-40)))};
-        class Payer : public QThread {
-        public:
-            DocumentKey key;
-            int recibo;
-            QStringList errors;
-            int refusals = 0;
-            Payer(const DocumentKey &k, int r) : key(k), recibo(r) {}
-            void run() override
-            {
-                const QString name = QStringLiteral("PAYER%1").arg(recibo);
-                {
-                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
-                    if (!conn.open()) {
-                        errors << conn.lastError().text();
-                    } else {
-                        Accounts mine(conn, kToday);
-                        for (int i = 0; i < 4; ++i) {
-                            try {
-                                mine.pay(key, payment(4, recibo));
-                            } catch (const AccountError &e) {
-                                if (e.kind != AccountError::AboveOpen && e.kind != AccountError::Settled)
-                                    errors << e.message;
-                                ++refusals;
-                            } catch (const db::DbError &e) {
-                                errors << e.message;
-                            }
-                        }
+        std::atomic<int> refusals{0};
+        const test::AtOnce both = test::atOnce(2, QStringLiteral("PAYER"), [&](test::Workstation &w) {
+            Accounts mine(w.conn, kToday);
+            for (int i = 0; i < 4; ++i) {
+                w.attempt([&] {
+                    try {
+                        mine.pay(k, payment(4, 20240000 + w.n));
+                    } catch (const AccountError &e) {
+                        if (e.kind != AccountError::AboveOpen && e.kind != AccountError::Settled)
+                            throw;
+                        ++refusals;
                     }
-                    conn.close();
-                }
-                QSqlDatabase::removeDatabase(name);
+                });
             }
-        };
-        Payer x(k, 20240001), y(k, 20240002);
-        x.start();
-        y.start();
-        QVERIFY(x.wait(60000));
-        QVERIFY(y.wait(60000));
-        QVERIFY2(x.errors.isEmpty(), qPrintable(x.errors.join(QLatin1Char('\n'))));
-        QVERIFY2(y.errors.isEmpty(), qPrintable(y.errors.join(QLatin1Char('\n'))));
+        });
+        QVERIFY2(both.errors.isEmpty(), qPrintable(both.errors.join(QLatin1Char('\n'))));
         // 4 + 4 taken, every later 4 refused.
         QCOMPARE(val(QStringLiteral("SELECT SUM(VALPAG) FROM CLB_CLICOBDET")).toDouble(), 8.0);
-        QCOMPARE(x.refusals + y.refusals, 6);
+        QCOMPARE(refusals.load(), 6);
         QCOMPARE(docCol(k, "VALAPAGAR").toDouble(), 2.0);
         QCOMPARE(ageing(5, "DEB3060"), 2.0);
         const QString kept = ageingRow(5);
@@ -821,53 +797,25 @@ private slots:
     // Two workstations adding documents of one family and reserving receipts at once never share a number.
     void concurrentNumbering()
     {
-        class Adder : public QThread {
-        public:
-            int first;
-            QStringList errors;
-            int retries = 0;
-            explicit Adder(int f) : first(f) {}
-            void run() override
-            {
-                const QString name = QStringLiteral("ADDER%1").arg(first);
-                {
-                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
+        const test::AtOnce both = test::atOnce(2, QStringLiteral("ADDER"), [](test::Workstation &w) {
+            const int first = 1000 * w.n;
+            Accounts a(w.conn, kToday);
+            for (int i = 0; i < 20; ++i) {
+                for (int attempt = 0;; ++attempt) {
                     try {
-                        if (!conn.open())
-                            throw db::DbError(db::DbError::Connection, conn.lastError().text());
-                        Accounts a(conn, kToday);
-                        for (int i = 0; i < 20; ++i) {
-                            for (int attempt = 0;; ++attempt) {
-                                try {
-                                    db::Transaction tx(conn);
-                                    a.addDocument(quota(first + i, 5, kToday));
-                                    reserveReceipt(conn, nextReceiptNumber(conn, 2024), first + i, kToday);
-                                    tx.commit();
-                                    break;
-                                } catch (const AccountError &e) {
-                                    if (e.kind != AccountError::NumberTaken || attempt >= 20)
-                                        throw;
-                                    ++retries;
-                                }
-                            }
-                        }
+                        db::Transaction tx(w.conn);
+                        a.addDocument(quota(first + i, 5, kToday));
+                        reserveReceipt(w.conn, nextReceiptNumber(w.conn, 2024), first + i, kToday);
+                        tx.commit();
+                        break;
                     } catch (const AccountError &e) {
-                        errors << e.message;
-                    } catch (const db::DbError &e) {
-                        errors << e.message;
+                        if (e.kind != AccountError::NumberTaken || attempt >= 20)
+                            throw;
                     }
-                    conn.close();
                 }
-                QSqlDatabase::removeDatabase(name);
             }
-        };
-        Adder x(1000), y(2000);
-        x.start();
-        y.start();
-        QVERIFY(x.wait(60000));
-        QVERIFY(y.wait(60000));
-        QVERIFY2(x.errors.isEmpty(), qPrintable(x.errors.join(QLatin1Char('\n'))));
-        QVERIFY2(y.errors.isEmpty(), qPrintable(y.errors.join(QLatin1Char('\n'))));
+        });
+        QVERIFY2(both.errors.isEmpty(), qPrintable(both.errors.join(QLatin1Char('\n'))));
         QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS")).toInt(), 40);
         QCOMPARE(val(QStringLiteral("SELECT COUNT(DISTINCT DOCNRO) FROM CLB_CLICOBMAS")).toInt(), 40);
         QCOMPARE(val(QStringLiteral("SELECT MIN(DOCNRO) FROM CLB_CLICOBMAS")).toInt(), 202400001);

@@ -27,6 +27,7 @@
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 
 using namespace rz;
 using namespace rz::members::accounts;
@@ -504,47 +505,31 @@ private slots:
             run(QStringLiteral("UPDATE CLB_CLIVALCOB SET DEB0 = DEB0 + 5 WHERE CODIGO = 1"));
 
             std::atomic<int> state{0};   // 1: the receipt wrote its rows, 2: it finished
-            QString error;
-            std::unique_ptr<QThread> other;
-            const auto closeReceipt = [&] {
-                const QString name = QStringLiteral("other_workstation");
-                {
-                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
-                    try {
-                        if (!conn.open())
-                            throw std::runtime_error("no connection");
-                        db::retryOnConflict(conn, [&] {
-                            db::Transaction tx(conn);
-                            Payment p;
-                            p.valpag = Money4::fromDouble(30);
-                            p.recibo = 1;
-                            p.datpag = day;
-                            p.tipopag = tipopag;
-                            Accounts(conn, day).pay({1, QStringLiteral("Quota"), 1}, p);
-                            db::exec(conn, QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPOPAG, DATVENCLIQ, TIPDOCLIQ) "
-                                                          "VALUES (1, 1, :E, 30, :P, :L, 1)"),
-                                     {{":E", day}, {":P", tipopag}, {":L", day.addDays(10)}});
-                            state = 1;
-                            if (held)
-                                QThread::msleep(300);
-                            tx.commit();
-                        });
-                    } catch (const db::DbError &e) {
-                        error = e.message;
-                    } catch (const std::exception &e) {
-                        error = QString::fromUtf8(e.what());
-                    }
-                    conn.close();
-                }
-                QSqlDatabase::removeDatabase(name);
+            std::unique_ptr<test::Beside> other;
+            const auto closeReceipt = [&](test::Workstation &w) {
+                db::retryOnConflict(w.conn, [&] {
+                    db::Transaction tx(w.conn);
+                    Payment p;
+                    p.valpag = Money4::fromDouble(30);
+                    p.recibo = 1;
+                    p.datpag = day;
+                    p.tipopag = tipopag;
+                    Accounts(w.conn, day).pay({1, QStringLiteral("Quota"), 1}, p);
+                    db::exec(w.conn, QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPOPAG, DATVENCLIQ, TIPDOCLIQ) "
+                                                    "VALUES (1, 1, :E, 30, :P, :L, 1)"),
+                             {{":E", day}, {":P", tipopag}, {":L", day.addDays(10)}});
+                    state = 1;
+                    if (held)
+                        QThread::msleep(300);
+                    tx.commit();
+                });
                 state = 2;
             };
             const auto progress = [&](int done, int total) {
                 statements = total;
                 if (done != after || other)
                     return;
-                other.reset(QThread::create(closeReceipt));
-                other->start();
+                other = std::make_unique<test::Beside>(QStringLiteral("other_workstation"), closeReceipt);
                 // Until it wrote (or waits for the rebuild's locks: then it goes on after the commit).
                 const QDeadlineTimer limit(held ? 600 : 400);
                 while (state == 0 && !limit.hasExpired())
@@ -554,9 +539,9 @@ private slots:
             };
             rebuildAllAgeing(club(), day, progress);
             QVERIFY(other);
-            QVERIFY(other->wait(QDeadlineTimer(20000)));
+            const QStringList errors = other->finish();
             const QString where = QStringLiteral("after statement %1 of %2").arg(after).arg(statements);
-            QVERIFY2(error.isEmpty(), qPrintable(where + QStringLiteral(": ") + error));
+            QVERIFY2(errors.isEmpty(), qPrintable(where + QStringLiteral(": ") + errors.join(QLatin1Char(' '))));
             QVERIFY2(docText(1, "Quota", 1) == wantDoc, qPrintable(where + QStringLiteral(": ") + docText(1, "Quota", 1)));
             QVERIFY2(ageingText(1) == wantAgeing, qPrintable(where + QStringLiteral(": ") + ageingText(1)));
             const QString diff = differences(recompute(day));

@@ -1,8 +1,7 @@
 // Dues launch, late-payment penalties and manual account upkeep on the backend of the run.
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
-#include <QThread>
+#include <atomic>
 
 #include "members/accounts/rules/ageing/ageing.h"
 #include "members/accounts/rules/documents/documents.h"
@@ -13,6 +12,7 @@
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 
 using namespace rz;
 using namespace rz::members::accounts;
@@ -299,41 +299,14 @@ private slots:
         }
         const QDate shown = DuesLaunch(club(), kToday).processingDate();
         QVERIFY(shown.isValid());
-        class Launcher : public QThread {
-        public:
-            QString name;
-            QStringList errors;
-            int launched = 0;
-            QDate d;
-            explicit Launcher(const QString &n, const QDate &date) : name(n), d(date) {}
-            void run() override
-            {
-                {
-                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
-                    try {
-                        if (!conn.open())
-                            throw db::DbError(db::DbError::Connection, conn.lastError().text());
-                        DuesLaunch launch(conn, kToday);
-                        launch.setBatchSize(5);
-                        launched = launch.launch(d, launch.rowsToLaunch(d)).launched;
-                    } catch (const AccountError &e) {
-                        errors << e.message;
-                    } catch (const db::DbError &e) {
-                        errors << e.message;
-                    }
-                    conn.close();
-                }
-                QSqlDatabase::removeDatabase(name);
-            }
-        };
-        Launcher a(QStringLiteral("LAUNCH_A"), shown), b(QStringLiteral("LAUNCH_B"), shown);
-        a.start();
-        b.start();
-        QVERIFY(a.wait(120000));
-        QVERIFY(b.wait(120000));
-        QVERIFY2(a.errors.isEmpty(), qPrintable(a.errors.join('\n')));
-        QVERIFY2(b.errors.isEmpty(), qPrintable(b.errors.join('\n')));
-        QCOMPARE(a.launched + b.launched, members);
+        std::atomic<int> launched{0};
+        const test::AtOnce both = test::atOnce(2, QStringLiteral("LAUNCH"), [&](test::Workstation &w) {
+            DuesLaunch launch(w.conn, kToday);
+            launch.setBatchSize(5);
+            launched += launch.launch(shown, launch.rowsToLaunch(shown)).launched;
+        });
+        QVERIFY2(both.errors.isEmpty(), qPrintable(both.errors.join('\n')));
+        QCOMPARE(launched.load(), members);
         QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), members);
         QCOMPARE(val("SELECT COUNT(DISTINCT SOCIONRO) FROM CLB_CLICOBMAS").toInt(), members);
         QCOMPARE(val("SELECT MAX(DOCNRO) - MIN(DOCNRO) + 1 FROM CLB_CLICOBMAS").toInt(), members);

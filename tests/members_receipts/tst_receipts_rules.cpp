@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QSqlError>
 #include <QTest>
-#include <QThread>
 #include <functional>
 #include <limits>
 
@@ -24,6 +23,7 @@
 #include "members/accounts/rules/reports/statements.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 
 using namespace rz;
 using namespace rz::members::accounts;
@@ -650,63 +650,35 @@ private slots:
             run("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO) VALUES (:C, 'X')", {{":C", s}});
             dues(s, 12, kToday.addDays(-3));
         }
-        class Clerk : public QThread {
-        public:
-            int first;
-            QStringList errors;
-            explicit Clerk(int f) : first(f) {}
-            void run() override
-            {
-                const QString name = QStringLiteral("CLERK%1").arg(first);
-                {
-                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
+        const test::AtOnce both = test::atOnce(2, QStringLiteral("CLERK"), [](test::Workstation &w) {
+            const int first = 10 * w.n;
+            Receipts rs(w.conn, kToday, true);
+            for (int socio = first; socio < first + 10; ++socio) {
+                int number = 0;
+                for (int attempt = 0;; ++attempt) {
                     try {
-                        if (!conn.open())
-                            throw db::DbError(db::DbError::Connection, conn.lastError().text());
-                        Receipts rs(conn, kToday, true);
-                        for (int socio = first; socio < first + 10; ++socio) {
-                            int number = 0;
-                            for (int attempt = 0;; ++attempt) {
-                                try {
-                                    number = nextReceiptNumber(conn, 2024);
-                                    rs.start(number, socio, kToday, money(12));
-                                    break;
-                                } catch (const AccountError &e) {
-                                    if (e.kind != AccountError::NumberTaken || attempt >= 30)
-                                        throw;
-                                }
-                            }
-                            Receipt r;
-                            r.recibo = number;
-                            r.socio = socio;
-                            r.datemi = kToday;
-                            r.tipo = *readSettlementType(conn, 1);
-                            r.datdocliq = r.datvencliq = kToday;
-                            r.valtot = money(12);
-                            r.banco = 1;
-                            const QList<OpenDocument> docs = openDocuments(conn, socio);
-                            r.payments = {{docs.first().key, money(12)}};
-                            rs.close(r);
-                        }
+                        number = nextReceiptNumber(w.conn, 2024);
+                        rs.start(number, socio, kToday, money(12));
+                        break;
                     } catch (const AccountError &e) {
-                        errors << e.message;
-                    } catch (const ReceiptError &e) {
-                        errors << e.message;
-                    } catch (const db::DbError &e) {
-                        errors << e.message;
+                        if (e.kind != AccountError::NumberTaken || attempt >= 30)
+                            throw;
                     }
-                    conn.close();
                 }
-                QSqlDatabase::removeDatabase(name);
+                Receipt r;
+                r.recibo = number;
+                r.socio = socio;
+                r.datemi = kToday;
+                r.tipo = *readSettlementType(w.conn, 1);
+                r.datdocliq = r.datvencliq = kToday;
+                r.valtot = money(12);
+                r.banco = 1;
+                const QList<OpenDocument> docs = openDocuments(w.conn, socio);
+                r.payments = {{docs.first().key, money(12)}};
+                rs.close(r);
             }
-        };
-        Clerk x(10), y(20);
-        x.start();
-        y.start();
-        QVERIFY(x.wait(60000));
-        QVERIFY(y.wait(60000));
-        QVERIFY2(x.errors.isEmpty(), qPrintable(x.errors.join('\n')));
-        QVERIFY2(y.errors.isEmpty(), qPrintable(y.errors.join('\n')));
+        });
+        QVERIFY2(both.errors.isEmpty(), qPrintable(both.errors.join('\n')));
         QCOMPARE(count("CLB_CLICOBREC"), 20);
         QCOMPARE(val("SELECT COUNT(DISTINCT RECIBO) FROM CLB_CLICOBREC WHERE TIPDOCLIQ = 1").toInt(), 20);
         QCOMPARE(val("SELECT MAX(RECIBO) FROM CLB_CLICOBREC").toInt(), 20240020);
@@ -724,46 +696,24 @@ private slots:
         const DocumentKey a = dues(1, 15, kToday.addDays(-3));
         for (int recibo : {20240001, 20240002})
             Receipts(club(), kToday, true).start(recibo, 1, kToday, money(10));
-        class Clerk : public QThread {
-        public:
-            Receipt r;
-            bool closed = false;
-            QStringList errors;
-            explicit Clerk(const Receipt &x) : r(x) {}
-            void run() override
-            {
-                const QString name = QStringLiteral("CLERK%1").arg(r.recibo);
-                {
-                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
-                    try {
-                        if (!conn.open())
-                            throw db::DbError(db::DbError::Connection, conn.lastError().text());
-                        Receipts(conn, kToday, true).close(r);
-                        closed = true;
-                    } catch (const AccountError &e) {
-                        if (e.kind != AccountError::AboveOpen)
-                            errors << e.message;
-                    } catch (const ReceiptError &e) {
-                        errors << e.message;
-                    } catch (const db::DbError &e) {
-                        errors << e.message;
-                    }
-                    conn.close();
-                }
-                QSqlDatabase::removeDatabase(name);
-            }
-        };
         Receipt r1 = receipt(20240001, 1, 1, 10, 1), r2 = receipt(20240002, 1, 1, 10, 1);
         r1.payments = {{a, money(10)}};
         r2.payments = {{a, money(10)}};
-        Clerk x(r1), y(r2);
-        x.start();
-        y.start();
-        QVERIFY(x.wait(60000));
-        QVERIFY(y.wait(60000));
-        QVERIFY2(x.errors.isEmpty(), qPrintable(x.errors.join('\n')));
-        QVERIFY2(y.errors.isEmpty(), qPrintable(y.errors.join('\n')));
-        QCOMPARE(int(x.closed) + int(y.closed), 1);
+        const test::AtOnce both = test::atOnce(2, QStringLiteral("CLERK"), [&](test::Workstation &w) {
+            const Receipt &r = w.n == 1 ? r1 : r2;
+            w.take([&] {
+                try {
+                    Receipts(w.conn, kToday, true).close(r);
+                    return r.recibo;
+                } catch (const AccountError &e) {
+                    if (e.kind != AccountError::AboveOpen)
+                        throw;
+                    return 0;
+                }
+            });
+        });
+        QVERIFY2(both.errors.isEmpty(), qPrintable(both.errors.join('\n')));
+        QCOMPARE(both.taken.size(), 1);
         QCOMPARE(val("SELECT SUM(VALPAG) FROM CLB_CLICOBDET").toDouble(), 10.0);
         QCOMPARE(doc(a, "VALAPAGAR").toDouble(), 5.0);
         QCOMPARE(ageing(1, "DEB30"), 5.0);

@@ -2,12 +2,12 @@
 // deletes only while a document is unsettled (also against a second workstation), and the ageing
 // row each write leaves, which must equal the entity's rebuild; documents another operation made
 // keep the money their origin gave them.
-#include <QSqlError>
 #include <QTest>
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 #include "treasury/accounts/rules/registers/registers.h"
 
 using namespace rz;
@@ -202,17 +202,14 @@ private slots:
         // and the settlement stays whole.
         read = find(r, 1, 30);
         {
-            QSqlDatabase other = QSqlDatabase::cloneDatabase(db::club(), QStringLiteral("OTHER"));
-            QVERIFY2(other.open(), qPrintable(other.lastError().text()));
+            const test::OtherConnection other(QStringLiteral("OTHER"));
             db::Transaction tx(other);
             db::exec(other, "INSERT INTO CLICOBDET (CLIENTE, TIPDOC, SERIE, DOCNRO, DETAIL, VALPAG, VALDESC, RECIBONRO) "
                             "VALUES (1, 1, 1, 30, 1, 100, 0, 7)");
             db::exec(other, "UPDATE CLICOBMAS SET NROPAG = 1, VALAPAGAR_N = 150, SVALAPAGAR_N = 150 WHERE CLIENTE = 1 AND DOCNRO = 30");
             db::exec(other, "UPDATE CLIVALCOB SET DEB0 = DEB0 - 100 WHERE CODIGO = 1");
             tx.commit();
-            other.close();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
         const AgeingAmounts before = row(r, 1);
         changed = read.doc;
         changed.valdoc = Money8::fromDouble(999);

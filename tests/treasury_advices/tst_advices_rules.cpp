@@ -3,13 +3,13 @@
 // and failures that write nothing, deletion undoing everything, two workstations at once.
 #include <QSqlError>
 #include <QTest>
-#include <QThread>
 #include <functional>
 
 #include "fixture.h"
 #include "platform/core/typed_text.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 #include "treasury/accounts/rules/advices/advice_deletion.h"
 #include "treasury/accounts/rules/advices/advices.h"
 #include "treasury/accounts/rules/advices/irs.h"
@@ -470,16 +470,13 @@ private slots:
         closeNew(header(20240002, 2), payAll(2));
         const AdviceListRow listed = picked(20240002);
         {
-            QSqlDatabase w2 = QSqlDatabase::cloneDatabase(db::Club, QStringLiteral("W2"));
-            QVERIFY(w2.open());
+            const test::OtherConnection w2(QStringLiteral("W2"));
             QVERIFY(AdviceDeletion(w2, kToday).remove(*AdviceDeletion::find(w2, 20240002)).deleted);
             document(1, 1, 3, 45);
             QCOMPARE(SettlementNumbering(w2, NumberSeries::Advices).propose(2024), 20240002);
             SettlementNumbering(w2, NumberSeries::Advices).reserve(20240002, kToday, 2024);
             Advices(w2, kToday).close(header(20240002, 1, 0, w2), payAll(1, w2), true);
-            w2.close();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("W2"));
         const QString before = snapshot();
         const AdviceDeletionResult r = AdviceDeletion(club(), kToday).remove(listed);
         QVERIFY(!r.deleted);
@@ -509,67 +506,38 @@ private slots:
             document(f, 1, f, 12);
         }
         document(1, 1, 1, 15);
-        class Clerk : public QThread {
-        public:
-            int first;
-            int shared = 0;
-            QStringList errors;
-            explicit Clerk(int f) : first(f) {}
-            void run() override
-            {
-                const QString name = QStringLiteral("CLERK%1").arg(first);
-                {
-                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
+        const test::AtOnce both = test::atOnce(2, QStringLiteral("CLERK"), [](test::Workstation &w) {
+            const int first = 10 * w.n;
+            SettlementNumbering numbering(w.conn, NumberSeries::Advices);
+            for (int f = first; f < first + 11; ++f) {
+                const int supplier = f == first + 10 ? 1 : f;   // both clerks end on supplier 1
+                int number = 0;
+                for (int attempt = 0;; ++attempt) {
                     try {
-                        if (!conn.open())
-                            throw db::DbError(db::DbError::Connection, conn.lastError().text());
-                        SettlementNumbering numbering(conn, NumberSeries::Advices);
-                        for (int f = first; f < first + 11; ++f) {
-                            const int supplier = f == first + 10 ? 1 : f;   // both clerks end on supplier 1
-                            int number = 0;
-                            for (int attempt = 0;; ++attempt) {
-                                try {
-                                    number = numbering.propose(2024);
-                                    numbering.reserve(number, kToday, 2024);
-                                    break;
-                                } catch (const SettlementError &e) {
-                                    if ((e.kind != SettlementError::NumberTaken && e.kind != SettlementError::Refused) || attempt >= 30)
-                                        throw;
-                                }
-                            }
-                            const AdviceHeader h = header(number, supplier, 0, conn);
-                            const Liquidacao liq = payAll(supplier, conn);
-                            if (liq.empty() && supplier == 1) {   // the other clerk paid it first
-                                ++shared;
-                                numbering.release(number);
-                                continue;
-                            }
-                            try {
-                                Advices(conn, kToday).close(h, liq, true);
-                            } catch (const SettlementError &e) {
-                                if (e.kind != SettlementError::DocumentChanged || supplier != 1)
-                                    throw;
-                                ++shared;
-                                numbering.release(number);
-                            }
-                        }
+                        number = numbering.propose(2024);
+                        numbering.reserve(number, kToday, 2024);
+                        break;
                     } catch (const SettlementError &e) {
-                        errors << e.message;
-                    } catch (const db::DbError &e) {
-                        errors << e.message;
+                        if ((e.kind != SettlementError::NumberTaken && e.kind != SettlementError::Refused) || attempt >= 30)
+                            throw;
                     }
-                    conn.close();
                 }
-                QSqlDatabase::removeDatabase(name);
+                const AdviceHeader h = header(number, supplier, 0, w.conn);
+                const Liquidacao liq = payAll(supplier, w.conn);
+                if (liq.empty() && supplier == 1) {   // the other clerk paid it first
+                    numbering.release(number);
+                    continue;
+                }
+                try {
+                    Advices(w.conn, kToday).close(h, liq, true);
+                } catch (const SettlementError &e) {
+                    if (e.kind != SettlementError::DocumentChanged || supplier != 1)
+                        throw;
+                    numbering.release(number);
+                }
             }
-        };
-        Clerk x(10), y(20);
-        x.start();
-        y.start();
-        QVERIFY(x.wait(120000));
-        QVERIFY(y.wait(120000));
-        QVERIFY2(x.errors.isEmpty(), qPrintable(x.errors.join('\n')));
-        QVERIFY2(y.errors.isEmpty(), qPrintable(y.errors.join('\n')));
+        });
+        QVERIFY2(both.errors.isEmpty(), qPrintable(both.errors.join('\n')));
         const int closed = val("SELECT COUNT(*) FROM FRNAVISOPAG WHERE TIPOAVISO = 'N'").toInt();
         QVERIFY(closed == 21 || closed == 22);
         QCOMPARE(val("SELECT COUNT(DISTINCT AVISOPAG) FROM FRNAVISOPAG").toInt(), count("FRNAVISOPAG"));

@@ -1,10 +1,10 @@
 // Saving a bank with its accounts: one transaction that leaves the posted balances alone. What
 // another workstation does meanwhile runs on a second connection to the same database.
-#include <QSqlError>
 #include <QTest>
 
 #include "fixture.h"
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 #include "treasury/banks/rules/bank_tables.h"
 #include "treasury/banks/rules/consultations.h"
 #include "treasury/banks/rules/posting.h"
@@ -33,15 +33,8 @@ int accounts(int bank)
 // committed before this one goes on.
 void otherWorkstation(const std::function<void(const QSqlDatabase &)> &work)
 {
-    const QString name = QStringLiteral("BANKS_WS2");
-    {
-        QSqlDatabase other = QSqlDatabase::cloneDatabase(db::Club, name);
-        if (!other.open())
-            QFAIL(qPrintable(other.lastError().text()));
-        work(other);
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    const test::OtherConnection other(QStringLiteral("BANKS_WS2"));
+    work(other);
 }
 
 // The other workstation posts a receipt of `value` to bank 1's demand-deposit account and

@@ -2,12 +2,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
-#include <QThread>
 
 #include "fixture.h"
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 #include "treasury/banks/rules/deposits.h"
 #include "treasury/banks/rules/params.h"
 #include "treasury/banks/rules/posting.h"
@@ -552,43 +552,19 @@ private slots:
     // Two workstations posting to one account at once end as the same postings one after the other.
     void concurrentPostings()
     {
-        class Poster : public QThread {
-        public:
-            int offset;
-            QStringList errors;
-            explicit Poster(int o) : offset(o) {}
-            void run() override
-            {
-                const QString name = QStringLiteral("POSTER%1").arg(offset);
-                {
-                QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
-                try {
-                    if (!conn.open())
-                        throw db::DbError(db::DbError::Connection, conn.lastError().text());
-                    Posting p(conn);
-                    for (int i = 0; i < 15; ++i) {
-                        // Dates go back and forth so that postings rebuild each other's balances.
-                        const QDate d = QDate(2024, 3, 1).addDays((i * 7 + offset) % 20);
-                        MovementInput m = mov(i % 3 ? QStringLiteral("REC") : QStringLiteral("PAG"), 10.25 * (i + 1) + offset, d);
-                        const PostResult r = p.insert(m);
-                        if (!r.ok())
-                            errors << r.messages;
-                    }
-                } catch (const db::DbError &e) {
-                    errors << e.message;
-                }
-                conn.close();
-                }
-                QSqlDatabase::removeDatabase(name);
+        const test::AtOnce done = test::atOnce(2, QStringLiteral("POSTER"), [](test::Workstation &w) {
+            const int offset = (w.n - 1) * 3;
+            Posting p(w.conn);
+            for (int i = 0; i < 15; ++i) {
+                // Dates go back and forth so that postings rebuild each other's balances.
+                const QDate d = QDate(2024, 3, 1).addDays((i * 7 + offset) % 20);
+                MovementInput m = mov(i % 3 ? QStringLiteral("REC") : QStringLiteral("PAG"), 10.25 * (i + 1) + offset, d);
+                const PostResult r = p.insert(m);
+                if (!r.ok())
+                    w.errors << r.messages;
             }
-        };
-        Poster a(0), b(3);
-        a.start();
-        b.start();
-        QVERIFY(a.wait(60000));
-        QVERIFY(b.wait(60000));
-        QVERIFY2(a.errors.isEmpty(), qPrintable(a.errors.join(QLatin1Char('\n'))));
-        QVERIFY2(b.errors.isEmpty(), qPrintable(b.errors.join(QLatin1Char('\n'))));
+        });
+        QVERIFY2(done.errors.isEmpty(), qPrintable(done.errors.join(QLatin1Char('\n'))));
         QCOMPARE(movements(), 30);
         QCOMPARE(val(QStringLiteral("SELECT COUNT(DISTINCT DOCNRO) FROM TESMOVIM")).toInt(), 30);
         checkInvariant(1, QStringLiteral("0"));

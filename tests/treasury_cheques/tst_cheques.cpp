@@ -5,9 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLineEdit>
-#include <QSqlError>
 #include <QTest>
-#include <QThread>
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +14,7 @@
 #include "platform/report/report.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 #include "treasury/accounts/rules/cheques_letters/amount_in_words.h"
 #include "treasury/accounts/rules/cheques_letters/cheques.h"
 #include "treasury/accounts/screens/cheques_letters/cheque_print.h"
@@ -317,8 +316,7 @@ private slots:
             advice(i, i <= 2 ? 5 : 6, 10.0 * i);
         run("UPDATE FRNAVISOPAG SET BANCO = 1");
         {
-            QSqlDatabase other = QSqlDatabase::cloneDatabase(db::Club, QStringLiteral("CHEQUES2"));
-            QVERIFY(other.open());
+            const test::OtherConnection other(QStringLiteral("CHEQUES2"));
             ChequeSelection ana = today(), rui = today();
             ana.fornecedor = 5;
             rui.fornecedor = 6;
@@ -327,9 +325,7 @@ private slots:
             QCOMPARE(b.skipped, (QStringList{"500", "501"}));
             Cheques::finish(other, b, true);
             Cheques::finish(club(), a, true);
-            other.close();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("CHEQUES2"));
         QCOMPARE((QStringList{number(1), number(2), number(3), number(4)}), (QStringList{"500", "501", "502", "503"}));
 
         // At the same moment: a number is never given twice.
@@ -338,42 +334,19 @@ private slots:
         for (int i = 1; i <= 12; ++i)
             advice(i, i % 2 ? 5 : 6, 10.0 * i);
         run("UPDATE FRNAVISOPAG SET BANCO = 1");
-        struct Clerk : QThread {
-            int frn;
-            QString error;
-            explicit Clerk(int f) : frn(f) {}
-            void run() override
-            {
-                const QString name = QStringLiteral("CLERK%1").arg(frn);
-                {
-                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
-                    try {
-                        if (!conn.open())
-                            throw db::DbError(db::DbError::Connection, conn.lastError().text());
-                        ChequeSelection sel;
-                        sel.dataDe = sel.dataAte = kToday;
-                        sel.fornecedor = frn;
-                        for (int i = 0; i < 3; ++i) {
-                            sel.avisoDe = 4 * i + 1;
-                            sel.avisoAte = 4 * i + 4;
-                            const ChequeRun r = Cheques::start(conn, QStringLiteral("U%1").arg(frn), sel, QStringLiteral("900"), 1);
-                            Cheques::finish(conn, r, true);
-                        }
-                    } catch (const db::DbError &e) {
-                        error = e.message;
-                    }
-                    conn.close();
-                }
-                QSqlDatabase::removeDatabase(name);
+        const test::AtOnce both = test::atOnce(2, QStringLiteral("CLERK"), [](test::Workstation &w) {
+            const int frn = 4 + w.n;   // suppliers 5 and 6
+            ChequeSelection sel;
+            sel.dataDe = sel.dataAte = kToday;
+            sel.fornecedor = frn;
+            for (int i = 0; i < 3; ++i) {
+                sel.avisoDe = 4 * i + 1;
+                sel.avisoAte = 4 * i + 4;
+                const ChequeRun r = Cheques::start(w.conn, QStringLiteral("U%1").arg(frn), sel, QStringLiteral("900"), 1);
+                Cheques::finish(w.conn, r, true);
             }
-        };
-        Clerk c5(5), c6(6);
-        c5.start();
-        c6.start();
-        c5.wait();
-        c6.wait();
-        QVERIFY2(c5.error.isEmpty(), qPrintable(c5.error));
-        QVERIFY2(c6.error.isEmpty(), qPrintable(c6.error));
+        });
+        QVERIFY2(both.errors.isEmpty(), qPrintable(both.errors.join(QLatin1Char('\n'))));
         QCOMPARE(val("SELECT COUNT(DISTINCT NROCHQ) FROM FRNAVISOPAG WHERE NROCHQ IS NOT NULL").toInt(), 12);
         run("DELETE FROM GTSFRNPARGER");
     }

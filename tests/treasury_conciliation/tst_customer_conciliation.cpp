@@ -91,23 +91,6 @@ void checkAgainstRecomputation()
     checkAgeingAgreesWithRebuild();
 }
 
-// Called by a workstation inside its transaction: returns once another connection waits for a
-// lock it holds (a server shows it), or after a moment (SQLite: the other one waits to begin).
-void untilAnotherWaits(const QSqlDatabase &conn)
-{
-    if (db::isSqlite(conn)) {
-        QThread::msleep(200);
-        return;
-    }
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 10000
-           && db::scalar(conn, QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND pg_backend_pid() = ANY(pg_blocking_pids(pid))"))
-                      .toInt()
-                  == 0)
-        QThread::msleep(10);
-}
-
 const OpenDocument &docOf(const Conciliation &c, int docnro)
 {
     for (const OpenDocument &d : c.documents())
@@ -460,8 +443,7 @@ private slots:
         addDocument(2, 1, 11, 300, kToday, 0, 2);
         rebuildSide(club(), Side::Customer, kToday);
         {
-            QSqlDatabase other = QSqlDatabase::cloneDatabase(db::club(), QStringLiteral("OTHER"));
-            QVERIFY(other.open());
+            const test::OtherConnection other(QStringLiteral("OTHER"));
             CustomerConciliation a(club(), kToday), b(other, kToday);
             QVERIFY(a.readParameters(kYear).isEmpty() && b.readParameters(kYear).isEmpty());
             QVERIFY(a.choose(2, QStringLiteral("20260001")).isEmpty());
@@ -479,9 +461,7 @@ private slots:
             QVERIFY(b.choose(2, QStringLiteral("20260001")).isEmpty());
             QCOMPARE(b.free().toDouble(), 200.0);
             QVERIFY(b.accept(docOf(b, 11), Money8::fromDouble(200), Money8()).ok);
-            other.close();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
         QCOMPARE(val("SELECT VALPAG FROM CLICOBREC WHERE RECIBO = 20260001").toDouble(), 0.0);
         QCOMPARE(val("SELECT SUM(VALPAG) FROM CLICOBDET WHERE RECIBONRO = 20260001 AND TIPDOC = 1").toDouble(), 500.0);
         checkAgeingAgreesWithRebuild();
@@ -501,7 +481,7 @@ private slots:
             if (w.n == 1) {
                 c.setBeforeCommit([&] {
                     accepting = true;
-                    untilAnotherWaits(w.conn);
+                    test::untilAnotherWaits(w.conn);
                 });
                 const Conciliation::LineResult l = c.accept(docOf(c, 1880), Money8::fromDouble(9.60), Money8());
                 if (!l.ok)

@@ -4,14 +4,14 @@
 // picked; days refreshed by the consultation and the letters carry the amounts with them; one rule
 // for post-dated amounts; the payment count after a deletion.
 #include <QRandomGenerator>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
-#include <QThread>
+#include <atomic>
 #include <memory>
 
 #include "fixture.h"
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 #include "treasury/accounts/rules/advices/advice_deletion.h"
 #include "treasury/accounts/rules/advices/advices.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
@@ -261,23 +261,6 @@ double bucket(int cliente, const char *column)
     return val(QStringLiteral("SELECT COALESCE(%1, 0) FROM CLIVALCOB WHERE CODIGO = :C").arg(QLatin1String(column)), {{":C", cliente}}).toDouble();
 }
 
-// A second workstation's connection, opened in the thread that uses it.
-struct Workstation {
-    QString name;
-    explicit Workstation(const QString &n) : name(n)
-    {
-        QSqlDatabase c = QSqlDatabase::cloneDatabase(db::Club, name);
-        if (!c.open())
-            qFatal("%s", qPrintable(c.lastError().text()));
-    }
-    ~Workstation()
-    {
-        QSqlDatabase::database(name, false).close();
-        QSqlDatabase::removeDatabase(name);
-    }
-    QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
-};
-
 } // namespace
 
 class TstAgeingPaths : public QObject {
@@ -301,33 +284,21 @@ private slots:
             if (s.doc.docnro == 11)
                 other = s;
 
-        Workstation w2(QStringLiteral("W2"));
-        SettlementNumbering(w2.db(), NumberSeries::Receipts).reserve(20260001, kToday, kYear);
-        db::Transaction tx(w2.db());
-        closeReceipt(20260001, 1, kCheque, {{10, 49.62}}, kToday, w2.db(), false);
+        const test::OtherConnection w2(QStringLiteral("W2"));
+        SettlementNumbering(w2, NumberSeries::Receipts).reserve(20260001, kToday, kYear);
+        db::Transaction tx(w2);
+        closeReceipt(20260001, 1, kCheque, {{10, 49.62}}, kToday, w2, false);
 
-        class Deleter : public QThread {
-        public:
-            StoredDocument doc;
-            RegisterResult result;
-            QString error;
-            void run() override
-            {
-                Workstation w1(QStringLiteral("W1"));
-                try {
-                    result = CurrentAccountRegister(w1.db(), Side::Customer, kToday).remove(doc);
-                } catch (const db::DbError &e) {
-                    error = e.message;
-                }
-            }
-        } deleter;
-        deleter.doc = other;
-        deleter.start();
-        QThread::msleep(600);   // the deletion waits for the receipt's locks (PostgreSQL) or the file (SQLite)
+        RegisterResult result;
+        test::Beside deleter(QStringLiteral("W1"), [&](test::Workstation &w) {
+            result = CurrentAccountRegister(w.conn, Side::Customer, kToday).remove(other);
+        });
+        // The deletion waits for the receipt's locks (PostgreSQL) or the file (SQLite).
+        test::untilAnotherWaits(w2);
         tx.commit();
-        QVERIFY(deleter.wait(20000));
-        QVERIFY2(deleter.error.isEmpty(), qPrintable(deleter.error));
-        QVERIFY(deleter.result.ok());
+        const QStringList errors = deleter.finish();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+        QVERIFY(result.ok());
         QCOMPARE(open(10), 49.61);
         QCOMPARE(count("CLICOBMAS", "DOCNRO = 11"), 0);
         QCOMPARE(bucket(1, "DEB0"), 49.61);
@@ -346,46 +317,28 @@ private slots:
         for (int i = 0; i < 12; ++i)
             closeReceipt(20260001 + i, 1, kCheque, {{100 + 2 * i, 0}, {101 + 2 * i, 0}}, kToday);
 
-        class Clerk : public QThread {
-        public:
-            bool deleting = false;
-            QStringList errors;
-            int done = 0;
-            void run() override
-            {
-                Workstation w(deleting ? QStringLiteral("DEL") : QStringLiteral("REC"));
-                for (int i = 0; i < 12; ++i) {
-                    try {
-                        if (deleting) {
-                            ReceiptDeletion del(w.db(), kToday, true);
-                            const QStringList m = del.remove(*del.find(20260001 + i));
-                            if (!m.isEmpty())
-                                errors << m;
-                            else
-                                ++done;
-                        } else {
-                            const int a = 159 - 2 * i, b = 158 - 2 * i;
-                            closeReceipt(20260101 + i, 1, kCheque, {{a, 0}, {b, 0}}, kToday, w.db());
-                            ++done;
+        std::atomic<int> done{0};
+        const test::AtOnce both = test::atOnce(2, QStringLiteral("CLERK"), [&](test::Workstation &w) {
+            const bool deleting = w.n == 1;
+            for (int i = 0; i < 12; ++i) {
+                w.attempt([&] {
+                    if (deleting) {
+                        ReceiptDeletion del(w.conn, kToday, true);
+                        const QStringList m = del.remove(*del.find(20260001 + i));
+                        if (!m.isEmpty()) {
+                            w.errors << m;
+                            return;
                         }
-                    } catch (const db::DbError &e) {
-                        errors << e.message;
-                    } catch (const SettlementError &e) {
-                        errors << e.message;
-                    } catch (const ReceiptError &e) {
-                        errors << e.message;
+                    } else {
+                        const int a = 159 - 2 * i, b = 158 - 2 * i;
+                        closeReceipt(20260101 + i, 1, kCheque, {{a, 0}, {b, 0}}, kToday, w.conn);
                     }
-                }
+                    ++done;
+                });
             }
-        } deleter, taker;
-        deleter.deleting = true;
-        deleter.start();
-        taker.start();
-        QVERIFY(deleter.wait(120000));
-        QVERIFY(taker.wait(120000));
-        QVERIFY2(deleter.errors.isEmpty(), qPrintable(deleter.errors.join(QLatin1Char('\n'))));
-        QVERIFY2(taker.errors.isEmpty(), qPrintable(taker.errors.join(QLatin1Char('\n'))));
-        QCOMPARE(deleter.done + taker.done, 24);
+        });
+        QVERIFY2(both.errors.isEmpty(), qPrintable(both.errors.join(QLatin1Char('\n'))));
+        QCOMPARE(done.load(), 24);
         QCOMPARE(count("CLICOBREC"), 12);
         AGEING_MATCHES_REBUILD(kToday, QStringLiteral("after both workstations"));
     }
@@ -403,11 +356,11 @@ private slots:
         closeReceipt(20260002, 2, kCheque, {{2, 0}}, kToday);
         const DeletableReceipt picked = *ReceiptDeletion(club(), kToday, true).find(20260002);
         {
-            Workstation w2(QStringLiteral("W2"));
-            ReceiptDeletion del(w2.db(), kToday, true);
+            const test::OtherConnection w2(QStringLiteral("W2"));
+            ReceiptDeletion del(w2, kToday, true);
             QCOMPARE(del.remove(*del.find(20260002)), QStringList());
-            QCOMPARE(SettlementNumbering(w2.db(), NumberSeries::Receipts).propose(kYear), 20260002);
-            closeReceipt(20260002, 2, kCheque, {{3, 0}}, kToday, w2.db());
+            QCOMPARE(SettlementNumbering(w2, NumberSeries::Receipts).propose(kYear), 20260002);
+            closeReceipt(20260002, 2, kCheque, {{3, 0}}, kToday, w2);
         }
         const int movements = count("TESMOVIM");
         QCOMPARE(ReceiptDeletion(club(), kToday, true).remove(picked), QStringList{ReceiptDeletion::changedMessage(20260002)});
