@@ -13,9 +13,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/core/db.h"
+#include "platform/core/progress.h"
 
 namespace rz::shell::backup {
 
@@ -34,6 +36,16 @@ public:
     db::ErrorText message;
 };
 
+// How a long backup shows its steps and hears "Parar"; every member may be left empty (the run
+// then reports nothing and is not stopped). `gauge` gives the gauge of a named step (its done
+// and total; a total of 0 while the length is not known); `tick` lets the event loop turn and
+// answers true once the user asked to stop. A stopped backup removes what it wrote and throws
+// rz::Stopped.
+struct Work {
+    std::function<Progress(const QString &label)> gauge;
+    std::function<bool()> tick;
+};
+
 // "<folder root>/Backup_Diario/".
 QString backupFolder();
 
@@ -46,8 +58,10 @@ QList<BackupFile> plannedFiles(const QDateTime &at);
 QStringList batchLines(const QList<BackupFile> &files);
 
 // Writes the planned files (creating the folder when needed), general database first. A run
-// that fails removes what it wrote. Throws BackupError (or db::DbError).
-void run(const QList<BackupFile> &files);
+// that fails or is stopped removes what it wrote. Throws BackupError (or db::DbError), or
+// rz::Stopped. The gauge of a SQLite copy counts the kilobytes written against the database's
+// size; the server's dump tool gives no progress (a busy gauge, the step named).
+void run(const QList<BackupFile> &files, const Work &work = {});
 
 // The files a restore reads: "<folder>/VIDOVOVUDAR.bak" and "<folder>/RUDEZO.bak", general first.
 QList<BackupFile> restorableFiles();
