@@ -256,6 +256,9 @@ void run(const QList<BackupFile> &files, const Work &work)
         if (QFileInfo::exists(f.path))
             throw BackupError(QCoreApplication::translate("DatabaseBackupScreen", "O ficheiro de backup %1 já existe")
                                   .arg(QDir::toNativeSeparators(f.path)));
+    // The gauge at once: the checks before the first file take a moment too.
+    if (work.gauge && !files.isEmpty())
+        work.gauge(stepLabel(files.first()))(0, 0);
     for (const BackupFile &f : files)
         requireContents(f);
     // Both files or none: a run that fails leaves no partial set behind to be restored later.

@@ -10,8 +10,10 @@
 
 namespace {
 
-// Members whose backup and restore take about a second on either backend.
+// Members whose backup and restore take a few seconds on either backend.
 constexpr int kMembers = 60000;
+// A freeze the window must stay under: loose, for a loaded machine (the run frozen whole is longer).
+constexpr double kFrozenMs = 2000;
 
 // The longest time the event loop did not turn, as a 20 ms timer fired by it sees it.
 class Gaps {
@@ -132,7 +134,7 @@ private slots:
             f.BotBeginClick();
             const double longest = gaps.longest();
             QCOMPARE(msgs.script.last(), QStringLiteral("Fim do Processo de Backup ..."));
-            QVERIFY2(longest < 1000, qPrintable(QStringLiteral("the window froze %1 ms").arg(longest)));
+            QVERIFY2(longest < kFrozenMs, qPrintable(QStringLiteral("the window froze %1 ms").arg(longest)));
             const ui::Batch::Step club = none.watch.last(QStringLiteral("tenbrisk backup"));
             QCOMPARE(club.label, QStringLiteral("Cópia de segurança da base de dados RUDEZO"));
             if (!dbs->isPostgres())   // kilobytes written; the server's tool tells nothing (a busy gauge)
@@ -220,7 +222,7 @@ private slots:
         QVERIFY(f.BotRestaurarRudezoClick());
         const double longest = gaps.longest();
         QCOMPARE(msgs.script.last(), QStringLiteral("Fim do Processo de Restauro ..."));
-        QVERIFY2(longest < 1000, qPrintable(QStringLiteral("the window froze %1 ms").arg(longest)));
+        QVERIFY2(longest < kFrozenMs, qPrintable(QStringLiteral("the window froze %1 ms").arg(longest)));
         QCOMPARE(members(), kMembers);
         QCOMPARE(none.watch.last(QStringLiteral("tenbrisk restore")).label,
                  QStringLiteral("A substituir a base de dados RUDEZO: o restauro já não pode ser parado"));

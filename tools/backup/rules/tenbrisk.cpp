@@ -151,8 +151,8 @@ bool withSqlite(const QString &file, const std::function<void(const QSqlDatabase
 }
 
 // The schema version row of the general database's backup file, read from the file alone; empty
-// when it cannot be read.
-QString generalBackupVersion()
+// when it cannot be read. With a `tick` the screen turns while the server's tool reads it.
+QString generalBackupVersion(const std::function<bool()> &tick)
 {
     const BackupFile g = backupFile(db::General);
     if (!QFileInfo(g.path).isFile())
@@ -162,7 +162,7 @@ QString generalBackupVersion()
         try {
             const Output o = runTool(pgRestoreProgram(), {QStringLiteral("--data-only"), QStringLiteral("--table"), QStringLiteral("actual_versao"),
                                                           QStringLiteral("--file"), QStringLiteral("-"), QStringLiteral("--"), g.path},
-                                     t);
+                                     t, tick);
             return o.exitCode == 0 ? archiveVersionRow(o.out) : QString();
         } catch (const BackupError &) {
             return {};
@@ -180,9 +180,9 @@ QString generalBackupVersion()
 
 // The version the backup pair was taken at: the general backup's own version row (the two files
 // are written and replaced together), else the note kept with the pair; empty when neither says.
-QString pairVersion()
+QString pairVersion(const std::function<bool()> &tick = {})
 {
-    QString v = generalBackupVersion();
+    QString v = generalBackupVersion(tick);
     if (schema::versionNumber(v) < 1)
         v = shell::backup::restorableVersion();
     return schema::versionNumber(v) >= 1 ? v : QString();
@@ -191,11 +191,11 @@ QString pairVersion()
 // The version a backup of `f`'s database must be of: the general database's backup says it in its
 // version row; the club's backup is of its pair's version, else (no pair known) of the databases'
 // own version, since restored alone it must match it.
-QString expectedVersion(const BackupFile &f, const std::function<QString()> &ownRow)
+QString expectedVersion(const BackupFile &f, const std::function<QString()> &ownRow, const std::function<bool()> &tick = {})
 {
     if (catalogueDb(f) == schema::Db::General)
         return ownRow();
-    QString v = pairVersion();
+    QString v = pairVersion(tick);
     if (v.isEmpty()) {
         try {
             v = schema::storedVersion();
@@ -362,7 +362,7 @@ void checkPgDump(const BackupFile &f, const db::Target &t, const Steps &steps)
                                                       QStringLiteral("--file"), QStringLiteral("-"), QStringLiteral("--"), f.path},
                                  t, steps.tick());
         return v.exitCode == 0 ? archiveVersionRow(v.out) : QString();
-    });
+    }, steps.tick());
     const QString problem = contentsProblem(f, archiveTables(o.out), version);
     if (!problem.isEmpty())
         throw BackupError(problem);
@@ -587,9 +587,10 @@ void restoreUnchecked(const QString &alias, Steps &steps)
 }
 } // namespace
 
-QString versionMismatch(const QString &alias)
+namespace {
+QString mismatchOf(const QString &alias, const std::function<bool()> &tick)
 {
-    const QString pair = pairVersion();
+    const QString pair = pairVersion(tick);
     if (pair.isEmpty())
         return {};
     QString live;
@@ -607,21 +608,30 @@ QString versionMismatch(const QString &alias)
                                                    "Restaure-a juntamente com %4 (as duas bases de dados da mesma cópia).")
         .arg(QFileInfo(f.path).fileName(), pair, live, QFileInfo(other.path).fileName());
 }
+} // namespace
+
+QString versionMismatch(const QString &alias)
+{
+    return mismatchOf(alias, {});
+}
 
 void restore(const QString &alias, const Work &work)
 {
+    Steps steps(work);
+    // The gauge at once: the checks before the copy take a moment too.
+    reportProgress(steps.gauge(checkLabel(backupFile(alias))), 0, 0);
     removeInterruptedRestores();
-    const QString mismatch = versionMismatch(alias);
+    const QString mismatch = mismatchOf(alias, steps.tick());
     if (!mismatch.isEmpty())
         throw BackupError(mismatch);
-    Steps steps(work);
     restoreUnchecked(alias, steps);
 }
 
 void restoreBoth(const Work &work)
 {
-    removeInterruptedRestores();
     Steps steps(work);
+    reportProgress(steps.gauge(checkLabel(backupFile(db::General))), 0, 0);
+    removeInterruptedRestores();
     // Both files are looked at first: a file that is not a backup of its database stops the
     // restore before anything is replaced.
     for (const BackupFile &f : backupFiles()) {
