@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QUuid>
 #include <algorithm>
 #include <filesystem>
@@ -59,10 +60,42 @@ void backupSqlite(const BackupFile &f, const Work &work)
     const int total = int(std::min<qint64>(pages * pageSize / 1024, std::numeric_limits<int>::max()));
     const Progress gauge = work.gauge ? work.gauge(stepLabel(f)) : Progress();
     reportProgress(gauge, 0, total);
-    db::StatementWatch watch(d, [&] {
+    const auto tick = [&] {
         reportProgress(gauge, int(std::min<qint64>(QFileInfo(f.path).size() / 1024, total)), total);
         return work.tick();
-    });
+    };
+    if (work.apart) {
+        // On a connection of its own, opened and closed on the job's thread.
+        const QString file = db::Connections::target(f.alias).sqliteFile;
+        QString failure;
+        work.apart(
+            [&](const std::atomic_bool &stop) {
+                const QString name = QStringLiteral("backup_copy_") + QUuid::createUuid().toString(QUuid::Id128);
+                {
+                    QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                    copy.setDatabaseName(file);
+                    copy.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+                    if (!copy.open()) {
+                        failure = copy.lastError().text();
+                    } else {
+                        db::StatementWatch watch(copy, [&stop] { return stop.load(); });
+                        try {
+                            db::exec(copy, sql, params);
+                        } catch (const db::DbError &e) {
+                            failure = e.message;
+                        }
+                    }
+                    copy.close();
+                }
+                QSqlDatabase::removeDatabase(name);
+            },
+            tick);
+        if (!failure.isEmpty())
+            throw BackupError(backupFailed(f.name, failure));
+        reportProgress(gauge, total, total);
+        return;
+    }
+    db::StatementWatch watch(d, tick);
     try {
         db::exec(d, sql, params);
     } catch (const db::DbError &) {

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <stdexcept>
 
@@ -41,9 +42,14 @@ public:
 // and total; a total of 0 while the length is not known); `tick` lets the event loop turn and
 // answers true once the user asked to stop. A stopped backup removes what it wrote and throws
 // rz::Stopped.
+// `apart`, when given, runs a job on a thread of its own while the event loop turns, calling the
+// `tick` it is given meanwhile; the job's `stop` turns true once that tick asks to stop, and
+// rz::Stopped is thrown when the job has ended. A SQLite copy then runs there on a connection of
+// its own, so that no part of it holds the screen.
 struct Work {
     std::function<Progress(const QString &label)> gauge;
     std::function<bool()> tick;
+    std::function<void(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &tick)> apart;
 };
 
 // "<folder root>/Backup_Diario/".

@@ -549,13 +549,20 @@ QStringList backupLines()
 
 void backupAll(const Work &work)
 {
+    // The SQLite copy runs on a thread of its own.
+    const Steps steps(work);
+    shell::backup::Work calls = work;
+    if (work.tick)
+        calls.apart = [&steps](const std::function<void(const std::atomic_bool &)> &job, const std::function<bool()> &tick) {
+            steps.runApart(job, tick);
+        };
     const QList<BackupFile> finals = backupFiles();
     QList<BackupFile> temps;
     for (const BackupFile &f : finals)
         temps.push_back({f.alias, f.name, f.path + QStringLiteral(".") + uniqueSuffix() + QStringLiteral(".tmp")});
     // Writes both temporary files (removing them itself when it fails), then makes them the
     // restorable pair in one step.
-    shell::backup::run(temps, work);
+    shell::backup::run(temps, calls);
     std::vector<std::unique_ptr<TempFile>> guards;
     for (const BackupFile &f : temps)
         guards.push_back(std::make_unique<TempFile>(f.path));

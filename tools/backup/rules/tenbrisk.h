@@ -17,10 +17,10 @@
 // transaction, and the new database then takes the live one's name (the login needs rights to
 // create databases and must own the one it restores). Passwords go through the environment.
 // Every step runs with the screen turning (the server's tools waited for with the event loop
-// turning, file copies a block at a time, the check of a SQLite copy on a thread of its own) and
-// may be stopped ("Parar") until the live files or databases start being replaced: a stopped
-// backup keeps the earlier pair and leaves no file of its own; a stopped restore leaves the
-// databases as they were. A stop throws rz::Stopped.
+// turning, file copies a block at a time, SQLite's copy and the check of a restored copy on a
+// thread of their own) and may be stopped ("Parar") until the live files or databases start
+// being replaced: a stopped backup keeps the earlier pair and leaves no file of its own; a
+// stopped restore leaves the databases as they were. A stop throws rz::Stopped.
 #include "platform/core/db.h"
 #include "shell/rules/backup.h"
 #include "tools/backup/rules/work_steps.h"

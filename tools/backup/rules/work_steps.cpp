@@ -47,10 +47,10 @@ void Steps::pause(int ms) const
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void Steps::runApart(const std::function<void(const std::atomic_bool &stop)> &job) const
+void Steps::runApart(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &given) const
 {
     std::atomic_bool stop{false};
-    const std::function<bool()> turn = tick();
+    const std::function<bool()> turn = given && work_.tick ? given : tick();
     if (!turn) {
         job(stop);
         return;

@@ -40,7 +40,8 @@ public:
     // tick); `stop` turns true when the user asks to stop, and the job then ends early and
     // rz::Stopped is thrown once it has. The job touches no widget and no connection of this
     // thread. What the job throws is thrown here.
-    void runApart(const std::function<void(const std::atomic_bool &stop)> &job) const;
+    // `turn`, when given, is called at the turns in place of tick().
+    void runApart(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &turn = {}) const;
 
 private:
     const Work &work_;
