@@ -182,28 +182,18 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
 
-        // "Parar" while the backup is put beside the live database (copied, or filled into a new
-        // database on a server): the database as it was, nothing left behind.
-        {
-            StopAtStep stop(QStringLiteral("tenbrisk restore"),
-                            dbs->isPostgres() ? QStringLiteral("A restaurar a base de dados RUDEZO") : QStringLiteral("A copiar o ficheiro"));
-            msgs.script.answers = {true};
-            answerSignIn(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), &signIn);
-            stop.arm();
-            QVERIFY(!f.BotRestaurarRudezoClick());
-            QVERIFY(stop.pressed);
-            QCOMPARE(msgs.script.last(), QStringLiteral("Restauro parado: as bases de dados ficam como estavam."));
-            QCOMPARE(members(), kMembers / 2);
-            QCOMPARE(removeInterruptedRestores(), QStringList());
-        }
-        // "Parar" while the copy is checked (SQLite: the check runs apart, the stop breaks it off).
-        if (!dbs->isPostgres()) {
-            StopAtStep stop(QStringLiteral("tenbrisk restore"), QStringLiteral("A verificar"));
+        // "Parar" at each step before the live database is touched (the copy beside it or its
+        // filling into a new database on a server; on SQLite the copy's check, run apart): the
+        // database as it was, nothing left behind.
+        const QStringList steps = dbs->isPostgres() ? QStringList{QStringLiteral("A restaurar a base de dados RUDEZO")}
+                                                    : QStringList{QStringLiteral("A copiar o ficheiro"), QStringLiteral("A verificar")};
+        for (const QString &step : steps) {
+            StopAtStep stop(QStringLiteral("tenbrisk restore"), step);
             msgs.script.clear();
             msgs.script.answers = {true};
             answerSignIn(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), &signIn);
             stop.arm();
-            QVERIFY(!f.BotRestaurarRudezoClick());
+            QVERIFY2(!f.BotRestaurarRudezoClick(), qPrintable(step));
             QVERIFY(stop.pressed);
             QCOMPARE(msgs.script.last(), QStringLiteral("Restauro parado: as bases de dados ficam como estavam."));
             QCOMPARE(members(), kMembers / 2);
