@@ -4,15 +4,18 @@
 #include "platform/core/owner_files.h"
 #include "platform/core/pg_tool.h"
 #include "platform/core/settings.h"
+#include "platform/core/statement_watch.h"
 #include "shell/rules/schema/ladder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QUuid>
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace rz::shell::backup {
@@ -36,14 +39,73 @@ void requireContents(const BackupFile &f)
         throw BackupError(backupFailed(f.name, QCoreApplication::translate("DatabaseBackupScreen", "a base de dados está vazia")));
 }
 
-void backupSqlite(const BackupFile &f)
+QString stepLabel(const BackupFile &f)
+{
+    return QCoreApplication::translate("DatabaseBackupScreen", "Cópia de segurança da base de dados %1").arg(f.name);
+}
+
+void backupSqlite(const BackupFile &f, const Work &work)
 {
     const QSqlDatabase d = db::Connections::get(f.alias);
     // A consistent copy of the whole database, taken while others may keep working.
-    db::exec(d, QStringLiteral("VACUUM INTO :WFICHEIRO"), {{QStringLiteral(":WFICHEIRO"), QDir::toNativeSeparators(f.path)}});
+    const QString sql = QStringLiteral("VACUUM INTO :WFICHEIRO");
+    const db::Params params{{QStringLiteral(":WFICHEIRO"), QDir::toNativeSeparators(f.path)}};
+    if (!work.tick) {
+        db::exec(d, sql, params);
+        return;
+    }
+    // The gauge: the kilobytes of the copy written so far against those of the database.
+    const qint64 pages = db::scalar(d, QStringLiteral("PRAGMA page_count")).toLongLong();
+    const qint64 pageSize = db::scalar(d, QStringLiteral("PRAGMA page_size")).toLongLong();
+    const int total = int(std::min<qint64>(pages * pageSize / 1024, std::numeric_limits<int>::max()));
+    const Progress gauge = work.gauge ? work.gauge(stepLabel(f)) : Progress();
+    reportProgress(gauge, 0, total);
+    const auto tick = [&] {
+        reportProgress(gauge, int(std::min<qint64>(QFileInfo(f.path).size() / 1024, total)), total);
+        return work.tick();
+    };
+    if (work.apart) {
+        // On a connection of its own, opened and closed on the job's thread.
+        const QString file = db::Connections::target(f.alias).sqliteFile;
+        QString failure;
+        work.apart(
+            [&](const std::atomic_bool &stop) {
+                const QString name = QStringLiteral("backup_copy_") + QUuid::createUuid().toString(QUuid::Id128);
+                {
+                    QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                    copy.setDatabaseName(file);
+                    copy.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+                    if (!copy.open()) {
+                        failure = copy.lastError().text();
+                    } else {
+                        db::StatementWatch watch(copy, [&stop] { return stop.load(); });
+                        try {
+                            db::exec(copy, sql, params);
+                        } catch (const db::DbError &e) {
+                            failure = e.message;
+                        }
+                    }
+                    copy.close();
+                }
+                QSqlDatabase::removeDatabase(name);
+            },
+            tick);
+        if (!failure.isEmpty())
+            throw BackupError(backupFailed(f.name, failure));
+        reportProgress(gauge, total, total);
+        return;
+    }
+    db::StatementWatch watch(d, tick);
+    try {
+        db::exec(d, sql, params);
+    } catch (const db::DbError &) {
+        watch.throwIfStopped();
+        throw;
+    }
+    reportProgress(gauge, total, total);
 }
 
-void backupPostgres(const BackupFile &f)
+void backupPostgres(const BackupFile &f, const Work &work)
 {
     const db::Target t = db::Connections::target(f.alias);
     QString program = settings().pgDumpProgram.trimmed();
@@ -51,7 +113,11 @@ void backupPostgres(const BackupFile &f)
         program = QStringLiteral("pg_dump");
     QStringList args{QStringLiteral("--format=custom"), QStringLiteral("--file"), f.path};
     args << db::pgConnectionArgs(t) << QStringLiteral("--") << t.database;
-    const db::PgToolResult r = db::runPgTool(program, args, t);
+    if (work.gauge)
+        work.gauge(stepLabel(f))(0, 0);
+    const db::PgToolResult r = db::runPgTool(program, args, t, {}, work.tick);
+    if (r.stopped)
+        throw Stopped();
     if (!r.started)
         throw BackupError(QCoreApplication::translate("DatabaseBackupScreen", "Não foi possível iniciar o programa de backup (%1): %2").arg(program, r.startError));
     if (!r.ok())
@@ -209,12 +275,12 @@ QStringList batchLines(const QList<BackupFile> &files)
 {
     QStringList lines;
     for (const BackupFile &f : files)
-        lines << QCoreApplication::translate("DatabaseBackupScreen", "Cópia de segurança da base de dados %1").arg(f.name)
+        lines << stepLabel(f)
               << QCoreApplication::translate("DatabaseBackupScreen", "  para o ficheiro \"%1\"").arg(QDir::toNativeSeparators(f.path));
     return lines;
 }
 
-void run(const QList<BackupFile> &files)
+void run(const QList<BackupFile> &files, const Work &work)
 {
     if (!QDir().mkpath(backupFolder()))
         throw BackupError(QCoreApplication::translate("DatabaseBackupScreen", "Não foi possível criar a pasta de backup %1")
@@ -223,6 +289,9 @@ void run(const QList<BackupFile> &files)
         if (QFileInfo::exists(f.path))
             throw BackupError(QCoreApplication::translate("DatabaseBackupScreen", "O ficheiro de backup %1 já existe")
                                   .arg(QDir::toNativeSeparators(f.path)));
+    // The gauge at once: the checks before the first file take a moment too.
+    if (work.gauge && !files.isEmpty())
+        work.gauge(stepLabel(files.first()))(0, 0);
     for (const BackupFile &f : files)
         requireContents(f);
     // Both files or none: a run that fails leaves no partial set behind to be restored later.
@@ -236,12 +305,15 @@ void run(const QList<BackupFile> &files)
             if (!files::createOwnerOnly(f.path, &why))
                 throw BackupError(backupFailed(f.name, why));
             if (db::Connections::target(f.alias).backend == db::Backend::PostgreSQL)
-                backupPostgres(f);
+                backupPostgres(f, work);
             else
-                backupSqlite(f);
+                backupSqlite(f, work);
             if (!QFileInfo(f.path).isFile() || QFileInfo(f.path).size() == 0)
                 throw BackupError(QCoreApplication::translate("DatabaseBackupScreen", "Erro no backup da base de dados %1:\n%2")
                                       .arg(f.name, QCoreApplication::translate("DatabaseBackupScreen", "ficheiro não criado")));
+            // A stop asked as the file was finished is taken here.
+            if (work.tick && work.tick())
+                throw Stopped();
         }
     } catch (...) {
         for (const QString &p : done)

@@ -13,9 +13,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/core/db.h"
+#include "platform/core/progress.h"
 
 namespace rz::shell::backup {
 
@@ -34,6 +37,21 @@ public:
     db::ErrorText message;
 };
 
+// How a long backup shows its steps and hears "Parar"; every member may be left empty (the run
+// then reports nothing and is not stopped). `gauge` gives the gauge of a named step (its done
+// and total; a total of 0 while the length is not known); `tick` lets the event loop turn and
+// answers true once the user asked to stop. A stopped backup removes what it wrote and throws
+// rz::Stopped.
+// `apart`, when given, runs a job on a thread of its own while the event loop turns, calling the
+// `tick` it is given meanwhile; the job's `stop` turns true once that tick asks to stop, and
+// rz::Stopped is thrown when the job has ended. A SQLite copy then runs there on a connection of
+// its own, so that no part of it holds the screen.
+struct Work {
+    std::function<Progress(const QString &label)> gauge;
+    std::function<bool()> tick;
+    std::function<void(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &tick)> apart;
+};
+
 // "<folder root>/Backup_Diario/".
 QString backupFolder();
 
@@ -46,8 +64,10 @@ QList<BackupFile> plannedFiles(const QDateTime &at);
 QStringList batchLines(const QList<BackupFile> &files);
 
 // Writes the planned files (creating the folder when needed), general database first. A run
-// that fails removes what it wrote. Throws BackupError (or db::DbError).
-void run(const QList<BackupFile> &files);
+// that fails or is stopped removes what it wrote. Throws BackupError (or db::DbError), or
+// rz::Stopped. The gauge of a SQLite copy counts the kilobytes written against the database's
+// size; the server's dump tool gives no progress (a busy gauge, the step named).
+void run(const QList<BackupFile> &files, const Work &work = {});
 
 // The files a restore reads: "<folder>/VIDOVOVUDAR.bak" and "<folder>/RUDEZO.bak", general first.
 QList<BackupFile> restorableFiles();

@@ -41,25 +41,25 @@ using namespace rz::tenbrisk;
 
 namespace {
 
-int count(const QString &alias, const QString &table)
+inline int count(const QString &alias, const QString &table)
 {
     return db::scalar(db::Connections::get(alias), QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
 }
-int members() { return count(db::Club, QStringLiteral("CLB_SOCIOS")); }
-int users() { return count(db::General, QStringLiteral("UTILIZADORES")); }
+inline int members() { return count(db::Club, QStringLiteral("CLB_SOCIOS")); }
+inline int users() { return count(db::General, QStringLiteral("UTILIZADORES")); }
 
-void addMember(int code)
+inline void addMember(int code)
 {
     db::exec(db::club(), QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, ACTIVO) VALUES (:C, :N, 'S')"),
              {{QStringLiteral(":C"), code}, {QStringLiteral(":N"), QStringLiteral("Sócio %1").arg(code)}});
 }
-void addUser(const QString &nro)
+inline void addUser(const QString &nro)
 {
     db::exec(db::general(), QStringLiteral("INSERT INTO UTILIZADORES (NRO, NOM) VALUES (:N, :N)"), {{QStringLiteral(":N"), nro}});
 }
 
 // A user with a password (stored as its hash); `supervisor` sets SUPUTIL "S".
-void addUser(const QString &nro, const QString &password, bool supervisor)
+inline void addUser(const QString &nro, const QString &password, bool supervisor)
 {
     db::exec(db::general(), QStringLiteral("INSERT INTO UTILIZADORES (NRO, NOM, PASSWOR, SUPUTIL) VALUES (:N, :N, :P, :S)"),
              {{QStringLiteral(":N"), nro}, {QStringLiteral(":P"), passwords::hash(password)},
@@ -69,7 +69,7 @@ void addUser(const QString &nro, const QString &password, bool supervisor)
 // Answers the supervisor sign-in that the next restore asks for: the code and password typed,
 // then "Confirmar"; a sign-in still open after that (a wrong password) is cancelled. What the
 // sign-in answered goes to `result`; it stays unset when no sign-in was asked.
-void answerSignIn(const QString &code, const QString &password, std::optional<shell::supervisor::SignIn> *result)
+inline void answerSignIn(const QString &code, const QString &password, std::optional<shell::supervisor::SignIn> *result)
 {
     result->reset();
     QTimer::singleShot(0, [=] {
@@ -86,13 +86,13 @@ void answerSignIn(const QString &code, const QString &password, std::optional<sh
     });
 }
 
-QByteArray bytes(const QString &path)
+inline QByteArray bytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QStringList folderEntries()
+inline QStringList folderEntries()
 {
     return QDir(shell::backup::backupFolder()).entryList(QDir::Files, QDir::Name);
 }
@@ -130,7 +130,7 @@ private:
     QString name_;
 };
 
-db::ErrorText restoreError(const QString &alias)
+inline db::ErrorText restoreError(const QString &alias)
 {
     try {
         restore(alias);
@@ -143,7 +143,7 @@ db::ErrorText restoreError(const QString &alias)
 // Changes the backup file of `alias` as an edited backup would be: on SQLite by statements run on
 // the file itself, on a server by dumping the database again with `dumpOptions` after `before`
 // (and `after` then).
-void editBackup(const QString &alias, const QStringList &statements, const QStringList &dumpOptions, const QStringList &before = {},
+inline void editBackup(const QString &alias, const QStringList &statements, const QStringList &dumpOptions, const QStringList &before = {},
                 const QStringList &after = {})
 {
     const QString path = backupFile(alias).path;

@@ -4,6 +4,22 @@
 <context>
     <name>Tenbrisk</name>
     <message>
+        <source>A verificar a cópia de segurança da base de dados %1</source>
+        <translation>Checking the backup of the %1 database</translation>
+    </message>
+    <message>
+        <source>A substituir a base de dados %1: o restauro já não pode ser parado</source>
+        <translation>Replacing the %1 database: the restore can no longer be stopped</translation>
+    </message>
+    <message>
+        <source>A copiar o ficheiro %1</source>
+        <translation>Copying the file %1</translation>
+    </message>
+    <message>
+        <source>A restaurar a base de dados %1</source>
+        <translation>Restoring the %1 database</translation>
+    </message>
+    <message>
         <source>Não foi possível ligar à base de dados %1: o restauro não foi feito.</source>
         <translation>Could not connect to the %1 database: the restore was not done.</translation>
     </message>
@@ -95,6 +111,10 @@ Close the programs that use it and repeat the restore.</translation>
 <context>
     <name>rz::tenbrisk::BackupScreen</name>
     <message>
+        <source>Cópia de segurança parada: as cópias anteriores ficam como estavam.</source>
+        <translation>Backup stopped: the earlier copies stay as they were.</translation>
+    </message>
+    <message>
         <source>Backup Bases de Dados Sócios</source>
         <translation>Members Databases Backup</translation>
     </message>
@@ -109,6 +129,10 @@ Close the programs that use it and repeat the restore.</translation>
 </context>
 <context>
     <name>rz::tenbrisk::RestoreScreen</name>
+    <message>
+        <source>Restauro parado: as bases de dados ficam como estavam.</source>
+        <translation>Restore stopped: the databases stay as they were.</translation>
+    </message>
     <message>
         <source>Restaurar as duas bases de dados ?</source>
         <translation>Restore both databases ?</translation>

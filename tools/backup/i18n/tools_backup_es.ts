@@ -4,6 +4,22 @@
 <context>
     <name>Tenbrisk</name>
     <message>
+        <source>A verificar a cópia de segurança da base de dados %1</source>
+        <translation>Verificando la copia de seguridad de la base de datos %1</translation>
+    </message>
+    <message>
+        <source>A substituir a base de dados %1: o restauro já não pode ser parado</source>
+        <translation>Sustituyendo la base de datos %1: la restauración ya no se puede parar</translation>
+    </message>
+    <message>
+        <source>A copiar o ficheiro %1</source>
+        <translation>Copiando el fichero %1</translation>
+    </message>
+    <message>
+        <source>A restaurar a base de dados %1</source>
+        <translation>Restaurando la base de datos %1</translation>
+    </message>
+    <message>
         <source>Não foi possível ligar à base de dados %1: o restauro não foi feito.</source>
         <translation>No fue posible conectar con la base de datos %1: la restauración no se hizo.</translation>
     </message>
@@ -95,6 +111,10 @@ Cierre los programas que la utilizan y repita la restauración.</translation>
 <context>
     <name>rz::tenbrisk::BackupScreen</name>
     <message>
+        <source>Cópia de segurança parada: as cópias anteriores ficam como estavam.</source>
+        <translation>Copia de seguridad parada: las copias anteriores quedan como estaban.</translation>
+    </message>
+    <message>
         <source>Backup Bases de Dados Sócios</source>
         <translation>Copia de Seguridad Bases de Datos Socios</translation>
     </message>
@@ -109,6 +129,10 @@ Cierre los programas que la utilizan y repita la restauración.</translation>
 </context>
 <context>
     <name>rz::tenbrisk::RestoreScreen</name>
+    <message>
+        <source>Restauro parado: as bases de dados ficam como estavam.</source>
+        <translation>Restauración parada: las bases de datos quedan como estaban.</translation>
+    </message>
     <message>
         <source>Restaurar as duas bases de dados ?</source>
         <translation>¿Restaurar las dos bases de datos ?</translation>

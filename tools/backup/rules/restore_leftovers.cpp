@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <algorithm>
+#include <limits>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -119,7 +121,7 @@ RestoreCopy::~RestoreCopy()
     file_.close();
 }
 
-bool RestoreCopy::fill(const QString &from, QString *error)
+bool RestoreCopy::fill(const QString &from, QString *error, const Progress &progress, const StopAsked &stop)
 {
     if (!files::createOwnerOnly(path_, error))
         return false;
@@ -136,7 +138,11 @@ bool RestoreCopy::fill(const QString &from, QString *error)
             *error = in.errorString();
         return false;
     }
+    const int total = int(std::min<qint64>(in.size() / 1024, std::numeric_limits<int>::max()));
+    reportProgress(progress, 0, total);
     while (!in.atEnd()) {
+        if (stopAsked(stop))
+            throw Stopped();
         const QByteArray block = in.read(1 << 20);
         if (block.isEmpty() && in.error() != QFileDevice::NoError) {
             if (error)
@@ -148,6 +154,7 @@ bool RestoreCopy::fill(const QString &from, QString *error)
                 *error = file_.errorString();
             return false;
         }
+        reportProgress(progress, int(std::min<qint64>(in.pos() / 1024, total)), total);
     }
     if (!file_.flush()) {
         if (error)

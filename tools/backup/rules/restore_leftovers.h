@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/core/progress.h"
+
 namespace rz::tenbrisk {
 
 class ServerConnection;
@@ -25,9 +27,10 @@ public:
     ~RestoreCopy();
     RestoreCopy(const RestoreCopy &) = delete;
     RestoreCopy &operator=(const RestoreCopy &) = delete;
-    // Creates the copy new (its owner's only), locks it and copies `from` into it; false, with the
-    // reason in `error`, when it cannot.
-    bool fill(const QString &from, QString *error);
+    // Creates the copy new (its owner's only), locks it and copies `from` into it a block at a
+    // time, the gauge counting kilobytes; false, with the reason in `error`, when it cannot.
+    // Throws rz::Stopped when `stop` says so between two blocks (the copy is removed).
+    bool fill(const QString &from, QString *error, const Progress &progress = {}, const StopAsked &stop = {});
     const QString &path() const { return path_; }
     // The copy has taken the database's name: it stays (the lock goes with this object).
     void release() { created_ = false; }

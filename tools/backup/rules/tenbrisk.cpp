@@ -3,7 +3,9 @@
 #include "backup_contents.h"
 #include "restore_leftovers.h"
 #include "server_connection.h"
+#include "work_steps.h"
 #include "platform/core/pg_tool.h"
+#include "platform/core/statement_watch.h"
 
 #include "platform/core/db.h"
 #include "platform/core/owner_files.h"
@@ -12,7 +14,6 @@
 #include "shell/rules/schema/ladder.h"
 
 #include <QCoreApplication>
-#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,10 +81,13 @@ struct Output {
     QString err;
 };
 
-// A table still locked by someone makes a restore fail instead of waiting for ever.
-Output runTool(const QString &program, const QStringList &args, const db::Target &t)
+// A table still locked by someone makes a restore fail instead of waiting for ever. With a
+// `tick` the screen turns meanwhile; a stop ends the program and throws rz::Stopped.
+Output runTool(const QString &program, const QStringList &args, const db::Target &t, const std::function<bool()> &tick = {})
 {
-    const db::PgToolResult r = db::runPgTool(program, args, t, {{QStringLiteral("PGOPTIONS"), QStringLiteral("-c lock_timeout=15000")}});
+    const db::PgToolResult r = db::runPgTool(program, args, t, {{QStringLiteral("PGOPTIONS"), QStringLiteral("-c lock_timeout=15000")}}, tick);
+    if (r.stopped)
+        throw Stopped();
     if (!r.started)
         throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível iniciar o programa %1: %2").arg(program, r.startError));
     return {r.exitCode, r.out, r.err};
@@ -104,6 +108,16 @@ QString inUse(const BackupFile &f)
     return QCoreApplication::translate("Tenbrisk", "A base de dados %1 está a ser utilizada por outra ligação (outro posto ou programa).\n"
               "Feche os programas que a utilizam e repita o restauro.")
         .arg(f.name);
+}
+
+QString checkLabel(const BackupFile &f)
+{
+    return QCoreApplication::translate("Tenbrisk", "A verificar a cópia de segurança da base de dados %1").arg(f.name);
+}
+
+QString replaceLabel(const BackupFile &f)
+{
+    return QCoreApplication::translate("Tenbrisk", "A substituir a base de dados %1: o restauro já não pode ser parado").arg(f.name);
 }
 
 // ---- SQLite ---------------------------------------------------------------------------------
@@ -137,8 +151,8 @@ bool withSqlite(const QString &file, const std::function<void(const QSqlDatabase
 }
 
 // The schema version row of the general database's backup file, read from the file alone; empty
-// when it cannot be read.
-QString generalBackupVersion()
+// when it cannot be read. With a `tick` the screen turns while the server's tool reads it.
+QString generalBackupVersion(const std::function<bool()> &tick)
 {
     const BackupFile g = backupFile(db::General);
     if (!QFileInfo(g.path).isFile())
@@ -148,7 +162,7 @@ QString generalBackupVersion()
         try {
             const Output o = runTool(pgRestoreProgram(), {QStringLiteral("--data-only"), QStringLiteral("--table"), QStringLiteral("actual_versao"),
                                                           QStringLiteral("--file"), QStringLiteral("-"), QStringLiteral("--"), g.path},
-                                     t);
+                                     t, tick);
             return o.exitCode == 0 ? archiveVersionRow(o.out) : QString();
         } catch (const BackupError &) {
             return {};
@@ -166,9 +180,9 @@ QString generalBackupVersion()
 
 // The version the backup pair was taken at: the general backup's own version row (the two files
 // are written and replaced together), else the note kept with the pair; empty when neither says.
-QString pairVersion()
+QString pairVersion(const std::function<bool()> &tick = {})
 {
-    QString v = generalBackupVersion();
+    QString v = generalBackupVersion(tick);
     if (schema::versionNumber(v) < 1)
         v = shell::backup::restorableVersion();
     return schema::versionNumber(v) >= 1 ? v : QString();
@@ -177,11 +191,11 @@ QString pairVersion()
 // The version a backup of `f`'s database must be of: the general database's backup says it in its
 // version row; the club's backup is of its pair's version, else (no pair known) of the databases'
 // own version, since restored alone it must match it.
-QString expectedVersion(const BackupFile &f, const std::function<QString()> &ownRow)
+QString expectedVersion(const BackupFile &f, const std::function<QString()> &ownRow, const std::function<bool()> &tick = {})
 {
     if (catalogueDb(f) == schema::Db::General)
         return ownRow();
-    QString v = pairVersion();
+    QString v = pairVersion(tick);
     if (v.isEmpty()) {
         try {
             v = schema::storedVersion();
@@ -204,26 +218,35 @@ QString contentsProblem(const BackupFile &f, const QStringList &tables, const QS
 }
 
 // Checks that `file` is a sound SQLite database holding every table of `f`'s database at the
-// backup's version, and no other.
-void checkSqliteCopy(const QString &file, const BackupFile &f)
+// backup's version, and no other. Its soundness is read on a thread of its own (one long
+// statement over the whole file), which a stop breaks off.
+void checkSqliteCopy(const QString &file, const BackupFile &f, const Steps &steps)
 {
     QString problem, detail;
-    const bool opened = withSqlite(
-        file,
-        [&](const QSqlDatabase &d) {
-            {
+    reportProgress(steps.gauge(checkLabel(f)), 0, 0);
+    steps.runApart([&](const std::atomic_bool &stop) {
+        const bool opened = withSqlite(
+            file,
+            [&](const QSqlDatabase &d) {
+                db::StatementWatch watch(d, [&stop] { return stop.load(); });
                 QSqlQuery q(d);
                 if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
                     problem = notThisDatabase(f);
                     detail = q.lastError().databaseText();
-                    return;
-                }
-                if (q.value(0).toString() != QLatin1String("ok")) {
+                } else if (q.value(0).toString() != QLatin1String("ok")) {
                     problem = notThisDatabase(f);
                     detail = q.value(0).toString();
-                    return;
                 }
-            }
+            },
+            &detail);
+        if (!opened)
+            problem = notThisDatabase(f);
+    });
+    if (!problem.isEmpty())
+        throw BackupError(problem, detail);
+    withSqlite(
+        file,
+        [&](const QSqlDatabase &d) {
             try {
                 const QStringList tables = sqliteTables(d);
                 problem = contentsProblem(f, tables, expectedVersion(f, [&] { return sqliteVersionRow(d); }));
@@ -233,22 +256,21 @@ void checkSqliteCopy(const QString &file, const BackupFile &f)
             }
         },
         &detail);
-    if (!opened)
-        problem = notThisDatabase(f);
     if (!problem.isEmpty())
         throw BackupError(problem, detail);
 }
 
 // The backup `f` copied into `held`, beside its database.
-void copyBeside(const BackupFile &f, RestoreCopy &held)
+void copyBeside(const BackupFile &f, RestoreCopy &held, const Steps &steps)
 {
     QString error;
-    if (!held.fill(f.path, &error))
+    const StopAsked stop = steps.tick();
+    if (!held.fill(f.path, &error, steps.gauge(QCoreApplication::translate("Tenbrisk", "A copiar o ficheiro %1").arg(native(f.path))), stop))
         throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível copiar o ficheiro %1 para %2").arg(native(f.path), native(held.path())),
                           error);
 }
 
-void restoreSqlite(const BackupFile &f, const db::Target &t)
+void restoreSqlite(const BackupFile &f, const db::Target &t, Steps &steps)
 {
     const QString live = QFileInfo(t.sqliteFile).absoluteFilePath();
     if (live.isEmpty())
@@ -261,9 +283,11 @@ void restoreSqlite(const BackupFile &f, const db::Target &t)
     // It stays locked while it is this restore's, so that no cleanup takes it for a leftover.
     RestoreCopy held(live, QStringLiteral("restauro"));
     const QString copy = held.path();
-    copyBeside(f, held);
-    checkSqliteCopy(copy, f);
+    copyBeside(f, held, steps);
+    checkSqliteCopy(copy, f, steps);
+    steps.throwIfStopped();
 
+    steps.final(replaceLabel(f));
     db::Connections::closeAll();
     if (!QFileInfo::exists(live)) {
         replaceFile(copy, live);
@@ -327,24 +351,25 @@ void restoreSqlite(const BackupFile &f, const db::Target &t)
 
 // Checks the archive's table of contents before anything is touched: every table of `f`'s
 // database at the backup's version, and no other.
-void checkPgDump(const BackupFile &f, const db::Target &t)
+void checkPgDump(const BackupFile &f, const db::Target &t, const Steps &steps)
 {
-    const Output o = runTool(pgRestoreProgram(), {QStringLiteral("--list"), QStringLiteral("--"), f.path}, t);
+    reportProgress(steps.gauge(checkLabel(f)), 0, 0);
+    const Output o = runTool(pgRestoreProgram(), {QStringLiteral("--list"), QStringLiteral("--"), f.path}, t, steps.tick());
     if (o.exitCode != 0)
         throw BackupError(notThisDatabase(f), o.err);
     const QString version = expectedVersion(f, [&] {
         const Output v = runTool(pgRestoreProgram(), {QStringLiteral("--data-only"), QStringLiteral("--table"), QStringLiteral("actual_versao"),
                                                       QStringLiteral("--file"), QStringLiteral("-"), QStringLiteral("--"), f.path},
-                                 t);
+                                 t, steps.tick());
         return v.exitCode == 0 ? archiveVersionRow(v.out) : QString();
-    });
+    }, steps.tick());
     const QString problem = contentsProblem(f, archiveTables(o.out), version);
     if (!problem.isEmpty())
         throw BackupError(problem);
 }
 
 // Sessions on the database other than the one asking.
-int otherSessions(const BackupFile &f, const db::Target &t)
+int otherSessions(const BackupFile &f, const db::Target &t, const Steps &steps)
 {
     const QString conn = QStringLiteral("tenbrisk_sessions_") + uniqueSuffix();
     int n = -1;
@@ -376,7 +401,7 @@ int otherSessions(const BackupFile &f, const db::Target &t)
                     q.finish();
                     if (n == 0)
                         break;
-                    QThread::msleep(100);
+                    steps.pause(100);
                 }
             }
             d.close();
@@ -388,62 +413,15 @@ int otherSessions(const BackupFile &f, const db::Target &t)
     return n;
 }
 
-QString literal(const QString &text)
-{
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
-
-// CREATE DATABASE for a database like `live`: its encoding and locale, from an empty template.
-QString createLike(const QSqlDatabase &server, const QString &fresh, const QString &live)
-{
-    QSqlQuery q = db::exec(server, QStringLiteral("SELECT pg_encoding_to_char(D.ENCODING) AS RZ_ENCODING, D.* FROM pg_database D WHERE D.datname = :WBASE"),
-                           {{QStringLiteral(":WBASE"), live}});
-    if (!q.next())
-        return {};
-    const QSqlRecord r = q.record();
-    const auto field = [&](const char *name) {
-        const int i = r.indexOf(QString::fromLatin1(name));
-        return i < 0 ? QString() : q.value(i).toString();
-    };
-    QString sql = QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING %2 LC_COLLATE %3 LC_CTYPE %4")
-                      .arg(quotedName(fresh), literal(field("rz_encoding")), literal(field("datcollate")), literal(field("datctype")));
-    if (field("datlocprovider") == QLatin1String("i")) {
-        const QString icu = field("daticulocale").isEmpty() ? field("datlocale") : field("daticulocale");
-        sql += QStringLiteral(" LOCALE_PROVIDER icu ICU_LOCALE %1").arg(literal(icu));
-    }
-    return sql;
-}
-
-// The grants on `live` itself (who may connect), given the same on `fresh`; none when `live`
-// keeps the defaults.
-QStringList grantsLike(const QSqlDatabase &server, const QString &fresh, const QString &live)
-{
-    QSqlQuery q = db::exec(server,
-                           QStringLiteral("SELECT CASE WHEN A.grantee = 0 THEN 'PUBLIC' ELSE quote_ident(R.rolname) END, A.privilege_type "
-                                          "FROM pg_database D CROSS JOIN LATERAL aclexplode(D.datacl) A LEFT JOIN pg_roles R ON R.oid = A.grantee "
-                                          "WHERE D.datname = :WBASE"),
-                           {{QStringLiteral(":WBASE"), live}});
-    QStringList out;
-    static const QStringList kinds{QStringLiteral("CONNECT"), QStringLiteral("CREATE"), QStringLiteral("TEMPORARY")};
-    while (q.next()) {
-        const QString kind = q.value(1).toString();
-        if (kinds.contains(kind) && !q.value(0).toString().isEmpty())
-            out << QStringLiteral("GRANT %1 ON DATABASE %2 TO %3").arg(kind, quotedName(fresh), q.value(0).toString());
-    }
-    if (!out.isEmpty())
-        out.prepend(QStringLiteral("REVOKE ALL ON DATABASE %1 FROM PUBLIC").arg(quotedName(fresh)));
-    return out;
-}
-
 // The archive goes into a new database beside the live one, which takes its place only once the
 // whole archive is in: the database is replaced whole, tables the archive lacks included, or not
 // at all. The new database gets the live one's encoding, locale and grants; the old one is
 // dropped after the swap.
-void restorePostgres(const BackupFile &f, const db::Target &t)
+void restorePostgres(const BackupFile &f, const db::Target &t, Steps &steps)
 {
-    checkPgDump(f, t);
+    checkPgDump(f, t, steps);
     db::Connections::closeAll();
-    if (otherSessions(f, t) > 0)
+    if (otherSessions(f, t, steps) > 0)
         throw BackupError(inUse(f));
     ServerConnection server(t);
     if (!server.isOpen())
@@ -458,7 +436,7 @@ void restorePostgres(const BackupFile &f, const db::Target &t)
     const QString create = createLike(server.db(), fresh, t.database);
     if (create.isEmpty())
         throw BackupError(notReachable(f));
-    if (!server.run(create))
+    if (!server.run(create, steps.tick()))
         throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível criar a base de dados onde se restaura %1 "
                                                                   "(o utilizador precisa de poder criar bases de dados): nada foi alterado.")
                               .arg(f.name),
@@ -466,7 +444,7 @@ void restorePostgres(const BackupFile &f, const db::Target &t)
     bool swapped = false;
     const auto dropFresh = qScopeGuard([&] {
         if (!swapped)
-            server.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quotedName(fresh)));
+            server.drop(fresh, steps.tick());
     });
     for (const QString &grant : grantsLike(server.db(), fresh, t.database))
         if (!server.run(grant))
@@ -475,9 +453,13 @@ void restorePostgres(const BackupFile &f, const db::Target &t)
     into.database = fresh;
     QStringList args{QStringLiteral("--no-owner"), QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error")};
     args << db::pgConnectionArgs(into) << QStringLiteral("--dbname") << fresh << QStringLiteral("--") << f.path;
-    const Output o = runTool(pgRestoreProgram(), args, into);
+    // The tool tells nothing of its progress: a busy gauge names the step.
+    reportProgress(steps.gauge(QCoreApplication::translate("Tenbrisk", "A restaurar a base de dados %1").arg(f.name)), 0, 0);
+    const Output o = runTool(pgRestoreProgram(), args, into, steps.tick());
     if (o.exitCode != 0)
         throw BackupError(failed, o.err);
+    steps.throwIfStopped();
+    steps.final(replaceLabel(f));
     // Both names change in one transaction: the live name holds the old data or the new, never
     // none. A session opened on it meanwhile keeps it from being renamed.
     if (!server.db().transaction())
@@ -493,7 +475,7 @@ void restorePostgres(const BackupFile &f, const db::Target &t)
     swapped = true;
     // The data before the restore goes; should it stay (a session just opened on it), it is only
     // a database under another name, and the restore is done.
-    server.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quotedName(old)));
+    server.drop(old, steps.tick());
 }
 
 // A new SQLite database at `file` (readable by its owner only) with the users table of the
@@ -565,15 +547,22 @@ QStringList backupLines()
     return shell::backup::batchLines(backupFiles());
 }
 
-void backupAll()
+void backupAll(const Work &work)
 {
+    // The SQLite copy runs on a thread of its own.
+    const Steps steps(work);
+    shell::backup::Work calls = work;
+    if (work.tick)
+        calls.apart = [&steps](const std::function<void(const std::atomic_bool &)> &job, const std::function<bool()> &tick) {
+            steps.runApart(job, tick);
+        };
     const QList<BackupFile> finals = backupFiles();
     QList<BackupFile> temps;
     for (const BackupFile &f : finals)
         temps.push_back({f.alias, f.name, f.path + QStringLiteral(".") + uniqueSuffix() + QStringLiteral(".tmp")});
     // Writes both temporary files (removing them itself when it fails), then makes them the
     // restorable pair in one step.
-    shell::backup::run(temps);
+    shell::backup::run(temps, calls);
     std::vector<std::unique_ptr<TempFile>> guards;
     for (const BackupFile &f : temps)
         guards.push_back(std::make_unique<TempFile>(f.path));
@@ -592,22 +581,23 @@ QStringList restoreLines(const QString &alias)
 }
 
 namespace {
-void restoreUnchecked(const QString &alias)
+void restoreUnchecked(const QString &alias, Steps &steps)
 {
     const BackupFile f = backupFile(alias);
     if (!QFileInfo(f.path).isFile())
         throw BackupError(QCoreApplication::translate("Tenbrisk", "O ficheiro de backup %1 não existe.").arg(native(f.path)));
     const db::Target t = db::Connections::target(f.alias);
     if (t.backend == db::Backend::PostgreSQL)
-        restorePostgres(f, t);
+        restorePostgres(f, t, steps);
     else
-        restoreSqlite(f, t);
+        restoreSqlite(f, t, steps);
 }
 } // namespace
 
-QString versionMismatch(const QString &alias)
+namespace {
+QString mismatchOf(const QString &alias, const std::function<bool()> &tick)
 {
-    const QString pair = pairVersion();
+    const QString pair = pairVersion(tick);
     if (pair.isEmpty())
         return {};
     QString live;
@@ -625,18 +615,29 @@ QString versionMismatch(const QString &alias)
                                                    "Restaure-a juntamente com %4 (as duas bases de dados da mesma cópia).")
         .arg(QFileInfo(f.path).fileName(), pair, live, QFileInfo(other.path).fileName());
 }
+} // namespace
 
-void restore(const QString &alias)
+QString versionMismatch(const QString &alias)
 {
-    removeInterruptedRestores();
-    const QString mismatch = versionMismatch(alias);
-    if (!mismatch.isEmpty())
-        throw BackupError(mismatch);
-    restoreUnchecked(alias);
+    return mismatchOf(alias, {});
 }
 
-void restoreBoth()
+void restore(const QString &alias, const Work &work)
 {
+    Steps steps(work);
+    // The gauge at once: the checks before the copy take a moment too.
+    reportProgress(steps.gauge(checkLabel(backupFile(alias))), 0, 0);
+    removeInterruptedRestores();
+    const QString mismatch = mismatchOf(alias, steps.tick());
+    if (!mismatch.isEmpty())
+        throw BackupError(mismatch);
+    restoreUnchecked(alias, steps);
+}
+
+void restoreBoth(const Work &work)
+{
+    Steps steps(work);
+    reportProgress(steps.gauge(checkLabel(backupFile(db::General))), 0, 0);
     removeInterruptedRestores();
     // Both files are looked at first: a file that is not a backup of its database stops the
     // restore before anything is replaced.
@@ -645,15 +646,17 @@ void restoreBoth()
             throw BackupError(QCoreApplication::translate("Tenbrisk", "O ficheiro de backup %1 não existe.").arg(native(f.path)));
         const db::Target t = db::Connections::target(f.alias);
         if (t.backend == db::Backend::PostgreSQL) {
-            checkPgDump(f, t);
+            checkPgDump(f, t, steps);
         } else {
             RestoreCopy held(QFileInfo(t.sqliteFile).absoluteFilePath(), QStringLiteral("verifica"));
-            copyBeside(f, held);
-            checkSqliteCopy(held.path(), f);
+            copyBeside(f, held, steps);
+            checkSqliteCopy(held.path(), f, steps);
         }
     }
-    restoreUnchecked(db::General);
-    restoreUnchecked(db::Club);
+    // Once the general database is replaced, the club's follows whatever happens: the restore is
+    // past its last stop then (the two databases of one version, or the error said).
+    restoreUnchecked(db::General, steps);
+    restoreUnchecked(db::Club, steps);
 }
 
 bool generalUsersReadable()

@@ -16,8 +16,14 @@
 // the archive's table of contents, pg_restore (next to pg_dump) puts it into a new database in one
 // transaction, and the new database then takes the live one's name (the login needs rights to
 // create databases and must own the one it restores). Passwords go through the environment.
+// Every step runs with the screen turning (the server's tools waited for with the event loop
+// turning, file copies a block at a time, SQLite's copy and the check of a restored copy on a
+// thread of their own) and may be stopped ("Parar") until the live files or databases start
+// being replaced: a stopped backup keeps the earlier pair and leaves no file of its own; a
+// stopped restore leaves the databases as they were. A stop throws rz::Stopped.
 #include "platform/core/db.h"
 #include "shell/rules/backup.h"
+#include "tools/backup/rules/work_steps.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,8 +42,9 @@ QList<BackupFile> backupFiles();
 // VIDOVOVUDAR", "  para o ficheiro "<file>"", then RUDEZO.
 QStringList backupLines();
 // Backs both databases up into their files. Throws BackupError or db::DbError; on failure both
-// earlier files are left as they were and no temporary file remains.
-void backupAll();
+// earlier files are left as they were and no temporary file remains. Stopped at any point before
+// the new pair replaces the earlier one (a rename).
+void backupAll(const Work &work = {});
 
 // What a restore of one database does, three lines for display in the session language:
 //   Restauro da base de dados RUDEZO
@@ -46,13 +53,16 @@ void backupAll();
 QStringList restoreLines(const QString &alias);
 // Replaces the database of `alias` with the content of its backup file. Closes this program's
 // connections first. Throws BackupError (the reason, or the database's / the tool's message).
-void restore(const QString &alias);
+// Stopped up to the replacement of the live database (`work.lastStep`: a rename on both
+// backends, the old server database dropped after it).
+void restore(const QString &alias, const Work &work = {});
 // Empty when restoring `alias` alone leaves both databases at one schema version; else why not,
 // naming the other backup to restore with it (restoreBoth then).
 QString versionMismatch(const QString &alias);
 // Both databases from the restorable pair, the general database first; both files are checked
-// before either database is touched.
-void restoreBoth();
+// before either database is touched. Stopped up to the replacement of the general database; the
+// club's then follows without a stop.
+void restoreBoth(const Work &work = {});
 
 // The users of the general database's backup, for the supervisor's sign-in before a restore when
 // the general database itself cannot be read (a damaged file, lost tables, a missing database):

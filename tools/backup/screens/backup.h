@@ -16,7 +16,8 @@ public:
 
     // Fills the box with what the backup writes.
     void PrepararBackup();
-    // "Backup": asks, writes both files, reports and closes; on failure the screen stays open.
+    // "Backup": asks, writes both files under the gauge (with "Parar"), reports and closes; on
+    // failure or a stop the screen stays open and the earlier files stay as they were.
     void BotBeginClick();
 
     QPlainTextEdit *Edit_Sql = nullptr;

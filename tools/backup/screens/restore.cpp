@@ -5,6 +5,7 @@
 #include "shell/screens/database_backup.h"
 #include "shell/screens/supervisor_signin.h"
 #include "tools/backup/rules/tenbrisk.h"
+#include "tools/backup/screens/gauge_run.h"
 
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
@@ -114,13 +115,15 @@ bool RestoreScreen::restoreOne(const QString &alias, const QString &question)
     const bool both = !mismatch.isEmpty();
     if (both && !rz::ui::Messages::ask(this, mismatch + QLatin1Char('\n') + tr("Restaurar as duas bases de dados ?")))
         return false;
-    const bool done = shell::runShowingErrors(this, [&] {
+    const RunEnd end = runUnderGauge(this, QStringLiteral("tenbrisk restore"), [&](const Work &work) {
         if (both)
-            restoreBoth();
+            restoreBoth(work);
         else
-            restore(alias);
+            restore(alias, work);
     });
-    if (!done)
+    if (end == RunEnd::Stopped)
+        rz::ui::Messages::info(this, tr("Restauro parado: as bases de dados ficam como estavam."));
+    if (end != RunEnd::Done)
         return false;
     rz::ui::Messages::info(this, tr("Fim do Processo de Restauro ..."));
     return true;

@@ -22,8 +22,8 @@ public:
     // Fill the boxes with what each restore does.
     void PrepararBackupRudezo();
     void PrepararBackupVidovoVudar();
-    // "Restaurar BD Rudezo" / "Restaurar BD Geral": ask, sign in a supervisor, restore, report;
-    // true when restored.
+    // "Restaurar BD Rudezo" / "Restaurar BD Geral": ask, sign in a supervisor, restore under the
+    // gauge ("Parar" until the live database starts being replaced), report; true when restored.
     bool BotRestaurarRudezoClick();
     bool BotRestaurarGeralClick();
 
