@@ -1,10 +1,12 @@
 #pragma once
 // What the sales entry screen's tests share: the screen shown, a field typed and left, a new
-// document of a type taken to its lines on customer 1, and the clerk's grants on the program.
+// document of a type begun (its type, number and date) or taken to its lines on customer 1, a
+// header field found on its page, and the clerk's grants on the program.
 #include <memory>
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include "commercial/sales/screens/documents/sales_documents.h"
@@ -33,20 +35,58 @@ inline void type(ui::Screen *s, const char *name, const QString &text)
     test::settle();
 }
 
-// A new document of the type up to the line area, on customer 1.
-inline void startDocument(commercial::sales::SalesDocumentsScreen *s, const QString &typeName)
+// The screen shown and the active window, as the clerk finds it.
+inline std::unique_ptr<commercial::sales::SalesDocumentsScreen> openActiveSalesScreen()
 {
-    using State = commercial::sales::SalesDocumentsScreen::State;
+    auto s = openSalesScreen();
+    s->activateWindow();
+    if (!QTest::qWaitForWindowActive(s.get()))
+        qFatal("not active");
+    return s;
+}
+
+// The document type chosen: its next number proposed.
+inline void chooseType(commercial::sales::SalesDocumentsScreen *s, const QString &typeName)
+{
     auto *t = test::child<QComboBox>(s, "Edit_TipDoc");
     t->setCurrentText(typeName);
     QVERIFY(s->checkField(t));
+}
+
+// A new document of the type on the number proposed, dated 30/06/2010: its header begun.
+inline void startHeader(commercial::sales::SalesDocumentsScreen *s, const QString &typeName)
+{
+    chooseType(s, typeName);
     QVERIFY(s->checkField(test::child<QLineEdit>(s, "Edit_DocNro")));
     type(s, "Edit_DatDoc", "30/06/2010");
-    QCOMPARE(s->state(), State::Header);
+    QCOMPARE(s->state(), commercial::sales::SalesDocumentsScreen::State::Header);
+}
+
+// A new document of the type up to the line area, on customer 1.
+inline void startDocument(commercial::sales::SalesDocumentsScreen *s, const QString &typeName)
+{
+    startHeader(s, typeName);
+    if (QTest::currentTestFailed())
+        return;
     type(s, "Edit_CliNro", "1");
     QCOMPARE(test::child<QLineEdit>(s, "Edit_CliNom")->text(), QString("CAFE CENTRAL"));
     type(s, "Edit_HorSai", "10:00:00");
-    QCOMPARE(s->state(), State::Lines);
+    QCOMPARE(s->state(), commercial::sales::SalesDocumentsScreen::State::Lines);
+}
+
+// A header field where the clerk finds it: its page shown and the field focused.
+struct HeaderField {
+    const char *name;
+    int page;
+    QString text;
+};
+inline QLineEdit *focusHeaderField(commercial::sales::SalesDocumentsScreen *s, const HeaderField &f)
+{
+    test::child<QTabWidget>(s, "tbtopo")->setCurrentIndex(f.page);
+    auto *e = test::child<QLineEdit>(s, f.name);
+    e->setFocus();
+    test::settle();
+    return e;
 }
 
 // User ANA may do everything on the sales documents' program.

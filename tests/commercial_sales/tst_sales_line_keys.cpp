@@ -14,6 +14,7 @@
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
+#include "tests/support/real_boxes.h"
 #include "tests/commercial_sales/sales_screen_fixture.h"
 #include "tests/support/sales_fixture.h"
 #include "tests/support/test_db.h"
@@ -28,34 +29,6 @@ const QDate kToday(2010, 6, 30);
 using test::sales::run;
 using test::sales::val;
 int lineCount() { return val("SELECT COUNT(*) FROM FACMOVDET").toInt(); }
-
-// Every message box that opens, answered by the Enter a clerk typed ahead: its default button.
-// The scripted messages come back when it goes, a failed check included.
-class EnterOnBoxes : public QObject {
-public:
-    QStringList texts;
-    EnterOnBoxes() : script_(ui::Messages::script())
-    {
-        ui::Messages::setScript(nullptr);
-        timer_.setInterval(0);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                QTest::keyClick(box, Qt::Key_Return);
-            }
-        });
-        timer_.start();
-    }
-    ~EnterOnBoxes() override
-    {
-        timer_.stop();
-        ui::Messages::setScript(script_);
-    }
-
-private:
-    ui::Messages::Script *script_;
-    QTimer timer_;
-};
 
 } // namespace
 
@@ -130,11 +103,13 @@ private slots:
         const int before = lineCount();
         walkToPrice("2");
         {
-            EnterOnBoxes boxes;
+            // Every message box that opens, answered by the Enter a clerk typed ahead: its default button.
+            const test::UnscriptedMessages real;
+            test::RealBoxes boxes;
             test::typeAhead("\r");
             test::settle();
             QTRY_COMPARE_WITH_TIMEOUT(lineCount(), before + 1, 5000);
-            QCOMPARE(boxes.texts, QStringList{LineSaveQuestion::question()});
+            QCOMPARE(boxes.shown, QStringList{LineSaveQuestion::question()});
         }
         QCOMPARE(val("SELECT QUANTID FROM FACMOVDET WHERE ARTIGO = 'A1'").toDouble(), 2.0);
         QCOMPARE(val("SELECT PRECOVENDA FROM FACMOVDET WHERE ARTIGO = 'A1'").toDouble(), 12.5);

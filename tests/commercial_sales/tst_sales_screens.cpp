@@ -24,6 +24,7 @@
 #include "tests/commercial_sales/sales_screen_fixture.h"
 #include "tests/support/sales_fixture.h"
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 
 using namespace rz;
 using namespace rz::commercial::sales;
@@ -33,6 +34,7 @@ namespace {
 const QDate kToday(2010, 6, 30);
 using test::child;
 using test::sales::run;
+using test::sales::focusHeaderField;
 using test::sales::type;
 using test::sales::val;
 
@@ -45,6 +47,8 @@ class TstSalesScreens : public QObject {
 
     std::unique_ptr<SalesDocumentsScreen> open() { return test::sales::openSalesScreen(); }
     void startDocument(SalesDocumentsScreen *s, const QString &typeName) { test::sales::startDocument(s, typeName); }
+    void startHeader(SalesDocumentsScreen *s, const QString &typeName) { test::sales::startHeader(s, typeName); }
+    void chooseType(SalesDocumentsScreen *s, const QString &typeName) { test::sales::chooseType(s, typeName); }
 
 private slots:
     void initTestCase()
@@ -117,11 +121,7 @@ private slots:
         auto s = open();
         QVERIFY(child<QPushButton>(s.get(), "BotCli")->isVisibleTo(s.get()));
         QVERIFY(!child<QPushButton>(s.get(), "BotArt")->isVisibleTo(s.get()));
-        auto *t = child<QComboBox>(s.get(), "Edit_TipDoc");
-        t->setCurrentText("FACTURA");
-        QVERIFY(s->checkField(t));
-        QVERIFY(s->checkField(child<QLineEdit>(s.get(), "Edit_DocNro")));
-        type(s.get(), "Edit_DatDoc", "30/06/2010");
+        startHeader(s.get(), "FACTURA");
         QVERIFY(child<QWidget>(s.get(), "PanelTabelas")->isEnabled());
         auto *cli = child<QLineEdit>(s.get(), "Edit_CliNro");
         cli->setFocus();
@@ -161,9 +161,7 @@ private slots:
     void yearNumberAndDesignationChecks()
     {
         auto s = open();
-        auto *t = child<QComboBox>(s.get(), "Edit_TipDoc");
-        t->setCurrentText("FACTURA");
-        QVERIFY(s->checkField(t));
+        chooseType(s.get(), "FACTURA");
         const QString proposal = child<QLineEdit>(s.get(), "Edit_DocNro")->text();
         auto *number = child<QLineEdit>(s.get(), "Edit_DocNro");
         number->setText("0");
@@ -301,16 +299,13 @@ private slots:
     // number given back is proposed again. A number typed ahead is taken as typed.
     void numberGivenBackMeanwhileIsProposedAgain()
     {
-        QSqlDatabase other = QSqlDatabase::cloneDatabase(db::Club, "SALES_SCREEN_WS2");
-        QVERIFY(other.open());
         {
+            const test::OtherConnection other(QStringLiteral("SALES_SCREEN_WS2"));
             SalesNumbering theirs(other, "2010");
             const AcceptResult taken = theirs.accept("1", 2, theirs.propose("1", 2).docnro, kToday);
             QVERIFY(taken.ok());
             auto s = open();
-            auto *t = child<QComboBox>(s.get(), "Edit_TipDoc");
-            t->setCurrentText("FACTURA");
-            QVERIFY(s->checkField(t));
+            chooseType(s.get(), "FACTURA");
             auto *number = child<QLineEdit>(s.get(), "Edit_DocNro");
             QCOMPARE(number->text(), QString::number(taken.key.docnro + 1));
             QCOMPARE(theirs.abandon(taken.key, "RUI"), SalesNumbering::Abandoned::Removed);
@@ -332,8 +327,6 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(val("SELECT COUNT(*) FROM FACMOVIM WHERE SERIE = 2 AND TIPDOC = '1'").toInt(), 0, 5000);
             s->close();
         }
-        other.close();
-        QSqlDatabase::removeDatabase("SALES_SCREEN_WS2");
     }
 
     // A document a stopped workstation left open with a line: the picker shows it "Por fechar"
@@ -465,25 +458,12 @@ private slots:
     void lineTakesTheHeaderTerms()
     {
         run("UPDATE ARTIGOSCLS SET PRECO2 = 14 WHERE CODIGO = 'A1'");
-        auto s = open();
-        s->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(s.get()));
-        auto *t = child<QComboBox>(s.get(), "Edit_TipDoc");
-        t->setCurrentText("FACTURA");
-        QVERIFY(s->checkField(t));
-        QVERIFY(s->checkField(child<QLineEdit>(s.get(), "Edit_DocNro")));
-        type(s.get(), "Edit_DatDoc", "30/06/2010");
+        auto s = test::sales::openActiveSalesScreen();
+        startHeader(s.get(), "FACTURA");
         // Each field typed where the clerk finds it; Enter on the departure time goes on to the lines.
-        auto *pages = child<QTabWidget>(s.get(), "tbtopo");
-        const struct {
-            const char *name;
-            int page;
-            QString text;
-        } header[] = {{"Edit_CliNro", 0, "1"}, {"Edit_CodPrc", 1, "2"}, {"Edit_DesFix", 1, "5"}, {"Edit_HorSai", 2, "10:00:00"}};
+        const test::sales::HeaderField header[] = {{"Edit_CliNro", 0, "1"}, {"Edit_CodPrc", 1, "2"}, {"Edit_DesFix", 1, "5"}, {"Edit_HorSai", 2, "10:00:00"}};
         for (const auto &f : header) {
-            pages->setCurrentIndex(f.page);
-            child<QLineEdit>(s.get(), f.name)->setFocus();
-            test::settle();
+            focusHeaderField(s.get(), f);
             test::enter(f.text, true);
         }
         QCOMPARE(s->state(), SalesDocumentsScreen::State::Lines);
@@ -504,32 +484,15 @@ private slots:
     // customer's particulars, and the document goes on to its lines.
     void leavingTheDepartureTimeByClickKeepsTheHeader()
     {
-        auto s = open();
-        s->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(s.get()));
-        auto *t = child<QComboBox>(s.get(), "Edit_TipDoc");
-        t->setCurrentText("FACTURA");
-        QVERIFY(s->checkField(t));
-        QVERIFY(s->checkField(child<QLineEdit>(s.get(), "Edit_DocNro")));
-        type(s.get(), "Edit_DatDoc", "30/06/2010");
-        auto *pages = child<QTabWidget>(s.get(), "tbtopo");
-        const struct {
-            const char *name;
-            int page;
-            QString text;
-        } header[] = {{"Edit_CliNro", 0, "1"}, {"Edit_CodPrc", 1, "2"}, {"Edit_DesFix", 1, "5"}, {"Edit_CliNom", 0, "Outro Nome"}};
+        auto s = test::sales::openActiveSalesScreen();
+        startHeader(s.get(), "FACTURA");
+        const test::sales::HeaderField header[] = {
+            {"Edit_CliNro", 0, "1"}, {"Edit_CodPrc", 1, "2"}, {"Edit_DesFix", 1, "5"}, {"Edit_CliNom", 0, "Outro Nome"}, {"Edit_HorSai", 2, "10:00:00"}};
         for (const auto &f : header) {
-            pages->setCurrentIndex(f.page);
-            auto *e = child<QLineEdit>(s.get(), f.name);
-            e->setFocus();
-            test::settle();
+            QLineEdit *e = focusHeaderField(s.get(), f);
             e->selectAll();
             QTest::keyClicks(e, f.text);
         }
-        pages->setCurrentIndex(2);
-        child<QLineEdit>(s.get(), "Edit_HorSai")->setFocus();
-        test::settle();
-        QTest::keyClicks(child<QLineEdit>(s.get(), "Edit_HorSai"), "10:00:00");
         child<QLineEdit>(s.get(), "Edit_Viatura")->setFocus();
         test::settle();
         QCOMPARE(s->state(), SalesDocumentsScreen::State::Lines);

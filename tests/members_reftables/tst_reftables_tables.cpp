@@ -23,6 +23,7 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "ref_test.h"
+#include "tests/support/real_boxes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -571,13 +572,13 @@ private slots:
         QFETCH(QStringList, bursts);
         seedGeography();
         auto *s = open(createPostalCodesScreen(nullptr));
-        test::ModalWatch lookups([](QWidget *m) { QTest::keyClick(m, Qt::Key_Escape); });
+        test::RealBoxes lookups([](QWidget *m) { QTest::keyClick(m, Qt::Key_Escape); });
         QTest::mouseClick(s->botInserir(), Qt::LeftButton);
         settle();
         for (const QString &keys : std::as_const(bursts)) {
             test::typeAhead(keys);
             settle();
-            QCOMPARE(lookups.seen, QStringList());
+            QCOMPARE(lookups.shown, QStringList());
         }
         QCOMPARE(s->state(), RefTableScreen::State::Browsing);
         QCOMPARE(count("CLB_CODPOSTAL"), 1);
@@ -592,14 +593,14 @@ private slots:
         settle();
         test::typeAhead(QStringLiteral("\r"));
         settle();
-        QTRY_COMPARE(lookups.seen.size(), 1);
+        QTRY_COMPARE(lookups.shown.size(), 1);
         // The screen active again, as the window system makes it once the look-up closes: the
         // focus is back on the district and the look-up does not open again for that.
         s->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s));
         QTRY_COMPARE(QApplication::focusWidget(), s->lineEdit("DIST_PROV_ESTADO"));
         QTest::qWait(2 * QApplication::keyboardInputInterval());
-        QCOMPARE(lookups.seen.size(), 1);
+        QCOMPARE(lookups.shown.size(), 1);
         QCOMPARE(lookups.stuck, 0);
     }
 

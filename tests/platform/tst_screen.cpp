@@ -384,7 +384,7 @@ private slots:
         f.a->setFocus();
         settle();
         int held = -1;
-        test::ModalWatch boxes([&](QWidget *box) {
+        test::RealBoxes boxes([&](QWidget *box) {
             if (!enterInBox)
                 return;
             QWidget *to = box->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : box;
@@ -393,8 +393,8 @@ private slots:
         });
         test::typeAhead(typed);
         settle();
-        QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY(boxes.seen.first().contains(QStringLiteral("Campo obrigatório")));
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(boxes.shown.first().contains(QStringLiteral("Campo obrigatório")));
         QCOMPARE(boxes.stuck, 0);
         if (enterInBox)
             QCOMPARE(held, 0);
@@ -531,18 +531,18 @@ private slots:
         settle();
         test::typeAhead(QStringLiteral("31022026\t"));
         settle();
-        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.shown.size(), 1);
         QVERIFY(date->hasFocus());
         QVERIFY(date->hasSelectedText());
         test::typeAhead(QStringLiteral("16122026\t"));
         settle();
         QCOMPARE(date->date(), QDate(2026, 12, 16));
-        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.shown.size(), 1);
         QVERIFY(value->hasFocus());
 
         test::typeAhead(QStringLiteral("1683,95\r"));
         settle();
-        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.shown.size(), 2);
         QVERIFY(value->hasFocus());
         test::typeAhead(QStringLiteral("215,17"));
         QCOMPARE(value->text(), QStringLiteral("215,17"));
@@ -554,7 +554,7 @@ private slots:
         QTest::keyClick(discount, Qt::Key_Backtab);
         settle();
         sendBack = false;
-        QCOMPARE(boxes.texts.size(), 3);
+        QCOMPARE(boxes.shown.size(), 3);
         QVERIFY(value->hasFocus());
         test::typeAhead(QStringLiteral("99"));
         QCOMPARE(value->text(), QStringLiteral("99"));

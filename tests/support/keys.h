@@ -1,16 +1,12 @@
 #pragma once
 // Driving a screen from the keyboard in the offscreen tests: let queued focus moves and checks
 // run, find a named control, type into a field (a date as its digits) and press Enter; another window in front of a
-// screen and gone again.
+// screen and gone again. Real boxes that open meanwhile are answered by RealBoxes (real_boxes.h).
 #include <QApplication>
 #include <QDate>
 #include <QEvent>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 #include "platform/ui/type_ahead.h"
 
@@ -114,62 +110,5 @@ inline bool visitWindow(QWidget *screen, QWidget *other)
     settle();
     return true;
 }
-
-// The real boxes and dialogs that open while a test types (no message script for them), seen as
-// a user sees them: `answer` runs once for each, in it, as it shows (it types what the user types
-// there); one still open a while after that is closed by the watch and counted as stuck, so that
-// a box that takes no keys fails the test instead of hanging it.
-class ModalWatch : public QObject {
-public:
-    explicit ModalWatch(std::function<void(QWidget *)> answer = {}) : answer_(std::move(answer))
-    {
-        connect(&tick_, &QTimer::timeout, this, [this] { look(); });
-        tick_.start(5);
-        qApp->installEventFilter(this);
-    }
-    QStringList seen;   // each one's text (a box's message, else its title), as it shows
-    int stuck = 0;
-
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show && o->isWidgetType()) {
-            auto *w = static_cast<QWidget *>(o);
-            if (w->isWindow() && w->isModal()) {
-                auto *box = qobject_cast<QMessageBox *>(w);
-                seen << (box ? box->text() : w->windowTitle());
-            }
-        }
-        return false;
-    }
-
-private:
-    void look()
-    {
-        QWidget *m = QApplication::activeModalWidget();
-        if (!m) {
-            current_ = nullptr;
-            return;
-        }
-        if (m != current_) {
-            current_ = m;
-            ticks_ = 0;
-            if (answer_)
-                answer_(m);
-            return;
-        }
-        if (++ticks_ == 100) {
-            ++stuck;
-            if (auto *d = qobject_cast<QDialog *>(m))
-                d->reject();
-            else
-                m->close();
-        }
-    }
-
-    std::function<void(QWidget *)> answer_;
-    QPointer<QWidget> current_;
-    int ticks_ = 0;
-    QTimer tick_;
-};
 
 } // namespace rz::test

@@ -1,45 +1,106 @@
 #pragma once
-// Real message boxes in the offscreen tests: while a RealBoxes lives, every message box the
-// program opens is shown as it is to the user and answered with the key a user presses (Enter by
-// default) as soon as it is the active window, and the window under it is activated again; its
-// texts are kept.
+// Real message boxes and dialogs in the offscreen tests, seen and answered as a user does.
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+
+#include "platform/ui/messages.h"
 
 namespace rz::test {
 
-class RealBoxes {
+// While a RealBoxes lives, every modal window the program opens (a message box, a look-up, a
+// dialog) is kept in `shown` as it shows (a box's message, else its title) and answered once it
+// is the active window: by `answer` when one is given (it types there what the user types, or
+// nothing when keys typed ahead answer it), else by the key a user presses in a box (Enter by
+// default), sent to the control that has the focus in it. The window it stood over is activated
+// again once the answer closed it, as the window system does. One still open two seconds after it
+// showed is closed and counted as stuck, so that a box that takes no keys fails the test instead of
+// hanging it.
+class RealBoxes : public QObject {
 public:
-    explicit RealBoxes(Qt::Key key = Qt::Key_Return) : answer_(key)
+    explicit RealBoxes(Qt::Key key = Qt::Key_Return)
+        : RealBoxes([key](QWidget *box) {
+              QWidget *to = QApplication::focusWidget();
+              QTest::keyClick(to && box->isAncestorOf(to) ? to : box, key);
+          })
     {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
-        timer_.start();
     }
-    QStringList texts;
+    explicit RealBoxes(std::function<void(QWidget *)> answer) : answer_(std::move(answer))
+    {
+        connect(&tick_, &QTimer::timeout, this, [this] { look(); });
+        tick_.start(0);
+        qApp->installEventFilter(this);
+    }
+    QStringList shown;
+    int stuck = 0;
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(o);
+            if (w->isWindow() && w->isModal()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                shown << (box ? box->text() : w->windowTitle());
+            }
+        }
+        return false;
+    }
 
 private:
-    void answer()
+    void look()
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == answered_ || QApplication::activeWindow() != box)
+        QWidget *m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible()) {
+            current_ = nullptr;
             return;
-        answered_ = box;
-        texts << box->text();
-        const QPointer<QWidget> back = box->parentWidget() ? box->parentWidget()->window() : nullptr;
-        QWidget *to = QApplication::focusWidget();
-        QTest::keyClick(to && box->isAncestorOf(to) ? to : box, answer_);
-        // The window the box stood over is the active one again, as the window system makes it.
-        if (back && !box->isVisible())
-            back->activateWindow();
+        }
+        if (m != current_) {
+            current_ = m;
+            answered_ = false;
+            since_.start();
+        }
+        if (!answered_ && QApplication::activeWindow() == m) {
+            answered_ = true;
+            const QPointer<QWidget> back = m->parentWidget() ? m->parentWidget()->window() : nullptr;
+            const QPointer<QWidget> box = m;
+            answer_(m);
+            if (back && (!box || !box->isVisible()))
+                back->activateWindow();
+            return;
+        }
+        if (since_.elapsed() > 2000) {
+            ++stuck;
+            if (auto *d = qobject_cast<QDialog *>(m))
+                d->reject();
+            else
+                m->close();
+        }
     }
-    Qt::Key answer_;
-    QPointer<QMessageBox> answered_;
-    QTimer timer_;
+
+    std::function<void(QWidget *)> answer_;
+    QPointer<QWidget> current_;
+    bool answered_ = false;
+    QElapsedTimer since_;
+    QTimer tick_;
+};
+
+// The scripted messages stand aside while it lives: what the program says shows in real boxes.
+class UnscriptedMessages {
+public:
+    UnscriptedMessages() : script_(ui::Messages::script()) { ui::Messages::setScript(nullptr); }
+    ~UnscriptedMessages() { ui::Messages::setScript(script_); }
+    UnscriptedMessages(const UnscriptedMessages &) = delete;
+    UnscriptedMessages &operator=(const UnscriptedMessages &) = delete;
+
+private:
+    ui::Messages::Script *script_;
 };
 
 } // namespace rz::test
