@@ -54,11 +54,16 @@ void run(QSqlQuery &q)
     }
 }
 
-void build(const QSqlDatabase &club, int invoices)
+// The shop's company record, in the general database (a reused club keeps none of its own).
+void addCompany()
 {
     db::exec(db::general(), QStringLiteral(
         "INSERT INTO EMPRESAS (EMPNRO, NIF, NOME, MORADA1, LOCALIDADE, CODPOSTAL) "
         "VALUES (1, '500123456', 'Loja do Bairro', 'Rua Direita 1', 'Lisboa', '1000-001')"));
+}
+
+void build(const QSqlDatabase &club, int invoices)
+{
     db::Transaction tx(club);
     db::exec(club, QStringLiteral("INSERT INTO CLB_PAISES (CODIGO, SIGLA_NIF, SIGLA, DESIGNACAO) VALUES (1, 'PT', 'P', 'Portugal')"));
     db::exec(club, QStringLiteral("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO, CODPAIS, CODIGOAREA) "
@@ -484,14 +489,25 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int invoices = qEnvironmentVariableIntValue("RZ_BENCH_INVOICES") > 0 ? qEnvironmentVariableIntValue("RZ_BENCH_INVOICES") : 100000;
     test::TestDatabases dbs(true, QDate(2011, 1, 15));
-    const QSqlDatabase club = db::club();
-    bench::printBackend(club);
+    bench::printBackend(db::club());
     session::NroEmpresa = 1;
     QElapsedTimer t;
     t.start();
-    build(club, invoices);
-    std::printf("%d invoices with %d lines built in %s s\n", invoices, invoices * kLinesPerInvoice,
-                qPrintable(bench::num(t.elapsed() / 1000.0)));
+    addCompany();
+    // RZ_BENCH_KEEP=<file> (SQLite) or <database> (PostgreSQL): a copy of the shop as built, for
+    // later runs; RZ_BENCH_REUSE=<same>: that copy instead of a new build (same RZ_BENCH_INVOICES).
+    const QString reuse = qEnvironmentVariable("RZ_BENCH_REUSE");
+    const QString keep = qEnvironmentVariable("RZ_BENCH_KEEP");
+    if (reuse.isEmpty()) {
+        build(db::club(), invoices);
+        if (!keep.isEmpty())
+            bench::keepClub(dbs, keep);
+    } else {
+        bench::reuseClub(dbs, reuse);
+    }
+    const QSqlDatabase club = db::club();
+    std::printf("%d invoices with %d lines %s in %s s\n", invoices, invoices * kLinesPerInvoice,
+                reuse.isEmpty() ? "built" : "copied", qPrintable(bench::num(t.elapsed() / 1000.0)));
     std::fflush(stdout);
 
     // Both run in the same cache state: the rows they read, read once before either.

@@ -35,6 +35,15 @@ QString str(const rz::db::SqliteRows &q, int i)
 {
     return q.toString(i);
 }
+// A whole number column (a document's type among them, '1' to '5') without a value on the way.
+qint64 integer(const QVariantList &r, int i)
+{
+    return r.at(i).toLongLong();
+}
+qint64 integer(const rz::db::SqliteRows &q, int i)
+{
+    return q.toLongLong(i);
+}
 
 // A line's net value (after its discount) in four-decimal units, with the decimals of the line's
 // prices: the stored amount read exactly, rounded half away from zero at the fourth decimal on
@@ -170,33 +179,58 @@ std::vector<rz::db::Params> Run::spans() const
 }
 
 template <typename Each>
-bool Run::forEachRow(const QString &sql, Each &&each)
+bool Run::forEachCursorRow(const QString &sql, const rz::db::Params &params, Each &&each)
 {
-    if (rz::db::isSqlite(db_)) {
-        // A span of dates a statement: each sorts its span only, and the watch hears a stop.
-        // Read straight from the library: only the columns used are converted.
-        for (const rz::db::Params &span : spans()) {
-            rz::db::SqliteRows q(db_, sql, span);
-            while (q.next())
-                if (!each(q))
-                    return false;
-        }
-        return true;
-    }
-    // PostgreSQL sorts the period once behind a cursor, as a plain read would; each batch is
-    // fetched with the screen alive (the first waits for the sort), a stop cancels it.
+    // The server sorts behind the cursor once, as a plain read would; each batch is fetched with
+    // the screen alive (the first waits for the sort), a stop cancels it.
     const qint64 batch = std::max<qint64>(1, Export::documentsPerRead);
-    rz::db::run(db_, QStringLiteral("DECLARE SAFT_ROWS NO SCROLL CURSOR FOR ") + sql, periodParams());
+    rz::db::run(db_, QStringLiteral("DECLARE SAFT_ROWS NO SCROLL CURSOR FOR ") + sql, params);
     const QString fetch = QStringLiteral("FETCH %1 FROM SAFT_ROWS").arg(batch);
+    bool whole = true;
     for (;;) {
         const QVector<QVariantList> rows = rz::db::rows(db_, fetch);
         for (const QVariantList &row : rows)
-            if (!each(row))
-                return false;
-        if (rows.size() < batch)
+            if (!each(row)) {
+                whole = false;
+                break;
+            }
+        if (!whole || rows.size() < batch)
             break;
     }
     rz::db::run(db_, QStringLiteral("CLOSE SAFT_ROWS"));
+    return whole;
+}
+
+template <typename Each>
+bool Run::forEachRow(const QString &sql, Each &&each)
+{
+    if (!rz::db::isSqlite(db_))
+        return forEachCursorRow(sql, periodParams(), each);
+    // A span of dates a statement: each sorts its span only, and the watch hears a stop.
+    // Read straight from the library: only the columns used are converted.
+    for (const rz::db::Params &span : spans()) {
+        rz::db::SqliteRows q(db_, sql, span);
+        while (q.next())
+            if (!each(q))
+                return false;
+    }
+    return true;
+}
+
+bool Run::forEachMasterRow(const QString &sql, int columns, const std::function<bool(const QVariantList &)> &each)
+{
+    if (!rz::db::isSqlite(db_))
+        return forEachCursorRow(sql, {}, each);
+    // SQLite hears a stop in any statement on the connection.
+    QSqlQuery q = rz::db::exec(db_, sql);
+    QVariantList row;
+    while (q.next()) {
+        row.clear();
+        for (int i = 0; i < columns; ++i)
+            row << q.value(i);
+        if (!each(row))
+            return false;
+    }
     return true;
 }
 
@@ -242,37 +276,41 @@ void Run::linePass()
         "D.CODIVA, D.PRCIVA FROM ")
         + docLineJoin() + QStringLiteral(" LEFT JOIN ARTIGOSCLS A ON A.CODIGO = D.ARTIGO WHERE ") + docFilter()
         + QStringLiteral(" AND ") + lineFilter()
-        // SQLite reads each span through the date index, sorted by date; PostgreSQL the whole
-        // period in the keys' order.
-        + (rz::db::isSqlite(db_) ? QStringLiteral(" ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE")
+        // SQLite reads each span in the order of the date index (nothing sorted); PostgreSQL the
+        // whole period in the keys' order. Either way a document's lines come together.
+        + (rz::db::isSqlite(db_) ? QStringLiteral(" ORDER BY M.DATEMI, M.TIPDOC, M.SERIE, M.DOCNRO")
                                  : QStringLiteral(" ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO"));
-    QString tipdoc;
-    int serie = 0;
-    qint64 docnro = 0, exact = 0, rows = 0;
+    qint64 tipdoc = 0, serie = 0, docnro = 0, exact = 0, rows = 0;
     bool any = false, counted = false;
     const auto documentDone = [&] {
         if (any && counted)
-            (creditType(tipdoc) ? totalDebit_ : totalCredit_) += Money4::fromUnits(exact).rounded(Rounding::cents()).units();
+            (tipdoc == 3 || tipdoc == 5 ? totalDebit_ : totalCredit_) += Money4::fromUnits(exact).rounded(Rounding::cents()).units();
     };
+    // Most lines carry a pair of VAT code and rate the last one carried.
+    LineRate lastRate;
+    bool anyRate = false;
     forEachRow(sql, [&](const auto &q) {
-        const qint64 nro = val(q, 2).toLongLong();
-        const int s = val(q, 1).toInt();
-        const QString t = str(q, 0);
+        const qint64 nro = integer(q, 2), s = integer(q, 1), t = integer(q, 0);
         if (!any || nro != docnro || s != serie || t != tipdoc) {
             documentDone();
             tipdoc = t;
             serie = s;
             docnro = nro;
             exact = 0;
-            counted = val(q, 4).toInt() != 0;
+            counted = integer(q, 4) != 0;
             any = true;
         }
         if (counted)
             exact += lineUnits(val(q, 3));
-        articlesGone_ = articlesGone_ || val(q, 5).toInt() != 0;
+        articlesGone_ = articlesGone_ || integer(q, 5) != 0;
         if (!val(q, 6).isNull()) {
             const QVariant rate = val(q, 7);
-            lineRates_.insert({val(q, 6).toInt(), rate.isNull(), rate.isNull() ? 0.0 : rate.toDouble()});
+            const LineRate pair{int(integer(q, 6)), rate.isNull(), rate.isNull() ? 0.0 : rate.toDouble()};
+            if (!anyRate || pair < lastRate || lastRate < pair) {
+                lineRates_.insert(pair);
+                lastRate = pair;
+                anyRate = true;
+            }
         }
         if (++rows % 4096 == 0 && stopAsked(stop_))
             throw Stopped{};

@@ -1,5 +1,4 @@
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <utility>
 
 #include "platform/core/statement_watch.h"
@@ -11,10 +10,6 @@ namespace rz::commercial::saft::detail {
 
 namespace {
 
-QString textOf(const QSqlQuery &q, int i)
-{
-    return q.value(i).toString();
-}
 QString textOf(const QVariantList &row, int i)
 {
     return row.value(i).toString();
@@ -22,15 +17,6 @@ QString textOf(const QVariantList &row, int i)
 double num(const QVariantList &row, int i)
 {
     return row.value(i).toDouble();
-}
-// A row read through a query, as its columns' values.
-QVariantList rowOf(const QSqlQuery &q, int columns)
-{
-    QVariantList row;
-    row.reserve(columns);
-    for (int i = 0; i < columns; ++i)
-        row << q.value(i);
-    return row;
 }
 
 } // namespace
@@ -132,17 +118,15 @@ void Run::party(Writer &w, bool supplier, const QVariantList &q)
 void Run::parties(Writer &w, bool suppliers)
 {
     const QString table = suppliers ? QStringLiteral("FORNECEDORES") : QStringLiteral("CLIENTES");
-    {
-        QSqlQuery q = rz::db::exec(db_, QStringLiteral(
-            "SELECT C.CODIGO, C.NOME, C.NIF, C.MORADA1, C.MORADA2, C.CODPOSTAL, P.LOCALIDADE, PA.SIGLA_NIF, ")
-            + district() + QStringLiteral(", C.TELEFONE, C.FAX FROM ") + table + QStringLiteral(
-            " C LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = C.CODPOSTAL "
-            "LEFT JOIN CLB_PAISES PA ON PA.CODIGO = P.CODPAIS ORDER BY C.CODIGO"));
-        while (q.next()) {
-            party(w, suppliers, rowOf(q, 11));
-            rowWritten(++masterRows_, 0);
-        }
-    }
+    forEachMasterRow(QStringLiteral(
+        "SELECT C.CODIGO, C.NOME, C.NIF, C.MORADA1, C.MORADA2, C.CODPOSTAL, P.LOCALIDADE, PA.SIGLA_NIF, ")
+        + district() + QStringLiteral(", C.TELEFONE, C.FAX FROM ") + table + QStringLiteral(
+        " C LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = C.CODPOSTAL "
+        "LEFT JOIN CLB_PAISES PA ON PA.CODIGO = P.CODPAIS ORDER BY C.CODIGO"), 11, [&](const QVariantList &row) {
+        party(w, suppliers, row);
+        rowWritten(++masterRows_, 0);
+        return true;
+    });
     if (suppliers)
         return;
     // Customers the period's documents name that are no longer (or never were) in the customer
@@ -185,19 +169,21 @@ QString Run::products(Writer &w)
         w.line("  </Product>");
         return {};
     };
-    {
-        QSqlQuery q = rz::db::exec(db_, QStringLiteral(
-            "SELECT A.CODIGO, A.DESIGNACAO, A.TIPOARTIGO, A.FAMILIA, A.CODBARRAS FROM ARTIGOSCLS A ORDER BY A.CODIGO"));
-        while (q.next()) {
-            const QString kind = textOf(q, 2).trimmed();
+    QString stop;
+    forEachMasterRow(QStringLiteral(
+        "SELECT A.CODIGO, A.DESIGNACAO, A.TIPOARTIGO, A.FAMILIA, A.CODBARRAS FROM ARTIGOSCLS A ORDER BY A.CODIGO"), 5,
+        [&](const QVariantList &row) {
+            const QString kind = textOf(row, 2).trimmed();
             const QString type = kind == QLatin1String("3") || kind == QLatin1String("5") ? QStringLiteral("S")
                                                                                           : QStringLiteral("P");
-            const QString stop = product(type, textOf(q, 0), textOf(q, 3), textOf(q, 1), textOf(q, 4));
+            stop = product(type, textOf(row, 0), textOf(row, 3), textOf(row, 1), textOf(row, 4));
             if (!stop.isEmpty())
-                return stop;
+                return false;
             rowWritten(++masterRows_, 0);
-        }
-    }
+            return true;
+        });
+    if (!stop.isEmpty())
+        return stop;
     // Articles the period's lines sold that have since left the article file (the pass over the
     // lines found whether there are any).
     if (articlesGone_) {

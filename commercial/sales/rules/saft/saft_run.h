@@ -131,6 +131,11 @@ private:
     // PostgreSQL sorts the period once behind a cursor and hands its rows a batch a fetch.
     template <typename Each>
     bool forEachRow(const QString &sql, Each &&each);
+    // The same for a read of a master file (no period), each row as its first `columns` values.
+    // On PostgreSQL both go through a cursor, each fetch under the statement watch.
+    bool forEachMasterRow(const QString &sql, int columns, const std::function<bool(const QVariantList &)> &each);
+    template <typename Each>
+    bool forEachCursorRow(const QString &sql, const rz::db::Params &params, Each &&each);
     QString unfinishedDocuments();
     void linePass();
     QString invoices(Writer &w);
