@@ -40,6 +40,8 @@ using namespace rz::members;
 
 namespace {
 int Members = 20000;
+// The runs of each quick figure, the best one kept.
+constexpr int runs = 7;
 
 void fill(const QSqlDatabase &club)
 {
@@ -172,24 +174,10 @@ void memberList(const QSqlDatabase &club)
     bench::atMost(QStringLiteral("member list: go to member %1 by number").arg(last), std::max(0.001, go - open), "ms", 50, goRaw,
                   QStringLiteral("that member read"));
 }
-} // namespace
 
-int main(int argc, char **argv)
+// Opening the member file on a member by number.
+void openMemberFile(const QSqlDatabase &club)
 {
-    QApplication app(argc, argv);
-    if (qEnvironmentVariableIntValue("RZ_BENCH_MEMBERS") > 0)
-        Members = qEnvironmentVariableIntValue("RZ_BENCH_MEMBERS");
-    test::TestDatabases dbs(true, QDate(2026, 6, 15));
-    const QSqlDatabase club = db::club();
-    bench::printBackend(club);
-    QElapsedTimer t;
-    t.start();
-    fill(club);
-    std::printf("synthetic club: %d members, %d family rows, %d history rows, made in %.1f s\n", Members, Members * 3,
-                Members * 10, t.elapsed() / 1000.0);
-    const int runs = 7;
-
-    // ---- opening the member file on a member by number ----
     int who = 12345;
     const double open = bench::bestMs(runs, [&] {
         const QVariantMap m = MemberFile::load(club, who);
@@ -212,8 +200,11 @@ int main(int argc, char **argv)
         }
     });
     bench::atMost(QStringLiteral("open the member file on member 12345"), open, "ms", 100, openRaw);
+}
 
-    // ---- the consultation list's first page for a name pattern ----
+// The consultation list's first page for a name pattern.
+void consultationList(const QSqlDatabase &club)
+{
     ConsultationFilter f;
     f.name = QStringLiteral("MA%");
     f.order = ConsultationFilter::Order::Name;
@@ -232,8 +223,11 @@ int main(int argc, char **argv)
         drain(q);
     });
     bench::atMost(QStringLiteral("consultation list, first page of names MA%"), list, "ms", 100, listRaw);
+}
 
-    // ---- saving a changed member with its history rows ----
+// Saving a changed member with its history rows.
+void saveMember(const QSqlDatabase &club)
+{
     const WorkContext ctx = context();
     int n = 0;
     const double save = bench::bestMs(runs, [&] {
@@ -264,8 +258,12 @@ int main(int argc, char **argv)
         tx.commit();
     });
     bench::atMost(QStringLiteral("save a changed member with 2 history rows"), save, "ms", 100, saveRaw);
+}
 
-    // ---- admitting a member with the dues schedule ----
+// Admitting a member with the dues schedule.
+void admitMember(const QSqlDatabase &club)
+{
+    const WorkContext ctx = context();
     int next = Members + 1;
     const double admit = bench::bestMs(runs, [&] {
         const auto r = MemberFile::admit(club,
@@ -301,8 +299,11 @@ int main(int argc, char **argv)
         tx.commit();
     });
     bench::atMost(QStringLiteral("admit a member with the dues schedule"), admit, "ms", 100, admitRaw);
+}
 
-    // ---- the member listing: every active member, grouped by category, in name order ----
+// The member listing: every active member, grouped by category, in name order.
+void memberListing(const QSqlDatabase &club)
+{
     // The prints and their baselines are each the best of five runs: on a loaded machine a run of
     // half a second varies by a third from one run to the next.
     ListingSelection sel = ListingSelection::defaults(QDate(2026, 6, 15));
@@ -331,8 +332,11 @@ int main(int argc, char **argv)
     });
     bench::atMost(QStringLiteral("member listing by category and name printed (%1 rows, %2 pages)").arg(listed).arg(listingPages),
                   listing / 1000.0, "s", 2, listingRaw / 1000.0, QStringLiteral("its query"));
+}
 
-    // ---- the suspended members report: every suspension, in name order ----
+// The suspended members report: every suspension, in name order.
+void suspendedReport(const QSqlDatabase &club)
+{
     // The report screen with every year and the name order chosen, then its print form laid out.
     session::CodAplicacao = QStringLiteral("RUDEZO");
     session::UtilActual = QStringLiteral("BENCH");
@@ -370,7 +374,30 @@ int main(int argc, char **argv)
     });
     bench::atMost(QStringLiteral("suspended members report printed (%1 rows, %2 pages)").arg(suspended).arg(suspendedPages),
                   susp / 1000.0, "s", 2, suspRaw / 1000.0, QStringLiteral("its query"));
+}
 
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIntValue("RZ_BENCH_MEMBERS") > 0)
+        Members = qEnvironmentVariableIntValue("RZ_BENCH_MEMBERS");
+    test::TestDatabases dbs(true, QDate(2026, 6, 15));
+    const QSqlDatabase club = db::club();
+    bench::printBackend(club);
+    QElapsedTimer t;
+    t.start();
+    fill(club);
+    std::printf("synthetic club: %d members, %d family rows, %d history rows, made in %.1f s\n", Members, Members * 3,
+                Members * 10, t.elapsed() / 1000.0);
+
+    openMemberFile(club);
+    consultationList(club);
+    saveMember(club);
+    admitMember(club);
+    memberListing(club);
+    suspendedReport(club);
     memberList(club);
     return bench::finish();
 }
