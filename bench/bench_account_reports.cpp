@@ -129,29 +129,10 @@ void drain(const QSqlDatabase &db, const QString &sql, const db::Params &p = {})
     }
 }
 
-} // namespace
 
-int main(int argc, char **argv)
+// The all-customers consultation: the rule, then the screen.
+void allCustomersFigures(const QSqlDatabase &club)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int customers = qEnvironmentVariableIntValue("RZ_BENCH_CUSTOMERS") > 0 ? qEnvironmentVariableIntValue("RZ_BENCH_CUSTOMERS") : 5000;
-    test::TestDatabases dbs(true, kWorking);
-    bench::printBackend(db::club());
-    session::setDataTrabalho(kWorking);
-    // RZ_BENCH_KEEP=<file> (SQLite) or <database> (PostgreSQL): a copy of the business as built;
-    // RZ_BENCH_REUSE=<same>: that copy instead of a new one (same RZ_BENCH_CUSTOMERS).
-    const QString reuse = qEnvironmentVariable("RZ_BENCH_REUSE");
-    const QString keep = qEnvironmentVariable("RZ_BENCH_KEEP");
-    int big = 1;   // the customer given the most documents
-    if (reuse.isEmpty())
-        big = build(db::club(), customers);
-    else
-        bench::reuseClub(dbs, reuse);
-    if (!keep.isEmpty() && reuse.isEmpty())
-        bench::keepClub(dbs, keep);
-    const QSqlDatabase club = db::club();
-
     // The all-customers list, beside the same figures written plainly: each customer's open and
     // overdue amounts with his short name, in the list's order; then his last payment found once
     // and the mean delays of his lines paid in the 365, 180 and 90 days up to it, each read from
@@ -226,8 +207,11 @@ int main(int argc, char **argv)
     bench::atMost(QStringLiteral("  its longest freeze"), screenFreeze, "ms", 200);
     bench::atMost(QStringLiteral("  \"Parar\" to the screen closed"), stopToUsable, "ms", 1000);
     bench::atMost(QStringLiteral("  its longest freeze with \"Parar\""), stopFreeze, "ms", 200);
+}
 
-    // One customer's statements over the ten years.
+// One customer's statements over the ten years.
+void statementFigures(const QSqlDatabase &club, int big)
+{
     StatementSelection s;
     s.first = s.last = big;
     s.emi1 = s.venc1 = QDate(2016, 1, 1);
@@ -250,8 +234,11 @@ int main(int argc, char **argv)
                                    "WHERE L.CLIENTE = :C GROUP BY R.RECIBO, R.DATEMI"), p);
     });
     bench::atMost(QStringLiteral("accounting statement of that customer"), accounting, "ms", kGoalMs, rawAccounting);
+}
 
-    // The ageing map of every customer, read and laid out.
+// The ageing map of every customer, read and laid out.
+void ageingMapFigures(const QSqlDatabase &club)
+{
     AgeingMapSelection m;
     int pages = 0;
     const double mapRead = bench::bestMs(3, [&] { readAgeingMap(club, m); });
@@ -264,8 +251,11 @@ int main(int argc, char **argv)
     });
     bench::atMost(QStringLiteral("ageing map read"), mapRead, "ms", kGoalMs, rawMap);
     bench::atMost(QStringLiteral("ageing map read and laid out (%1 pages)").arg(pages), mapMs, "ms", 4 * kGoalMs, rawMap);
+}
 
-    // The ageing analysis: the figures, then the largest bucket's list as its grid reads it.
+// The ageing analysis: the figures, then the largest bucket's list as its grid reads it.
+void ageingAnalysisFigures(const QSqlDatabase &club)
+{
     int listRows = 0;
     const double analysis = bench::bestMs(3, [&] {
         const AnalysisTotals t = analysisTotals(club, Side::Customer, kAllPartiesFirst, kAllPartiesLast);
@@ -288,6 +278,35 @@ int main(int argc, char **argv)
                                    "FROM CLIVALCOB V JOIN CLIENTES E ON E.CODIGO = V.CODIGO WHERE V.DEB0 <> 0 ORDER BY R DESC LIMIT 100"));
     });
     bench::atMost(QStringLiteral("ageing analysis figures and first page of a list (%1 rows)").arg(listRows), analysis, "ms", kGoalMs, rawAnalysis);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int customers = qEnvironmentVariableIntValue("RZ_BENCH_CUSTOMERS") > 0 ? qEnvironmentVariableIntValue("RZ_BENCH_CUSTOMERS") : 5000;
+    test::TestDatabases dbs(true, kWorking);
+    bench::printBackend(db::club());
+    session::setDataTrabalho(kWorking);
+    // RZ_BENCH_KEEP=<file> (SQLite) or <database> (PostgreSQL): a copy of the business as built;
+    // RZ_BENCH_REUSE=<same>: that copy instead of a new one (same RZ_BENCH_CUSTOMERS).
+    const QString reuse = qEnvironmentVariable("RZ_BENCH_REUSE");
+    const QString keep = qEnvironmentVariable("RZ_BENCH_KEEP");
+    int big = 1;   // the customer given the most documents
+    if (reuse.isEmpty())
+        big = build(db::club(), customers);
+    else
+        bench::reuseClub(dbs, reuse);
+    if (!keep.isEmpty() && reuse.isEmpty())
+        bench::keepClub(dbs, keep);
+    const QSqlDatabase club = db::club();
+
+    allCustomersFigures(club);
+    statementFigures(club, big);
+    ageingMapFigures(club);
+    ageingAnalysisFigures(club);
     bench::printMemory();
     return bench::finish();
 }

@@ -113,24 +113,10 @@ double ms(qint64 ns)
 {
     return qMax(0.001, ns / 1e6);
 }
-} // namespace
 
-int main(int argc, char **argv)
+// The first rows of 2 million in a grid, by key and by an indexed name, and the memory they took.
+void firstRows(const QSqlDatabase &club)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    test::TestDatabases dbs(false);
-    auto club = db::club();
-    const QString table = QStringLiteral("(CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), VALOR DOUBLE PRECISION)");
-    db::execScript(club, {QStringLiteral("CREATE TABLE B_ROWS ") + table, QStringLiteral("CREATE TABLE B_INS ") + table,
-                          QStringLiteral("CREATE TABLE B_RAW ") + table});
-    std::printf("backend: %s\n", qPrintable(test::backendName()));
-    QElapsedTimer fillTime;
-    fillTime.start();
-    fill(club, 2000000);
-    std::printf("(2,000,000 rows made in %.1f s)\n", fillTime.elapsed() / 1000.0);
-
-    // First rows of 2 million.
     // Memory is the peak while the grids were open, not what is left once they are gone.
     const bool peakReset = resetPeak();
     const double rssBefore = rssMb();
@@ -153,77 +139,82 @@ int main(int argc, char **argv)
     const double peak = std::max(sampledPeakMb, peakReset ? peakRssMb() : 0.0);
     report("memory taken by opening them, at its peak (MB)", peak - rssBefore, "MB", 40, true,
            QStringLiteral("%1 MB left after closing").arg(rssMb() - rssBefore, 0, 'f', 1));
+}
 
-    // Reading 1 million rows to the end.
-    {
-        const QString sql = QStringLiteral("SELECT * FROM B_ROWS WHERE CODIGO <= 1000000 ORDER BY CODIGO");
-        // Both reads run on a heap that has held a million rows already (page faults of fresh
-        // memory would otherwise be charged to whichever runs first).
-        auto rawRead = [&]() -> qint64 {
-            QElapsedTimer rt;
-            rt.start();
-            QVector<QVector<QVariant>> rows;
-            {
-                QSqlQuery q(club);
-                q.setForwardOnly(true);
-                q.exec(sql);
-                while (q.next())
-                    rows.append({q.value(0), q.value(1), q.value(2)});
+// Reading 1 million rows to the end, beside one raw read of them.
+void readToTheEnd(const QSqlDatabase &club)
+{
+    const QString sql = QStringLiteral("SELECT * FROM B_ROWS WHERE CODIGO <= 1000000 ORDER BY CODIGO");
+    // Both reads run on a heap that has held a million rows already (page faults of fresh
+    // memory would otherwise be charged to whichever runs first).
+    auto rawRead = [&]() -> qint64 {
+        QElapsedTimer rt;
+        rt.start();
+        QVector<QVector<QVariant>> rows;
+        {
+            QSqlQuery q(club);
+            q.setForwardOnly(true);
+            q.exec(sql);
+            while (q.next())
+                rows.append({q.value(0), q.value(1), q.value(2)});
+        }
+        return rt.nsecsElapsed();
+    };
+    // The time of each 50,000 rows: reading deep in the table must cost what reading near
+    // its start costs (medians, so that the one-off growth of the row list does not count).
+    struct Read {
+        qint64 whole = 0;
+        int rows = 0;
+        QVector<qint64> chunks;
+    };
+    auto datasetRead = [&]() -> Read {
+        Read h;
+        Dataset ds(db::Club);
+        ds.setSql(sql);
+        ds.setUpdateTable(QStringLiteral("B_ROWS"), {QStringLiteral("CODIGO")});
+        QElapsedTimer t;
+        t.start();
+        ds.open();
+        qint64 mark = 0;
+        int next = 50000;
+        while (ds.canFetchMore()) {
+            ds.fetchMore(256);
+            if (ds.rowCount() >= next) {
+                h.chunks << t.nsecsElapsed() - mark;
+                mark = t.nsecsElapsed();
+                next += 50000;
             }
-            return rt.nsecsElapsed();
-        };
-        // The time of each 50,000 rows: reading deep in the table must cost what reading near
-        // its start costs (medians, so that the one-off growth of the row list does not count).
-        struct Read {
-            qint64 whole = 0;
-            int rows = 0;
-            QVector<qint64> chunks;
-        };
-        auto datasetRead = [&]() -> Read {
-            Read h;
-            Dataset ds(db::Club);
-            ds.setSql(sql);
-            ds.setUpdateTable(QStringLiteral("B_ROWS"), {QStringLiteral("CODIGO")});
-            QElapsedTimer t;
-            t.start();
-            ds.open();
-            qint64 mark = 0;
-            int next = 50000;
-            while (ds.canFetchMore()) {
-                ds.fetchMore(256);
-                if (ds.rowCount() >= next) {
-                    h.chunks << t.nsecsElapsed() - mark;
-                    mark = t.nsecsElapsed();
-                    next += 50000;
-                }
-            }
-            h.whole = t.nsecsElapsed();
-            h.rows = ds.rowCount();
-            return h;
-        };
-        auto median = [](QVector<qint64> v) {
-            std::sort(v.begin(), v.end());
-            return v.isEmpty() ? qint64(1) : qMax<qint64>(1, v.at(v.size() / 2));
-        };
-        datasetRead();   // warms the heap for both measured reads
-        const Read h = datasetRead();
-        const qint64 whole = h.whole;
-        const int dsRows = h.rows;
-        const qint64 firstHalf = median(h.chunks.mid(0, h.chunks.size() / 2));
-        const qint64 secondHalf = median(h.chunks.mid(h.chunks.size() / 2));
-        const qint64 rawNs = rawRead();
-        const bool complete = dsRows == 1000000;
-        if (!complete)
-            ++missed;
-        report("1,000,000 rows read to the end in 256-row pages: raw/dataset", double(rawNs) / whole, "ratio", 0.25, false,
-               QStringLiteral("dataset %1 ms, raw %2 ms%3").arg(ms(whole), 0, 'f', 0).arg(ms(rawNs), 0, 'f', 0)
-                   .arg(complete ? QString() : QStringLiteral(", ROWS MISSING")));
-        // Linear reading gives about 1 (memory growth adds some noise); offset paging would give
-        // tens here, as every page deep in the table re-reads the rows before it.
-        report("50,000 rows deep in the table / near its start (linear = 1)", double(secondHalf) / firstHalf, "ratio", 2.5, true);
-    }
+        }
+        h.whole = t.nsecsElapsed();
+        h.rows = ds.rowCount();
+        return h;
+    };
+    auto median = [](QVector<qint64> v) {
+        std::sort(v.begin(), v.end());
+        return v.isEmpty() ? qint64(1) : qMax<qint64>(1, v.at(v.size() / 2));
+    };
+    datasetRead();   // warms the heap for both measured reads
+    const Read h = datasetRead();
+    const qint64 whole = h.whole;
+    const int dsRows = h.rows;
+    const qint64 firstHalf = median(h.chunks.mid(0, h.chunks.size() / 2));
+    const qint64 secondHalf = median(h.chunks.mid(h.chunks.size() / 2));
+    const qint64 rawNs = rawRead();
+    const bool complete = dsRows == 1000000;
+    if (!complete)
+        ++missed;
+    report("1,000,000 rows read to the end in 256-row pages: raw/dataset", double(rawNs) / whole, "ratio", 0.25, false,
+           QStringLiteral("dataset %1 ms, raw %2 ms%3").arg(ms(whole), 0, 'f', 0).arg(ms(rawNs), 0, 'f', 0)
+               .arg(complete ? QString() : QStringLiteral(", ROWS MISSING")));
+    // Linear reading gives about 1 (memory growth adds some noise); offset paging would give
+    // tens here, as every page deep in the table re-reads the rows before it.
+    report("50,000 rows deep in the table / near its start (linear = 1)", double(secondHalf) / firstHalf, "ratio", 2.5, true);
+}
 
-    // Applying 10,000 inserts and 10,000 modifications.
+// Applying 10,000 inserts and 10,000 modifications, with and without an update-error handler,
+// beside raw prepared loops.
+void applyInsertsAndModifications(const QSqlDatabase &club)
+{
     const int n = 10000;
     for (const bool handler : {false, true}) {
         db::execScript(club, {QStringLiteral("DELETE FROM B_INS"), QStringLiteral("DELETE FROM B_RAW")});
@@ -287,6 +278,28 @@ int main(int argc, char **argv)
         report(what2, double(rawMod) / applyMod, "ratio", 0.5, false,
                QStringLiteral("dataset %1 ms, raw %2 ms").arg(ms(applyMod), 0, 'f', 0).arg(ms(rawMod), 0, 'f', 0));
     }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    test::TestDatabases dbs(false);
+    auto club = db::club();
+    const QString table = QStringLiteral("(CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), VALOR DOUBLE PRECISION)");
+    db::execScript(club, {QStringLiteral("CREATE TABLE B_ROWS ") + table, QStringLiteral("CREATE TABLE B_INS ") + table,
+                          QStringLiteral("CREATE TABLE B_RAW ") + table});
+    std::printf("backend: %s\n", qPrintable(test::backendName()));
+    QElapsedTimer fillTime;
+    fillTime.start();
+    fill(club, 2000000);
+    std::printf("(2,000,000 rows made in %.1f s)\n", fillTime.elapsed() / 1000.0);
+
+    firstRows(club);
+    readToTheEnd(club);
+    applyInsertsAndModifications(club);
     std::printf("%s\n", missed ? "some goals MISSED" : "every goal met");
     return missed ? 1 : 0;
 }

@@ -44,6 +44,8 @@ using namespace rz::members;
 
 namespace {
 int Members = 20000;
+// The runs of each quick figure, the best one kept.
+constexpr int runs = 7;
 
 void fill(const QSqlDatabase &club)
 {
@@ -177,6 +179,207 @@ void memberList(const QSqlDatabase &club)
                   QStringLiteral("that member read"));
 }
 
+// Opening the member file on a member by number.
+void openMemberFile(const QSqlDatabase &club)
+{
+    int who = 12345;
+    const double open = bench::bestMs(runs, [&] {
+        const QVariantMap m = MemberFile::load(club, who);
+        Dataset det(db::Club);
+        det.setSql(QStringLiteral("SELECT * FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO ORDER BY CODIGO, ORDENA, TIPO, DETAIL"));
+        det.setRowKey({QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")});
+        det.setParam(QStringLiteral(":WCODIGO"), who);
+        det.open();
+        db::scalar(club, QStringLiteral("SELECT SIT_DTLIMITE FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO AND TIPO = 'S' "
+                                        "AND SITUACAO = 'SP' ORDER BY DETAIL DESC LIMIT 1"),
+                   {{QStringLiteral(":WCODIGO"), who}});
+        Q_UNUSED(m);
+    });
+    const double openRaw = bench::bestMs(runs, [&] {
+        for (const char *sql : {"SELECT * FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO",
+                                "SELECT * FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO ORDER BY CODIGO, ORDENA, TIPO, DETAIL",
+                                "SELECT SIT_DTLIMITE FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO AND TIPO = 'S' AND SITUACAO = 'SP'"}) {
+            QSqlQuery q = db::exec(club, QString::fromLatin1(sql), {{QStringLiteral(":WCODIGO"), who}});
+            drain(q);
+        }
+    });
+    bench::atMost(QStringLiteral("open the member file on member 12345"), open, "ms", 100, openRaw);
+}
+
+// The consultation list's first page for a name pattern.
+void consultationList(const QSqlDatabase &club)
+{
+    ConsultationFilter f;
+    f.name = QStringLiteral("MA%");
+    f.order = ConsultationFilter::Order::Name;
+    const double list = bench::bestMs(runs, [&] {
+        Dataset ds(db::Club);
+        ds.setSql(MemberConsultation::sql(f));
+        ds.setRowKey({QStringLiteral("CODIGO")});
+        for (const auto &p : MemberConsultation::params(f))
+            ds.setParam(p.first, p.second);
+        ds.open();
+        if (ds.rowCount() == 0)
+            qFatal("empty consultation page");
+    });
+    const double listRaw = bench::bestMs(runs, [&] {
+        QSqlQuery q = db::exec(club, MemberConsultation::sql(f) + QStringLiteral(" LIMIT 256"), MemberConsultation::params(f));
+        drain(q);
+    });
+    bench::atMost(QStringLiteral("consultation list, first page of names MA%"), list, "ms", 100, listRaw);
+}
+
+// Saving a changed member with its history rows.
+void saveMember(const QSqlDatabase &club)
+{
+    const WorkContext ctx = context();
+    int n = 0;
+    const double save = bench::bestMs(runs, [&] {
+        const int codigo = 1000 + n;
+        const QVariantMap before = MemberFile::load(club, codigo);
+        const auto r = MemberFile::update(club, codigo, before,
+                                          {{QStringLiteral("MORADA"), QStringLiteral("RUA NOVA %1").arg(n)},
+                                           {QStringLiteral("TELEFONE"), QStringLiteral("21%1").arg(n)}},
+                                          ctx);
+        if (!r.ok)
+            qFatal("save failed: %s", qPrintable(r.message));
+        ++n;
+    });
+    const double saveRaw = bench::bestMs(runs, [&] {
+        const int codigo = 3000 + n++;
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT * FROM CLB_SOCIOS WHERE CODIGO = :C"), {{QStringLiteral(":C"), codigo}});
+        drain(q);
+        db::scalar(club, QStringLiteral("SELECT LIMITE FROM CLB_CATEGORIAS WHERE SIGLA = 'EF'"));
+        db::Transaction tx(club);
+        db::exec(club, QStringLiteral("UPDATE CLB_SOCIOS SET MORADA = :M, TELEFONE = :T WHERE CODIGO = :C AND MORADA = :OM AND TELEFONE IS NULL"),
+                 {{QStringLiteral(":M"), QStringLiteral("RUA %1").arg(n)}, {QStringLiteral(":T"), QStringLiteral("21")},
+                  {QStringLiteral(":C"), codigo}, {QStringLiteral(":OM"), QStringLiteral("RUA %1").arg(codigo)}});
+        const int detail = db::scalar(club, QStringLiteral("SELECT MAX(DETAIL) FROM CLB_SOCIOSALTER")).toInt();
+        for (int k = 1; k <= 2; ++k)
+            db::exec(club, QStringLiteral("INSERT INTO CLB_SOCIOSALTER (CODIGO, DATA, DETAIL, TIPO, CAMPO, OLDVALOR, NEWVALOR, "
+                                          "UTILIZADOR, JUSTIFICADO, JUSTERRO) VALUES (:C, '2026-06-15', :D, 'FC', :K, 'A', 'B', 'X', 'N', ' ')"),
+                     {{QStringLiteral(":C"), codigo}, {QStringLiteral(":D"), detail + k}, {QStringLiteral(":K"), k}});
+        tx.commit();
+    });
+    bench::atMost(QStringLiteral("save a changed member with 2 history rows"), save, "ms", 100, saveRaw);
+}
+
+// Admitting a member with the dues schedule.
+void admitMember(const QSqlDatabase &club)
+{
+    const WorkContext ctx = context();
+    int next = Members + 1;
+    const double admit = bench::bestMs(runs, [&] {
+        const auto r = MemberFile::admit(club,
+                                         {{QStringLiteral("NOMESOCIO"), QStringLiteral("NOVO SOCIO")},
+                                          {QStringLiteral("CATEGORIA"), QStringLiteral("EF")},
+                                          {QStringLiteral("DATAADMISSAO"), QDate(2026, 6, 1)}},
+                                         ctx);
+        if (!r.ok)
+            qFatal("admission failed: %s", qPrintable(r.message));
+        next = r.codigo + 1;
+    });
+    const double admitRaw = bench::bestMs(runs, [&] {
+        const int codigo = next + 1000;
+        ++next;
+        db::Transaction tx(club);
+        // The reads that decide the rows: number, dues parameters, instalments, category.
+        db::scalar(club, QStringLiteral("SELECT MAX(CODIGO) FROM CLB_SOCIOS"));
+        for (const char *sql : {"SELECT QUOTA_VALOR, QUOTA_DIASPAG_APOSVENC FROM CLB_QUOTAS WHERE CODIGO = 1",
+                                "SELECT PREST_NRO, PREST_EMIS_DIAMES, PREST_VENC_DIAMES FROM CLB_QUOTASPRESTACOES ORDER BY PREST_NRO",
+                                "SELECT LIMITE, PERCQUOTA FROM CLB_CATEGORIAS WHERE SIGLA = 'EF'"}) {
+            QSqlQuery q = db::exec(club, QString::fromLatin1(sql));
+            drain(q);
+        }
+        db::exec(club, QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, CATEGORIA, DATAADMISSAO, ACTIVO) VALUES (:C, 'NOVO', 'EF', :D, 'S')"),
+                 {{QStringLiteral(":C"), codigo}, {QStringLiteral(":D"), QDate(2026, 6, 1)}});
+        db::exec(club, QStringLiteral("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, PRINTE) VALUES (:C, 'S', 1, 1, 'NOVO', 'S', 'N')"),
+                 {{QStringLiteral(":C"), codigo}});
+        db::exec(club, QStringLiteral("DELETE FROM CLB_SOCIOSQUOTAS WHERE ANO = '2026' AND PROCESSADA = 'N' AND SOCIONRO = :C"),
+                 {{QStringLiteral(":C"), codigo}});
+        db::exec(club, QStringLiteral("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, DATA_VENCQUOTA, NOMESOCIO, VALOR_QUOTA, PROCESSADA) "
+                                      "VALUES ('2026', :C, 2, :E, :V, 'NOVO', 60, 'N')"),
+                 {{QStringLiteral(":C"), codigo}, {QStringLiteral(":E"), QDate(2026, 7, 1)}, {QStringLiteral(":V"), QDate(2026, 7, 31)}});
+        tx.commit();
+    });
+    bench::atMost(QStringLiteral("admit a member with the dues schedule"), admit, "ms", 100, admitRaw);
+}
+
+// The member listing: every active member, grouped by category, in name order.
+void memberListing(const QSqlDatabase &club)
+{
+    // The prints and their baselines are each the best of five runs: on a loaded machine a run of
+    // half a second varies by a third from one run to the next.
+    ListingSelection sel = ListingSelection::defaults(QDate(2026, 6, 15));
+    sel.grouping = ListingSelection::Grouping::Category;
+    sel.order = ListingSelection::Order::Name;
+    int listed = 0, listingPages = 0;
+    const double listing = bench::bestMs(5, [&] {
+        const report::Document doc = MemberListingPrint::simple(sel)->layout();
+        listingPages = doc.pageCount();
+    });
+    {
+        QSqlQuery q = db::exec(club, ListingQuery::sql(sel), ListingQuery::params(sel));
+        while (q.next())
+            ++listed;
+    }
+    // The same rows plainly: each active member's own family row with his member row and the names
+    // of his codes (the columns the list prints), by category and name, every value read.
+    const double listingRaw = bench::bestMs(5, [&] {
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT D.CODIGO, D.TIPO, D.DETAIL, D.NOME, D.ACTIVO, S.NOMESOCIO, S.CATEGORIA, "
+                                                    "S.CODIGO_ANTIGO, S.DATAADMISSAO, S.TELEMOVEL, S.EMAIL, P.LOCALIDADE, T.DESIGNACAO, "
+                                                    "A.DESIGNACAO, C.DESIGNACAO FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
+                                                    "AND D.TIPO = 'S' AND D.DETAIL = 1 %1 "
+                                                    "WHERE D.ACTIVO = 'S' ORDER BY S.CATEGORIA, S.NOMESOCIO, D.CODIGO")
+                                         .arg(codeNames(false)));
+        drainValues(q);
+    });
+    bench::atMost(QStringLiteral("member listing by category and name printed (%1 rows, %2 pages)").arg(listed).arg(listingPages),
+                  listing / 1000.0, "s", 2, listingRaw / 1000.0, QStringLiteral("its query"));
+}
+
+// The suspended members report: every suspension, in name order.
+void suspendedReport(const QSqlDatabase &club)
+{
+    // The report screen with every year and the name order chosen, then its print form laid out.
+    session::CodAplicacao = QStringLiteral("RUDEZO");
+    session::UtilActual = QStringLiteral("BENCH");
+    db::exec(db::general(), QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, IMPRIMIR) "
+                                           "VALUES ('RUDEZO', 'Relatorios', 'Socios Suspensos', 'BENCH', 'S', 'S')"));
+    rights::clearGrants();
+    SuspendedReportScreen screen;
+    screen.show();
+    (void)QTest::qWaitForWindowExposed(&screen);
+    screen.radio(QStringLiteral("RadTodos"))->click();
+    screen.radio(QStringLiteral("RadDesign"))->click();
+    int suspended = 0, suspendedPages = 0;
+    const double susp = bench::bestMs(5, [&] {
+        const report::Document doc = screen.buildReport()->layout();
+        suspendedPages = doc.pageCount();
+    });
+    {
+        const SuspendedFilter sf = screen.filter();
+        QSqlQuery q = db::exec(club, SuspendedReport::sql(sf), SuspendedReport::params(sf));
+        while (q.next())
+            ++suspended;
+    }
+    // The same rows plainly: the suspended members' own family rows read by their situation
+    // (CROSS JOIN: SQLite keeps that order), each with his member row by key and the names of his
+    // codes (the columns the report prints), in name order.
+    const double suspRaw = bench::bestMs(5, [&] {
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT D.CODIGO, D.NOME, D.DATASIT, D.SIT_DTLIMITE, S.APELIDOFAMILIAR, S.DATAADMISSAO, "
+                                                    "S.TELEMOVEL, S.EMAIL, S.TELEFONE, S.FAX, S.CAT_DTLIMITE, P.CODPOSTAL, P.LOCALIDADE, "
+                                                    "P.DIST_PROV_ESTADO, T.DESIGNACAO, Z.DESIGNACAO, PA.DESIGNACAO, A.DESIGNACAO, C.DESIGNACAO "
+                                                    "FROM CLB_SOCIOSDET D CROSS JOIN CLB_SOCIOS S %1 "
+                                                    "WHERE D.SITUACAO = 'SP' AND D.TIPO = 'S' AND D.DETAIL = 1 AND S.CODIGO = D.CODIGO "
+                                                    "ORDER BY S.NOMESOCIO, D.CODIGO")
+                                         .arg(codeNames(true)));
+        drainValues(q);
+    });
+    bench::atMost(QStringLiteral("suspended members report printed (%1 rows, %2 pages)").arg(suspended).arg(suspendedPages),
+                  susp / 1000.0, "s", 2, suspRaw / 1000.0, QStringLiteral("its query"));
+}
+
 // The listing screen as the user runs it: every active member by category and name in the simple
 // layout, "Imprimir" pressed, the rows read under the gauge and the preview laying its pages out
 // while it shows; the longest freeze of the whole run, and "Parar" pressed on the gauge of the
@@ -258,198 +461,22 @@ int main(int argc, char **argv)
     fill(club);
     std::printf("synthetic club: %d members, %d family rows, %d history rows, made in %.1f s\n", Members, Members * 3,
                 Members * 10, t.elapsed() / 1000.0);
-    const int runs = 7;
 
     session::CodAplicacao = QStringLiteral("RUDEZO");
     session::UtilActual = QStringLiteral("BENCH");
     // RZ_BENCH_ONLY=listing: the member listing alone (printed, and its screen).
-    const bool listingOnly = qEnvironmentVariable("RZ_BENCH_ONLY") == QLatin1String("listing");
-
-    // ---- opening the member file on a member by number ----
-    int who = 12345;
-    if (!listingOnly) {
-    const double open = bench::bestMs(runs, [&] {
-        const QVariantMap m = MemberFile::load(club, who);
-        Dataset det(db::Club);
-        det.setSql(QStringLiteral("SELECT * FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO ORDER BY CODIGO, ORDENA, TIPO, DETAIL"));
-        det.setRowKey({QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")});
-        det.setParam(QStringLiteral(":WCODIGO"), who);
-        det.open();
-        db::scalar(club, QStringLiteral("SELECT SIT_DTLIMITE FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO AND TIPO = 'S' "
-                                        "AND SITUACAO = 'SP' ORDER BY DETAIL DESC LIMIT 1"),
-                   {{QStringLiteral(":WCODIGO"), who}});
-        Q_UNUSED(m);
-    });
-    const double openRaw = bench::bestMs(runs, [&] {
-        for (const char *sql : {"SELECT * FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO",
-                                "SELECT * FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO ORDER BY CODIGO, ORDENA, TIPO, DETAIL",
-                                "SELECT SIT_DTLIMITE FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO AND TIPO = 'S' AND SITUACAO = 'SP'"}) {
-            QSqlQuery q = db::exec(club, QString::fromLatin1(sql), {{QStringLiteral(":WCODIGO"), who}});
-            drain(q);
-        }
-    });
-    bench::atMost(QStringLiteral("open the member file on member 12345"), open, "ms", 100, openRaw);
-
-    // ---- the consultation list's first page for a name pattern ----
-    ConsultationFilter f;
-    f.name = QStringLiteral("MA%");
-    f.order = ConsultationFilter::Order::Name;
-    const double list = bench::bestMs(runs, [&] {
-        Dataset ds(db::Club);
-        ds.setSql(MemberConsultation::sql(f));
-        ds.setRowKey({QStringLiteral("CODIGO")});
-        for (const auto &p : MemberConsultation::params(f))
-            ds.setParam(p.first, p.second);
-        ds.open();
-        if (ds.rowCount() == 0)
-            qFatal("empty consultation page");
-    });
-    const double listRaw = bench::bestMs(runs, [&] {
-        QSqlQuery q = db::exec(club, MemberConsultation::sql(f) + QStringLiteral(" LIMIT 256"), MemberConsultation::params(f));
-        drain(q);
-    });
-    bench::atMost(QStringLiteral("consultation list, first page of names MA%"), list, "ms", 100, listRaw);
-
-    // ---- saving a changed member with its history rows ----
-    const WorkContext ctx = context();
-    int n = 0;
-    const double save = bench::bestMs(runs, [&] {
-        const int codigo = 1000 + n;
-        const QVariantMap before = MemberFile::load(club, codigo);
-        const auto r = MemberFile::update(club, codigo, before,
-                                          {{QStringLiteral("MORADA"), QStringLiteral("RUA NOVA %1").arg(n)},
-                                           {QStringLiteral("TELEFONE"), QStringLiteral("21%1").arg(n)}},
-                                          ctx);
-        if (!r.ok)
-            qFatal("save failed: %s", qPrintable(r.message));
-        ++n;
-    });
-    const double saveRaw = bench::bestMs(runs, [&] {
-        const int codigo = 3000 + n++;
-        QSqlQuery q = db::exec(club, QStringLiteral("SELECT * FROM CLB_SOCIOS WHERE CODIGO = :C"), {{QStringLiteral(":C"), codigo}});
-        drain(q);
-        db::scalar(club, QStringLiteral("SELECT LIMITE FROM CLB_CATEGORIAS WHERE SIGLA = 'EF'"));
-        db::Transaction tx(club);
-        db::exec(club, QStringLiteral("UPDATE CLB_SOCIOS SET MORADA = :M, TELEFONE = :T WHERE CODIGO = :C AND MORADA = :OM AND TELEFONE IS NULL"),
-                 {{QStringLiteral(":M"), QStringLiteral("RUA %1").arg(n)}, {QStringLiteral(":T"), QStringLiteral("21")},
-                  {QStringLiteral(":C"), codigo}, {QStringLiteral(":OM"), QStringLiteral("RUA %1").arg(codigo)}});
-        const int detail = db::scalar(club, QStringLiteral("SELECT MAX(DETAIL) FROM CLB_SOCIOSALTER")).toInt();
-        for (int k = 1; k <= 2; ++k)
-            db::exec(club, QStringLiteral("INSERT INTO CLB_SOCIOSALTER (CODIGO, DATA, DETAIL, TIPO, CAMPO, OLDVALOR, NEWVALOR, "
-                                          "UTILIZADOR, JUSTIFICADO, JUSTERRO) VALUES (:C, '2026-06-15', :D, 'FC', :K, 'A', 'B', 'X', 'N', ' ')"),
-                     {{QStringLiteral(":C"), codigo}, {QStringLiteral(":D"), detail + k}, {QStringLiteral(":K"), k}});
-        tx.commit();
-    });
-    bench::atMost(QStringLiteral("save a changed member with 2 history rows"), save, "ms", 100, saveRaw);
-
-    // ---- admitting a member with the dues schedule ----
-    int next = Members + 1;
-    const double admit = bench::bestMs(runs, [&] {
-        const auto r = MemberFile::admit(club,
-                                         {{QStringLiteral("NOMESOCIO"), QStringLiteral("NOVO SOCIO")},
-                                          {QStringLiteral("CATEGORIA"), QStringLiteral("EF")},
-                                          {QStringLiteral("DATAADMISSAO"), QDate(2026, 6, 1)}},
-                                         ctx);
-        if (!r.ok)
-            qFatal("admission failed: %s", qPrintable(r.message));
-        next = r.codigo + 1;
-    });
-    const double admitRaw = bench::bestMs(runs, [&] {
-        const int codigo = next + 1000;
-        ++next;
-        db::Transaction tx(club);
-        // The reads that decide the rows: number, dues parameters, instalments, category.
-        db::scalar(club, QStringLiteral("SELECT MAX(CODIGO) FROM CLB_SOCIOS"));
-        for (const char *sql : {"SELECT QUOTA_VALOR, QUOTA_DIASPAG_APOSVENC FROM CLB_QUOTAS WHERE CODIGO = 1",
-                                "SELECT PREST_NRO, PREST_EMIS_DIAMES, PREST_VENC_DIAMES FROM CLB_QUOTASPRESTACOES ORDER BY PREST_NRO",
-                                "SELECT LIMITE, PERCQUOTA FROM CLB_CATEGORIAS WHERE SIGLA = 'EF'"}) {
-            QSqlQuery q = db::exec(club, QString::fromLatin1(sql));
-            drain(q);
-        }
-        db::exec(club, QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, CATEGORIA, DATAADMISSAO, ACTIVO) VALUES (:C, 'NOVO', 'EF', :D, 'S')"),
-                 {{QStringLiteral(":C"), codigo}, {QStringLiteral(":D"), QDate(2026, 6, 1)}});
-        db::exec(club, QStringLiteral("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, PRINTE) VALUES (:C, 'S', 1, 1, 'NOVO', 'S', 'N')"),
-                 {{QStringLiteral(":C"), codigo}});
-        db::exec(club, QStringLiteral("DELETE FROM CLB_SOCIOSQUOTAS WHERE ANO = '2026' AND PROCESSADA = 'N' AND SOCIONRO = :C"),
-                 {{QStringLiteral(":C"), codigo}});
-        db::exec(club, QStringLiteral("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, DATA_VENCQUOTA, NOMESOCIO, VALOR_QUOTA, PROCESSADA) "
-                                      "VALUES ('2026', :C, 2, :E, :V, 'NOVO', 60, 'N')"),
-                 {{QStringLiteral(":C"), codigo}, {QStringLiteral(":E"), QDate(2026, 7, 1)}, {QStringLiteral(":V"), QDate(2026, 7, 31)}});
-        tx.commit();
-    });
-    bench::atMost(QStringLiteral("admit a member with the dues schedule"), admit, "ms", 100, admitRaw);
-    }
-
-    // ---- the member listing: every active member, grouped by category, in name order ----
-    // The prints and their baselines are each the best of five runs: on a loaded machine a run of
-    // half a second varies by a third from one run to the next.
-    ListingSelection sel = ListingSelection::defaults(QDate(2026, 6, 15));
-    sel.grouping = ListingSelection::Grouping::Category;
-    sel.order = ListingSelection::Order::Name;
-    int listed = 0, listingPages = 0;
-    const double listing = bench::bestMs(5, [&] {
-        const report::Document doc = MemberListingPrint::simple(sel)->layout();
-        listingPages = doc.pageCount();
-    });
-    {
-        QSqlQuery q = db::exec(club, ListingQuery::sql(sel), ListingQuery::params(sel));
-        while (q.next())
-            ++listed;
-    }
-    // The same rows plainly: each active member's own family row with his member row and the names
-    // of his codes (the columns the list prints), by category and name, every value read.
-    const double listingRaw = bench::bestMs(5, [&] {
-        QSqlQuery q = db::exec(club, QStringLiteral("SELECT D.CODIGO, D.TIPO, D.DETAIL, D.NOME, D.ACTIVO, S.NOMESOCIO, S.CATEGORIA, "
-                                                    "S.CODIGO_ANTIGO, S.DATAADMISSAO, S.TELEMOVEL, S.EMAIL, P.LOCALIDADE, T.DESIGNACAO, "
-                                                    "A.DESIGNACAO, C.DESIGNACAO FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
-                                                    "AND D.TIPO = 'S' AND D.DETAIL = 1 %1 "
-                                                    "WHERE D.ACTIVO = 'S' ORDER BY S.CATEGORIA, S.NOMESOCIO, D.CODIGO")
-                                         .arg(codeNames(false)));
-        drainValues(q);
-    });
-    bench::atMost(QStringLiteral("member listing by category and name printed (%1 rows, %2 pages)").arg(listed).arg(listingPages),
-                  listing / 1000.0, "s", 2, listingRaw / 1000.0, QStringLiteral("its query"));
-    listingScreen();
-    if (listingOnly)
+    if (qEnvironmentVariable("RZ_BENCH_ONLY") == QLatin1String("listing")) {
+        memberListing(club);
+        listingScreen();
         return bench::finish();
-
-    // ---- the suspended members report: every suspension, in name order ----
-    // The report screen with every year and the name order chosen, then its print form laid out.
-    db::exec(db::general(), QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, IMPRIMIR) "
-                                           "VALUES ('RUDEZO', 'Relatorios', 'Socios Suspensos', 'BENCH', 'S', 'S')"));
-    rights::clearGrants();
-    SuspendedReportScreen screen;
-    screen.show();
-    (void)QTest::qWaitForWindowExposed(&screen);
-    screen.radio(QStringLiteral("RadTodos"))->click();
-    screen.radio(QStringLiteral("RadDesign"))->click();
-    int suspended = 0, suspendedPages = 0;
-    const double susp = bench::bestMs(5, [&] {
-        const report::Document doc = screen.buildReport()->layout();
-        suspendedPages = doc.pageCount();
-    });
-    {
-        const SuspendedFilter sf = screen.filter();
-        QSqlQuery q = db::exec(club, SuspendedReport::sql(sf), SuspendedReport::params(sf));
-        while (q.next())
-            ++suspended;
     }
-    // The same rows plainly: the suspended members' own family rows read by their situation
-    // (CROSS JOIN: SQLite keeps that order), each with his member row by key and the names of his
-    // codes (the columns the report prints), in name order.
-    const double suspRaw = bench::bestMs(5, [&] {
-        QSqlQuery q = db::exec(club, QStringLiteral("SELECT D.CODIGO, D.NOME, D.DATASIT, D.SIT_DTLIMITE, S.APELIDOFAMILIAR, S.DATAADMISSAO, "
-                                                    "S.TELEMOVEL, S.EMAIL, S.TELEFONE, S.FAX, S.CAT_DTLIMITE, P.CODPOSTAL, P.LOCALIDADE, "
-                                                    "P.DIST_PROV_ESTADO, T.DESIGNACAO, Z.DESIGNACAO, PA.DESIGNACAO, A.DESIGNACAO, C.DESIGNACAO "
-                                                    "FROM CLB_SOCIOSDET D CROSS JOIN CLB_SOCIOS S %1 "
-                                                    "WHERE D.SITUACAO = 'SP' AND D.TIPO = 'S' AND D.DETAIL = 1 AND S.CODIGO = D.CODIGO "
-                                                    "ORDER BY S.NOMESOCIO, D.CODIGO")
-                                         .arg(codeNames(true)));
-        drainValues(q);
-    });
-    bench::atMost(QStringLiteral("suspended members report printed (%1 rows, %2 pages)").arg(suspended).arg(suspendedPages),
-                  susp / 1000.0, "s", 2, suspRaw / 1000.0, QStringLiteral("its query"));
-
+    openMemberFile(club);
+    consultationList(club);
+    saveMember(club);
+    admitMember(club);
+    memberListing(club);
+    listingScreen();
+    suspendedReport(club);
     memberList(club);
     return bench::finish();
 }

@@ -85,7 +85,6 @@ Dataset *DataModule::add(const QString &name, const QString &table, const Option
     if (o.handler)
         ds->setUpdateErrorHandler(o.handler);
     sets_.insert(name.toUpper(), ds);
-    order_ << name;
     return ds;
 }
 
@@ -94,7 +93,7 @@ Dataset *DataModule::add(const QString &name, const QString &table, const Option
 DatabaseConnections::DatabaseConnections(QObject *parent) : DataModule(QStringLiteral("databaseConnections"), parent)
 {
     // General database first, then the club database; an empty installation gets its tables.
-    createdSchema_ = startup::prepareNewDatabases();
+    startup::prepareNewDatabases();
 }
 
 DatabaseConnections::~DatabaseConnections()

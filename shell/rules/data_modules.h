@@ -27,7 +27,6 @@ public:
     // The dataset of that name (case-insensitive); nullptr when the module has none.
     Dataset *dataset(const QString &name) const;
     Dataset *operator[](const QString &name) const { return dataset(name); }
-    QStringList datasetNames() const { return order_; }
 
 protected:
     struct Options {
@@ -44,7 +43,6 @@ protected:
 
 private:
     QHash<QString, Dataset *> sets_;
-    QStringList order_;
 };
 
 // The two database connections (general first, then club); a new installation's empty
@@ -54,9 +52,6 @@ class DatabaseConnections : public DataModule {
 public:
     explicit DatabaseConnections(QObject *parent = nullptr);
     ~DatabaseConnections() override;
-    bool createdSchema() const { return createdSchema_; }
-private:
-    bool createdSchema_ = false;
 };
 
 // Users, rights catalogue and grants, open-session rows, activity log (general database).

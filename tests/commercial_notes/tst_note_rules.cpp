@@ -11,6 +11,7 @@
 #include "commercial/sales/rules/documents/documents.h"
 #include "commercial/sales/rules/notes/note_lines.h"
 #include "commercial/sales/rules/entry/stock.h"
+#include "commercial/sales/rules/entry/warehouses.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -537,7 +538,7 @@ private slots:
         QCOMPARE(lines.article("A1", "2")->preco.toDouble(), 1.5);
         QCOMPARE(lines.article("A1", "")->preco.toDouble(), 1.0);
         QCOMPARE(NoteLines::discountText(10), QStringLiteral("10,00%"));
-        QCOMPARE(lines.userWarehouses().size(), 2);
+        QCOMPARE(UserWarehouses(db::club(), "ANA").list().size(), 2);
     }
 };
 

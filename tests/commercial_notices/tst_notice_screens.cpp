@@ -159,7 +159,7 @@ private slots:
         auto s = open<NoticesScreen>();
         QVERIFY(QTest::qWaitForWindowExposed(s.get()));
         s->activateWindow();
-        s->typeBox()->setFocus();
+        s->findChild<QComboBox *>(QStringLiteral("Edit_TipDoc"))->setFocus();
         test::settle();
         test::enter();
         QCOMPARE(test::focused(), s->numberBox());
@@ -214,7 +214,7 @@ private slots:
         test::settle();   // nothing it queued closes it
         QVERIFY(s->isVisible());
         QVERIFY(!s->openNotice());
-        QVERIFY(s->typeBox()->isEnabled());
+        QVERIFY(s->findChild<QComboBox *>(QStringLiteral("Edit_TipDoc"))->isEnabled());
 
         // Without a supervisor's authorisation nothing opens.
         NoticesScreen::authorise = [](QWidget *) { return std::optional<QString>(); };
@@ -229,7 +229,7 @@ private slots:
     {
         msgs->script.clear();
         auto s = open<NewYearParametersScreen>();
-        QCOMPARE(s->yearLabel()->text(), QStringLiteral("2027"));
+        QCOMPARE(s->findChild<QLabel *>(QStringLiteral("LabelAno"))->text(), QStringLiteral("2027"));
         QVERIFY(s->beginButton()->isEnabled());
         QVERIFY(s->start());
         QCOMPARE(val("SELECT AVVIA2 FROM PARGER WHERE ANO = '2027'").toString(), QStringLiteral("CÓPIA"));
@@ -365,7 +365,7 @@ private slots:
             {{":D", kToday}});
         auto s = open<BatchIssueScreen>();
         QCOMPARE(s->list()->rowCount(), 2);
-        QCOMPARE(s->copyName(1)->text(), QStringLiteral("DUPLICADO"));
+        QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("Edit_Via2"))->text(), QStringLiteral("DUPLICADO"));
         QVERIFY(s->copyTick(0)->isChecked() && s->copyTick(1)->isChecked() && !s->copyTick(2)->isChecked());
         s->copyTick(1)->setChecked(false);
         int pages = 0;
@@ -385,7 +385,7 @@ private slots:
         QCOMPARE(watch.last(QLatin1String(BatchIssueScreen::formCode)).total, 2);
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '1' AND PRINTE = 'S'").toInt(), 2);
         QCOMPARE(s->list()->rowCount(), 0);
-        s->reprintBox()->setChecked(true);
+        s->findChild<QCheckBox *>(QStringLiteral("ChkImpress"))->setChecked(true);
         QCOMPARE(s->list()->rowCount(), 2);
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIMPR").toInt(), 0);
     }

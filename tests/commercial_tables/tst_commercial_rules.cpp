@@ -97,26 +97,15 @@ private slots:
 
     // ---- numbers and tax numbers ----------------------------------------------------------------
 
-    void partyNumbersAndTaxNumbers()
+    void taxNumbersAndPartyLookup()
     {
-        QCOMPARE(nextPartyNumber(PartyKind::Customer), 1);
         ctest::seedCustomer(7, "Sete", "501234567");
         ctest::seedCustomer(8, "Oito", ".");
         ctest::seedCustomer(9, "Nove", ".");
-        QCOMPARE(nextPartyNumber(PartyKind::Customer), 10);
-        QCOMPARE(nextPartyNumber(PartyKind::Supplier), 1);   // a supplier is another record
         QCOMPARE(nifOwner(PartyKind::Customer, "501234567", 10), 7);
         QCOMPARE(nifOwner(PartyKind::Customer, "501234567", 7), 0);   // its own
         QCOMPARE(nifOwner(PartyKind::Customer, ".", 10), 0);          // "." is never a duplicate
         QCOMPARE(nifOwner(PartyKind::Supplier, "501234567", 1), 0);
-        int n = 0;
-        QCOMPARE(parsePartyNumber("0", &n), NumberStatus::OutOfRange);
-        QCOMPARE(parsePartyNumber("-3", &n), NumberStatus::OutOfRange);
-        QCOMPARE(parsePartyNumber("1000000000", &n), NumberStatus::OutOfRange);
-        QCOMPARE(parsePartyNumber("abc", &n), NumberStatus::NotNumber);
-        QCOMPARE(parsePartyNumber("", &n), NumberStatus::Empty);
-        QCOMPARE(parsePartyNumber("999999999", &n), NumberStatus::Ok);
-        QCOMPARE(n, 999999999);
         const auto p = findParty(PartyKind::Customer, 7);
         QVERIFY(p.has_value());
         QCOMPARE(p->nome, QStringLiteral("Sete"));
@@ -130,7 +119,7 @@ private slots:
         ctest::seedCustomer(5, "Antiga Lda", "501234567");
         takeSnapshot(PartyKind::Customer, "ANA", 5);
         takeSnapshot(PartyKind::Customer, "RUI", 5);
-        QVERIFY(hasSnapshot(PartyKind::Customer, "ANA", 5));
+        QCOMPARE(ctest::value(QStringLiteral("SELECT COUNT(*) FROM MIRROR_CLI WHERE UTIL = 'ANA' AND CODIGO = 5")).toInt(), 1);
         // ANA changes the name, the bank, the e-mail (not audited); RUI's snapshot is his own.
         auto current = [](const QString &c) -> QVariant {
             if (c == QLatin1String("NOME"))

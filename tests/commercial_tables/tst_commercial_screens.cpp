@@ -110,7 +110,7 @@ private slots:
         auto *diascob = qobject_cast<QSpinBox *>(s.control("DIASCOB"));
         QVERIFY(diascob && diascob->isVisibleTo(&s));
         diascob->setValue(30);
-        s.botGravar()->click();
+        s.findChild<QPushButton *>(QStringLiteral("BotGravar"))->click();
         settle();
         QCOMPARE(ctest::value("SELECT DIASCOB FROM PARGER WHERE ANO = '2026'").toInt(), 30);
         QCOMPARE(ctest::value("SELECT TIPOCUSTO FROM PARGER WHERE ANO = '2026'").toString(), QStringLiteral("2"));
@@ -179,7 +179,7 @@ private slots:
         show(s);
         QVERIFY(!s.editable());
         QVERIFY(qobject_cast<QLineEdit *>(s.control("PATHFOTO"))->isReadOnly());
-        QVERIFY(!s.botGravar()->isVisible());
+        QVERIFY(!s.findChild<QPushButton *>(QStringLiteral("BotGravar"))->isVisible());
         s.close();
         settle();
         QVERIFY(ctest::value("SELECT EXTFOTO FROM PARGER WHERE ANO = '2026'").isNull());
@@ -594,7 +594,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), s.alteredFrom());
         QCOMPARE(s.altered()->rowCount(), altered);
         QTest::keyClicks(s.alteredFrom(), QStringLiteral("15122026"));
-        s.alteredTo()->setDate(QDate(2026, 12, 1));
+        s.findChild<ui::DateField *>(QStringLiteral("Edit_AlteracaoAte"))->setDate(QDate(2026, 12, 1));
         QTest::keyClick(s.alteredFrom(), Qt::Key_Return);
         settle();
         QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Datas de Última Alteração Inválidas ..."));

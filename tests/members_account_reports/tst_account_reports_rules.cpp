@@ -10,6 +10,7 @@
 #include "members/accounts/rules/ageing/ageing.h"
 #include "members/accounts/rules/reports/consultation.h"
 #include "members/accounts/rules/ageing/rebuild.h"
+#include "members/accounts/rules/receipts/receipts.h"
 #include "members/accounts/rules/reports/statements.h"
 #include "members/accounts/rules/ageing/totals.h"
 #include "platform/core/dataset.h"
@@ -66,15 +67,15 @@ QString docText(int socio, const QString &tipdoc, int docnro, const QString &col
 
 QString ageingText(int socio)
 {
-    const AgeingBalances r = ageingBalances(club(), socio);
-    if (!r.found)
+    const std::optional<AgeingRow> r = readAgeingRow(club(), socio);
+    if (!r)
         return QStringLiteral("none");
     QStringList out;
     for (int i = 0; i < kBucketCount; ++i)
-        if (!r.buckets[i].isZero())
-            out << QStringLiteral("%1=%2").arg(bucketColumn(bucketAt(i))).arg(r.buckets[i].toDouble());
-    if (!r.predat.isZero())
-        out << QStringLiteral("PREDAT=%1").arg(r.predat.toDouble());
+        if (!r->buckets[i].isZero())
+            out << QStringLiteral("%1=%2").arg(bucketColumn(bucketAt(i))).arg(r->buckets[i].toDouble());
+    if (!r->predat.isZero())
+        out << QStringLiteral("PREDAT=%1").arg(r->predat.toDouble());
     return out.isEmpty() ? QStringLiteral("zeros") : out.join(QLatin1Char(' '));
 }
 
@@ -231,12 +232,12 @@ private slots:
 
     void ageingPanelTotalLeavesPostDatedOut()
     {
-        QVERIFY(!ageingBalances(club(), 9).found);
+        QVERIFY(!readAgeingRow(club(), 9));
         ageingRow(9, 0, 0, 40);
-        const AgeingBalances r = ageingBalances(club(), 9);
-        QVERIFY(r.found);
-        QCOMPARE(r.total().toDouble(), 0.0);
-        QCOMPARE(r.predat.toDouble(), 40.0);
+        const std::optional<AgeingRow> r = readAgeingRow(club(), 9);
+        QVERIFY(r);
+        QCOMPARE(r->total().toDouble(), 0.0);
+        QCOMPARE(r->predat.toDouble(), 40.0);
     }
 
     void statementDefaultWindows()

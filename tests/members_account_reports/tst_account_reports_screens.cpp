@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(s->totalLabel(1)->text(), QStringLiteral("6,00"));
         QCOMPARE(s->view()->socio(), 1);
         QCOMPARE(s->view()->documents()->rowCount(), 2);
-        s->orderButton(TotalsOrder::Balance)->setChecked(true);
+        s->findChild<QRadioButton *>(QStringLiteral("RadRespTot"))->setChecked(true);
         QCOMPARE(gridColumn(s->listGrid(), 1), (QStringList{"Carla Dias", "Ana Silva"}));
         QCOMPARE(s->view()->socio(), 3);
         s->list()->setCurrent(1);

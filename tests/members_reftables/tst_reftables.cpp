@@ -327,7 +327,7 @@ private slots:
             QCOMPARE(d->orders().size(), 2);
             QVERIFY(d->orders().at(0)->isChecked());
             d->orders().at(1)->setChecked(true);
-            QTest::mouseClick(d->bitPreview(), Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QToolButton *>(QStringLiteral("BitPreview")), Qt::LeftButton);
             for (int r = 0; r < s->dataset()->rowCount(); ++r)
                 previewed << s->dataset()->value(r, "SIGLA").toString();
             QTest::mouseClick(d->bitTerminar(), Qt::LeftButton);

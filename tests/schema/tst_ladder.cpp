@@ -125,7 +125,7 @@ void TstLadder::freshInstallationHasTheCatalogueLayout()
     // Each catalogue table exists on its database with exactly its columns, nullability and key;
     // on PostgreSQL the varchar lengths too.
     for (const schema::Table &t : schema::allTables()) {
-        const QSqlDatabase d = schema::databaseOf(t);
+        const QSqlDatabase d = t.db == schema::Db::Club ? db::club() : db::general();
         QVERIFY2(db::dialect::tableExists(d, QString::fromLatin1(t.name)), t.name);
         QSet<QString> expected;
         for (const schema::Column &c : t.columns)

@@ -834,7 +834,6 @@ private slots:
         ModalCloser closer;   // the company form of a first start
         auto f = startForm();
         QVERIFY(!f->ended());
-        QVERIFY(databaseConnections->createdSchema());
         for (const char *t : {"UTILIZADORES", "EMPRESAS", "PARAMTMP", "ACTUAL_VERSAO"})
             QVERIFY2(db::dialect::tableExists(db::general(), QLatin1String(t)), t);
         QVERIFY(db::dialect::tableExists(db::club(), QStringLiteral("CLB_SOCIOS")));

@@ -348,10 +348,9 @@ private slots:
 
         // Every dataset's query runs on a database of the present layout.
         for (DataModule *m : std::initializer_list<DataModule *>{usersData, memberData, commercialData, stockData, accountsTreasuryData})
-            for (const QString &n : m->datasetNames()) {
-                Dataset *d = m->dataset(n);
+            for (Dataset *d : m->findChildren<Dataset *>(QString(), Qt::FindDirectChildrenOnly)) {
                 d->open();
-                QVERIFY2(d->isOpen(), qPrintable(n));
+                QVERIFY2(d->isOpen(), qPrintable(d->objectName()));
                 d->close();
             }
 

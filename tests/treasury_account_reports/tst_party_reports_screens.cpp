@@ -195,7 +195,7 @@ private slots:
                 {{":N", n}, {":P", kToday}, {":V", n == 5 ? 100 : 50}});
         run("INSERT INTO CLICOBREC (RECIBO, CLIENTE, DATEMI, VALTOT) VALUES (12, 1, :E, 150)", {{":E", kToday}});
         auto s = open<CustomerStatementsScreen>();
-        s->accountingKind()->setChecked(true);
+        s->findChild<QRadioButton *>(QStringLiteral("RadContabilidade"))->setChecked(true);
         s->venc2()->setText(formatData(kToday.addDays(60)));
         QVERIFY(s->checkField(s->venc2()));
         QVERIFY(s->print());
@@ -299,8 +299,8 @@ private slots:
         QCOMPARE(s->rows().size(), 2);
         QCOMPARE(s->rows()[0].sigla, QStringLiteral("AZUL"));   // by overdue amount
         QCOMPARE(s->totalLabel()->text(), QStringLiteral("120,00"));
-        QCOMPARE(s->overdueLabel()->text(), QStringLiteral("80,00"));
-        QVERIFY(s->realTimeBox()->isChecked());
+        QCOMPARE(s->findChild<QLabel *>(QStringLiteral("Label_Atraso"))->text(), QStringLiteral("80,00"));
+        QVERIFY(s->findChild<QCheckBox *>(QStringLiteral("RadTempoReal"))->isChecked());
         QCOMPARE(s->detail()->entity(), 1);
         QCOMPARE(s->detail()->articles()->rowCount(), 1);   // an invoice: its article line and picture
         QVERIFY(!s->detail()->picture()->pixmap().isNull());
@@ -341,7 +341,7 @@ private slots:
         run("INSERT INTO TESDEPOSITOSDET (BANCO, DATDEP, DEPNRO, TIPDOCLIQ, CHEQUENRO, RECIBO, VALOR, TIPDOCLIQDESC, CLINRO, ORIGEM, LINHA) "
             "VALUES (1, :D, 1, 1, 'CH-991', 7, 120.5, 'Cheque', 1, 'C', 1)", {{":D", kToday}});
         auto s = open<DepositListsScreen>();
-        QVERIFY(s->listButton()->isVisible());
+        QVERIFY(s->findChild<QPushButton *>(QStringLiteral("BotRelDep"))->isVisible());
         s->bank2()->setText(QStringLiteral("999999"));
         QVERIFY(s->checkField(s->bank2()));
         QCOMPARE(s->slipSet()->rowCount(), 3);

@@ -148,10 +148,10 @@ private slots:
                 typeCaption = l;
         QVERIFY(typeCaption);
         QVERIFY(typeCaption->styleSheet().contains(QStringLiteral("255, 255, 128")));
-        QCOMPARE(s->conditionField()->text(), QStringLiteral("1"));
+        QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("EdtCndPgt"))->text(), QStringLiteral("1"));
         type(s.get(), s->typeField(), "1");
         QVERIFY(!s->typeField()->hasFocus());   // Enter moved on
-        QCOMPARE(s->dueField()->text(), QStringLiteral("13/01/2027"));
+        QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("EdtDatVenc"))->text(), QStringLiteral("13/01/2027"));
         type(s.get(), s->numberField(), "100");
         type(s.get(), s->merchandiseField(), "1234,56");
         QCOMPARE(s->discountField()->text(), QStringLiteral("37,04"));

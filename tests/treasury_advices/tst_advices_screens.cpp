@@ -77,7 +77,7 @@ void payFirst(SupplierAdvicesScreen &s)
     s.grid()->selectRow(0);
     QTest::keyClick(s.grid(), Qt::Key_Insert);
     settle();
-    QCOMPARE(focused(), s.valueField());
+    QCOMPARE(focused(), s.findChild<QLineEdit *>(QStringLiteral("Edit_ValDoc")));
     enter();
     enter();
 }
@@ -198,7 +198,7 @@ private slots:
         s.grid()->selectRow(0);
         QVERIFY(!s.pickDocument(0));
         QCOMPARE(msgs->script.last(), QStringLiteral("Não pode fazer mais pagamentos, excedeu o nº de documentos por Av.Pagamento ..."));
-        QTest::mouseClick(s.closeAdviceButton(), Qt::LeftButton);   // supplier 3: no IRS question
+        QTest::mouseClick(s.findChild<QPushButton *>(QStringLiteral("BotNovoAviso")), Qt::LeftButton);   // supplier 3: no IRS question
         settle();
         QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
         QCOMPARE(advice(20240001, "VALTOT").toDouble(), 10.0);
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(count("FRNCOBDET"), 0);
         QCOMPARE(count("TESMOVIM"), 0);
         QVERIFY(val("SELECT TIPDOCLIQ FROM FRNAVISOPAG WHERE AVISOPAG = 20240001").isNull());   // reserved, not closed
-        QTest::mouseClick(s.annulButton(), Qt::LeftButton);
+        QTest::mouseClick(s.findChild<QPushButton *>(QStringLiteral("BotDelete")), Qt::LeftButton);
         settle();
         QCOMPARE(s.mode(), SupplierAdvicesScreen::Mode::Idle);
         QCOMPARE(snapshot(), before);
@@ -352,12 +352,12 @@ private slots:
         settle();
         QVERIFY(s.printButton()->isVisible());
         QCOMPARE(s.grid()->model()->rowCount(), 2);
-        s.supplier1()->setText(QStringLiteral("5"));
-        s.supplier2()->setText(QStringLiteral("1"));
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro1"))->setText(QStringLiteral("5"));
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro2"))->setText(QStringLiteral("1"));
         QVERIFY(!s.printMap());
         QCOMPARE(msgs->script.last(), QStringLiteral("Selecção Inválida"));
-        s.supplier1()->setText(QStringLiteral("1"));
-        s.supplier2()->setText(QStringLiteral("9"));
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro1"))->setText(QStringLiteral("1"));
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro2"))->setText(QStringLiteral("9"));
         s.date1()->setText(QStringLiteral("16/06/2024"));
         QVERIFY(!s.printMap());
         QCOMPARE(msgs->script.last(), QStringLiteral("Erro na introdução de Datas ..."));

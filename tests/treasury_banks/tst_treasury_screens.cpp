@@ -345,7 +345,7 @@ private slots:
         type(child<QLineEdit>(&s, "Edit_Banco"), QStringLiteral("1"));
         QCOMPARE(s.statement()->rowCount(), 2);
         QCOMPARE(s.statement()->value(1, QStringLiteral("SALDO")).toDouble(), 1150.0);
-        s.heldBox()->setChecked(true);
+        s.findChild<QCheckBox *>(QStringLiteral("CheckCativos"))->setChecked(true);
         settle();
         QCOMPARE(s.held()->rowCount(), 1);
         QCOMPARE(child<QLabel>(&s, "Label_SaldoCativo")->text(), QStringLiteral("300,00"));

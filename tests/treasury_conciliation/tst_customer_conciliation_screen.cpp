@@ -161,7 +161,7 @@ private slots:
         QVERIFY2(!before.startsWith(QStringLiteral("bucket")) && before != QStringLiteral("total"), qPrintable(before));
         enter();
         auto *grid = child<QTableWidget>(&s, "DBGrid1");
-        auto *settlements = s.settlementsGrid();
+        auto *settlements = s.findChild<QTableWidget *>(QStringLiteral("DBGrid2"));
         QCOMPARE(settlements->rowCount(), 0);
         key(grid, Qt::Key_Insert);
         enter(QStringLiteral("100"), true);

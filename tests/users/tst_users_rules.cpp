@@ -48,10 +48,10 @@ private slots:
     void emptyDatabaseGetsItsSchemaOnce()
     {
         dbs->recreate(false);
-        QVERIFY(!schemaPresent());
+        QVERIFY(!db::dialect::tableExists(db::general(), QStringLiteral("UTILIZADORES")));
         QVERIFY(!hasUsers());   // no table yet: no users, no failure
         QVERIFY(ensureSchema(QDate(2026, 12, 14)));
-        QVERIFY(schemaPresent());
+        QVERIFY(db::dialect::tableExists(db::general(), QStringLiteral("UTILIZADORES")));
         QVERIFY(!ensureSchema(QDate(2026, 12, 14)));
         QVERIFY(db::dialect::tableExists(db::club(), QStringLiteral("CLB_SOCIOS")));
         QVERIFY(!hasUsers());

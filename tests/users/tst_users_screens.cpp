@@ -766,8 +766,8 @@ private slots:
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QCOMPARE(s.windowTitle(), QStringLiteral("Armazéns por Utilizador"));
-        QCOMPARE(s.usersList()->count(), 2);
-        QCOMPARE(s.usersList()->item(0)->text(), QStringLiteral("ANA - Ana"));
+        QCOMPARE(s.findChild<QListWidget *>(QStringLiteral("ListaUtilizadores"))->count(), 2);
+        QCOMPARE(s.findChild<QListWidget *>(QStringLiteral("ListaUtilizadores"))->item(0)->text(), QStringLiteral("ANA - Ana"));
         QCOMPARE(s.warehousesList()->count(), 2);
         QCOMPARE(s.warehousesList()->item(0)->checkState(), Qt::Checked);
         QCOMPARE(s.warehousesList()->item(1)->checkState(), Qt::Unchecked);

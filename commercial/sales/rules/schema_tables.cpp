@@ -4,7 +4,10 @@
 
 namespace rz::schema {
 
-std::vector<Table> tablesSales()
+namespace {
+
+// Sales documents and delivery notes with their lines, VAT rows, print queues and deletion log.
+std::vector<Table> salesDocumentTables()
 {
     return {
         // Sales document header: invoices, cash sales, credit notes, debit and credit notices.
@@ -90,7 +93,13 @@ std::vector<Table> tablesSales()
             VC("TIPDOC", 1, NN), SI("SERIE", NN), I("DOCNRO", NN),
             VC("UTIL", 15, NN), VC("VIA", 15, NN),
         }, {}},
+    };
+}
 
+// Stock movements, balances, transaction and document types, parameters and users' grants.
+std::vector<Table> stockTables()
+{
+    return {
         // Stock movements.
         Table{"STKMOV", Db::Club, {
             I("DOCNRO", NN), DT("DATMOV", NN), VC("STKENTSAI", 1, NN), I("DETAIL", NN),
@@ -161,6 +170,13 @@ std::vector<Table> tablesSales()
             VC("UTIL", 15, NN), I("TRSCOD", NN),
         }, {"UTIL", "TRSCOD"}},
     };
+}
+
+} // namespace
+
+std::vector<Table> tablesSales()
+{
+    return joined<Table>({salesDocumentTables(), stockTables()});
 }
 
 } // namespace rz::schema

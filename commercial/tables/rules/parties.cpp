@@ -38,27 +38,6 @@ QString partyAuditType(PartyKind k)
     return k == PartyKind::Customer ? QStringLiteral("C") : k == PartyKind::Supplier ? QStringLiteral("F") : QString();
 }
 
-NumberStatus parsePartyNumber(const QString &t, int *number)
-{
-    const QString s = t.trimmed();
-    if (s.isEmpty())
-        return NumberStatus::Empty;
-    bool ok = false;
-    const qlonglong v = s.toLongLong(&ok);
-    if (!ok)
-        return NumberStatus::NotNumber;
-    if (v < 1 || v > PartyNumberMax)
-        return NumberStatus::OutOfRange;
-    if (number)
-        *number = int(v);
-    return NumberStatus::Ok;
-}
-
-int nextPartyNumber(PartyKind k)
-{
-    return db::scalar(db::club(), QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM %1").arg(partyTable(k))).toInt();
-}
-
 int nifOwner(PartyKind k, const QString &nif, int exceptNumber)
 {
     const QString n = nif.trimmed();
@@ -138,16 +117,6 @@ void dropSnapshot(PartyKind k, const QString &util, int number)
     db::exec(c, QStringLiteral("DELETE FROM %1 WHERE UTIL = :WUTIL AND CODIGO = :WCODIGO").arg(mirror),
              {{QStringLiteral(":WUTIL"), util}, {Wn, number}});
     tx.commit();
-}
-
-bool hasSnapshot(PartyKind k, const QString &util, int number)
-{
-    const QString mirror = partyMirror(k);
-    if (mirror.isEmpty())
-        return false;
-    return db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UTIL = :WUTIL AND CODIGO = :WCODIGO").arg(mirror),
-                      {{QStringLiteral(":WUTIL"), util}, {Wn, number}})
-               .toInt() > 0;
 }
 
 QList<FieldChange> compareWithSnapshot(PartyKind k, const QString &util, int number,

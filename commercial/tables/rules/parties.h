@@ -24,13 +24,6 @@ QString partyAuditType(PartyKind k);      // "C", "F" (empty for entities)
 
 inline constexpr int PartyNumberMax = 999999999;
 
-enum class NumberStatus { Ok, Empty, NotNumber, OutOfRange };
-// A typed number: whole, 1..999999999.
-NumberStatus parsePartyNumber(const QString &text, int *number);
-
-// Highest number plus 1 (1 for an empty table).
-int nextPartyNumber(PartyKind k);
-
 // Another record of the same table with this tax number: its number, or 0. "." and an empty
 // tax number are never duplicates.
 int nifOwner(PartyKind k, const QString &nif, int exceptNumber);
@@ -54,7 +47,6 @@ struct FieldChange {
 void takeSnapshot(PartyKind k, const QString &util, int number);
 // Cancel of an edit: the user's snapshot of the record goes.
 void dropSnapshot(PartyKind k, const QString &util, int number);
-bool hasSnapshot(PartyKind k, const QString &util, int number);
 
 // The audited fields whose value (given by `current`) differs from the user's snapshot;
 // nothing when there is no snapshot. Text compared exactly (empty equals missing), integers

@@ -4,15 +4,6 @@ namespace rz::schema {
 
 namespace {
 
-// The columns of a table put together from its pieces, in order.
-std::vector<Column> joined(std::initializer_list<std::vector<Column>> parts)
-{
-    std::vector<Column> all;
-    for (const std::vector<Column> &p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // What the customers, the suppliers and their audit mirrors hold alike, in this order: the
 // address, the classification (`classColumn`), the contact and the first telephones ...
 std::vector<Column> partyAddress(const char *classColumn)
@@ -48,13 +39,13 @@ Table partyDocuments(const char *name)
     }, {"CODIGO", "DETAIL"}, {{"DETAIL"}}};
 }
 
-} // namespace
-
-std::vector<Table> tablesCommercial()
+// Customers and suppliers with their archives, audit copies and classifications, and the
+// treasury's other parties.
+std::vector<Table> partyTables()
 {
     return {
         // Customers.
-        Table{"CLIENTES", Db::Club, joined({
+        Table{"CLIENTES", Db::Club, joined<Column>({
             {I("CODIGO", NN), VC("NOME", 60, NN), VC("SIGLA", 15, NN)},
             partyAddress("CLASCLI"),
             {VC("FAX", 20), VC("TELEMOVEL", 20)},
@@ -68,7 +59,7 @@ std::vector<Table> tablesCommercial()
         partyDocuments("CLIENTESDOCS"),
 
         // Per-user copy of the customer row being edited, for the change audit.
-        Table{"MIRROR_CLI", Db::Club, joined({
+        Table{"MIRROR_CLI", Db::Club, joined<Column>({
             {VC("UTIL", 15, NN), I("CODIGO", NN), VC("NOME", 60)},
             partyAddress("CLASCLI"),
             {VC("TELEMOVEL", 20), VC("FAX", 20)},
@@ -98,7 +89,7 @@ std::vector<Table> tablesCommercial()
         }, {"CODIGO"}},
 
         // Suppliers.
-        Table{"FORNECEDORES", Db::Club, joined({
+        Table{"FORNECEDORES", Db::Club, joined<Column>({
             {I("CODIGO", NN), VC("NOME", 60, NN), VC("SIGLA", 15, NN)},
             partyAddress("CLASFRN"),
             {VC("FAX", 20), VC("TELEMOVEL", 20)},
@@ -111,7 +102,7 @@ std::vector<Table> tablesCommercial()
         partyDocuments("FORNECEDORESDOCS"),
 
         // Per-user copy of the supplier row being edited, for the change audit.
-        Table{"MIRROR_FRN", Db::Club, joined({
+        Table{"MIRROR_FRN", Db::Club, joined<Column>({
             {VC("UTIL", 15, NN), I("CODIGO", NN), VC("NOME", 60), VC("SIGLA", 15)},
             partyAddress("CLASFRN"),
             {VC("FAX", 20), VC("TELEMOVEL", 20)},
@@ -147,7 +138,13 @@ std::vector<Table> tablesCommercial()
             VC("NIF", 12),
             DT("DATAABERTURA"),
         }, {"CODIGO"}},
+    };
+}
 
+// The commercial parameters.
+std::vector<Table> commercialParameterTables()
+{
+    return {
         // Commercial parameters, one row per working year.
         Table{"PARGER", Db::Club, {
             VC("ANO", 4, NN),
@@ -155,114 +152,35 @@ std::vector<Table> tablesCommercial()
             VC("CALCULOPMC", 1),
             VC("TESOURARIA", 1),
             VC("PATHFOTO", 50),
-            I("FCNRO1"),
-            I("FCNRO2"),
-            I("FCNRO3"),
-            I("FCNRO4"),
-            I("FCNRO5"),
-            DT("FCDATA"),
-            I("VDNRO1"),
-            I("VDNRO2"),
-            I("VDNRO3"),
-            I("VDNRO4"),
-            I("VDNRO5"),
-            DT("VDDATA"),
-            I("NCNRO1"),
-            I("NCNRO2"),
-            I("NCNRO3"),
-            I("NCNRO4"),
-            I("NCNRO5"),
-            DT("NCDATA"),
-            I("GRNRO1"),
-            I("GRNRO2"),
-            I("GRNRO3"),
-            I("GRNRO4"),
-            I("GRNRO5"),
-            DT("GRDATA"),
-            VC("GRVIA1", 15),
-            VC("GRVIA2", 15),
-            VC("GRVIA3", 15),
-            VC("GRVIA4", 15),
-            VC("GRVIA5", 15),
-            VC("GRVIA6", 15),
-            VC("GRVIA7", 15),
+            I("FCNRO1"), I("FCNRO2"), I("FCNRO3"), I("FCNRO4"), I("FCNRO5"), DT("FCDATA"),
+            I("VDNRO1"), I("VDNRO2"), I("VDNRO3"), I("VDNRO4"), I("VDNRO5"), DT("VDDATA"),
+            I("NCNRO1"), I("NCNRO2"), I("NCNRO3"), I("NCNRO4"), I("NCNRO5"), DT("NCDATA"),
+            I("GRNRO1"), I("GRNRO2"), I("GRNRO3"), I("GRNRO4"), I("GRNRO5"), DT("GRDATA"), VC("GRVIA1", 15),
+            VC("GRVIA2", 15), VC("GRVIA3", 15), VC("GRVIA4", 15), VC("GRVIA5", 15), VC("GRVIA6", 15), VC("GRVIA7", 15),
             VC("GRVIA8", 15),
-            I("GTNRO1"),
-            I("GTNRO2"),
-            I("GTNRO3"),
-            I("GTNRO4"),
-            I("GTNRO5"),
-            DT("GTDATA"),
-            VC("GTVIA1", 15),
-            VC("GTVIA2", 15),
-            VC("GTVIA3", 15),
-            VC("GTVIA4", 15),
-            VC("GTVIA5", 15),
-            VC("GTVIA6", 15),
-            VC("GTVIA7", 15),
+            I("GTNRO1"), I("GTNRO2"), I("GTNRO3"), I("GTNRO4"), I("GTNRO5"), DT("GTDATA"), VC("GTVIA1", 15),
+            VC("GTVIA2", 15), VC("GTVIA3", 15), VC("GTVIA4", 15), VC("GTVIA5", 15), VC("GTVIA6", 15), VC("GTVIA7", 15),
             VC("GTVIA8", 15),
-            VC("FCVIA1", 15),
-            VC("FCVIA2", 15),
-            VC("FCVIA3", 15),
-            VC("FCVIA4", 15),
-            VC("FCVIA5", 15),
-            VC("FCVIA6", 15),
-            VC("FCVIA7", 15),
-            VC("FCVIA8", 15),
-            VC("VDVIA1", 15),
-            VC("VDVIA2", 15),
-            VC("VDVIA3", 15),
-            VC("VDVIA4", 15),
-            VC("VDVIA5", 15),
-            VC("VDVIA6", 15),
-            VC("VDVIA7", 15),
-            VC("VDVIA8", 15),
-            VC("NCVIA1", 15),
-            VC("NCVIA2", 15),
-            VC("NCVIA3", 15),
-            VC("NCVIA4", 15),
-            VC("NCVIA5", 15),
-            VC("NCVIA6", 15),
-            VC("NCVIA7", 15),
-            VC("NCVIA8", 15),
-            I("TRSCODFACTURA"),
-            I("TRSCODNCREDITO"),
-            I("TRSCODVDINHEIRO"),
-            I("TRSCODVNDCAIXA"),
-            I("TRSCODDEVCAIXA"),
+            VC("FCVIA1", 15), VC("FCVIA2", 15), VC("FCVIA3", 15), VC("FCVIA4", 15), VC("FCVIA5", 15), VC("FCVIA6", 15),
+            VC("FCVIA7", 15), VC("FCVIA8", 15),
+            VC("VDVIA1", 15), VC("VDVIA2", 15), VC("VDVIA3", 15), VC("VDVIA4", 15), VC("VDVIA5", 15), VC("VDVIA6", 15),
+            VC("VDVIA7", 15), VC("VDVIA8", 15),
+            VC("NCVIA1", 15), VC("NCVIA2", 15), VC("NCVIA3", 15), VC("NCVIA4", 15), VC("NCVIA5", 15), VC("NCVIA6", 15),
+            VC("NCVIA7", 15), VC("NCVIA8", 15),
+            I("TRSCODFACTURA"), I("TRSCODNCREDITO"), I("TRSCODVDINHEIRO"), I("TRSCODVNDCAIXA"), I("TRSCODDEVCAIXA"),
             I("TRSCODGUIREM"),
             SI("DECIMAISQTD"),
-            VC("PATHINFCLIENTES", 60),
-            VC("PATHINFFORNECEDORES", 60),
-            VC("PATHINFARTIGOS", 60),
+            VC("PATHINFCLIENTES", 60), VC("PATHINFFORNECEDORES", 60), VC("PATHINFARTIGOS", 60),
             VC("TIPOFACTURA", 1),
             VC("TIPOGUITRANSP", 1),
-            I("AVNRO1"),
-            I("AVNRO2"),
-            I("AVNRO3"),
-            I("AVNRO4"),
-            I("AVNRO5"),
-            VC("AVVIA1", 15),
-            VC("AVVIA2", 15),
-            VC("AVVIA3", 15),
-            VC("AVVIA4", 15),
-            VC("AVVIA5", 15),
-            VC("AVVIA6", 15),
-            VC("AVVIA7", 15),
-            VC("AVVIA8", 15),
+            I("AVNRO1"), I("AVNRO2"), I("AVNRO3"), I("AVNRO4"), I("AVNRO5"), VC("AVVIA1", 15), VC("AVVIA2", 15),
+            VC("AVVIA3", 15), VC("AVVIA4", 15), VC("AVVIA5", 15), VC("AVVIA6", 15), VC("AVVIA7", 15), VC("AVVIA8", 15),
             DT("AVDATA"),
             VC("TIPOAVISLANC", 1),
             VC("VIAVALNAC", 15),
             DT("DATAINICIO"),
-            I("NTLANNRO"),
-            VC("NTLANVIA1", 15),
-            VC("NTLANVIA2", 15),
-            VC("NTLANVIA3", 15),
-            VC("NTLANVIA4", 15),
-            VC("NTLANVIA5", 15),
-            VC("NTLANVIA6", 15),
-            VC("NTLANVIA7", 15),
-            VC("NTLANVIA8", 15),
+            I("NTLANNRO"), VC("NTLANVIA1", 15), VC("NTLANVIA2", 15), VC("NTLANVIA3", 15), VC("NTLANVIA4", 15),
+            VC("NTLANVIA5", 15), VC("NTLANVIA6", 15), VC("NTLANVIA7", 15), VC("NTLANVIA8", 15),
             I("DIASCOB"),
             I("LINHASFAC"),
             VC("AGRUPAGR", 1),
@@ -273,36 +191,19 @@ std::vector<Table> tablesCommercial()
             VC("BANCOS", 1),
             SI("PRC_DECIMAIS"),
             F("IRS_PERC"),
-            I("AVFRNNRO"),
-            VC("AVFRNVIA1", 15),
-            VC("AVFRNVIA2", 15),
-            VC("AVFRNVIA3", 15),
-            VC("AVFRNVIA4", 15),
-            VC("AVFRNVIA5", 15),
-            VC("AVFRNVIA6", 15),
-            VC("AVFRNVIA7", 15),
-            VC("AVFRNVIA8", 15),
-            I("AVFRNNRO2"),
+            I("AVFRNNRO"), VC("AVFRNVIA1", 15), VC("AVFRNVIA2", 15), VC("AVFRNVIA3", 15), VC("AVFRNVIA4", 15),
+            VC("AVFRNVIA5", 15), VC("AVFRNVIA6", 15), VC("AVFRNVIA7", 15), VC("AVFRNVIA8", 15), I("AVFRNNRO2"),
             I("AVFRNNRO3"),
             VC("TIPOFACPRO", 1),
             VC("TIPOFACCONS", 1),
-            VC("FCOBSERVFIM1", 80),
-            VC("FCOBSERVFIM2", 77),
-            VC("GROBSERVFIM1", 80),
-            VC("GROBSERVFIM2", 77),
-            VC("GTOBSERVFIM1", 80),
-            VC("GTOBSERVFIM2", 77),
+            VC("FCOBSERVFIM1", 80), VC("FCOBSERVFIM2", 77),
+            VC("GROBSERVFIM1", 80), VC("GROBSERVFIM2", 77),
+            VC("GTOBSERVFIM1", 80), VC("GTOBSERVFIM2", 77),
             VC("STK_PRODUTOS", 1),
             VC("CAMINHOARQUIVO", 50),
             VC("EXTFOTO", 4),
-            VC("LOG_VENDEDOR", 1),
-            VC("LOG_PLAFOND", 1),
-            VC("LOG_DESCTO", 1),
-            VC("LOG_CNDPGT", 1),
-            VC("LOG_PRECO", 1),
-            VC("LOG_DELDOC", 1),
-            VC("LOG_DELARTG", 1),
-            VC("LOG_CLIELIMINADO", 1),
+            VC("LOG_VENDEDOR", 1), VC("LOG_PLAFOND", 1), VC("LOG_DESCTO", 1), VC("LOG_CNDPGT", 1), VC("LOG_PRECO", 1),
+            VC("LOG_DELDOC", 1), VC("LOG_DELARTG", 1), VC("LOG_CLIELIMINADO", 1),
             I("COPIAS_TALAO"),
             I("CLIENTE_FACT"),
             VC("GAVETA_AUTO", 1),
@@ -312,11 +213,15 @@ std::vector<Table> tablesCommercial()
             VC("ALTER_DATVENC", 1, false, "'N'"),
             VC("POS_PRZVALID", 1, false, "'S'"),
             VC("BLOQUEIO_GUIAS", 1, false, "'S'"),
-            VC("CLASCLIDESIGN", 15),
-            VC("CLASFRNDESIGN", 15),
-            VC("CLASARTGDESIGN", 15),
+            VC("CLASCLIDESIGN", 15), VC("CLASFRNDESIGN", 15), VC("CLASARTGDESIGN", 15),
         }, {"ANO"}},
+    };
+}
 
+// Articles, their archives, classifications, families, supply conditions and warehouses.
+std::vector<Table> articleTables()
+{
+    return {
         // Articles.
         Table{"ARTIGOSCLS", Db::Club, {
             VC("CODIGO", 16, NN),
@@ -447,7 +352,14 @@ std::vector<Table> tablesCommercial()
             DT("DATAABERTURA"),
             VC("BLOQUEADO", 1),
         }, {"CODIGO"}},
+    };
+}
 
+// The codes the sales documents look up: VAT, payment conditions, discounts, shipping, vehicles
+// and loading and delivery places.
+std::vector<Table> salesCodeTables()
+{
+    return {
         // VAT codes and rates.
         Table{"IVA", Db::Club, {
             I("CODIGO", NN),
@@ -529,6 +441,13 @@ std::vector<Table> tablesCommercial()
             VC("EMAIL", 30),
         }, {"CLINRO", "CODIGO"}},
     };
+}
+
+} // namespace
+
+std::vector<Table> tablesCommercial()
+{
+    return joined<Table>({partyTables(), commercialParameterTables(), articleTables(), salesCodeTables()});
 }
 
 } // namespace rz::schema

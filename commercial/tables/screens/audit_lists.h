@@ -18,7 +18,6 @@ public:
     QLineEdit *numberFrom() const { return from_; }
     QLineEdit *numberTo() const { return to_; }
     rz::ui::DateField *alteredFrom() const { return altFrom_; }
-    rz::ui::DateField *alteredTo() const { return altTo_; }
     QRadioButton *byAlteration() const { return byAlteration_; }
     Dataset *opened() const { return opened_; }
     Dataset *altered() const { return altered_; }

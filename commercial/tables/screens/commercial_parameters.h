@@ -23,7 +23,6 @@ public:
 
     QWidget *control(const QString &column) const { return controls_.value(column); }
     QTabWidget *tabs() const { return tabs_; }
-    QPushButton *botGravar() const { return botGravar_; }
     QPushButton *botCancelar() const { return botCancelar_; }
     bool editable() const { return editable_; }
     // Saves what was typed (the close box and Gravar); false when a check or the write failed.

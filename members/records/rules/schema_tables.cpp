@@ -2,7 +2,10 @@
 
 namespace rz::schema {
 
-std::vector<Table> tablesMemberRecords()
+namespace {
+
+// The member file: members, their families, change history and archive.
+std::vector<Table> memberFileTables()
 {
     return {
         // Member master: one row per member, keyed by the member number.
@@ -105,7 +108,13 @@ std::vector<Table> tablesMemberRecords()
             SI("PAGINA", NN),
             VC("PATH", 100),
         }, {"CODIGO", "ASSUNTO", "DATA", "PAGINA"}},
+    };
+}
 
+// A member's events: mandates, situations, suspensions, resignation, access codes.
+std::vector<Table> memberEventTables()
+{
+    return {
         // Governing-body mandates held by a person of a member's family.
         Table{"CLB_SOCIOS_OS", Db::Club, {
             I("CODIGO", NN),
@@ -173,7 +182,13 @@ std::vector<Table> tablesMemberRecords()
             VC("EMAIL", 70, NN),
             VC("COD_ACESSO", 20, NN),
         }, {"SOCIONRO", "EMAIL", "COD_ACESSO"}},
+    };
+}
 
+// The logs and per-user work tables of the yearly and periodic jobs.
+std::vector<Table> memberJobTables()
+{
+    return {
         // Log of members deactivated for arrears, one row per member and run.
         Table{"CLB_SOCIOSEXCLUIDOS", Db::Club, {
             I("SOCIONRO", NN),
@@ -248,6 +263,13 @@ std::vector<Table> tablesMemberRecords()
             F("VALOR_ATRASO"),
         }, {"UTIL", "SOCIONRO"}},
     };
+}
+
+} // namespace
+
+std::vector<Table> tablesMemberRecords()
+{
+    return joined<Table>({memberFileTables(), memberEventTables(), memberJobTables()});
 }
 
 } // namespace rz::schema

@@ -6,14 +6,9 @@ namespace rz::schema {
 
 const std::vector<Table> &allTables()
 {
-    static const std::vector<Table> all = [] {
-        std::vector<Table> v;
-        for (auto part : {tablesShell(), tablesMemberTables(), tablesMemberRecords(), tablesTreasuryBanks(),
-                          tablesMemberAccounts(), tablesCommercial(), tablesCurrentAccounts(), tablesSales(),
-                          tablesAdvances()})
-            v.insert(v.end(), part.begin(), part.end());
-        return v;
-    }();
+    static const std::vector<Table> all =
+        joined<Table>({tablesShell(), tablesMemberTables(), tablesMemberRecords(), tablesTreasuryBanks(), tablesMemberAccounts(),
+                       tablesCommercial(), tablesCurrentAccounts(), tablesSales(), tablesAdvances()});
     return all;
 }
 

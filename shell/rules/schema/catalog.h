@@ -59,6 +59,16 @@ inline void addFlags(std::vector<Column> &cols, std::initializer_list<const char
     addVarchars(cols, 1, names);
 }
 
+// The pieces of a list put together, in order: a table's columns, an area's tables.
+template <class T>
+std::vector<T> joined(std::initializer_list<std::vector<T>> parts)
+{
+    std::vector<T> all;
+    for (const std::vector<T> &p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
 // One function per owning area; catalog.cpp joins them.
 std::vector<Table> tablesShell();             // users, companies, rights, sessions, version, log
 std::vector<Table> tablesMemberTables();      // member reference tables, member document types

@@ -96,11 +96,6 @@ void addColumn(const QSqlDatabase &db, const Table &t, const char *column)
     throw db::DbError(db::DbError::Other, QStringLiteral("column %1.%2 not in the catalogue").arg(t.name, column));
 }
 
-QSqlDatabase databaseOf(const Table &t)
-{
-    return t.db == Db::Club ? db::club() : db::general();
-}
-
 } // namespace rz::schema
 
 namespace rz::schema {

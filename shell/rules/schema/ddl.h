@@ -19,8 +19,6 @@ bool createTableIfMissing(const QSqlDatabase &db, const Table &t, const QStringL
 // Adds one column of the table's layout.
 void addColumn(const QSqlDatabase &db, const Table &t, const char *column);
 
-QSqlDatabase databaseOf(const Table &t);
-
 } // namespace rz::schema
 
 namespace rz::schema {

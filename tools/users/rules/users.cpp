@@ -32,11 +32,6 @@ void clearOrphanWarehouses(const QString &code)
 }
 } // namespace
 
-bool schemaPresent()
-{
-    return usersTableExists();
-}
-
 bool ensureSchema(const QDate &)
 {
     // The same decision as the main program's start: a new installation only when both

@@ -19,8 +19,6 @@ namespace rz::users {
 // Application code of every grant this program reads and writes.
 inline const QString CodAplicacao = QStringLiteral("RUDEZO");
 
-// True when the general database already has its tables (the users table among them).
-bool schemaPresent();
 // Builds every table of a new installation when both databases are missing or empty (or
 // completes an unfinished first start); refuses (db::DbError) one database missing beside the
 // other's data. Returns true when it built tables.

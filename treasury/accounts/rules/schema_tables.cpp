@@ -5,66 +5,57 @@
 
 namespace rz::schema {
 
-std::vector<Table> tablesCurrentAccounts()
+namespace {
+
+// What a customer's and a supplier's documents hold alike, in this order: the document type's
+// short name, the due date, the payment condition, the date paid, the amounts, whether it is paid
+// and its sign.
+std::vector<Column> documentAmounts()
+{
+    return {VC("CNTSIGLA", 5), DT("DATVENC"), I("CNDPGT"), DT("DATPAG"), F("VALDOC"), F("VALMER"), F("VALDESC"),
+            F("VALAPAGAR_N"), VC("TOTPAG", 1), VC("DEBCRE", 1)};
+}
+
+// What a settlement line of either side holds after its document's key: the line, the settling
+// document, the account's and the settlement's short names, the settlement type, how it was paid,
+// its dates and its amounts paid and to pay, discounted and to discount.
+std::vector<Column> settlementLine()
+{
+    return {I("DETAIL", NN), VC("DOCLIQ", 15), VC("CNTCCSIGLA", 5), VC("CNTLIQSIGLA", 5), I("TIPDOCLIQ"), VC("TIPOPAG", 1),
+            DT("DATPAG"), DT("DATVENC"), F("VALPAG"), F("APAGAR"), F("VALDESC"), F("ADESCONTAR")};
+}
+
+// The ageing row of a customer or a supplier: signed open amounts by days overdue, then the
+// post-dated amounts (PREDAT, TITULOS).
+Table ageingRow(const char *name)
+{
+    return Table{name, Db::Club,
+                 {I("CODIGO", NN), F("DEB0"), F("DEB30"), F("DEB3060"), F("DEB6090"), F("DEB90120"), F("DEB120180"), F("DEB180"),
+                  F("PREDAT"), F("TITULOS")},
+                 {"CODIGO"}};
+}
+
+// The customer side: documents, settlement lines, receipts and ageing rows.
+std::vector<Table> customerAccountTables()
 {
     return {
         // Customer current-account documents (open and paid).
         Table{"CLICOBMAS", Db::Club,
-              {
-                  I("CLIENTE", NN),
-                  I("TIPDOC", NN),
-                  SI("SERIE", NN),
-                  I("DOCNRO", NN),
-                  VC("CLINOME", 60),
-                  DT("DATEMI"),
-                  VC("CNTSIGLA", 5),
-                  DT("DATVENC"),
-                  I("CNDPGT"),
-                  DT("DATPAG"),
-                  F("VALDOC"),
-                  F("VALMER"),
-                  F("VALDESC"),
-                  F("VALAPAGAR_N"),
-                  VC("TOTPAG", 1),
-                  VC("DEBCRE", 1),
-                  DT("DATABERTURA"),
-                  I("RECIBO"),
-                  I("NROPAG"),
-                  VC("PREDAT", 1),
-                  F("NRDIAS"),
-                  F("SALDO_N"),
-                  VC("CARTACOB", 2),
-                  DT("DATACOB"),
-                  F("SVALAPAGAR_N"),
-                  DT("DATVENC_ORIGEM"),
-                  DT("DTULTALTER"),
-                  VC("UTILALTER", 15),
-                  VC("OBSERV", 25),
-              },
+              joined<Column>({
+                  {I("CLIENTE", NN), I("TIPDOC", NN), SI("SERIE", NN), I("DOCNRO", NN), VC("CLINOME", 60), DT("DATEMI")},
+                  documentAmounts(),
+                  {DT("DATABERTURA"), I("RECIBO"), I("NROPAG"), VC("PREDAT", 1), F("NRDIAS"), F("SALDO_N"), VC("CARTACOB", 2),
+                   DT("DATACOB"), F("SVALAPAGAR_N"), DT("DATVENC_ORIGEM"), DT("DTULTALTER"), VC("UTILALTER", 15), VC("OBSERV", 25)},
+              }),
               {"CLIENTE", "TIPDOC", "SERIE", "DOCNRO"}},
 
         // Settlement lines of customer documents, one per payment (or part payment).
         Table{"CLICOBDET", Db::Club,
-              {
-                  I("CLIENTE", NN),
-                  I("TIPDOC", NN),
-                  SI("SERIE", NN),
-                  I("DOCNRO", NN),
-                  I("DETAIL", NN),
-                  VC("DOCLIQ", 15),
-                  VC("CNTCCSIGLA", 5),
-                  VC("CNTLIQSIGLA", 5),
-                  I("TIPDOCLIQ"),
-                  VC("TIPOPAG", 1),
-                  DT("DATPAG"),
-                  DT("DATVENC"),
-                  F("VALPAG"),
-                  F("APAGAR"),
-                  F("VALDESC"),
-                  F("ADESCONTAR"),
-                  I("RECIBONRO"),
-                  I("AVISLANC"),
-              },
+              joined<Column>({
+                  {I("CLIENTE", NN), I("TIPDOC", NN), SI("SERIE", NN), I("DOCNRO", NN)},
+                  settlementLine(),
+                  {I("RECIBONRO"), I("AVISLANC")},
+              }),
               {"CLIENTE", "TIPDOC", "SERIE", "DOCNRO", "DETAIL"}},
 
         // Customer receipts, advance receipts included.
@@ -101,80 +92,32 @@ std::vector<Table> tablesCurrentAccounts()
               },
               {"RECIBO"}},
 
-        // Ageing row of a customer: signed open amounts by days overdue.
-        Table{"CLIVALCOB", Db::Club,
-              {
-                  I("CODIGO", NN),
-                  F("DEB0"),
-                  F("DEB30"),
-                  F("DEB3060"),
-                  F("DEB6090"),
-                  F("DEB90120"),
-                  F("DEB120180"),
-                  F("DEB180"),
-                  F("PREDAT"),
-                  F("TITULOS"),
-              },
-              {"CODIGO"}},
+        // Ageing row of a customer.
+        ageingRow("CLIVALCOB"),
+    };
+}
 
+// The supplier side: documents, settlement lines, payment advices, ageing rows and advances.
+std::vector<Table> supplierAccountTables()
+{
+    return {
         // Supplier current-account documents (a number may repeat on another issue date).
         Table{"FRNCOBMAS", Db::Club,
-              {
-                  I("FORNECEDOR", NN),
-                  I("TIPDOC", NN),
-                  I("DOCNRO", NN),
-                  DT("DATEMI", NN),
-                  VC("FRNNOME", 60),
-                  VC("CNTSIGLA", 5),
-                  DT("DATVENC"),
-                  I("CNDPGT"),
-                  DT("DATPAG"),
-                  F("VALDOC"),
-                  F("VALMER"),
-                  F("VALDESC"),
-                  F("VALAPAGAR_N"),
-                  VC("TOTPAG", 1),
-                  VC("DEBCRE", 1),
-                  I("AVISOPAG"),
-                  DT("DATABERTURA"),
-                  I("NROPAG"),
-                  VC("PREDAT", 1),
-                  F("NRDIAS"),
-                  F("SALDO_N"),
-                  F("SVALAPAGAR_N"),
-                  DT("DTULTALTER"),
-                  VC("UTILALTER", 15),
-                  VC("OBSERV", 25),
-              },
+              joined<Column>({
+                  {I("FORNECEDOR", NN), I("TIPDOC", NN), I("DOCNRO", NN), DT("DATEMI", NN), VC("FRNNOME", 60)},
+                  documentAmounts(),
+                  {I("AVISOPAG"), DT("DATABERTURA"), I("NROPAG"), VC("PREDAT", 1), F("NRDIAS"), F("SALDO_N"), F("SVALAPAGAR_N"),
+                   DT("DTULTALTER"), VC("UTILALTER", 15), VC("OBSERV", 25)},
+              }),
               {"FORNECEDOR", "TIPDOC", "DOCNRO", "DATEMI"}},
 
         // Settlement lines of supplier documents, one per payment (or part payment).
         Table{"FRNCOBDET", Db::Club,
-              {
-                  I("FORNECEDOR", NN),
-                  I("TIPDOC", NN),
-                  I("DOCNRO", NN),
-                  DT("DATEMI", NN),
-                  I("DETAIL", NN),
-                  VC("DOCLIQ", 15),
-                  VC("CNTCCSIGLA", 5),
-                  VC("CNTLIQSIGLA", 5),
-                  I("TIPDOCLIQ"),
-                  VC("TIPOPAG", 1),
-                  DT("DATPAG"),
-                  DT("DATVENC"),
-                  F("VALPAG"),
-                  F("APAGAR"),
-                  F("VALDESC"),
-                  F("ADESCONTAR"),
-                  F("VALDIFCAMB"),
-                  I("AVISOPAG"),
-                  F("VALDOC"),
-                  F("VALDOC_EST"),
-                  F("RETENSAO_IRS"),
-                  DT("DTULTALTER"),
-                  VC("UTILALTER", 15),
-              },
+              joined<Column>({
+                  {I("FORNECEDOR", NN), I("TIPDOC", NN), I("DOCNRO", NN), DT("DATEMI", NN)},
+                  settlementLine(),
+                  {F("VALDIFCAMB"), I("AVISOPAG"), F("VALDOC"), F("VALDOC_EST"), F("RETENSAO_IRS"), DT("DTULTALTER"), VC("UTILALTER", 15)},
+              }),
               {"FORNECEDOR", "TIPDOC", "DOCNRO", "DATEMI", "DETAIL"}},
 
         // Supplier payment advices, advance advices included.
@@ -211,21 +154,8 @@ std::vector<Table> tablesCurrentAccounts()
               },
               {"AVISOPAG"}},
 
-        // Ageing row of a supplier: signed open amounts by days overdue.
-        Table{"FRNVALCOB", Db::Club,
-              {
-                  I("CODIGO", NN),
-                  F("DEB0"),
-                  F("DEB30"),
-                  F("DEB3060"),
-                  F("DEB6090"),
-                  F("DEB90120"),
-                  F("DEB120180"),
-                  F("DEB180"),
-                  F("PREDAT"),
-                  F("TITULOS"),
-              },
-              {"CODIGO"}},
+        // Ageing row of a supplier.
+        ageingRow("FRNVALCOB"),
 
         // Supplier advances awaiting regularisation: one row per advance advice.
         Table{"FRNCOBADIANT", Db::Club,
@@ -242,7 +172,13 @@ std::vector<Table> tablesCurrentAccounts()
                   VC("UTILALTER", 15),
               },
               {"FORNECEDOR", "AVISOPAG"}},
+    };
+}
 
+// Both sides' yearly parameters, the supplier document types and the advices' observations.
+std::vector<Table> accountParameterTables()
+{
+    return {
         // Customer current-account parameters, one row per working year.
         Table{"GTSPARGER", Db::Club,
               {
@@ -326,7 +262,13 @@ std::vector<Table> tablesCurrentAccounts()
                   VC("OBSERV4", 80),
               },
               {"CODIGO"}},
+    };
+}
 
+// Receipts sent out for collection and the documents they cover.
+std::vector<Table> collectionTables()
+{
+    return {
         // Receipts for collection: one row per receipt sent out to be collected.
         Table{"RECCOBMAS", Db::Club,
               {
@@ -361,7 +303,13 @@ std::vector<Table> tablesCurrentAccounts()
                   F("VALDESC"),
               },
               {"RECIBO", "DETAIL"}},
+    };
+}
 
+// The per-user print queues of advices, cheques and collection letters, and the cheque history.
+std::vector<Table> accountPrintQueueTables()
+{
+    return {
         // Per-user print queue of payment advices, one row per copy.
         Table{"AVISOIMPR", Db::Club,
               {
@@ -405,7 +353,13 @@ std::vector<Table> tablesCurrentAccounts()
                   DT("DATACOB"),
               },
               {"UTIL", "CLIENTE", "CARTACOB"}},
+    };
+}
 
+// The per-user work tables of the all-customers consultation.
+std::vector<Table> accountWorkTables()
+{
+    return {
         // Per-user copy of the open customer documents for the all-customers consultation.
         Table{"WORKGTSCLICOBMAS", Db::Club,
               {
@@ -446,6 +400,14 @@ std::vector<Table> tablesCurrentAccounts()
               },
               {"UTIL", "TIPOENT", "ENTIDADE"}},
     };
+}
+
+} // namespace
+
+std::vector<Table> tablesCurrentAccounts()
+{
+    return joined<Table>({customerAccountTables(), supplierAccountTables(), accountParameterTables(), collectionTables(),
+                          accountPrintQueueTables(), accountWorkTables()});
 }
 
 } // namespace rz::schema

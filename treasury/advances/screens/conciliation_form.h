@@ -26,7 +26,6 @@ public:
     QTableWidget *documentsGrid() const { return docs_; }
     QTableWidget *linesGrid() const { return lines_; }
     // Every settlement line of the current document ("DBGrid2").
-    QTableWidget *settlementsGrid() const { return settle_; }
     // The customer's "Idade dos Saldos" (none on the supplier screen).
     rz::accounts::PainelIdades *ageingPanel() const { return panel_; }
     // "Efectuar Pagamento" on the current document.

@@ -2,7 +2,10 @@
 
 namespace rz::schema {
 
-std::vector<Table> tablesTreasuryBanks()
+namespace {
+
+// Banks and their accounts, settlement document types, movement types and the parameters.
+std::vector<Table> bankTables()
 {
     return {
         // Banks and cash boxes (codes 900 and above are cash), their accounts per account kind, and
@@ -53,7 +56,13 @@ std::vector<Table> tablesTreasuryBanks()
             VC("OPERTESOUR", 1),
             I("CATIVONRO"),
         }, {"CODIGO"}},
+    };
+}
 
+// Movements, their counter, deposit slips and the per-user work tables of the consultations.
+std::vector<Table> bankMovementTables()
+{
+    return {
         // Treasury and bank movements with their running balances. No primary key;
         // the movement number is one sequence over every bank and class, kept unique and never
         // given twice (TESCONTADOR). CADEIA is the number of the first movement of the posting
@@ -162,6 +171,13 @@ std::vector<Table> tablesTreasuryBanks()
             F("SALDO_PLAFOND"),
         }, {"UTIL", "CLASSIF"}},
     };
+}
+
+} // namespace
+
+std::vector<Table> tablesTreasuryBanks()
+{
+    return joined<Table>({bankTables(), bankMovementTables()});
 }
 
 } // namespace rz::schema

@@ -19,7 +19,6 @@ public:
     Dataset *statement() const { return movs_; }
     Dataset *held() const { return held_; }
     BankPanel *panel() const { return panel_; }
-    QCheckBox *heldBox() const { return cativos_; }
 public slots:
     void openDeposit();
     void printStatement();

@@ -105,11 +105,6 @@ bool NoteLines::postsStock(const QString &tipoartigo) const
     return settings_.postsStock() && tipoartigo.trimmed() != QLatin1String("3");
 }
 
-QList<QPair<int, QString>> NoteLines::userWarehouses() const
-{
-    return UserWarehouses(db_, util_).list();
-}
-
 WarehouseCheck NoteLines::checkWarehouse(int armazem, bool typed) const
 {
     return UserWarehouses(db_, util_).check(armazem, typed);

@@ -65,8 +65,7 @@ public:
     // Whether a line of this article posts stock (stock posting on, not a service).
     bool postsStock(const QString &tipoartigo) const;
 
-    // The user's warehouses (UTIL_ARMAZEM) with their names, by number.
-    QList<QPair<int, QString>> userWarehouses() const;
+    // A line's warehouse checked against the user's warehouses (UTIL_ARMAZEM), and its message.
     WarehouseCheck checkWarehouse(int armazem, bool typed = true) const;
     static QString warehouseMessage(WarehouseCheck c, int armazem);
 

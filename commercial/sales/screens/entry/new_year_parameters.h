@@ -14,7 +14,6 @@ public:
     // "&Iniciar": asks before replacing the new year's row; true when the row was written.
     bool start();
     QPushButton *beginButton() const { return begin_; }
-    QLabel *yearLabel() const { return year_; }
 
 protected:
     void setLanguage() override;

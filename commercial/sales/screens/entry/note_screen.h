@@ -29,7 +29,6 @@ class NoteScreen : public rz::ui::Screen {
 public:
     ~NoteScreen() override;
 
-    QComboBox *typeBox() const { return type_; }
     QLineEdit *numberBox() const { return number_; }
     QLineEdit *dateBox() const { return date_; }
     QTableWidget *linesGrid() const { return lines_; }

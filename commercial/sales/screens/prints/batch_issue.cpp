@@ -169,27 +169,7 @@ void BatchIssueScreen::setType(const QString &tipdoc)
     rebuildList();
 }
 
-bool BatchIssueScreen::readSelection(BatchSelection &s)
-{
-    s.tipdoc = tipdoc_;
-    s.customer = cli_->text().trimmed().toInt();
-    s.firstSerie = serie1_->text().trimmed().toInt();
-    s.lastSerie = serie2_->text().trimmed().toInt();
-    s.firstNumber = doc1_->text().trimmed().toInt();
-    s.lastNumber = doc2_->text().trimmed().toInt();
-    s.firstDate = QDate::fromString(data1_->text(), QStringLiteral("dd/MM/yyyy"));
-    s.lastDate = QDate::fromString(data2_->text(), QStringLiteral("dd/MM/yyyy"));
-    s.reprint = reprint_->isChecked();
-    const QString msg = BatchIssue::check(s);
-    if (!msg.isEmpty()) {
-        ui::Messages::beep();
-        ui::Messages::error(this, msg);
-        return false;
-    }
-    return true;
-}
-
-void BatchIssueScreen::rebuildList()
+BatchSelection BatchIssueScreen::typedSelection() const
 {
     BatchSelection s;
     s.tipdoc = tipdoc_;
@@ -201,6 +181,24 @@ void BatchIssueScreen::rebuildList()
     s.firstDate = QDate::fromString(data1_->text(), QStringLiteral("dd/MM/yyyy"));
     s.lastDate = QDate::fromString(data2_->text(), QStringLiteral("dd/MM/yyyy"));
     s.reprint = reprint_->isChecked();
+    return s;
+}
+
+bool BatchIssueScreen::readSelection(BatchSelection &s)
+{
+    s = typedSelection();
+    const QString msg = BatchIssue::check(s);
+    if (!msg.isEmpty()) {
+        ui::Messages::beep();
+        ui::Messages::error(this, msg);
+        return false;
+    }
+    return true;
+}
+
+void BatchIssueScreen::rebuildList()
+{
+    const BatchSelection s = typedSelection();
     docs_.clear();
     if (BatchIssue::check(s).isEmpty()) {
         try {

@@ -24,9 +24,7 @@ public:
     QLineEdit *customerBox() const { return cli_; }
     QLineEdit *firstDate() const { return data1_; }
     QLineEdit *lastDate() const { return data2_; }
-    QCheckBox *reprintBox() const { return reprint_; }
     QCheckBox *copyTick(int n) const { return ticks_[n]; }
-    QLineEdit *copyName(int n) const { return vias_[n]; }
     QTableWidget *list() const { return list_; }
 
 protected:
@@ -35,6 +33,9 @@ protected:
     void openDatasets() override;
 
 private:
+    // The selection as typed on the screen.
+    BatchSelection typedSelection() const;
+
     QString tipdoc_ = QStringLiteral("1");
     QList<BatchDocument> docs_;
     QStringList names_;

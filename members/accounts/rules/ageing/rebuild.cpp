@@ -18,6 +18,7 @@
 #include "platform/core/db.h"
 #include "platform/core/retry.h"
 #include "platform/core/statement_watch.h"
+#include "platform/core/step_counter.h"
 
 namespace rz::members::accounts {
 
@@ -581,29 +582,23 @@ void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate, const Pr
     // three, dropped) and the ageing rows (those missing made, all locked, written).
     const bool own = !db::inTransaction(db);
     const int statements = (db::backend(db) == db::Backend::PostgreSQL ? 11 : 10) + (severalReaders(db, own) ? 1 : 0);
-    int done = 0;
-    const auto step = [&] {
-        reportProgress(progress, ++done, statements);
-        if (stopAsked(stop))
-            throw Stopped{};
-    };
-    reportProgress(progress, 0, statements);
+    StepCounter step(progress, stop, statements);
     db::StatementWatch watch(db, [&stop] { return stopAsked(stop); });
     try {
         // A receipt closed meanwhile that locked its documents in another order than the
         // rebuild's writes may cross it (PostgreSQL): the server breaks one of the two off, and
         // the rebuild then runs again whole.
         db::retryOnConflict(db, [&] {
-            done = 0;
+            step.restart();
             std::unique_ptr<db::Transaction> tx;
             if (own)
                 tx = std::make_unique<db::Transaction>(db);
             db::run(db, QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
                                        "SELECT CODIGO, 0, 0, 0, 0, 0, 0, 0, 0 FROM CLB_SOCIOS WHERE TRUE ON CONFLICT (CODIGO) DO NOTHING"));
             step();
-            rebuildDocuments(db, workingDate, 0, step, own, stop);
+            rebuildDocuments(db, workingDate, 0, std::ref(step), own, stop);
             // The ageing rows from the open documents by their days, and the post-dated receipts.
-            rebuildAgeingRows(db, workingDate, step);
+            rebuildAgeingRows(db, workingDate, std::ref(step));
             if (tx)
                 tx->commit();
         });

@@ -70,29 +70,4 @@ bool memberExists(const QSqlDatabase &db, int socio)
         .isValid();
 }
 
-Money4 AgeingBalances::total() const
-{
-    Money4 t;
-    for (Money4 b : buckets)
-        t += b;
-    return t.rounded(Rounding::cents());
-}
-
-AgeingBalances ageingBalances(const QSqlDatabase &db, int socio)
-{
-    AgeingBalances r;
-    QStringList cols;
-    for (int i = 0; i < kBucketCount; ++i)
-        cols << bucketColumn(bucketAt(i));
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT %1, PREDAT FROM CLB_CLIVALCOB WHERE CODIGO = :WCODIGO").arg(cols.join(QStringLiteral(", "))),
-                           {{QStringLiteral(":WCODIGO"), socio}});
-    if (!q.next())
-        return r;
-    r.found = true;
-    for (int i = 0; i < kBucketCount; ++i)
-        r.buckets[i] = db::money4(q.value(i));
-    r.predat = db::money4(q.value(kBucketCount));
-    return r;
-}
-
 } // namespace rz::members::accounts

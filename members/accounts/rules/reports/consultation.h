@@ -63,13 +63,4 @@ QString consultationPaymentsSql();
 
 bool memberExists(const QSqlDatabase &db, int socio);
 
-// The member's ageing row (CLB_CLIVALCOB), in bucket order, and the post-dated receipts.
-struct AgeingBalances {
-    bool found = false;
-    std::array<Money4, 7> buckets{};
-    Money4 predat;
-    Money4 total() const;   // the seven buckets; post-dated receipts are not in it
-};
-AgeingBalances ageingBalances(const QSqlDatabase &db, int socio);
-
 } // namespace rz::members::accounts

@@ -25,7 +25,6 @@ public:
     Dataset *list() const { return list_; }
     QTableView *listGrid() const { return grid_; }
     AccountView *view() const { return view_; }
-    QRadioButton *orderButton(TotalsOrder o) const { return order_[int(o)]; }
     QLabel *totalLabel(int i) const { return totals_[i]; }
 
 protected:

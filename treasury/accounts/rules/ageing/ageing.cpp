@@ -8,6 +8,7 @@
 #include "platform/core/db.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/statement_watch.h"
+#include "platform/core/step_counter.h"
 
 namespace rz::treasury::accounts {
 
@@ -397,13 +398,7 @@ void updateAgeingBalances(const QSqlDatabase &db, const QDate &workingDate, cons
 {
     // The statements of the run: the two parameter rows, then six a side.
     constexpr int statements = 2 + 2 * kSideStatements;
-    int done = 0;
-    const auto step = [&] {
-        reportProgress(progress, ++done, statements);
-        if (stopAsked(stop))
-            throw Stopped{};
-    };
-    reportProgress(progress, 0, statements);
+    StepCounter step(progress, stop, statements);
     // A long statement keeps the screen alive and breaks off on a stop; the transaction then
     // rolls back whole, as on any failure, and the stop is said as such.
     db::StatementWatch watch(db, [&stop] { return stopAsked(stop); });
@@ -414,7 +409,7 @@ void updateAgeingBalances(const QSqlDatabase &db, const QDate &workingDate, cons
             db::run(db, QStringLiteral("UPDATE %1 SET DATULTACT = :WDATA WHERE ANO = :WANO").arg(QLatin1String(table)), p);
             step();
         }
-        rebuildAll(db, workingDate, step);
+        rebuildAll(db, workingDate, std::ref(step));
         scope.commit();
     } catch (const db::DbError &) {
         watch.throwIfStopped();

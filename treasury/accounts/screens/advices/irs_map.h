@@ -19,8 +19,6 @@ public:
 
     QLineEdit *date1() const { return date1_; }
     QLineEdit *date2() const { return date2_; }
-    QLineEdit *supplier1() const { return frn1_; }
-    QLineEdit *supplier2() const { return frn2_; }
     QPushButton *printButton() const { return print_; }
     QTableView *grid() const { return grid_; }
     // The selection as typed; nothing when a field is not a date or a number.

@@ -38,11 +38,8 @@ public:
     QLineEdit *typeField() const { return tipdoc_; }
     QLineEdit *docField() const { return docliq_; }
     QLineEdit *bankField() const { return bank_; }
-    QLineEdit *valueField() const { return valdoc_; }
     QLineEdit *discountField() const { return valdesc_; }
     QTableView *grid() const { return grid_; }
-    QPushButton *annulButton() const { return annul_; }
-    QPushButton *closeAdviceButton() const { return close_; }
     QPushButton *cancelButton() const { return cancel_; }
     Mode mode() const { return mode_; }
     const Liquidacao &settlement() const { return liq_; }

@@ -45,8 +45,6 @@ public:
     QLineEdit *typeField() const { return type_; }
     QLineEdit *numberField() const { return number_; }
     QLineEdit *issueField() const { return issue_; }
-    QLineEdit *dueField() const { return due_; }
-    QLineEdit *conditionField() const { return cond_; }
     QLineEdit *merchandiseField() const { return merch_; }
     QLineEdit *discountField() const { return disc_; }
     QLineEdit *totalField() const { return total_; }

@@ -23,7 +23,6 @@ public:
     ui::DateField *emi2() const { return emi2_; }
     ui::DateField *venc1() const { return venc1_; }
     ui::DateField *venc2() const { return venc2_; }
-    QRadioButton *accountingKind() const { return accounting_; }
     QCheckBox *historyBox() const { return history_; }
     StatementSelection selection() const { return sel_; }
 

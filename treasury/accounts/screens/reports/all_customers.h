@@ -26,8 +26,6 @@ public:
     QAbstractItemModel *listModel() const;
     QTableView *listGrid() const { return grid_; }
     QLabel *totalLabel() const { return total_; }
-    QLabel *overdueLabel() const { return overdue_; }
-    QCheckBox *realTimeBox() const { return realTime_; }
     QCheckBox *historyBox() const { return history_; }
     QPushButton *beginButton() const { return begin_; }
     AccountDetail *detail() const { return detail_; }
