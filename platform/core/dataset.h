@@ -15,6 +15,11 @@
 // their change. A row changed or deleted meanwhile at another workstation is a DbError of kind
 // Changed, never taken as success. No transaction stays open while the update-error handler
 // asks the user: the apply rolls back, asks, and applies again with the decisions.
+//
+// Dataset is the face the screens and rules use: the current row, locating a row, the edits and
+// the signals a grid follows. It composes three parts: DatasetRows (dataset_rows.h) holds the rows
+// with their old values and edit state, DatasetReader (dataset_reader.h) reads the query's rows
+// in pages, and DatasetWriter (dataset_writer.h) writes the changes back.
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -29,6 +34,11 @@
 #include "db.h"
 
 namespace rz {
+
+struct DatasetRow;
+class DatasetRows;
+class DatasetReader;
+class DatasetWriter;
 
 class Dataset : public QObject {
     Q_OBJECT
@@ -46,7 +56,7 @@ public:
 
     // The read query, with named parameters (":WCODIGO").
     void setSql(const QString &select);
-    QString sql() const { return sql_; }
+    QString sql() const;
     void setParam(const QString &name, const QVariant &value);
     QVariant param(const QString &name) const;
 
@@ -81,14 +91,13 @@ public:
     void refresh();
 
     QSqlDatabase database() const;
-    QString alias() const { return alias_; }
-    QString updateTable() const { return table_; }
-    QStringList keyFields() const { return keys_; }
+    QString updateTable() const;
+    QStringList keyFields() const;
 
     // Fields of the query.
-    int fieldCount() const { return fields_.size(); }
-    QString fieldName(int i) const { return fields_.value(i); }
-    QStringList fieldNames() const { return fields_; }
+    int fieldCount() const;
+    QString fieldName(int i) const;
+    QStringList fieldNames() const;
     int fieldIndex(const QString &name) const;   // case-insensitive; -1 when absent
 
     // Rows: fetched on demand (the grid asks for more as it scrolls). The rows held are a window
@@ -96,7 +105,7 @@ public:
     // found by number (locate) moves the window there; rows before the window are then read as
     // the grid scrolls up (fetchBefore). A dataset holding changes not yet applied, or rows it
     // wrote, never moves its window: it reads up to the row instead.
-    int rowCount() const { return rows_.size(); }
+    int rowCount() const;
     bool canFetchMore() const;
     int fetchMore(int count = 256);   // rows added after the last one held
     bool canFetchBefore() const;
@@ -129,7 +138,7 @@ public:
     void setReadValue(int row, const QString &field, const QVariant &v);
     // Rows read from the database may not be changed (the screen's user lacks the grant to alter):
     // setValue on such a row changes nothing; new rows stay editable until they are applied.
-    void setExistingRowsReadOnly(bool on) { existingReadOnly_ = on; }
+    void setExistingRowsReadOnly(bool on);
     // False for a row that setValue would leave as it is.
     bool rowEditable(int row) const;
     int append();                       // new row at the end, current; fields empty
@@ -149,7 +158,7 @@ public:
     void cancelRow(int row);            // back to the values read for one row
 
     // Deleted rows waiting to be applied (not among the visible rows).
-    int deletedCount() const { return deleted_.size(); }
+    int deletedCount() const;
 
     // Rows as the update-error handler names them: row >= 0 a visible row, row < 0 the deleted
     // row -1 - row waiting to be applied. By field index; setChangeValue corrects a value before
@@ -169,86 +178,21 @@ signals:
     void currentChanged(int row);
 
 private:
-    struct Row {
-        QVector<QVariant> values;
-        QVector<QVariant> original;
-        // Values as stored, for fields whose read value was trimmed (matching a row needs them).
-        QVector<QPair<int, QVariant>> stored;
-        RowState state = RowState::Unchanged;
-        bool skip = false;   // the user chose to skip it in the apply under way
-    };
-    friend class QTypeInfo<Row>;
-    enum class Paging { Keyset, Offset, Whole };
-    struct OrderItem {
-        QString name;
-        int field = -1;
-        bool desc = false;
-    };
-    QVariant readValue(const QVariant &v) const;
-    QVariant storedOld(const Row &r, int field) const;
-    void ensureStatements();
-    // Which end of the window a page read extends: the order values of its last row read are
-    // kept as that end's (None: a row looked up, kept nowhere).
-    enum class Edge { After, Before, None };
-    bool readPage(const QString &sql, const QVector<QPair<QString, QVariant>> &extra, int limit, QVector<Row> &out,
-                  Edge edge = Edge::After);
-    int fetchKeyset(int count, QVector<Row> &out, bool backward = false);
-    QVector<OrderItem> keysetOrder(bool backward) const;
+    void insertRows(QVector<DatasetRow> batch, bool before);
+    void replaceWindow(QVector<DatasetRow> rows, int current);
     bool mayMoveWindow() const;
-    void replaceWindow(QVector<Row> rows, int current);
-    bool lookUp(const QVector<int> &fields, const QVariantList &values);
-    bool startKeyset(int count, QVector<Row> &out);
-    QString rowKeyText(const QVector<QVariant> &values) const;
-    bool rereadRow(Row &r, QVector<QVariant> *current) const;
-    void mergeCurrent(Row &r, const QVector<QVariant> &current);
-    struct Statement {
-        std::unique_ptr<QSqlQuery> query;
-        struct Slot {
-            QString placeholder;
-            int field;      // -1: a dataset parameter
-            bool old;
-        };
-        QVector<Slot> binds;
-    };
-    struct Statements;
-    Statement prepare(const QSqlDatabase &db, const QString &sql) const;
-    void execChange(Row &r, UpdateKind kind, Statements &stmts);
-    void writeNowDeleted(Row r);
+    void writeNowDeleted(DatasetRow r);
 
     QString alias_;
-    QString sql_;
-    QVector<QPair<QString, QVariant>> params_;
-    QString table_;
-    QStringList keys_;
-    QStringList rowKey_;
-    QVector<int> baseFields_;   // fields that are columns of the update table
-    QString insertSql_, deleteSql_;
     bool cached_ = true;
-    bool existingReadOnly_ = false;
     UpdateErrorHandler handler_;
     BeforeCommit beforeCommit_;
-
     bool open_ = false;
-    bool atEnd_ = true;
-    bool atStart_ = true;             // the window starts at the result's first row
-    Paging paging_ = Paging::Whole;
-    QString body_;                    // the query without its final ORDER BY
-    QVector<OrderItem> order_;        // keyset order: the query's order, then the row key
-    QVector<QVariant> last_;          // keyset: order values of the window's last row, as stored
-    QVector<QVariant> first_;         // keyset: order values of the window's first row, as stored
-    QVector<QVariant> pageFirst_;     // order values of the first row of the last page read
-    qint64 readCount_ = 0;            // offset paging: rows read so far
-    QSet<QString> written_;           // keys of rows this dataset wrote (not to be read twice)
-    std::unique_ptr<QSqlQuery> page_; // the last page statement, kept prepared (no rows held)
-    QString pageSql_;
-    QStringList fields_;
-    QVector<Row> rows_;
-    QVector<Row> deleted_;
     int current_ = -1;
+    std::unique_ptr<DatasetRows> rows_;       // the rows held, their old values and edit state
+    std::unique_ptr<DatasetReader> reader_;   // the query and its pages
+    std::unique_ptr<DatasetWriter> writer_;   // the update table and the apply
 };
 
 } // namespace rz
 
-// Rows move in memory as plain bytes when the row list grows (a million rows are not copied one
-// by one).
-Q_DECLARE_TYPEINFO(rz::Dataset::Row, Q_RELOCATABLE_TYPE);

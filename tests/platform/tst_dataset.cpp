@@ -3,9 +3,13 @@
 #include <QTest>
 
 #include "platform/core/dataset.h"
+#include "platform/core/dataset_reader.h"
+#include "platform/core/dataset_rows.h"
+#include "platform/core/dataset_writer.h"
 #include "platform/core/i18n.h"
 #include "platform/ui/messages.h"
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 
 using namespace rz;
 
@@ -40,6 +44,23 @@ QList<int> codesOf(const QString &sql)
     while (q.next())
         out << q.value(0).toInt();
     return out;
+}
+
+// The rows of T_CODES as a workstation reads them, ready to edit.
+DatasetRows readCodes(DatasetReader &reader)
+{
+    reader.setSql(QStringLiteral("SELECT * FROM T_CODES ORDER BY CODIGO"));
+    reader.setUpdateKey({QStringLiteral("CODIGO")});
+    DatasetRows rows;
+    QVector<DatasetRow> read = reader.open();
+    rows.setFields(reader.fields());
+    rows.replace(std::move(read));
+    return rows;
+}
+
+QVariant stored(const QString &column, int codigo)
+{
+    return db::scalar(db::club(), QStringLiteral("SELECT %1 FROM T_CODES WHERE CODIGO = :C").arg(column), {{":C", codigo}});
 }
 } // namespace
 
@@ -627,6 +648,95 @@ private slots:
         QCOMPARE(script.shown[0].text, expected);
         QVERIFY(!script.shown[0].detail.isEmpty());   // the driver's words, for the technician
         QVERIFY(!expected.contains(script.shown[0].detail));
+    }
+
+    // The writer on its own, over rows its reader read, through the hooks a dataset gives it.
+    // Rows changed or deleted at another workstation are asked about with the row's current
+    // values as its old values; skipped ones stay pending while the others are written.
+    void askedRowsTakeTheCurrentValuesAndSkippedStayPending()
+    {
+        DatasetReader reader(db::Club);
+        DatasetRows rows = readCodes(reader);
+        const int sigla = rows.fieldIndex(QStringLiteral("SIGLA"));
+        const int designacao = rows.fieldIndex(QStringLiteral("DESIGNACAO"));
+        db::exec(db::Connections::get(Other), QStringLiteral("UPDATE T_CODES SET DESIGNACAO = 'Theirs' WHERE CODIGO = 1"));
+        db::exec(db::Connections::get(Other), QStringLiteral("DELETE FROM T_CODES WHERE CODIGO = 3"));
+
+        QVERIFY(rows.setValue(0, designacao, QStringLiteral("Mine")));
+        QVERIFY(rows.setValue(1, sigla, QStringLiteral("S8")));
+        DatasetRow gone = rows.take(2);
+        gone.values = gone.original;
+        gone.state = Dataset::RowState::Deleted;
+        rows.addDeleted(gone);
+
+        DatasetWriter writer(db::Club);
+        writer.setTable(QStringLiteral("T_CODES"), {QStringLiteral("codigo")});
+        QStringList asked, merged, written;
+        DatasetWriter::Hooks hooks;
+        hooks.param = [](const QString &) { return QVariant(); };
+        hooks.ask = [&](int row, Dataset::UpdateKind kind, const db::DbError &e) {
+            asked << QStringLiteral("%1 %2 %3").arg(row).arg(int(kind)).arg(int(e.kind));
+            return Dataset::UpdateAction::Skip;
+        };
+        hooks.merged = [&](int row, const QVector<int> &fields) { merged << QStringLiteral("%1:%2").arg(row).arg(fields.size()); };
+        hooks.written = [&](const QVector<QVariant> &values) { written << values.at(sigla).toString(); };
+        writer.apply(rows, hooks);
+
+        const int changed = int(db::DbError::Changed);
+        QCOMPARE(asked, (QStringList{QStringLiteral("-1 %1 %2").arg(int(Dataset::UpdateKind::Deleted)).arg(changed),
+                                     QStringLiteral("0 %1 %2").arg(int(Dataset::UpdateKind::Modified)).arg(changed)}));
+        QCOMPARE(merged, QStringList{QStringLiteral("0:4")});
+        QCOMPARE(written, QStringList{QStringLiteral("S8")});
+        QCOMPARE(stored(QStringLiteral("SIGLA"), 2).toString(), QStringLiteral("S8"));
+        QCOMPARE(stored(QStringLiteral("DESIGNACAO"), 1).toString(), QStringLiteral("Theirs"));
+        // the skipped rows wait, the user's value beside the other workstation's
+        QCOMPARE(rows.pendingCount(), 2);
+        QCOMPARE(rows.at(0).state, Dataset::RowState::Modified);
+        QCOMPARE(rows.at(0).values.at(designacao).toString(), QStringLiteral("Mine"));
+        QCOMPARE(rows.at(0).original.at(designacao).toString(), QStringLiteral("Theirs"));
+        QVERIFY(!rows.at(0).skip && !rows.deleted(0).skip);
+        QCOMPARE(rows.at(1).state, Dataset::RowState::Unchanged);
+
+        // without a handler the next failure rolls everything back and is thrown
+        hooks.ask = {};
+        QVERIFY(rows.setValue(1, sigla, QStringLiteral("S7")));
+        try {
+            writer.apply(rows, hooks);
+            QFAIL("a row deleted at another workstation was taken as written");
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.kind, db::DbError::Changed);
+        }
+        QCOMPARE(stored(QStringLiteral("SIGLA"), 2).toString(), QStringLiteral("S8"));
+        QCOMPARE(rows.pendingCount(), 3);
+    }
+
+    // Workstations adding to one value at once, each reading the row, adding one and writing it
+    // back, again after being told the row changed: no addition is ever lost.
+    void concurrentChangesOfOneValueAreNeverLost()
+    {
+        const int stations = 4, additions = 8;
+        const double start = stored(QStringLiteral("VALOR"), 1).toDouble();
+        const test::AtOnce done = test::atOnce(stations, QStringLiteral("ADDER"), [&](test::Workstation &w) {
+            DatasetReader reader(w.name);
+            DatasetWriter writer(w.name);
+            writer.setTable(QStringLiteral("T_CODES"), {QStringLiteral("CODIGO")});
+            DatasetWriter::Hooks hooks;
+            hooks.param = [](const QString &) { return QVariant(); };
+            for (int i = 0; i < additions;) {
+                DatasetRows rows = readCodes(reader);
+                const int valor = rows.fieldIndex(QStringLiteral("VALOR"));
+                rows.setValue(0, valor, rows.at(0).values.at(valor).toDouble() + 1);
+                try {
+                    writer.apply(rows, hooks);
+                    ++i;
+                } catch (const db::DbError &e) {
+                    if (e.kind != db::DbError::Changed && e.kind != db::DbError::Locked)
+                        throw;
+                }
+            }
+        });
+        QVERIFY2(done.errors.isEmpty(), qPrintable(done.errors.join(QLatin1Char('\n'))));
+        QCOMPARE(stored(QStringLiteral("VALOR"), 1).toDouble(), start + stations * additions);
     }
 };
 

@@ -1,4 +1,6 @@
-#include "dataset.h"
+#include "dataset_reader.h"
+#include "dataset_rows.h"
+#include "db.h"
 #include "statement_watch.h"
 
 #include <algorithm>
@@ -114,30 +116,48 @@ constexpr int firstPage = 256;
 
 } // namespace
 
-void Dataset::setRowKey(const QStringList &fields)
+DatasetReader::DatasetReader(const QString &alias) : alias_(alias) {}
+
+DatasetReader::~DatasetReader() = default;
+
+void DatasetReader::setParam(const QString &name, const QVariant &value)
+{
+    const QString n = name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
+    for (auto &p : params_) {
+        if (p.first.compare(n, Qt::CaseInsensitive) == 0) {
+            p.second = value;
+            return;
+        }
+    }
+    params_.append({n, value});
+}
+
+QVariant DatasetReader::param(const QString &name) const
+{
+    const QString n = name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
+    for (const auto &p : params_)
+        if (p.first.compare(n, Qt::CaseInsensitive) == 0)
+            return p.second;
+    return {};
+}
+
+void DatasetReader::setRowKey(const QStringList &fields)
 {
     rowKey_.clear();
     for (const QString &k : fields)
         rowKey_ << k.toUpper();
 }
 
-void Dataset::open()
+QVector<DatasetRow> DatasetReader::open()
 {
-    if (open_)
-        return;
-    emit aboutToReset();
-    rows_.clear();
-    deleted_.clear();
-    fields_.clear();
-    baseFields_.clear();
     order_.clear();
     last_.clear();
     written_.clear();
     readCount_ = 0;
-    current_ = -1;
     atEnd_ = false;
     atStart_ = true;
     first_.clear();
+    fields_.clear();
 
     const SqlShape shape = splitSql(sql_);
     body_ = shape.body;
@@ -154,18 +174,33 @@ void Dataset::open()
             atEnd_ = true;
         body_ = stem;
     }
-    open_ = true;
-    rows_ = std::move(batch);
-    emit reset();
-    if (!rows_.isEmpty())
-        setCurrent(0);
+    return batch;
+}
+
+void DatasetReader::close()
+{
+    written_.clear();
+    page_.reset();
+    pageSql_.clear();
+    atEnd_ = true;
+    atStart_ = true;
+}
+
+QString DatasetReader::orderedPage(const QVector<OrderItem> &order, const QString &where) const
+{
+    QStringList by;
+    for (const OrderItem &o : order)
+        by << o.name + (o.desc ? QStringLiteral(" DESC") : QString());
+    return QStringLiteral("SELECT * FROM (") + body_ + QStringLiteral(") RZQ")
+           + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where) + QStringLiteral(" ORDER BY ")
+           + by.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT :RZLIMIT");
 }
 
 // Tries keyset paging: the order must name result columns and the rows must have a key. Reads
 // the first page on success.
-bool Dataset::startKeyset(int count, QVector<Row> &out)
+bool DatasetReader::startKeyset(int count, QVector<Row> &out)
 {
-    const QStringList key = rowKey_.isEmpty() ? keys_ : rowKey_;
+    const QStringList key = rowKey_.isEmpty() ? updateKey_ : rowKey_;
     if (key.isEmpty())
         return false;
     const SqlShape shape = splitSql(sql_);
@@ -192,13 +227,10 @@ bool Dataset::startKeyset(int count, QVector<Row> &out)
         if (!has(k))
             order.append({k, -1, false});
     order_ = order;
-    QStringList by;
-    for (const OrderItem &o : order_)
-        by << o.name + (o.desc ? QStringLiteral(" DESC") : QString());
-    const QString page = QStringLiteral("SELECT * FROM (%1) RZQ ORDER BY %2 LIMIT :RZLIMIT").arg(body_, by.join(QStringLiteral(", ")));
+    const QString page = orderedPage(order_);
     // Inside a caller's PostgreSQL transaction a failed statement would spoil it: try the page
     // in a savepoint there.
-    const QSqlDatabase db = database();
+    const QSqlDatabase db = db::Connections::get(alias_);
     const bool guard = !db::isSqlite(db) && db::inTransaction(db);
     if (guard)
         db::execScript(db, {QStringLiteral("SAVEPOINT RZ_PAGE")});
@@ -243,10 +275,9 @@ bool Dataset::startKeyset(int count, QVector<Row> &out)
 
 // Runs one page to completion and appends its rows. limit < 0: every row. True when the page
 // came back short (nothing more to read).
-bool Dataset::readPage(const QString &sql, const QVector<QPair<QString, QVariant>> &extra, int limit, QVector<Row> &out,
-                       Edge edge)
+bool DatasetReader::readPage(const QString &sql, const Params &extra, int limit, QVector<Row> &out, Edge edge)
 {
-    QSqlDatabase db = database();
+    QSqlDatabase db = db::Connections::get(alias_);
     db::checkNotInTick(db);
     // The same page statement is prepared once and run again with the next values.
     if (!page_ || pageSql_ != sql || page_->driver() != db.driver()) {
@@ -290,8 +321,8 @@ bool Dataset::readPage(const QString &sql, const QVector<QPair<QString, QVariant
         r.values.resize(n);
         for (int i = 0; i < n; ++i) {
             const QVariant raw = q.value(i);
-            r.values[i] = readValue(raw);
-            if (raw.typeId() == QMetaType::QString && !raw.isNull() && raw.toString().size() != r.values.at(i).toString().size())
+            r.values[i] = DatasetRow::readValue(raw);
+            if (DatasetRow::trimmed(raw, r.values.at(i)))
                 r.stored.append({i, raw});
         }
         if (!orderIdx.isEmpty()) {
@@ -318,14 +349,14 @@ bool Dataset::readPage(const QString &sql, const QVector<QPair<QString, QVariant
 // Next rows after the last one read, in the keyset order. Nulls sort last in ascending order on
 // PostgreSQL and first on SQLite; the leading column keeps a plain range so that an index on it
 // is walked from the last row on, and its nulls are read as a segment of their own.
-int Dataset::fetchKeyset(int count, QVector<Row> &out, bool backward)
+int DatasetReader::fetchKeyset(int count, QVector<Row> &out, bool backward)
 {
-    const bool pg = !db::isSqlite(database());
+    const bool pg = !db::isSqlite(db::Connections::get(alias_));
     // Backward: the same walk over the order reversed, from the window's first row.
     const QVector<OrderItem> order = keysetOrder(backward);
     const QVector<QVariant> &from = backward ? first_ : last_;
     const int n = order.size();
-    QVector<QPair<QString, QVariant>> binds;
+    Params binds;
     auto P = [&binds](const QVariant &v) {
         const QString name = QStringLiteral(":RZK%1").arg(binds.size());
         binds.append({name, v});
@@ -355,9 +386,6 @@ int Dataset::fetchKeyset(int count, QVector<Row> &out, bool backward)
         }
         return terms.isEmpty() ? QStringLiteral("1 = 0") : QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     };
-    QStringList by;
-    for (const OrderItem &o : order)
-        by << o.name + (o.desc ? QStringLiteral(" DESC") : QString());
     const OrderItem &lead = order.first();
     const QString F0 = lead.name;
     const int before = out.size();
@@ -384,8 +412,7 @@ int Dataset::fetchKeyset(int count, QVector<Row> &out, bool backward)
         if (cond.isEmpty())
             continue;
         const qint64 was = readCount_;
-        const QString page = QStringLiteral("SELECT * FROM (%1) RZQ WHERE %2 ORDER BY %3 LIMIT :RZLIMIT")
-                                 .arg(body_, cond, by.join(QStringLiteral(", ")));
+        const QString page = orderedPage(order, cond);
         binds.append({QStringLiteral(":RZLIMIT"), need});
         const bool shortPage = readPage(page, binds, need, out, backward ? Edge::Before : Edge::After);
         need -= int(readCount_ - was);
@@ -397,94 +424,34 @@ int Dataset::fetchKeyset(int count, QVector<Row> &out, bool backward)
     return int(out.size()) - before;
 }
 
-QString Dataset::rowKeyText(const QVector<QVariant> &values) const
+QString DatasetReader::rowKeyText(const QVector<QVariant> &values) const
 {
-    const QStringList key = rowKey_.isEmpty() ? keys_ : rowKey_;
+    const QStringList key = rowKey_.isEmpty() ? updateKey_ : rowKey_;
     QString text;
     for (const QString &k : key) {
-        const int f = fieldIndex(k);
+        const int f = fieldIndexIn(fields_, k);
         text += (f >= 0 ? values.value(f).toString() : QString()) + QChar(0x1F);
     }
     return text;
 }
 
-void Dataset::close()
+QVector<DatasetReader::OrderItem> DatasetReader::keysetOrder(bool backward) const
 {
-    if (!open_)
-        return;
-    emit aboutToReset();
-    rows_.clear();
-    deleted_.clear();
-    written_.clear();
-    page_.reset();
-    pageSql_.clear();
-    current_ = -1;
-    open_ = false;
-    atEnd_ = true;
-    atStart_ = true;
-    emit reset();
-    emit currentChanged(-1);
+    QVector<OrderItem> order = order_;
+    if (backward)
+        for (OrderItem &o : order)
+            o.desc = !o.desc;   // nulls change ends with the direction on both backends
+    return order;
 }
 
-void Dataset::refresh()
-{
-    QVariantList keyValues;
-    const bool hadRow = current_ >= 0 && !keys_.isEmpty();
-    if (hadRow)
-        for (const QString &k : keys_)
-            keyValues << value(current_, k);
-    const int oldRow = current_;
-    close();
-    open();
-    if (hadRow && !locate(keys_, keyValues) && !rows_.isEmpty()) {
-        while (oldRow >= rows_.size() && canFetchMore())
-            fetchMore();
-        setCurrent(qMin(oldRow, int(rows_.size()) - 1));
-    }
-}
 
-int Dataset::fieldIndex(const QString &name) const
+QVector<DatasetRow> DatasetReader::readAfter(int count, int held)
 {
-    for (int i = 0; i < fields_.size(); ++i)
-        if (fields_.at(i).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-bool Dataset::canFetchMore() const
-{
-    return open_ && !atEnd_;
-}
-
-QVariant Dataset::readValue(const QVariant &v) const
-{
-    // SQLite hands NULL back as a null text: it stays null, as on PostgreSQL (the trimming below
-    // would turn it into an empty text that no longer reads as null).
-    if (v.isNull())
-        return v;
-    // Fixed-width texts come back without their padding.
-    if (v.typeId() == QMetaType::QString) {
-        QString s = v.toString();
-        int n = s.size();
-        while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-            --n;
-        if (n != s.size())
-            s.truncate(n);
-        return s;
-    }
-    return v;
-}
-
-int Dataset::fetchMore(int count)
-{
-    if (!canFetchMore())
-        return 0;
     QVector<Row> batch;
     count = qMax(count, 1);
     switch (paging_) {
     case Paging::Keyset:
-        // A reader who keeps scrolling gets longer pages (fewer statements).
-        fetchKeyset(qMax(count, qMin(int(rows_.size()) / 2, 4096)), batch);
+        fetchKeyset(qMax(count, qMin(held / 2, 4096)), batch);
         break;
     case Paging::Offset: {
         // Growing pages keep the cost of reading to the end linear in the rows.
@@ -498,147 +465,55 @@ int Dataset::fetchMore(int count)
         atEnd_ = true;
         break;
     }
-    if (batch.isEmpty())
-        return 0;
-    const int first = rows_.size();
-    emit rowsAboutToBeInserted(first, first + int(batch.size()) - 1);
-    if (rows_.capacity() < rows_.size() + batch.size())
-        rows_.reserve(qMax(rows_.capacity() * 2, rows_.size() + batch.size()));
-    for (Row &r : batch)
-        rows_.append(std::move(r));
-    emit rowsInserted(first, int(rows_.size()) - 1);
-    return batch.size();
+    return batch;
 }
 
-void Dataset::fetchAll()
+QVector<DatasetRow> DatasetReader::readBefore(int count, int held)
 {
-    while (canFetchBefore())
-        fetchBefore(100000);
-    while (canFetchMore())
-        fetchMore(100000);
-}
-
-bool Dataset::canFetchBefore() const
-{
-    return open_ && !atStart_;
-}
-
-QVector<Dataset::OrderItem> Dataset::keysetOrder(bool backward) const
-{
-    QVector<OrderItem> order = order_;
-    if (backward)
-        for (OrderItem &o : order)
-            o.desc = !o.desc;   // nulls change ends with the direction on both backends
-    return order;
-}
-
-int Dataset::fetchBefore(int count)
-{
-    if (!canFetchBefore())
-        return 0;
     QVector<Row> batch;
-    fetchKeyset(qMax(qMax(count, 1), qMin(int(rows_.size()) / 2, 4096)), batch, true);
-    if (batch.isEmpty())
-        return 0;
+    fetchKeyset(qMax(qMax(count, 1), qMin(held / 2, 4096)), batch, true);
     std::reverse(batch.begin(), batch.end());
-    const int n = batch.size();
-    emit rowsAboutToBeInserted(0, n - 1);
-    batch.reserve(n + rows_.size());
-    for (Row &r : rows_)
-        batch.append(std::move(r));
-    rows_ = std::move(batch);
-    if (current_ >= 0)
-        current_ += n;   // the same row, further down
-    emit rowsInserted(0, n - 1);
-    return n;
+    return batch;
 }
 
-// The window moves only over rows as read: changes waiting to be applied, or rows this dataset
-// wrote (kept where they were made), stay in place.
-bool Dataset::mayMoveWindow() const
+bool DatasetReader::movable() const
 {
-    return open_ && paging_ == Paging::Keyset && written_.isEmpty() && !updatesPending();
+    return paging_ == Paging::Keyset && written_.isEmpty();
 }
 
-void Dataset::replaceWindow(QVector<Row> rows, int current)
+QVector<DatasetRow> DatasetReader::readLast()
 {
-    emit aboutToReset();
-    rows_ = std::move(rows);
-    current_ = -1;
-    emit reset();
-    if (!rows_.isEmpty())
-        setCurrent(qBound(0, current, int(rows_.size()) - 1));
-}
-
-void Dataset::fetchLast()
-{
-    if (!canFetchMore()) {
-        if (!rows_.isEmpty())
-            setCurrent(int(rows_.size()) - 1);
-        return;
-    }
-    if (!mayMoveWindow()) {
-        fetchAll();
-        setCurrent(int(rows_.size()) - 1);
-        return;
-    }
-    QStringList by;
-    for (const OrderItem &o : keysetOrder(true))
-        by << o.name + (o.desc ? QStringLiteral(" DESC") : QString());
     QVector<Row> batch;
-    const bool whole = readPage(QStringLiteral("SELECT * FROM (%1) RZQ ORDER BY %2 LIMIT :RZLIMIT").arg(body_, by.join(QStringLiteral(", "))),
-                                {{QStringLiteral(":RZLIMIT"), firstPage}}, firstPage, batch, Edge::Before);
+    const bool whole = readPage(orderedPage(keysetOrder(true)), {{QStringLiteral(":RZLIMIT"), firstPage}}, firstPage, batch, Edge::Before);
     std::reverse(batch.begin(), batch.end());
     last_ = pageFirst_;
     atEnd_ = true;
     atStart_ = whole;
-    replaceWindow(std::move(batch), firstPage);
+    return batch;
 }
 
-void Dataset::fetchFirst()
+QVector<DatasetRow> DatasetReader::readFirst()
 {
-    if (!canFetchBefore()) {
-        if (!rows_.isEmpty())
-            setCurrent(0);
-        return;
-    }
-    if (!mayMoveWindow()) {
-        while (canFetchBefore())
-            fetchBefore(100000);
-        setCurrent(0);
-        return;
-    }
-    QStringList by;
-    for (const OrderItem &o : order_)
-        by << o.name + (o.desc ? QStringLiteral(" DESC") : QString());
     QVector<Row> batch;
-    const bool whole = readPage(QStringLiteral("SELECT * FROM (%1) RZQ ORDER BY %2 LIMIT :RZLIMIT").arg(body_, by.join(QStringLiteral(", "))),
-                                {{QStringLiteral(":RZLIMIT"), firstPage}}, firstPage, batch, Edge::After);
+    const bool whole = readPage(orderedPage(order_), {{QStringLiteral(":RZLIMIT"), firstPage}}, firstPage, batch, Edge::After);
     first_ = pageFirst_;
     atStart_ = true;
     atEnd_ = whole;
-    replaceWindow(std::move(batch), 0);
+    return batch;
 }
 
-// A row looked up by the values of some of its fields through the index that serves them; the
-// window then moves around it: the rows before it and after it, a page in all. False when the
-// result holds no such row.
-bool Dataset::lookUp(const QVector<int> &fields, const QVariantList &values)
+bool DatasetReader::lookUp(const QVector<int> &fields, const QVariantList &values, QVector<Row> *window, int *row)
 {
-    QStringList conds, by;
-    QVector<QPair<QString, QVariant>> binds;
+    QStringList conds;
+    Params binds;
     for (int i = 0; i < fields.size(); ++i) {
         const QString name = QStringLiteral(":RZL%1").arg(i);
         conds << fields_.at(fields.at(i)) + QStringLiteral(" = ") + name;
         binds.append({name, values.at(i)});
     }
-    for (const OrderItem &o : order_)
-        by << o.name + (o.desc ? QStringLiteral(" DESC") : QString());
     binds.append({QStringLiteral(":RZLIMIT"), 1});
     QVector<Row> found;
-    readPage(QStringLiteral("SELECT * FROM (%1) RZQ WHERE %2 ORDER BY %3 LIMIT :RZLIMIT")
-                 .arg(body_, conds.join(QStringLiteral(" AND ")), by.join(QStringLiteral(", "))),
-             binds, 1, found, Edge::None);
+    readPage(orderedPage(order_, conds.join(QStringLiteral(" AND "))), binds, 1, found, Edge::None);
     if (found.isEmpty())
         return false;
     const QVector<QVariant> at = pageFirst_;
@@ -650,7 +525,7 @@ bool Dataset::lookUp(const QVector<int> &fields, const QVariantList &values)
     atEnd_ = false;
     fetchKeyset(firstPage - firstPage / 2 - 1, after);
     std::reverse(before.begin(), before.end());
-    const int row = before.size();
+    *row = before.size();
     if (before.isEmpty())
         first_ = at;
     if (after.isEmpty())
@@ -658,8 +533,14 @@ bool Dataset::lookUp(const QVector<int> &fields, const QVariantList &values)
     before.append(std::move(found.first()));
     for (Row &r : after)
         before.append(std::move(r));
-    replaceWindow(std::move(before), row);
+    *window = std::move(before);
     return true;
+}
+
+void DatasetReader::noteWritten(const QVector<QVariant> &values)
+{
+    if (paging_ != Paging::Whole)
+        written_.insert(rowKeyText(values));
 }
 
 } // namespace rz
