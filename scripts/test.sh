@@ -11,9 +11,6 @@ export RZ_DEBUG_INFO="${RZ_DEBUG_INFO:-lines}"
 export RZ_UNITY="${RZ_UNITY:-ON}"
 # And it compiles the Qt headers once for all the test programs (RZ_PCH) instead of once each.
 export RZ_PCH="${RZ_PCH:-ON}"
-# And it optimises a step less (RZ_OPTIMIZE=1): a fifth less compiling; the tests wait on their
-# databases, not on the processor. The programs scripts/run.sh builds keep the full optimisation.
-export RZ_OPTIMIZE="${RZ_OPTIMIZE:-1}"
 scripts/build.sh
 source scripts/pg-throwaway.sh
 pg_start
