@@ -84,13 +84,12 @@ function(rz_translations)
 endfunction()
 
 # A test program's own code only drives the libraries (which keep the build's optimisation), so it
-# compiles without optimising, and with the precompiled Qt headers of tests/pch under RZ_PCH.
+# compiles without optimising. (No precompiled header: GCC reads a compiled header of the Qt
+# modules, ~180 MB, in more time than most test programs take to parse the headers they include,
+# and every program's empty moc file paid the whole read.)
 set(RZ_TEST_COMPILE_OPTIONS -O0)
 function(rz_test_compile name)
   target_compile_options(${name} PRIVATE ${RZ_TEST_COMPILE_OPTIONS})
-  if(RZ_PCH)
-    target_precompile_headers(${name} REUSE_FROM rz_test_pch)
-  endif()
 endfunction()
 
 # A test program. DB: runs once on SQLite and once on PostgreSQL. LONG: it runs for a minute or more.

@@ -9,8 +9,6 @@ export RZ_DEBUG_INFO="${RZ_DEBUG_INFO:-lines}"
 # It also compiles each library's sources in batches (RZ_UNITY): the same Qt headers are parsed
 # once a batch instead of once a file, which halves the compile time.
 export RZ_UNITY="${RZ_UNITY:-ON}"
-# And it compiles the Qt headers once for all the test programs (RZ_PCH) instead of once each.
-export RZ_PCH="${RZ_PCH:-ON}"
 scripts/build.sh
 source scripts/pg-throwaway.sh
 pg_start

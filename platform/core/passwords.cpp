@@ -13,12 +13,22 @@ void init()
     if (!ok)
         throw std::runtime_error("libsodium could not start");
 }
+QAtomicInt &leastCost()
+{
+    static QAtomicInt least;
+    return least;
+}
 QAtomicInt &hashChecksRun()
 {
     static QAtomicInt n;
     return n;
 }
 } // namespace
+
+void setHashCost(HashCost cost)
+{
+    leastCost().storeRelaxed(cost == HashCost::Least ? 1 : 0);
+}
 
 int hashChecks()
 {
@@ -35,8 +45,10 @@ QString hash(const QString &password)
     init();
     const QByteArray pw = password.toUpper().toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, pw.constData(), quint64(pw.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    const bool least = leastCost().loadRelaxed() != 0;
+    if (crypto_pwhash_str(out, pw.constData(), quint64(pw.size()),
+                          least ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          least ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return QString::fromLatin1(out);
 }

@@ -9,6 +9,11 @@ QString hash(const QString &password);
 // (an old plain password) is compared as upper-case text; the caller then stores hash() instead.
 bool verify(const QString &stored, const QString &typed);
 bool isHash(const QString &stored);
+// What hash() spends: the interactive limits of argon2id (the programs', always) or the least it
+// allows, which the test programs choose so that the hundreds of accounts they make and sign in
+// with do not cost minutes of processor time. A stored hash names its own cost; verify() reads it.
+enum class HashCost { Interactive, Least };
+void setHashCost(HashCost cost);
 // Hash checks run by this process so far (a refusal that must cost what a real check costs runs
 // one too; tests count them).
 int hashChecks();

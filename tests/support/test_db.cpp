@@ -1,5 +1,6 @@
 #include "test_db.h"
 
+#include "platform/core/passwords.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
 #include "platform/report/letterhead.h"
@@ -7,7 +8,9 @@
 #include "shell/rules/schema/ladder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -15,6 +18,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
+#include <map>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -75,14 +79,14 @@ void adminExec(const QString &sql)
 
 TestDatabases::TestDatabases(bool withSchema, const QDate &workingDate) : pg_(wantPostgres()), date_(workingDate)
 {
+    // The accounts the tests make are hashed at the least cost (a test checks the rules, not argon2).
+    passwords::setHashCost(passwords::HashCost::Least);
     settings().folderRoot = root_.path();
     settings().backend = pg_ ? QStringLiteral("postgresql") : QStringLiteral("sqlite");
     session::reset();
     // The letterheads read what the program gives them at start.
     report::setLetterheadSource(shell::readLetterhead);
-    createDatabases();
-    if (withSchema)
-        schema::createFresh(date_);
+    createDatabases(withSchema);
 }
 
 TestDatabases::~TestDatabases()
@@ -93,19 +97,83 @@ TestDatabases::~TestDatabases()
 void TestDatabases::recreate(bool withSchema)
 {
     dropDatabases();
-    createDatabases();
-    if (withSchema)
-        schema::createFresh(date_);
+    createDatabases(withSchema);
 }
 
-void TestDatabases::createDatabases()
+// A new installation's pair of databases for one working date, made once a process by the whole
+// upgrade ladder and copied for each test after the first (the ladder costs seconds a test on
+// PostgreSQL; a copy costs a few milliseconds). PostgreSQL keeps the pair as template databases,
+// dropped when the program ends; SQLite as two files in a folder of the process.
+struct FreshPair {
+    QString club, general;   // template database names, or file paths
+    QString versaoPrograma, versaoBaseDados;
+};
+
+namespace {
+std::map<QDate, FreshPair> &freshPairs()
+{
+    static std::map<QDate, FreshPair> pairs;
+    return pairs;
+}
+QTemporaryDir &freshFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+void dropFreshTemplates()
+{
+    for (const auto &[date, pair] : freshPairs()) {
+        try {
+            adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pair.club));
+            adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pair.general));
+        } catch (...) {
+        }
+    }
+    freshPairs().clear();
+}
+} // namespace
+
+const FreshPair *TestDatabases::freshPair() const
+{
+    const auto it = freshPairs().find(date_);
+    return it == freshPairs().end() ? nullptr : &it->second;
+}
+
+// The pair just made by the ladder kept for the next tests of this process.
+void TestDatabases::keepFreshPair()
+{
+    db::Connections::closeAll();
+    FreshPair pair{{}, {}, session::VersaoPrograma, session::VersaoBaseDados};
+    if (pg_) {
+        const bool first = freshPairs().empty();
+        pair.club = clubDb_ + QStringLiteral("_fresh");
+        pair.general = generalDb_ + QStringLiteral("_fresh");
+        adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(pair.club, clubDb_));
+        adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(pair.general, generalDb_));
+        if (first && QCoreApplication::instance())
+            qAddPostRoutine(dropFreshTemplates);
+    } else {
+        const QString stem = freshFolder().path() + QStringLiteral("/") + date_.toString(Qt::ISODate);
+        pair.club = stem + QStringLiteral("-club.db");
+        pair.general = stem + QStringLiteral("-general.db");
+        if (!QFile::copy(clubDb_, pair.club) || !QFile::copy(generalDb_, pair.general))
+            throw std::runtime_error("cannot keep a copy of the new databases");
+    }
+    freshPairs().emplace(date_, pair);
+}
+
+void TestDatabases::createDatabases(bool withSchema)
 {
     const QString tag = QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const FreshPair *fresh = withSchema ? freshPair() : nullptr;
     if (pg_) {
         clubDb_ = QStringLiteral("rzt_%1_club").arg(tag);
         generalDb_ = QStringLiteral("rzt_%1_gen").arg(tag);
-        adminExec(QStringLiteral("CREATE DATABASE %1").arg(clubDb_));
-        adminExec(QStringLiteral("CREATE DATABASE %1").arg(generalDb_));
+        const auto create = [fresh](const QString &name, QString FreshPair::*from) {
+            adminExec(QStringLiteral("CREATE DATABASE ") + name + (fresh ? QStringLiteral(" TEMPLATE ") + fresh->*from + QStringLiteral(" STRATEGY FILE_COPY") : QString()));
+        };
+        create(clubDb_, &FreshPair::club);
+        create(generalDb_, &FreshPair::general);
         db::Connections::setTarget(db::Club, pgTarget(clubDb_));
         db::Connections::setTarget(db::General, pgTarget(generalDb_));
         settings().clubDatabase = clubDb_;
@@ -124,6 +192,16 @@ void TestDatabases::createDatabases()
         db::Target g;
         g.sqliteFile = generalDb_;
         db::Connections::setTarget(db::General, g);
+        if (fresh && (!QDir().mkpath(QFileInfo(clubDb_).path()) || !QFile::copy(fresh->club, clubDb_)
+                      || !QFile::copy(fresh->general, generalDb_)))
+            throw std::runtime_error("cannot copy the new databases");
+    }
+    if (fresh) {
+        session::VersaoPrograma = fresh->versaoPrograma;
+        session::VersaoBaseDados = fresh->versaoBaseDados;
+    } else if (withSchema) {
+        schema::createFresh(date_);
+        keepFreshPair();
     }
 }
 

@@ -13,6 +13,7 @@
 
 namespace rz::test {
 
+struct FreshPair;
 bool wantPostgres();
 QString backendName();   // "sqlite" or "pgsql"
 // The backend and, in a run under another locale, that locale ("sqlite_C.UTF-8"): files a test writes
@@ -39,7 +40,9 @@ public:
     void dropKept(const QString &name);
 
 private:
-    void createDatabases();
+    void createDatabases(bool withSchema);
+    const FreshPair *freshPair() const;
+    void keepFreshPair();
     void dropDatabases();
     QTemporaryDir root_;
     bool pg_ = false;

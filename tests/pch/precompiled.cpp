@@ -1,1 +1,0 @@
-// Owner of the test programs' precompiled header (see tests/CMakeLists.txt).
