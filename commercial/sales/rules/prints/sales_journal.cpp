@@ -126,9 +126,9 @@ QString documentsSelect()
 }
 
 // The rows of a statement by the names of its columns: read by the driver (SQLite, whose
-// statements a watch hears as they run, and the plain reads), or on PostgreSQL through a cursor
-// a block at a time (db::CursorRows: the server waited for under the watch, the memory flat),
-// its columns then named by `names`, in the order the statement gives them.
+// statements a watch hears as they run, and the plain reads), or on PostgreSQL as the server
+// sends them (db::CursorRows: the server waited for under the watch, a row held at a time), its
+// columns then named by `names`, in the order the statement gives them.
 class PartRows {
 public:
     PartRows(const QSqlDatabase &db, const QString &sql, const db::Params &params, bool cursor, const QStringList &names = {})
@@ -586,7 +586,7 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
         if (stop && stop())
             throw Stopped();
     };
-    // PostgreSQL reads through cursors, in one snapshot; the statements of both run watched, so
+    // PostgreSQL streams its two reads in one snapshot; the statements of both run watched, so
     // that a stop is heard while the server (or SQLite) works on them.
     std::optional<db::ReadSnapshot> snapshot;
     if (!db::isSqlite(db))
