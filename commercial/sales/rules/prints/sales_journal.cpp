@@ -147,9 +147,14 @@ public:
     {
         if (columns_)
             return (*columns_)[name];
+        // Each name is asked for every row: found once, then known by the text's address.
+        for (const auto &[known, i] : found_)
+            if (known == name)
+                return cursor_->value(i);
         const int i = names_.indexOf(QLatin1String(name));
         if (i < 0)
             throw std::logic_error(std::string("the statement has no column ") + name);
+        found_.emplace_back(name, i);
         return cursor_->value(i);
     }
 
@@ -158,6 +163,7 @@ private:
     QSqlQuery q_;
     std::optional<db::Columns> columns_;
     QStringList names_;
+    mutable std::vector<std::pair<const char *, int>> found_;
 };
 
 // The type trimmed; one of types() shares that string (no copy of its own for each document).
