@@ -330,6 +330,12 @@ void journal(const QSqlDatabase &db)
                     qPrintable(bench::num(std::max(0.0, previewPeak - sqlitePeak))), qPrintable(bench::num(sqlitePeak)));
     std::printf("%-58s %8s MB (%.1f KB a document)\n", "sales journal: memory at its peak, laid out at once", qPrintable(bench::num(peak)),
                 documents > 0 ? peak * 1024 / documents : 0.0);
+    // RZ_BENCH_JOURNAL_PDF=<file>: the month's journal written there (to compare two builds' text).
+    if (const QString pdf = qEnvironmentVariable("RZ_BENCH_JOURNAL_PDF"); !pdf.isEmpty()) {
+        QString error;
+        if (!salesJournalReport(db, s)->exportPdf(pdf, &error))
+            std::printf("sales journal: no PDF written: %s\n", qPrintable(error));
+    }
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #pragma once
 // A long PostgreSQL read that keeps the screen alive and its memory flat (a busy month's sales
-// journal): the statement runs as a cursor of the open transaction (a db::ReadSnapshot) and its
-// rows come a block at a time, each block one statement through db::rows, so that under the
-// connection's StatementWatch the event loop turns while the server works (the first block waits
-// for the whole sort) and a stop cancels it there. The cursor is planned for all of its rows, as
-// the statement alone would be. PostgreSQL only: SQLite reads its statements as they run.
+// journal, SAF-T's master files): the statement's rows are taken as the server sends them
+// (db::StreamedRows), so that under the connection's StatementWatch the event loop turns while the
+// server works (the first row waits for the whole sort) and between rows, and a stop cancels the
+// statement on the server. The statement is planned and run as the statement alone would be
+// (parallel workers included) and reads one snapshot; reads that must agree with each other share
+// a db::ReadSnapshot. PostgreSQL only: SQLite reads its statements as they run.
 //
 //     db::ReadSnapshot snapshot(db);
 //     db::StatementWatch watch(db, tick);
@@ -14,32 +15,33 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
-#include <QVector>
+#include <memory>
 
 #include "db.h"
 
 namespace rz::db {
 
+class StreamedRows;
+
 class CursorRows {
 public:
-    // Declares the cursor; needs a StatementWatch on the connection (its values are bound on the
-    // server, as db::rows binds them) and an open transaction. Throws DbError.
+    // Sends the statement (its values bound on the server, as db::rows binds them); made inside
+    // the scope of the connection's StatementWatch, when there is one. Nothing else runs on the
+    // connection until the last row is read or the object is gone. `block` is kept for the callers
+    // of the block-wise read this replaced: the rows come one at a time whatever it says. Throws
+    // DbError.
     CursorRows(const QSqlDatabase &db, const QString &sql, const Params &params = {}, int block = 4096);
+    ~CursorRows();
     CursorRows(const CursorRows &) = delete;
     CursorRows &operator=(const CursorRows &) = delete;
 
-    // The next row (the next block read when the last one is done); false after the last row.
+    // The next row; false after the last. Throws DbError (a stop: the watch tells it).
     bool next();
-    const QVariantList &row() const { return block_.at(at_); }
+    const QVariantList &row() const;
     QVariant value(int i) const { return row().at(i); }
 
 private:
-    QSqlDatabase db_;
-    QString name_;
-    int size_;
-    QVector<QVariantList> block_;
-    int at_ = -1;
-    bool last_ = false;
+    std::unique_ptr<StreamedRows> rows_;
 };
 
 } // namespace rz::db

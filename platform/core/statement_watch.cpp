@@ -7,6 +7,7 @@
 #include <QTime>
 #include <QVariant>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -33,6 +34,8 @@ constexpr int kSteps = 4096;
 // runs now.
 thread_local StatementWatch *innermostWatch = nullptr;
 thread_local const StatementWatch *ticking = nullptr;
+// The connections with a streamed read open (StreamedRows): the server is still sending its rows.
+thread_local QStringList streaming;
 
 // The driver's handle of the connection when it is of the type named (PostgreSQL's is named by its
 // struct, "pg_conn*").
@@ -307,6 +310,9 @@ void checkNotInTick(const QSqlDatabase &db)
     if (ticking && ticking->connection_ == db.connectionName())
         throw std::logic_error("a statement was run on " + db.connectionName().toStdString()
                                + " from the tick of the statement watched there");
+    if (!streaming.isEmpty() && streaming.contains(db.connectionName()))
+        throw std::logic_error("a statement was run on " + db.connectionName().toStdString()
+                               + " while the rows of a streamed read were coming there");
 }
 
 void rethrowTickFault(const QSqlDatabase &db)
@@ -325,14 +331,15 @@ StatementWatch *StatementWatch::of(const QSqlDatabase &db)
 
 namespace {
 
-// Runs a statement on PostgreSQL without blocking: the server is waited for a tick at a time,
-// and a stop cancels the statement there. Returns the last result (the caller clears it).
-PGresult *serverRun(const QSqlDatabase &db, PGconn *conn, const QString &sql, const Params &params,
-                    const std::function<bool()> &due)
+DbError pgFailure(const QSqlDatabase &db, const QString &text, const QString &state)
 {
-    auto failure = [&db](const QString &text, const QString &state) {
-        return DbError::from(QSqlError(QStringLiteral("PostgreSQL"), text.trimmed(), QSqlError::StatementError, state), db);
-    };
+    return DbError::from(QSqlError(QStringLiteral("PostgreSQL"), text.trimmed(), QSqlError::StatementError, state), db);
+}
+
+// Sends a statement to PostgreSQL without waiting for it: its named placeholders numbered and
+// each one's value bound on the server.
+void serverSend(const QSqlDatabase &db, PGconn *conn, const QString &sql, const Params &params)
+{
     // The statement with numbered placeholders, and each one's value in that order.
     QStringList names;
     const QByteArray text = numberedPlaceholders(sql, names);
@@ -358,24 +365,87 @@ PGresult *serverRun(const QSqlDatabase &db, PGconn *conn, const QString &sql, co
     while (PGresult *left = PQgetResult(conn))
         PQclear(left);
     if (!PQsendQueryParams(conn, text.constData(), int(values.size()), nullptr, data.data(), lengths.data(), formats.data(), 0))
-        throw failure(QString::fromUtf8(PQerrorMessage(conn)), QString());
+        throw pgFailure(db, QString::fromUtf8(PQerrorMessage(conn)), QString());
+}
+
+// The server asked to break off the statement running on a connection (it answers with the
+// statement's failure, or with its end when it had ended already). The request goes on a
+// connection of its own, which a busy server may take a tenth of a second to take: it is sent from
+// a thread of its own, and wait() lets the loop turn until it has been delivered, so that it can
+// never reach a later statement of the connection.
+class ServerCancel {
+public:
+    ServerCancel() = default;
+    ~ServerCancel() { wait({}); }
+    ServerCancel(const ServerCancel &) = delete;
+    ServerCancel &operator=(const ServerCancel &) = delete;
+
+    void send(PGconn *conn)
+    {
+        PGcancel *c = PQgetCancel(conn);
+        if (!c)
+            return;
+        auto deliver = [c, this] {
+            char error[256];
+            PQcancel(c, error, int(sizeof error));
+            PQfreeCancel(c);
+            done_ = true;
+        };
+        try {
+            worker_ = std::thread(deliver);
+        } catch (const std::system_error &) {
+            deliver();
+        }
+    }
+    void wait(const std::function<void()> &turn)
+    {
+        if (!worker_.joinable())
+            return;
+        while (!done_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (turn)
+                turn();
+        }
+        worker_.join();
+    }
+
+private:
+    std::thread worker_;
+    std::atomic<bool> done_{false};
+};
+
+// Waits up to a tick for the server's answer on `conn`; false when the connection is lost.
+bool awaitServer(PGconn *conn)
+{
+    pollfd p{PQsocket(conn), POLLIN, 0};
+    ::poll(&p, 1, StatementWatch::kTickMs);
+    return PQconsumeInput(conn) != 0;
+}
+
+// Runs a statement on PostgreSQL without blocking: the server is waited for a tick at a time
+// (`due`: true to stop), and a stop cancels the statement there; until the server answers the
+// cancel, `turn` keeps the screen's turns. Returns the last result (the caller clears it).
+PGresult *serverRun(const QSqlDatabase &db, PGconn *conn, const QString &sql, const Params &params,
+                    const std::function<bool()> &due, const std::function<void()> &turn)
+{
+    serverSend(db, conn, sql, params);
+    ServerCancel cancel;
     bool cancelled = false;
     for (;;) {
         if (!PQconsumeInput(conn))
-            throw failure(QString::fromUtf8(PQerrorMessage(conn)), QString());
+            throw pgFailure(db, QString::fromUtf8(PQerrorMessage(conn)), QString());
         if (!PQisBusy(conn))
             break;
         pollfd p{PQsocket(conn), POLLIN, 0};
         ::poll(&p, 1, StatementWatch::kTickMs);
-        if (!cancelled && due()) {
+        if (cancelled) {
+            turn();
+        } else if (due()) {
             cancelled = true;
-            if (PGcancel *c = PQgetCancel(conn)) {
-                char error[256];
-                PQcancel(c, error, int(sizeof error));
-                PQfreeCancel(c);
-            }
+            cancel.send(conn);
         }
     }
+    cancel.wait(turn);
     PGresult *last = nullptr;
     QString error, state;
     while (PGresult *r = PQgetResult(conn)) {
@@ -395,7 +465,7 @@ PGresult *serverRun(const QSqlDatabase &db, PGconn *conn, const QString &sql, co
     if (!error.isEmpty()) {
         if (last)
             PQclear(last);
-        throw failure(error, state);
+        throw pgFailure(db, error, state);
     }
     return last;
 }
@@ -403,11 +473,11 @@ PGresult *serverRun(const QSqlDatabase &db, PGconn *conn, const QString &sql, co
 // serverRun for run and rows: refused from the watch's own tick, and a fault of that tick comes
 // back in place of the broken-off statement's error.
 PGresult *watchedServerRun(const QSqlDatabase &db, const StatementWatch &w, PGconn *conn, const QString &sql,
-                           const Params &params, const std::function<bool()> &due)
+                           const Params &params, const std::function<bool()> &due, const std::function<void()> &turn)
 {
     checkNotInTick(db);
     try {
-        return serverRun(db, conn, sql, params, due);
+        return serverRun(db, conn, sql, params, due, turn);
     } catch (const DbError &) {
         w.rethrowFault();
         throw;
@@ -476,10 +546,13 @@ bool commitWatched(const QSqlDatabase &db)
     checkNotInTick(db);
     if (!w->server_)
         return w->commitOnWorker(db);
-    PGresult *r = serverRun(db, static_cast<PGconn *>(w->handle_), QStringLiteral("COMMIT"), {}, [w] {
-        w->turnOnly();
-        return false;
-    });
+    PGresult *r = serverRun(
+        db, static_cast<PGconn *>(w->handle_), QStringLiteral("COMMIT"), {},
+        [w] {
+            w->turnOnly();
+            return false;
+        },
+        [w] { w->turnOnly(); });
     // A transaction that had failed ends in a rollback, which the server reports as such.
     const bool rolledBack = r && qstrcmp(PQcmdStatus(r), "ROLLBACK") == 0;
     if (r)
@@ -507,7 +580,7 @@ qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params)
     StatementWatch *w = StatementWatch::of(db);
     if (!w || !w->server_)
         return exec(db, sql, params).numRowsAffected();
-    PGresult *r = watchedServerRun(db, *w, static_cast<PGconn *>(w->handle_), sql, params, [w] { return w->due(); });
+    PGresult *r = watchedServerRun(db, *w, static_cast<PGconn *>(w->handle_), sql, params, [w] { return w->due(); }, [w] { w->turnOnly(); });
     const qint64 changed = r ? QByteArray(PQcmdTuples(r)).toLongLong() : 0;
     if (r)
         PQclear(r);
@@ -537,7 +610,7 @@ QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Par
             throw DbError::from(q.lastError(), db);
         return out;
     }
-    PGresult *r = watchedServerRun(db, *w, static_cast<PGconn *>(w->handle_), sql, params, [w] { return w->due(); });
+    PGresult *r = watchedServerRun(db, *w, static_cast<PGconn *>(w->handle_), sql, params, [w] { return w->due(); }, [w] { w->turnOnly(); });
     if (!r)
         return out;
     const int n = PQntuples(r), columns = PQnfields(r);
@@ -549,9 +622,7 @@ QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Par
             PQclear(r);
             dropRows(*w, out);
             w->rethrowFault();
-            throw DbError::from(QSqlError(QStringLiteral("PostgreSQL"), QStringLiteral("canceling statement due to user request"),
-                                          QSqlError::StatementError, QStringLiteral("57014")),
-                                db);
+            throw pgFailure(db, QStringLiteral("canceling statement due to user request"), QStringLiteral("57014"));
         }
         QVariantList row;
         row.reserve(columns);
@@ -561,6 +632,136 @@ QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Par
     }
     PQclear(r);
     return out;
+}
+
+StreamedRows::StreamedRows(const QSqlDatabase &db, const QString &sql, const Params &params) : db_(db)
+{
+    checkNotInTick(db);
+    conn_ = nativeHandle<PGconn>(db, {"PGconn*", "pg_conn*"});
+    if (!conn_)
+        throw std::logic_error("a streamed read is for PostgreSQL");
+    watch_ = StatementWatch::of(db);
+    serverSend(db, conn_, sql, params);
+    // Without single-row mode (refused only once a result is read) the rows come as one result.
+    PQsetSingleRowMode(conn_);
+    open_ = true;
+    streaming << db.connectionName();
+}
+
+StreamedRows::~StreamedRows()
+{
+    close(true);
+}
+
+void StreamedRows::close(bool cancel)
+{
+    if (result_) {
+        PQclear(result_);
+        result_ = nullptr;
+    }
+    if (!open_)
+        return;
+    ServerCancel cancelling;
+    if (cancel)
+        cancelling.send(conn_);
+    // The rows already on their way, and the statement's end, let go; the tick turns meanwhile,
+    // a stop asked meanwhile not taken (the read is ending anyway).
+    for (;;) {
+        while (!PQisBusy(conn_)) {
+            PGresult *r = PQgetResult(conn_);
+            if (!r)
+                break;
+            const ExecStatusType s = PQresultStatus(r);
+            if ((s == PGRES_FATAL_ERROR || s == PGRES_BAD_RESPONSE) && error_.isEmpty()) {
+                error_ = QString::fromUtf8(PQresultErrorMessage(r));
+                state_ = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+            }
+            PQclear(r);
+            if (watch_)
+                watch_->turnOnly();
+        }
+        if (!PQisBusy(conn_) || !awaitServer(conn_))
+            break;
+        if (watch_)
+            watch_->turnOnly();
+    }
+    cancelling.wait([this] {
+        if (watch_)
+            watch_->turnOnly();
+    });
+    open_ = false;
+    streaming.removeOne(db_.connectionName());
+}
+
+void StreamedRows::fail(const QString &text, const QString &state)
+{
+    close(false);
+    if (watch_)
+        watch_->rethrowFault();
+    throw pgFailure(db_, text, state);
+}
+
+void StreamedRows::breakOff()
+{
+    close(true);
+    fail(QStringLiteral("canceling statement due to user request"), QStringLiteral("57014"));
+}
+
+bool StreamedRows::fetch()
+{
+    while (open_) {
+        if (PQisBusy(conn_)) {
+            // The server still works (or its rows are on their way): a tick at a time.
+            if (!awaitServer(conn_))
+                fail(QString::fromUtf8(PQerrorMessage(conn_)), QString());
+            if (watch_ && watch_->due())
+                breakOff();
+            continue;
+        }
+        PGresult *r = PQgetResult(conn_);
+        if (!r) {
+            // The statement's end: its failure, if it failed after rows were given.
+            open_ = false;
+            streaming.removeOne(db_.connectionName());
+            if (!error_.isEmpty())
+                fail(error_, state_);
+            return false;
+        }
+        const ExecStatusType s = PQresultStatus(r);
+        if ((s == PGRES_SINGLE_TUPLE || s == PGRES_TUPLES_OK) && PQntuples(r) > 0) {
+            result_ = r;
+            at_ = 0;
+            return true;
+        }
+        if ((s == PGRES_FATAL_ERROR || s == PGRES_BAD_RESPONSE) && error_.isEmpty()) {
+            error_ = QString::fromUtf8(PQresultErrorMessage(r));
+            state_ = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+        }
+        PQclear(r);
+    }
+    return false;
+}
+
+bool StreamedRows::next()
+{
+    // A stop asked between rows breaks the read off as one asked while the server works.
+    if (open_ && watch_ && watch_->due())
+        breakOff();
+    // Single-row mode gives each row its own result (refused, the rows come in one).
+    if (!result_ || ++at_ >= PQntuples(result_)) {
+        if (result_) {
+            PQclear(result_);
+            result_ = nullptr;
+        }
+        if (!fetch())
+            return false;
+    }
+    const int columns = PQnfields(result_);
+    if (row_.size() != columns)
+        row_.resize(columns);
+    for (int c = 0; c < columns; ++c)
+        row_[c] = pgValue(result_, at_, c);
+    return true;
 }
 
 } // namespace rz::db

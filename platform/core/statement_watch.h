@@ -9,7 +9,8 @@
 // runs a statement on the server: a watched one goes through run() or rows() below, which send it
 // with its values bound on the server (as text in the driver's formats: never written into the
 // statement), wait for the server with the event loop turning and cancel the statement on a stop;
-// statements run through db::exec there are not watched. A transaction's commit is, on both
+// statements run through db::exec there are not watched (StreamedRows below reads a long
+// statement's rows as they come, under the watch). A transaction's commit is, on both
 // (commitWatched): SQLite's COMMIT writes the transaction's pages into the file (and a checkpoint
 // may follow it) on a worker thread, on the connection's own handle, while this thread only turns
 // the loop. One statement per call. Without a watch on the connection, run() and rows() are
@@ -32,7 +33,12 @@
 
 #include "db.h"
 
+struct pg_conn;
+struct pg_result;
+
 namespace rz::db {
+
+class StreamedRows;
 
 class StatementWatch {
 public:
@@ -59,6 +65,7 @@ private:
     friend void rethrowTickFault(const QSqlDatabase &db);
     friend bool commitWatched(const QSqlDatabase &db);
     friend void dropRows(StatementWatch &w, QVector<QVariantList> &out);
+    friend class StreamedRows;
     static int onProgress(void *watch);
     // The tick, when its time has come; true once stopped.
     bool due();
@@ -97,5 +104,57 @@ bool commitWatched(const QSqlDatabase &db);
 qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params = {});
 // A statement's rows, each its columns' values; watched when a watch lives on `db`.
 QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Params &params = {});
+
+// PostgreSQL: a statement's rows taken one at a time as the server sends them (libpq's single-row
+// mode; its values bound on the server, as run and rows bind them), so that a read of any size
+// holds one row at once. Under the connection's StatementWatch the screen keeps its turns while the
+// server works and between rows, and a stop cancels the statement on the server: next() then
+// throws DbError, which the watch tells as a stop. One statement reads one snapshot of the data
+// (several reads that must agree share a ReadSnapshot). A read left before its end (the object
+// gone early, a stop, a failure) is cancelled on the server and what is left of it let go with the
+// screen's turns, the connection ready for the next statement (inside a transaction the cancel
+// fails the transaction, which then only rolls back, as after any failed statement). Nothing else
+// runs on the connection while the read is open (a statement tried there is a programming error,
+// std::logic_error). Made inside the watch's scope, when there is one.
+//
+//     db::StatementWatch watch(db, tick);
+//     db::StreamedRows q(db, sql, params);
+//     while (q.next())
+//         use(q.row().at(0).toInt());
+class StreamedRows {
+public:
+    // Sends the statement. Throws DbError; std::logic_error on SQLite (its statements are read as
+    // they run) or from the tick of the watch on `db`.
+    StreamedRows(const QSqlDatabase &db, const QString &sql, const Params &params = {});
+    ~StreamedRows();
+    StreamedRows(const StreamedRows &) = delete;
+    StreamedRows &operator=(const StreamedRows &) = delete;
+
+    // The next row; false after the last. Throws DbError: the statement failed, the connection was
+    // lost, or a stop broke it off (the rows given so far are not the whole read).
+    bool next();
+    // The row next() gave, each column's value as run and rows read it.
+    const QVariantList &row() const { return row_; }
+
+private:
+    // The next result that holds rows, the server waited for a tick at a time; false at the
+    // statement's end.
+    bool fetch();
+    // Cancels the statement on the server (when `cancel`) and lets the rest of it go, the loop
+    // turning; the connection is then free.
+    void close(bool cancel);
+    // The read ended by a failure, or broken off by a stop: DbError, after the tick's own fault.
+    [[noreturn]] void fail(const QString &text, const QString &state);
+    [[noreturn]] void breakOff();
+
+    QSqlDatabase db_;
+    pg_conn *conn_ = nullptr;
+    StatementWatch *watch_ = nullptr;
+    pg_result *result_ = nullptr;
+    int at_ = 0;
+    bool open_ = false;
+    QString error_, state_;
+    QVariantList row_;
+};
 
 } // namespace rz::db

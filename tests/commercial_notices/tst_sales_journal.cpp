@@ -263,8 +263,17 @@ private slots:
                     QVERIFY(same(c.kindAnalysis(t)[k], SalesJournal::kindAnalysis(db, s, t)[k]));
             }
         }
-        // Asked to stop, the read ends without figures.
-        QVERIFY_THROWS_EXCEPTION(SalesJournal::Stopped, SalesJournal::contents(db, december(), [] { return true; }));
+        // Asked to stop, before its reads or between them (PostgreSQL: the second read's rows
+        // coming), the read ends without figures, and the connection reads the same figures next.
+        const JournalContents before = SalesJournal::contents(db, december());
+        for (int at : {1, 2}) {
+            int asked = 0;
+            QVERIFY_THROWS_EXCEPTION(SalesJournal::Stopped, SalesJournal::contents(db, december(), [&asked, at] { return ++asked >= at; }));
+            QVERIFY(!db::inTransaction(db));
+            const JournalContents again = SalesJournal::contents(db, december());
+            QCOMPARE(again.documents.size(), before.documents.size());
+            QVERIFY(again.signedTotals().total == before.signedTotals().total);
+        }
     }
 
     // Every table of the journal adds up to the documents' own figures, as each document's

@@ -126,9 +126,9 @@ QString documentsSelect()
 }
 
 // The rows of a statement by the names of its columns: read by the driver (SQLite, whose
-// statements a watch hears as they run, and the plain reads), or on PostgreSQL through a cursor
-// a block at a time (db::CursorRows: the server waited for under the watch, the memory flat),
-// its columns then named by `names`, in the order the statement gives them.
+// statements a watch hears as they run, and the plain reads), or on PostgreSQL as the server
+// sends them (db::CursorRows: the server waited for under the watch, a row held at a time), its
+// columns then named by `names`, in the order the statement gives them.
 class PartRows {
 public:
     PartRows(const QSqlDatabase &db, const QString &sql, const db::Params &params, bool cursor, const QStringList &names = {})
@@ -147,9 +147,14 @@ public:
     {
         if (columns_)
             return (*columns_)[name];
+        // Each name is asked for every row: found once, then known by the text's address.
+        for (const auto &[known, i] : found_)
+            if (known == name)
+                return cursor_->value(i);
         const int i = names_.indexOf(QLatin1String(name));
         if (i < 0)
             throw std::logic_error(std::string("the statement has no column ") + name);
+        found_.emplace_back(name, i);
         return cursor_->value(i);
     }
 
@@ -158,6 +163,7 @@ private:
     QSqlQuery q_;
     std::optional<db::Columns> columns_;
     QStringList names_;
+    mutable std::vector<std::pair<const char *, int>> found_;
 };
 
 // The type trimmed; one of types() shares that string (no copy of its own for each document).
@@ -586,7 +592,7 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
         if (stop && stop())
             throw Stopped();
     };
-    // PostgreSQL reads through cursors, in one snapshot; the statements of both run watched, so
+    // PostgreSQL streams its two reads in one snapshot; the statements of both run watched, so
     // that a stop is heard while the server (or SQLite) works on them.
     std::optional<db::ReadSnapshot> snapshot;
     if (!db::isSqlite(db))
