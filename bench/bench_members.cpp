@@ -13,7 +13,6 @@
 // The quick operations (well under a millisecond to a few) have absolute ceilings: a ratio to a
 // raw baseline that small measures noise.
 #include <QApplication>
-#include <QEventLoop>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -396,21 +395,25 @@ void listingScreen()
     screen.findChild<QRadioButton *>(QStringLiteral("RadDesign"))->click();
     screen.findChild<QRadioButton *>(QStringLiteral("RadSimples1"))->click();
     int pages = 0;
-    listingPreview = [&pages](report::Report &r) {
+    // Where the run is, for the gaps RZ_BENCH_GAPS=1 prints.
+    QString stage;
+    listingPreview = [&pages, &stage](report::Report &r) {
+        stage = QStringLiteral("preview: first page");
         report::PreviewDialog dlg(r);
         dlg.start();
+        stage = QStringLiteral("preview: first paint");
         dlg.show();
-        if (dlg.layingOut()) {
-            QEventLoop loop;
-            QObject::connect(&dlg, &report::PreviewDialog::laidOut, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
+        stage = QStringLiteral("preview: laying out");
+        bench::waitLaidOut(dlg);
         pages = dlg.document().pageCount();
+        stage = QStringLiteral("preview: closing");
         dlg.reject();
+        stage = QStringLiteral("after the preview");
     };
     double whole = -1, freeze = -1;
     for (int run = 0; run < 3; ++run) {
-        bench::FreezeGauge gauge;
+        stage = QStringLiteral("reading");
+        bench::FreezeGauge gauge([&stage] { return stage; });
         QElapsedTimer t;
         t.start();
         gauge.start();
@@ -424,27 +427,16 @@ void listingScreen()
                 qPrintable(bench::num(whole)), pages);
     bench::atMost(QStringLiteral("listing screen: longest freeze"), freeze, "ms", 200);
     // "Parar" on the gauge of the reads, a fifth of the way into them.
-    double stopMs = -1, stopFreeze = -1;
     bool previewed = false;
     listingPreview = [&previewed](report::Report &) { previewed = true; };
-    for (int run = 0; run < 3; ++run) {
-        bench::FreezeGauge gauge;
-        bench::StopPress press(&screen, screen.objectName(), 60);
-        gauge.start();
-        screen.print();
-        const double longest = gauge.stop();
-        if (!press.pressed())
-            continue;
-        stopMs = std::max(stopMs, press.sincePressMs());
-        stopFreeze = std::max(stopFreeze, longest);
-    }
+    const bench::StopFigures stop = bench::stopRuns(&screen, screen.objectName(), 60, [&screen] { screen.print(); });
     listingPreview = nullptr;
-    if (stopMs < 0)
+    if (!stop.pressed())
         std::printf("listing screen: the reads ended before \"Parar\" was pressed\n");
     else
         bench::atMost(QStringLiteral("listing screen: \"Parar\" to the screen usable%1 (longest freeze %2 ms)")
-                          .arg(previewed ? QStringLiteral(", once previewed anyway") : QString(), bench::num(stopFreeze)),
-                      stopMs, "ms", 1000);
+                          .arg(previewed ? QStringLiteral(", once previewed anyway") : QString(), bench::num(stop.freezeMs)),
+                      stop.toUsableMs, "ms", 1000);
 }
 } // namespace
 
