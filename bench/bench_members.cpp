@@ -318,9 +318,17 @@ void memberListing(const QSqlDatabase &club)
         listingPages = doc.pageCount();
     });
     {
+        // The print's rows must come as the listing's statement orders them.
+        const ListingQuery::Rows read = ListingQuery::rows(club, sel, ListingQuery::Use::List, {QStringLiteral("NOMESOCIO")});
         QSqlQuery q = db::exec(club, ListingQuery::sql(sel), ListingQuery::params(sel));
-        while (q.next())
+        const int codigo = int(read.fields.indexOf(QStringLiteral("CODIGO")));
+        while (q.next()) {
+            if (listed >= read.values.size() || read.values.at(listed).at(codigo).toLongLong() != q.value(0).toLongLong())
+                qFatal("the listing's row %d is not the statement's", listed);
             ++listed;
+        }
+        if (listed != read.values.size())
+            qFatal("the listing read %d rows, its statement %d", int(read.values.size()), listed);
     }
     // The same rows plainly: each active member's own family row with his member row and the names
     // of his codes (the columns the list prints), by category and name, every value read.
@@ -335,6 +343,9 @@ void memberListing(const QSqlDatabase &club)
     });
     bench::atMost(QStringLiteral("member listing by category and name printed (%1 rows, %2 pages)").arg(listed).arg(listingPages),
                   listing / 1000.0, "s", 2, listingRaw / 1000.0, QStringLiteral("its query"));
+    // Where the time goes: the rows read into the print form, no page laid out.
+    const double read = bench::bestMs(5, [&] { MemberListingPrint::simple(sel); });
+    std::printf("%-58s %8s s (not a goal)\n", "member listing: its rows read alone", qPrintable(bench::num(read / 1000.0)));
 }
 
 // The suspended members report: every suspension, in name order.
