@@ -205,6 +205,7 @@ private slots:
         row(9, "F", 2, "FILHO B", "SC", "S", QDate(2000, 1, 1));
         row(9, "F", 1, "FILHO A", "SC", "S", QDate(2001, 1, 1));
         row(9, "C", 1, "CONJUGE", "SC", "S", QDate(1971, 1, 1));
+        run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, SITUACAO, ACTIVO) VALUES (9, 'F', 3, 0, 'FILHO C', 'SC', 'S')");
         for (int g = 0; g <= int(ListingSelection::Grouping::PostalCode); ++g)
             for (const auto order : {ListingSelection::Order::Number, ListingSelection::Order::Name})
                 for (const auto members : {ListingSelection::Members::Members, ListingSelection::Members::Family}) {
@@ -224,6 +225,11 @@ private slots:
                     QCOMPARE(printed.join(','), listed(s).join(','));
                     QVERIFY(printed.size() >= 9);
                 }
+        // The family rows under a member: in the family's order, then by kind and number.
+        QStringList family;
+        for (const QVariantMap &m : ListingQuery::related(club(), ListingSelection(), {9}, true, false, false).family.value(9))
+            family << m.value("TIPO").toString().trimmed() + m.value("DETAIL").toString();
+        QCOMPARE(family.join(','), QStringLiteral("F3,C1,F1,F2"));
         run("DELETE FROM CLB_SOCIOSDET WHERE CODIGO >= 5");
         run("DELETE FROM CLB_SOCIOS WHERE CODIGO >= 5");
     }

@@ -502,24 +502,34 @@ void sortRows(QVector<QVariantList> &rows, const QVector<int> &keys, const StopA
 }
 } // namespace
 
+namespace {
+// A statement's rows (watchedRows) in the order of `orderBy`, the result columns `keys` (their
+// places), whose values order the rows whole. PostgreSQL sorts them on the server. SQLite sorts a
+// statement's rows inside one step of it, where the watch cannot turn the loop (tens of thousands
+// of members held the screen for a third of a second): its rows are read as they come and put in
+// the same order here, between turns.
+QVector<QVariantList> orderedRows(const QSqlDatabase &db, const QString &unordered, const QString &orderBy, const QVector<int> &keys,
+                                  const db::Params &params, const StopAsked &stop)
+{
+    if (!db::isSqlite(db))
+        return watchedRows(db, unordered + QStringLiteral(" ORDER BY ") + orderBy, params, stop);
+    QVector<QVariantList> rows = watchedRows(db, unordered, params, stop);
+    sortRows(rows, keys, stop);
+    return rows;
+}
+} // namespace
+
 ListingQuery::Rows ListingQuery::rows(const QSqlDatabase &db, const ListingSelection &s, Use use, const QStringList &columns,
                                       const StopAsked &stop)
 {
     Rows out;
     for (const ResultColumn *c : readColumns(s, columns))
         out.fields << QLatin1String(c->name);
-    if (!db::isSqlite(db)) {
-        out.values = watchedRows(db, sql(s, use, columns), params(s, use), stop);
-        return out;
-    }
-    // SQLite sorts a statement's rows inside one step of it, where the watch cannot turn the
-    // loop (tens of thousands of members hold the screen for a third of a second): the rows are
-    // read as they come and put in the same order here, between turns.
-    out.values = watchedRows(db, unorderedSql(s, use, columns), params(s, use), stop);
+    const QStringList order = sortColumns(s);
     QVector<int> keys;
-    for (const QString &k : sortColumns(s))
+    for (const QString &k : order)
         keys << int(out.fields.indexOf(k));
-    sortRows(out.values, keys, stop);
+    out.values = orderedRows(db, unorderedSql(s, use, columns), order.join(QStringLiteral(", ")), keys, params(s, use), stop);
     return out;
 }
 
@@ -543,7 +553,8 @@ ListingQuery::Related ListingQuery::related(const QSqlDatabase &db, const Listin
             QStringLiteral("SEXO"), QStringLiteral("NATURALDE"), QStringLiteral("BI_NRO"), QStringLiteral("NIF"),
             QStringLiteral("OS_INICIOMANDATO"), QStringLiteral("OS_FIMMANDATO"), QStringLiteral("NACIONALIDADE"), QStringLiteral("ACTIVO")};
         const int codigo = names.indexOf(QStringLiteral("CODIGO")), activo = names.indexOf(QStringLiteral("ACTIVO"));
-        const QVector<QVariantList> read = watchedRows(
+        // By member and the family's own order (a family row's key orders them whole).
+        const QVector<QVariantList> read = orderedRows(
             db,
             QStringLiteral("SELECT DET.TIPO, DET.DETAIL, DET.ORDENA, DET.CODIGO, DET.NOME, SIT.DESIGNACAO AS SITUACAO, "
                            "ORG.DESIGNACAO AS ORGAOS_SOCIAIS, DET.DATASIT, DET.SIT_DTLIMITE, DET.DATANASC, DET.PROFISSAO, "
@@ -552,8 +563,8 @@ ListingQuery::Related ListingQuery::related(const QSqlDatabase &db, const Listin
                            "FROM CLB_SOCIOSDET DET LEFT JOIN CLB_SITUACAO SIT ON SIT.SIGLA = DET.SITUACAO "
                            "LEFT JOIN CLB_ORGAOSSOCIAIS ORG ON ORG.SIGLA = DET.ORGAOSSOCIAIS "
                            "LEFT JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = DET.PAIS "
-                           "WHERE DET.CODIGO BETWEEN :A AND :B AND DET.TIPO <> 'S' ORDER BY DET.CODIGO, DET.ORDENA, DET.TIPO, DET.DETAIL"),
-            range, stop);
+                           "WHERE DET.CODIGO BETWEEN :A AND :B AND DET.TIPO <> 'S'"),
+            QStringLiteral("DET.CODIGO, DET.ORDENA, DET.TIPO, DET.DETAIL"), {codigo, int(names.indexOf(QStringLiteral("ORDENA"))), 0, 1}, range, stop);
         for (const QVariantList &v : read) {
             const int c = v.at(codigo).toInt();
             if (!listed.contains(c))
