@@ -13,7 +13,6 @@
 // The quick operations (well under a millisecond to a few) have absolute ceilings: a ratio to a
 // raw baseline that small measures noise.
 #include <QApplication>
-#include <QEventLoop>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -319,9 +318,17 @@ void memberListing(const QSqlDatabase &club)
         listingPages = doc.pageCount();
     });
     {
+        // The print's rows must come as the listing's statement orders them.
+        const ListingQuery::Rows read = ListingQuery::rows(club, sel, ListingQuery::Use::List, {QStringLiteral("NOMESOCIO")});
         QSqlQuery q = db::exec(club, ListingQuery::sql(sel), ListingQuery::params(sel));
-        while (q.next())
+        const int codigo = int(read.fields.indexOf(QStringLiteral("CODIGO")));
+        while (q.next()) {
+            if (listed >= read.values.size() || read.values.at(listed).at(codigo).toLongLong() != q.value(0).toLongLong())
+                qFatal("the listing's row %d is not the statement's", listed);
             ++listed;
+        }
+        if (listed != read.values.size())
+            qFatal("the listing read %d rows, its statement %d", int(read.values.size()), listed);
     }
     // The same rows plainly: each active member's own family row with his member row and the names
     // of his codes (the columns the list prints), by category and name, every value read.
@@ -336,6 +343,9 @@ void memberListing(const QSqlDatabase &club)
     });
     bench::atMost(QStringLiteral("member listing by category and name printed (%1 rows, %2 pages)").arg(listed).arg(listingPages),
                   listing / 1000.0, "s", 2, listingRaw / 1000.0, QStringLiteral("its query"));
+    // Where the time goes: the rows read into the print form, no page laid out.
+    const double read = bench::bestMs(5, [&] { MemberListingPrint::simple(sel); });
+    std::printf("%-58s %8s s (not a goal)\n", "member listing: its rows read alone", qPrintable(bench::num(read / 1000.0)));
 }
 
 // The suspended members report: every suspension, in name order.
@@ -396,21 +406,25 @@ void listingScreen()
     screen.findChild<QRadioButton *>(QStringLiteral("RadDesign"))->click();
     screen.findChild<QRadioButton *>(QStringLiteral("RadSimples1"))->click();
     int pages = 0;
-    listingPreview = [&pages](report::Report &r) {
+    // Where the run is, for the gaps RZ_BENCH_GAPS=1 prints.
+    QString stage;
+    listingPreview = [&pages, &stage](report::Report &r) {
+        stage = QStringLiteral("preview: first page");
         report::PreviewDialog dlg(r);
         dlg.start();
+        stage = QStringLiteral("preview: first paint");
         dlg.show();
-        if (dlg.layingOut()) {
-            QEventLoop loop;
-            QObject::connect(&dlg, &report::PreviewDialog::laidOut, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
+        stage = QStringLiteral("preview: laying out");
+        bench::waitLaidOut(dlg);
         pages = dlg.document().pageCount();
+        stage = QStringLiteral("preview: closing");
         dlg.reject();
+        stage = QStringLiteral("after the preview");
     };
     double whole = -1, freeze = -1;
     for (int run = 0; run < 3; ++run) {
-        bench::FreezeGauge gauge;
+        stage = QStringLiteral("reading");
+        bench::FreezeGauge gauge([&stage] { return stage; });
         QElapsedTimer t;
         t.start();
         gauge.start();
@@ -424,27 +438,16 @@ void listingScreen()
                 qPrintable(bench::num(whole)), pages);
     bench::atMost(QStringLiteral("listing screen: longest freeze"), freeze, "ms", 200);
     // "Parar" on the gauge of the reads, a fifth of the way into them.
-    double stopMs = -1, stopFreeze = -1;
     bool previewed = false;
     listingPreview = [&previewed](report::Report &) { previewed = true; };
-    for (int run = 0; run < 3; ++run) {
-        bench::FreezeGauge gauge;
-        bench::StopPress press(&screen, screen.objectName(), 60);
-        gauge.start();
-        screen.print();
-        const double longest = gauge.stop();
-        if (!press.pressed())
-            continue;
-        stopMs = std::max(stopMs, press.sincePressMs());
-        stopFreeze = std::max(stopFreeze, longest);
-    }
+    const bench::StopFigures stop = bench::stopRuns(&screen, screen.objectName(), 60, [&screen] { screen.print(); });
     listingPreview = nullptr;
-    if (stopMs < 0)
+    if (!stop.pressed())
         std::printf("listing screen: the reads ended before \"Parar\" was pressed\n");
     else
         bench::atMost(QStringLiteral("listing screen: \"Parar\" to the screen usable%1 (longest freeze %2 ms)")
-                          .arg(previewed ? QStringLiteral(", once previewed anyway") : QString(), bench::num(stopFreeze)),
-                      stopMs, "ms", 1000);
+                          .arg(previewed ? QStringLiteral(", once previewed anyway") : QString(), bench::num(stop.freezeMs)),
+                      stop.toUsableMs, "ms", 1000);
 }
 } // namespace
 

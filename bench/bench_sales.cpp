@@ -18,7 +18,6 @@
 //   RZ_BENCH_ONLY=journal runs the journal alone.
 // Exits 1 when a goal is missed.
 #include <QApplication>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <dlfcn.h>
@@ -256,11 +255,7 @@ void journal(const QSqlDatabase &db)
         dlg.view()->viewport()->grab();   // page 1 painted
         const double first = t.nsecsElapsed() / 1e6;
         painted = dlg.view()->pagesRendered();
-        if (dlg.layingOut()) {
-            QEventLoop loop;
-            QObject::connect(&dlg, &report::PreviewDialog::laidOut, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
+        bench::waitLaidOut(dlg);
         const double whole = t.nsecsElapsed() / 1e6;
         dlg.reject();
         firstMs = firstMs < 0 ? first : std::min(firstMs, first);
@@ -282,20 +277,9 @@ void journal(const QSqlDatabase &db)
         previewPeak = std::max(previewPeak, bench::memory().allocatedPeakMb() - previewBefore);
     }
     // "Parar" on the gauge of the reads, a while into them, to the screen usable again.
-    double stopMs = -1, stopFreeze = 0;
     bool previewed = false;
     journalPreview = [&previewed](report::Report &) { return previewed = true; };
-    for (int run = 0; run < 3; ++run) {
-        bench::FreezeGauge gauge;
-        bench::StopPress press(&screen, screen.objectName(), 150);
-        gauge.start();
-        screen.print();
-        const double longest = gauge.stop();
-        if (!press.pressed())
-            continue;
-        stopMs = std::max(stopMs, press.sincePressMs());
-        stopFreeze = std::max(stopFreeze, longest);
-    }
+    const bench::StopFigures stop = bench::stopRuns(&screen, screen.objectName(), 150, [&screen] { screen.print(); });
     journalPreview = nullptr;
     const double sqlitePeak = sqlitePeakMb();
     // The journal laid out at once (a direct print or a PDF), its memory apart.
@@ -313,12 +297,12 @@ void journal(const QSqlDatabase &db)
     bench::ratioAtMost(QStringLiteral("sales journal: its preview's pages all laid out"), wholeMs, rawMs, "ms", 2,
                        QStringLiteral("plain grouped read"));
     bench::atMost(QStringLiteral("sales journal: \"Imprimir\" to every page, longest freeze"), freeze, "ms", 200);
-    if (stopMs < 0)
+    if (!stop.pressed())
         std::printf("sales journal: the reads ended before \"Parar\" was pressed\n");
     else
         bench::atMost(QStringLiteral("sales journal: \"Parar\" to the screen usable%1 (longest freeze %2 ms)")
-                          .arg(previewed ? QStringLiteral(", once previewed anyway") : QString(), bench::num(stopFreeze)),
-                      stopMs, "ms", 1000);
+                          .arg(previewed ? QStringLiteral(", once previewed anyway") : QString(), bench::num(stop.freezeMs)),
+                      stop.toUsableMs, "ms", 1000);
     std::printf("%-58s %8s ms (not a goal)\n", "sales journal: its screen's list of the month shown", qPrintable(bench::num(listMs)));
     // Where the time goes: the rows read and the journal's lines made, no page laid out.
     const double readMs = bench::bestMs(3, [&] { salesJournalReport(db, s); });

@@ -5,6 +5,7 @@
 // a set time into the run; usable once the path has returned).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "platform/report/preview.h"
 #include "platform/ui/batch.h"
 
 namespace bench {
@@ -99,5 +101,41 @@ private:
     QTimer timer_;
     QElapsedTimer running_, pressed_;
 };
+
+// "Parar" pressed `afterMs` into the batch `name` over `screen`, in each of `runs` runs of `path`
+// (the screen's own, as "Imprimir" runs it): the longest from a press to the path's return (the
+// screen usable again; negative when every run ended before its press) and the longest freeze of
+// the runs pressed.
+struct StopFigures {
+    double toUsableMs = -1;
+    double freezeMs = -1;
+    bool pressed() const { return toUsableMs >= 0; }
+};
+inline StopFigures stopRuns(QWidget *screen, const QString &name, int afterMs, const std::function<void()> &path, int runs = 3)
+{
+    StopFigures f;
+    for (int run = 0; run < runs; ++run) {
+        FreezeGauge gauge;
+        StopPress press(screen, name, afterMs);
+        gauge.start();
+        path();
+        const double longest = gauge.stop();
+        if (!press.pressed())
+            continue;
+        f.toUsableMs = std::max(f.toUsableMs, press.sincePressMs());
+        f.freezeMs = std::max(f.freezeMs, longest);
+    }
+    return f;
+}
+
+// Waits, the event loop turning, until the preview has laid out its last page.
+inline void waitLaidOut(rz::report::PreviewDialog &dlg)
+{
+    if (!dlg.layingOut())
+        return;
+    QEventLoop loop;
+    QObject::connect(&dlg, &rz::report::PreviewDialog::laidOut, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 } // namespace bench

@@ -145,6 +145,19 @@ QVariant SqliteRows::value(int i) const
     }
 }
 
+bool SqliteRows::isText(int i) const
+{
+    return sqlite3_column_type(stmt_, i) == SQLITE_TEXT;
+}
+
+QStringView SqliteRows::text(int i) const
+{
+    if (sqlite3_column_type(stmt_, i) != SQLITE_TEXT)
+        return {};
+    const auto *p = sqlite3_column_text16(stmt_, i);
+    return QStringView(static_cast<const QChar *>(p), sqlite3_column_bytes16(stmt_, i) / qsizetype(sizeof(QChar)));
+}
+
 QString SqliteRows::toString(int i) const
 {
     switch (sqlite3_column_type(stmt_, i)) {

@@ -42,6 +42,10 @@ public:
     QVariant value(int i) const;   // the value QSqlQuery::value(i) gives
     // The same as value(i).toString(), toLongLong(), toInt(), toDouble(), without the value.
     QString toString(int i) const;
+    // The current row's column i as text, without a copy: valid until the next row. Empty for
+    // NULL and for a column that is not text (isText tells).
+    bool isText(int i) const;
+    QStringView text(int i) const;
     qint64 toLongLong(int i) const;
     int toInt(int i) const;
     double toDouble(int i) const;

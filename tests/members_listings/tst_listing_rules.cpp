@@ -190,6 +190,50 @@ private slots:
                 QVERIFY2(part.fields.contains(name, Qt::CaseInsensitive), qPrintable(name));
     }
 
+    // The rows a print reads come in the order of the listing's statement, for every grouping and
+    // order, of members and of family rows: codes missing, names that differ in case, accents,
+    // characters beyond the first plane and equal names.
+    void printedRowsInTheStatementsOrder()
+    {
+        member(5, "alves", QString(), QString(), QString(), QString(), QDate(2001, 1, 1));
+        member(6, QStringLiteral("ÁLVARO"), "EF", "PT", "1000-001", "PR", QDate(2002, 1, 1));
+        member(7, QStringLiteral("ALVES \U0001F600"), "HN", "ES", "28001", QString(), QDate(2003, 1, 1));
+        member(8, QStringLiteral("ALVES \uFF21"), "EF", "PT", "2750-001", "HE", QDate(2004, 1, 1));
+        member(9, "ALVES", "EF", QString(), "1000-001", "PR", QDate(2005, 1, 1));
+        for (int c = 5; c <= 9; ++c)
+            row(c, "S", 1, QStringLiteral("SOCIO %1").arg(c), c == 5 ? QString() : QStringLiteral("SC"), "S", QDate(1970, 1, 1));
+        row(9, "F", 2, "FILHO B", "SC", "S", QDate(2000, 1, 1));
+        row(9, "F", 1, "FILHO A", "SC", "S", QDate(2001, 1, 1));
+        row(9, "C", 1, "CONJUGE", "SC", "S", QDate(1971, 1, 1));
+        run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, SITUACAO, ACTIVO) VALUES (9, 'F', 3, 0, 'FILHO C', 'SC', 'S')");
+        for (int g = 0; g <= int(ListingSelection::Grouping::PostalCode); ++g)
+            for (const auto order : {ListingSelection::Order::Number, ListingSelection::Order::Name})
+                for (const auto members : {ListingSelection::Members::Members, ListingSelection::Members::Family}) {
+                    ListingSelection s;
+                    s.kind = ListingSelection::Kind::All;
+                    s.grouping = ListingSelection::Grouping(g);
+                    s.order = order;
+                    s.members = members;
+                    const ListingQuery::Rows read = ListingQuery::rows(club(), s, ListingQuery::Use::List, {"NOMESOCIO"});
+                    const int codigo = read.fields.indexOf("CODIGO"), tipo = read.fields.indexOf("TIPO"), detail = read.fields.indexOf("DETAIL");
+                    QStringList printed;
+                    for (const QVariantList &v : read.values) {
+                        const QString t = v.at(tipo).toString().trimmed();
+                        const int d = v.at(detail).toInt();
+                        printed << (t == QLatin1String("S") && d == 1 ? v.at(codigo).toString() : v.at(codigo).toString() + t + QString::number(d));
+                    }
+                    QCOMPARE(printed.join(','), listed(s).join(','));
+                    QVERIFY(printed.size() >= 9);
+                }
+        // The family rows under a member: in the family's order, then by kind and number.
+        QStringList family;
+        for (const QVariantMap &m : ListingQuery::related(club(), ListingSelection(), {9}, true, false, false).family.value(9))
+            family << m.value("TIPO").toString().trimmed() + m.value("DETAIL").toString();
+        QCOMPARE(family.join(','), QStringLiteral("F3,C1,F1,F2"));
+        run("DELETE FROM CLB_SOCIOSDET WHERE CODIGO >= 5");
+        run("DELETE FROM CLB_SOCIOS WHERE CODIGO >= 5");
+    }
+
     // The family rows and mandates printed under the listed members: only members that were
     // listed, never the member's own rows, inactive rows only when asked for.
     void relatedRowsOfTheListedMembers()

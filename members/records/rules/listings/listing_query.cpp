@@ -6,6 +6,10 @@
 #include "platform/core/sqlite_rows.h"
 #include "platform/core/statement_watch.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 namespace rz::members {
 
 QString ListingSelection::situationCode(int s)
@@ -80,7 +84,9 @@ QVector<const ResultColumn *> readColumns(const ListingSelection &s, const QStri
 }
 } // namespace
 
-QString ListingQuery::sql(const ListingSelection &s, Use use, const QStringList &columns)
+namespace {
+// The listing's statement without its order.
+QString unorderedSql(const ListingSelection &s, ListingQuery::Use use, const QStringList &columns)
 {
     QStringList select;
     QString read;   // the expressions read, to join the tables they name alone
@@ -129,7 +135,7 @@ QString ListingQuery::sql(const ListingSelection &s, Use use, const QStringList 
         q += QStringLiteral(" AND (") + cats.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 
     QStringList sits;
-    const bool attendance = use == Use::Attendance;
+    const bool attendance = use == ListingQuery::Use::Attendance;
     const auto inactive = [](int i) { return i >= ListingSelection::EX; };
     if (s.situations[ListingSelection::OU] && !attendance)
         sits << QStringLiteral("DET.SITUACAO NOT IN ('SC', 'RD', 'SP', 'EX', 'FL', 'EP', 'DM')");
@@ -158,9 +164,24 @@ QString ListingQuery::sql(const ListingSelection &s, Use use, const QStringList 
     else if (s.email == ListingSelection::Email::Without)
         q += QStringLiteral(" AND (SOC.EMAIL IS NULL OR SOC.EMAIL = '')");
 
-    q += QStringLiteral(" ORDER BY ") + groupSortKeys(s.grouping)
-         + (s.order == ListingSelection::Order::Name ? QStringLiteral("K_NOME, CODIGO, TIPO, DETAIL") : QStringLiteral("CODIGO, TIPO, DETAIL"));
     return q;
+}
+
+// The result columns the rows are ordered by: the grouping's codes, the name where asked, and the
+// key (the rows' order is whole: one row per family row).
+QStringList sortColumns(const ListingSelection &s)
+{
+    QStringList keys = ListingQuery::groupKeyField(s.grouping).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (s.order == ListingSelection::Order::Name)
+        keys << QStringLiteral("K_NOME");
+    keys << QStringLiteral("CODIGO") << QStringLiteral("TIPO") << QStringLiteral("DETAIL");
+    return keys;
+}
+} // namespace
+
+QString ListingQuery::sql(const ListingSelection &s, Use use, const QStringList &columns)
+{
+    return unorderedSql(s, use, columns) + QStringLiteral(" ORDER BY ") + sortColumns(s).join(QStringLiteral(", "));
 }
 
 db::Params ListingQuery::params(const ListingSelection &s, Use use)
@@ -306,8 +327,9 @@ QString ListingQuery::groupSortKeys(ListingSelection::Grouping g)
 }
 
 namespace {
-// A statement's rows under the watch of `stop` (none: read plainly): every column converted as
-// the driver gives it. SQLite reads through the connection's own handle; PostgreSQL waits for the
+// A statement's rows under the watch of `stop` (none: read plainly), every column converted as
+// the driver gives it. SQLite reads through the connection's own handle, a text equal to the row
+// before's in its column taken over from it (no copy of its own); PostgreSQL waits for the
 // server with the event loop turning. A stop breaks the read off: Stopped.
 QVector<QVariantList> watchedRows(const QSqlDatabase &db, const QString &sql, const db::Params &params, const StopAsked &stop)
 {
@@ -317,10 +339,18 @@ QVector<QVariantList> watchedRows(const QSqlDatabase &db, const QString &sql, co
         if (db::isSqlite(db)) {
             db::SqliteRows q(db, sql, params);
             const int columns = q.columnCount();
+            QVariantList last(columns);
             while (q.next()) {
                 QVariantList row(columns);
-                for (int i = 0; i < columns; ++i)
-                    row[i] = q.value(i);
+                for (int i = 0; i < columns; ++i) {
+                    const QVariant &before = last.at(i);
+                    if (q.isText(i) && before.typeId() == QMetaType::QString && !before.isNull()
+                        && *static_cast<const QString *>(before.constData()) == q.text(i))
+                        row[i] = before;
+                    else
+                        row[i] = q.value(i);
+                }
+                last = row;
                 out.push_back(std::move(row));
             }
         } else {
@@ -337,13 +367,169 @@ QVector<QVariantList> watchedRows(const QSqlDatabase &db, const QString &sql, co
 }
 } // namespace
 
+namespace {
+// SQLite's order of values, written as bytes that compare (memcmp) as its ORDER BY compares them:
+// NULL first, then numbers by value, then text by its characters' code points (the BINARY
+// collation: the bytes of its UTF-8), then bytes. The driver gives a NULL as a null text,
+// whatever the column.
+void appendBytes(QByteArray &key, const char *p, qsizetype n)
+{
+    // 0 ends the value: a 0 or 1 inside it is written as 1 and 1 or 2.
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (c == 0 || c == 1) {
+            key += char(1);
+            key += char(c + 1);
+        } else {
+            key += c;
+        }
+    }
+    key += char(0);
+}
+
+// The same for a text, its UTF-8 written straight from its UTF-16.
+void appendUtf8(QByteArray &key, QStringView text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode()))
+            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+        if (c < 0x80) {
+            if (c <= 1)
+                key += char(1);
+            key += char(c <= 1 ? c + 1 : c);
+        } else if (c < 0x800) {
+            key += char(0xC0 | (c >> 6));
+            key += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            key += char(0xE0 | (c >> 12));
+            key += char(0x80 | ((c >> 6) & 0x3F));
+            key += char(0x80 | (c & 0x3F));
+        } else {
+            key += char(0xF0 | (c >> 18));
+            key += char(0x80 | ((c >> 12) & 0x3F));
+            key += char(0x80 | ((c >> 6) & 0x3F));
+            key += char(0x80 | (c & 0x3F));
+        }
+    }
+    key += char(0);
+}
+
+void appendKey(QByteArray &key, const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        const QString &text = *static_cast<const QString *>(v.constData());
+        if (text.isNull()) {
+            key += char(0);
+            return;
+        }
+        key += char(3);
+        appendUtf8(key, text);
+        return;
+    }
+    case QMetaType::QByteArray: {
+        key += char(4);
+        const QByteArray bytes = v.toByteArray();
+        appendBytes(key, bytes.constData(), bytes.size());
+        return;
+    }
+    default: break;
+    }
+    if (!v.isValid()) {
+        key += char(0);
+        return;
+    }
+    // A number: its double's bits, ordered as the numbers are (member numbers and codes are
+    // far inside a double's exact integers).
+    const double d = v.toDouble();
+    quint64 bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    bits = (bits >> 63) ? ~bits : bits | (quint64(1) << 63);
+    key += char(2);
+    for (int shift = 56; shift >= 0; shift -= 8)
+        key += char((bits >> shift) & 0xFF);
+}
+
+// The rows put in the order of their columns `keys`, as SQLite's ORDER BY puts them, a piece at
+// a time with `stop` asked between the pieces: each row's keys written once as bytes, runs of a
+// few thousand rows sorted by them, then merged two by two. Throws Stopped.
+void sortRows(QVector<QVariantList> &rows, const QVector<int> &keys, const StopAsked &stop)
+{
+    const auto turn = [&stop] {
+        if (stopAsked(stop))
+            throw Stopped{};
+    };
+    const int n = int(rows.size());
+    QByteArray bytes;
+    bytes.reserve(qsizetype(n) * 48);
+    std::vector<int> start(n + 1, 0);
+    for (int r = 0; r < n; ++r) {
+        for (const int k : keys)
+            appendKey(bytes, rows.at(r).at(k));
+        start[r + 1] = int(bytes.size());
+        if ((r & 4095) == 4095)
+            turn();
+    }
+    const char *base = bytes.constData();
+    const auto before = [&start, base](int a, int b) {
+        const int la = start[a + 1] - start[a], lb = start[b + 1] - start[b];
+        const int c = std::memcmp(base + start[a], base + start[b], size_t(std::min(la, lb)));
+        return c != 0 ? c < 0 : la < lb;
+    };
+    constexpr int kRun = 4096;
+    std::vector<int> order(n), merged(n);
+    for (int i = 0; i < n; ++i)
+        order[i] = i;
+    for (int at = 0; at < n; at += kRun) {
+        std::stable_sort(order.begin() + at, order.begin() + std::min(n, at + kRun), before);
+        turn();
+    }
+    for (int run = kRun; run < n; run *= 2) {
+        for (int lo = 0; lo < n; lo += 2 * run) {
+            const int mid = std::min(n, lo + run), hi = std::min(n, lo + 2 * run);
+            std::merge(order.begin() + lo, order.begin() + mid, order.begin() + mid, order.begin() + hi, merged.begin() + lo, before);
+        }
+        order.swap(merged);
+        turn();
+    }
+    QVector<QVariantList> sorted;
+    sorted.reserve(n);
+    for (const int i : order)
+        sorted.push_back(std::move(rows[i]));
+    rows = std::move(sorted);
+}
+} // namespace
+
+namespace {
+// A statement's rows (watchedRows) in the order of `orderBy`, the result columns `keys` (their
+// places), whose values order the rows whole. PostgreSQL sorts them on the server. SQLite sorts a
+// statement's rows inside one step of it, where the watch cannot turn the loop (tens of thousands
+// of members held the screen for a third of a second): its rows are read as they come and put in
+// the same order here, between turns.
+QVector<QVariantList> orderedRows(const QSqlDatabase &db, const QString &unordered, const QString &orderBy, const QVector<int> &keys,
+                                  const db::Params &params, const StopAsked &stop)
+{
+    if (!db::isSqlite(db))
+        return watchedRows(db, unordered + QStringLiteral(" ORDER BY ") + orderBy, params, stop);
+    QVector<QVariantList> rows = watchedRows(db, unordered, params, stop);
+    sortRows(rows, keys, stop);
+    return rows;
+}
+} // namespace
+
 ListingQuery::Rows ListingQuery::rows(const QSqlDatabase &db, const ListingSelection &s, Use use, const QStringList &columns,
                                       const StopAsked &stop)
 {
     Rows out;
     for (const ResultColumn *c : readColumns(s, columns))
         out.fields << QLatin1String(c->name);
-    out.values = watchedRows(db, sql(s, use, columns), params(s, use), stop);
+    const QStringList order = sortColumns(s);
+    QVector<int> keys;
+    for (const QString &k : order)
+        keys << int(out.fields.indexOf(k));
+    out.values = orderedRows(db, unorderedSql(s, use, columns), order.join(QStringLiteral(", ")), keys, params(s, use), stop);
     return out;
 }
 
@@ -367,7 +553,8 @@ ListingQuery::Related ListingQuery::related(const QSqlDatabase &db, const Listin
             QStringLiteral("SEXO"), QStringLiteral("NATURALDE"), QStringLiteral("BI_NRO"), QStringLiteral("NIF"),
             QStringLiteral("OS_INICIOMANDATO"), QStringLiteral("OS_FIMMANDATO"), QStringLiteral("NACIONALIDADE"), QStringLiteral("ACTIVO")};
         const int codigo = names.indexOf(QStringLiteral("CODIGO")), activo = names.indexOf(QStringLiteral("ACTIVO"));
-        const QVector<QVariantList> read = watchedRows(
+        // By member and the family's own order (a family row's key orders them whole).
+        const QVector<QVariantList> read = orderedRows(
             db,
             QStringLiteral("SELECT DET.TIPO, DET.DETAIL, DET.ORDENA, DET.CODIGO, DET.NOME, SIT.DESIGNACAO AS SITUACAO, "
                            "ORG.DESIGNACAO AS ORGAOS_SOCIAIS, DET.DATASIT, DET.SIT_DTLIMITE, DET.DATANASC, DET.PROFISSAO, "
@@ -376,8 +563,8 @@ ListingQuery::Related ListingQuery::related(const QSqlDatabase &db, const Listin
                            "FROM CLB_SOCIOSDET DET LEFT JOIN CLB_SITUACAO SIT ON SIT.SIGLA = DET.SITUACAO "
                            "LEFT JOIN CLB_ORGAOSSOCIAIS ORG ON ORG.SIGLA = DET.ORGAOSSOCIAIS "
                            "LEFT JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = DET.PAIS "
-                           "WHERE DET.CODIGO BETWEEN :A AND :B AND DET.TIPO <> 'S' ORDER BY DET.CODIGO, DET.ORDENA, DET.TIPO, DET.DETAIL"),
-            range, stop);
+                           "WHERE DET.CODIGO BETWEEN :A AND :B AND DET.TIPO <> 'S'"),
+            QStringLiteral("DET.CODIGO, DET.ORDENA, DET.TIPO, DET.DETAIL"), {codigo, int(names.indexOf(QStringLiteral("ORDENA"))), 0, 1}, range, stop);
         for (const QVariantList &v : read) {
             const int c = v.at(codigo).toInt();
             if (!listed.contains(c))

@@ -59,8 +59,9 @@ public:
     static QString sql(const ListingSelection &s, Use use = Use::List, const QStringList &columns = {});
     static db::Params params(const ListingSelection &s, Use use = Use::List);
     // The listing's rows read at once: the result columns by name (upper case), and each row's
-    // values in that order. With `stop`, the statement runs watched (the screen's gauge turns
-    // meanwhile) and a stop asked breaks the read off: rz::Stopped.
+    // values in that order (a print form takes the rows over). A text equal to the row before's
+    // in the same column shares its storage. With `stop`, the statement runs watched (the
+    // screen's gauge turns meanwhile) and a stop asked breaks the read off: rz::Stopped.
     struct Rows {
         QStringList fields;
         QVector<QVariantList> values;
