@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <algorithm>
+#include <exception>
+#include <limits>
 
 #include "members/accounts/rules/ageing/ageing.h"
 #include "members/accounts/rules/documents/numbering.h"
@@ -53,13 +55,28 @@ QString membersIn(const StatementSelection &sel, const QString &col)
         .arg(col);
 }
 
-// The documents of a slice's members (alias COB), up to the WHERE that picks them by member
-// (parameters :WSOCIO1, :WSOCIO2). Open ones have an index by member; the others are walked
-// member by member from the members' table: given the range on the documents alone, SQLite takes
-// the index of a date window over every member's documents, for each slice.
-QString sliceDocuments(const StatementSelection &sel, bool openOnly)
+// SQLite reads a slice's documents member by member through their key, in its own process at
+// little cost a probe; PostgreSQL's server reads a range of members' documents through the date
+// indexes or a scan, whatever the range: it reads the whole selection in one slice.
+bool slicesByMember(const QSqlDatabase &db)
 {
-    if (openOnly)
+    return db::isSqlite(db);
+}
+
+int membersPerSlice(const QSqlDatabase &db, const StatementSelection &sel)
+{
+    if (sel.membersPerSlice > 0)
+        return sel.membersPerSlice;
+    return slicesByMember(db) ? 500 : std::numeric_limits<int>::max();
+}
+
+// The documents of a slice's members (alias COB), up to the WHERE that picks them by member
+// (parameters :WSOCIO1, :WSOCIO2). Open ones have an index by member; on SQLite the others are
+// walked member by member from the members' table: given the range on the documents alone, it
+// takes the index of a date window over every member's documents, for each slice.
+QString sliceDocuments(const QSqlDatabase &db, const StatementSelection &sel, bool openOnly)
+{
+    if (openOnly || !slicesByMember(db))
         return QStringLiteral("CLB_CLICOBMAS COB WHERE ") + membersIn(sel, QStringLiteral("COB.SOCIONRO"));
     return QStringLiteral("CLB_SOCIOS SOC CROSS JOIN CLB_CLICOBMAS COB WHERE COB.SOCIONRO = SOC.CODIGO AND ") +
            membersIn(sel, QStringLiteral("SOC.CODIGO"));
@@ -150,7 +167,7 @@ struct MemberSlice {
 template <typename F>
 void bySlices(const QSqlDatabase &db, const StatementSelection &sel, bool issueDates, bool openOnly, F &&each)
 {
-    const int per = std::max(1, sel.membersPerSlice);
+    const int per = membersPerSlice(db, sel);
     int from = sel.socioFrom;
     while (from <= sel.socioTo) {
         MemberSlice slice{sel, {}};
@@ -169,15 +186,47 @@ void bySlices(const QSqlDatabase &db, const StatementSelection &sel, bool issueD
     }
 }
 
-// What a run holds of the rows it gathered, let go a piece at a time with the stop question asked
-// (the screen's turn) as it goes: freed together, hundreds of thousands of rows would hold the
-// screen for a second or more.
-void letGo(const StopAsked &stop, QVector<QVariantMap> &v)
+// What a run holds let go a piece at a time, the stop question asked (the screen's turn) as it
+// goes: hundreds of thousands of rows freed together (PostgreSQL reads the whole selection in one
+// slice) would hold the screen for a second or more after "Parar".
+template <typename T>
+void letGo(const StopAsked &stop, QVector<T> &v)
 {
     while (!v.isEmpty()) {
         v.removeLast();
         if ((v.size() & 255) == 0)
             (void)stopAsked(stop);
+    }
+}
+template <typename K, typename V>
+void letGo(const StopAsked &stop, QHash<K, V> &h)
+{
+    // Erased in their order (each time from the first would walk the emptied buckets again).
+    for (auto it = h.begin(); it != h.end();) {
+        it = h.erase(it);
+        if ((h.size() & 255) == 0)
+            (void)stopAsked(stop);
+    }
+}
+
+// Each row of a read handed to `use`, taken over and freed once used; the stop question asked
+// at each. On a stop or a failure the rows left are let go a piece at a time.
+template <typename F>
+void eachTaken(const StopAsked &stop, QVector<QVariantList> &rows, F &&use)
+{
+    try {
+        for (QVariantList &taken : rows) {
+            const QVariantList q = std::move(taken);
+            askStop(stop);
+            use(q);
+        }
+    } catch (...) {
+        try {
+            letGo(stop, rows);
+        } catch (...) {
+            // Failing already: what is left goes with the vector.
+        }
+        throw;
     }
 }
 
@@ -256,12 +305,11 @@ namespace {
 
 // The document statement's members of a slice by number, each with his ageing balances; without
 // history those whose ageing row owes nothing are left out.
-QHash<int, QVariantMap> documentMembers(const MemberSlice &slice, bool openOnly, const StopAsked &stop)
+QHash<int, QVariantMap> documentMembers(MemberSlice &slice, bool openOnly, const StopAsked &stop)
 {
     QHash<int, QVariantMap> members;
     const QStringList names = memberColumnNames(true);
-    for (const QVariantList &values : slice.members) {
-        askStop(stop);
+    eachTaken(stop, slice.members, [&](const QVariantList &values) {
         const NamedRow r{names, values};
         QVariantMap m = particulars(r);
         const bool hasRow = !r.value(QStringLiteral("VCODIGO")).isNull();
@@ -276,80 +324,112 @@ QHash<int, QVariantMap> documentMembers(const MemberSlice &slice, bool openOnly,
         m.insert(QStringLiteral("PREDAT"), predat.toDouble());
         m.insert(QStringLiteral("RESPTOTAL"), (total + predat).rounded(Rounding::cents()).toDouble());
         // Open documents only: nothing owed by the ageing row, nothing to print.
-        if (openOnly && (!hasRow || (total + predat).isZero()))
-            continue;
-        members.insert(r.value(QStringLiteral("CODIGO")).toInt(), m);
-    }
+        if (!openOnly || (hasRow && !(total + predat).isZero()))
+            members.insert(r.value(QStringLiteral("CODIGO")).toInt(), m);
+    });
     return members;
+}
+
+// The document statement's columns, read by these names in this order.
+const QStringList &documentColumns()
+{
+    static const QStringList cols = {QStringLiteral("SOCIONRO"), QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO"),
+                                     QStringLiteral("OBSERV"), QStringLiteral("DATEMI"), QStringLiteral("DATVENC"),
+                                     QStringLiteral("VALDOC"), QStringLiteral("SVALAPAGAR")};
+    return cols;
+}
+
+// A document's line: the member's particulars, the document and the member's running balance.
+QVariantMap documentLine(const QVariantMap &member, const QVariantList &q, const QDate &today, RunningBalance &running)
+{
+    QVariantMap row = member;
+    row.insert(QStringLiteral("SOCIONRO"), q.value(0).toInt());
+    row.insert(QStringLiteral("TIPDOC"), q.value(1));
+    row.insert(QStringLiteral("DOCNRO"), q.value(2));
+    row.insert(QStringLiteral("OBSERV"), q.value(3));
+    row.insert(QStringLiteral("DATEMI"), q.value(4).toDate());
+    row.insert(QStringLiteral("DATVENC"), q.value(5).toDate());
+    row.insert(QStringLiteral("DIAS"), dias(q.value(5), today));
+    const NamedRow named{documentColumns(), q};
+    row.insert(QStringLiteral("VALDOC"), named.value(QStringLiteral("VALDOC")));
+    const Money4 s = db::money4(named.value(QStringLiteral("SVALAPAGAR")));
+    row.insert(QStringLiteral("SVALAPAGAR"), s.toDouble());
+    row.insert(QStringLiteral("SALDOCC"), running.add(s).toDouble());
+    return row;
 }
 
 // One slice of the document statement: its members' documents in their order, each member's
 // lines together with his running balance.
-void documentSlice(const QSqlDatabase &db, const MemberSlice &slice, const QDate &today, const StatementRowSink &sink,
+void documentSlice(const QSqlDatabase &db, MemberSlice &slice, const QDate &today, const StatementRowSink &sink,
                    const StopAsked &stop)
 {
     const bool openOnly = !slice.sel.history;
-    const QHash<int, QVariantMap> members = documentMembers(slice, openOnly, stop);
+    QHash<int, QVariantMap> members = documentMembers(slice, openOnly, stop);
     if (members.isEmpty())
         return;
-    db::Params p = {{QStringLiteral(":WSOCIO1"), slice.sel.socioFrom}, {QStringLiteral(":WSOCIO2"), slice.sel.socioTo}};
-    const QString w = windowWhere(slice.sel, true, openOnly, p);
-    // Read by these names (the statement's columns, in this order).
-    static const QStringList cols = {QStringLiteral("SOCIONRO"), QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO"),
-                                     QStringLiteral("OBSERV"), QStringLiteral("DATEMI"), QStringLiteral("DATVENC"),
-                                     QStringLiteral("VALDOC"), QStringLiteral("SVALAPAGAR")};
-    // In the members' order (theirs is by number too): each member's lines go out together.
-    const QVector<QVariantList> read = db::rows(db,
-                           QStringLiteral("SELECT COB.%3 FROM %2 "
-                                          "AND %1 ORDER BY COB.SOCIONRO, COB.DATVENC, COB.TIPDOC, COB.DOCNRO")
-                               .arg(w, sliceDocuments(slice.sel, openOnly), cols.join(QStringLiteral(", COB."))),
-                           p);
-    RunningBalance running;
-    int last = -1;
-    for (const QVariantList &q : read) {
-        askStop(stop);
-        const int socio = q.value(0).toInt();
-        auto it = members.constFind(socio);
-        if (it == members.constEnd())
-            continue;
-        QVariantMap row = *it;
-        row.insert(QStringLiteral("SOCIONRO"), socio);
-        row.insert(QStringLiteral("TIPDOC"), q.value(1));
-        row.insert(QStringLiteral("DOCNRO"), q.value(2));
-        row.insert(QStringLiteral("OBSERV"), q.value(3));
-        row.insert(QStringLiteral("DATEMI"), q.value(4).toDate());
-        row.insert(QStringLiteral("DATVENC"), q.value(5).toDate());
-        row.insert(QStringLiteral("DIAS"), dias(q.value(5), today));
-        const NamedRow named{cols, q};
-        row.insert(QStringLiteral("VALDOC"), named.value(QStringLiteral("VALDOC")));
-        const Money4 s = db::money4(named.value(QStringLiteral("SVALAPAGAR")));
-        row.insert(QStringLiteral("SVALAPAGAR"), s.toDouble());
-        if (socio != last) {
-            running = RunningBalance();
-            last = socio;
-        }
-        row.insert(QStringLiteral("SALDOCC"), running.add(s).toDouble());
-        sink(std::move(row));
+    try {
+        db::Params p = {{QStringLiteral(":WSOCIO1"), slice.sel.socioFrom}, {QStringLiteral(":WSOCIO2"), slice.sel.socioTo}};
+        const QString w = windowWhere(slice.sel, true, openOnly, p);
+        // In the members' order (theirs is by number too): each member's lines go out together.
+        QVector<QVariantList> read = db::rows(db,
+                               QStringLiteral("SELECT COB.%3 FROM %2 "
+                                              "AND %1 ORDER BY COB.SOCIONRO, COB.DATVENC, COB.TIPDOC, COB.DOCNRO")
+                                   .arg(w, sliceDocuments(db, slice.sel, openOnly), documentColumns().join(QStringLiteral(", COB."))),
+                               p);
+        RunningBalance running;
+        int last = -1;
+        eachTaken(stop, read, [&](const QVariantList &q) {
+            const int socio = q.value(0).toInt();
+            auto it = members.constFind(socio);
+            if (it == members.constEnd())
+                return;
+            if (socio != last) {
+                running = RunningBalance();
+                last = socio;
+            }
+            sink(documentLine(*it, q, today, running));
+        });
+    } catch (...) {
+        letGo(stop, members);
+        throw;
     }
+    letGo(stop, members);
 }
 
 void documentRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StatementRowSink &sink,
                   const StopAsked &stop)
 {
-    bySlices(db, sel, true, !sel.history, [&](const MemberSlice &slice) { documentSlice(db, slice, today, sink, stop); });
+    bySlices(db, sel, true, !sel.history, [&](MemberSlice &slice) { documentSlice(db, slice, today, sink, stop); });
 }
 
 // One slice of the accounting statement: its members' documents and receipts gathered by member,
 // with their balances brought forward, then each member's lines in date order.
 class AccountingSlice {
 public:
-    AccountingSlice(const QSqlDatabase &db, const MemberSlice &slice, const QDate &today, bool dueDatesOnly, const StopAsked &stop)
+    AccountingSlice(const QSqlDatabase &db, MemberSlice &slice, const QDate &today, bool dueDatesOnly, const StopAsked &stop)
         : db_(db), slice_(slice), today_(today), issueDates_(!dueDatesOnly), stop_(stop),
           periodFirst_(issueDates_ ? slice.sel.emiFirst : slice.sel.vencFirst),
           periodLast_(issueDates_ ? slice.sel.emiLast : slice.sel.vencLast),
-          range_({{QStringLiteral(":WSOCIO1"), slice.sel.socioFrom}, {QStringLiteral(":WSOCIO2"), slice.sel.socioTo}})
+          range_({{QStringLiteral(":WSOCIO1"), slice.sel.socioFrom}, {QStringLiteral(":WSOCIO2"), slice.sel.socioTo}}),
+          failing_(std::uncaught_exceptions())
     {
     }
+    // On a stop or a failure, what the slice gathered is let go a piece at a time.
+    ~AccountingSlice()
+    {
+        if (std::uncaught_exceptions() <= failing_)
+            return;
+        try {
+            letGo(stop_, lines_);
+            letGo(stop_, priorDebit_);
+            letGo(stop_, priorCredit_);
+            letGo(stop_, slice_.members);
+        } catch (...) {
+            // Failing already: what is left goes with the containers.
+        }
+    }
+    AccountingSlice(const AccountingSlice &) = delete;
+    AccountingSlice &operator=(const AccountingSlice &) = delete;
 
     void run(const StatementRowSink &sink)
     {
@@ -357,14 +437,17 @@ public:
         readBroughtForward();
         readReceipts();
         const QStringList names = memberColumnNames(true);
-        for (const QVariantList &q : slice_.members) {
-            askStop(stop_);
+        eachTaken(stop_, slice_.members, [&](const QVariantList &q) {
             const int socio = q.value(0).toInt();
             auto it = lines_.find(socio);
-            if (it == lines_.end() || it->isEmpty())
-                continue;   // nothing in the period: the member is left out
+            if (it == lines_.end())
+                return;   // nothing in the period: the member is left out
             memberLines(socio, particulars(NamedRow{names, q}), *it, sink);
-        }
+            lines_.erase(it);   // freed member by member, between the stop questions
+        });
+        letGo(stop_, lines_);   // those of members not listed
+        letGo(stop_, priorDebit_);
+        letGo(stop_, priorCredit_);
     }
 
 private:
@@ -383,13 +466,12 @@ private:
         static const QStringList cols = {QStringLiteral("SOCIONRO"), QStringLiteral("OBSERV"), QStringLiteral("DOCNRO"),
                                          QStringLiteral("DATEMI"),   QStringLiteral("DATVENC"), QStringLiteral("VALDOC"),
                                          QStringLiteral("DEBCRE")};
-        const QVector<QVariantList> read = db::rows(db_,
+        QVector<QVariantList> read = db::rows(db_,
                                QStringLiteral("SELECT COB.%3 FROM %2 AND "
                                               "COB.DEBCRE IN ('D', 'C') AND %1")
-                                   .arg(w, sliceDocuments(slice_.sel, false), cols.join(QStringLiteral(", COB."))),
+                                   .arg(w, sliceDocuments(db_, slice_.sel, false), cols.join(QStringLiteral(", COB."))),
                                p);
-        for (const QVariantList &q : read) {
-            askStop(stop_);
+        eachTaken(stop_, read, [&](const QVariantList &q) {
             const bool debit = NamedRow{cols, q}.value(QStringLiteral("DEBCRE")).toString() == QLatin1String("D");
             QVariantMap r;
             r.insert(QStringLiteral("OBSERV"), q.value(1));
@@ -401,7 +483,7 @@ private:
             r.insert(QStringLiteral("VALCRE"), debit ? 0.0 : q.value(5).toDouble());
             r.insert(QStringLiteral("TIPO"), debit ? QStringLiteral("D") : QStringLiteral("C"));
             lines_[q.value(0).toInt()].append({q.value(3).toDate(), 0, q.value(2).toInt(), r});
-        }
+        });
     }
 
     // Balance brought forward: the documents before the period ...
@@ -409,18 +491,17 @@ private:
     {
         db::Params p = range_;
         p.emplace_back(QStringLiteral(":WINICIO"), periodFirst_);
-        const QVector<QVariantList> read = db::rows(db_,
+        QVector<QVariantList> read = db::rows(db_,
                                QStringLiteral("SELECT SOCIONRO, SUM(CASE WHEN DEBCRE = 'D' THEN VALDOC ELSE 0 END), "
                                               "SUM(CASE WHEN DEBCRE = 'C' THEN VALDOC ELSE 0 END) FROM CLB_CLICOBMAS "
                                               "WHERE %2 AND %1 < :WINICIO GROUP BY SOCIONRO")
                                    .arg(issueDates_ ? QStringLiteral("DATEMI") : QStringLiteral("DATVENC"),
                                         membersIn(slice_.sel, QStringLiteral("SOCIONRO"))),
                                p);
-        for (const QVariantList &q : read) {
-            askStop(stop_);
+        eachTaken(stop_, read, [&](const QVariantList &q) {
             priorDebit_[q.value(0).toInt()] = db::money4(q.value(1));
             priorCredit_[q.value(0).toInt()] = db::money4(q.value(2));
-        }
+        });
     }
 
     // ... and the receipts: listed when they paid a document of the windows or fall in the
@@ -429,15 +510,14 @@ private:
     {
         db::Params p = range_;
         const QString w = windowWhere(slice_.sel, issueDates_, false, p, QStringLiteral("R"));
-        const QVector<QVariantList> read = db::rows(db_,
+        QVector<QVariantList> read = db::rows(db_,
                                QStringLiteral("SELECT R.SOCIONRO, R.RECIBO, R.DATEMI, R.VALTOT, CASE WHEN EXISTS (SELECT 1 FROM CLB_CLICOBDET D "
                                               "JOIN CLB_CLICOBMAS COB ON COB.SOCIONRO = D.SOCIONRO AND COB.TIPDOC = D.TIPDOC AND "
                                               "COB.DOCNRO = D.DOCNRO WHERE D.RECIBONRO = R.RECIBO AND COB.SOCIONRO = R.SOCIONRO AND %1) "
                                               "THEN 1 ELSE 0 END AS PAGOU FROM CLB_CLICOBREC R WHERE %2 AND %3")
                                    .arg(w, membersIn(slice_.sel, QStringLiteral("R.SOCIONRO")), closedReceipt(QStringLiteral("R"))),
                                p);
-        for (const QVariantList &q : read) {
-            askStop(stop_);
+        eachTaken(stop_, read, [&](const QVariantList &q) {
             const int socio = q.value(0).toInt();
             const QDate d = q.value(2).toDate();
             const bool listed = q.value(4).toInt() == 1 || (d.isValid() && d >= periodFirst_ && d <= periodLast_);
@@ -456,7 +536,7 @@ private:
             } else if (d.isValid() && d < periodFirst_) {
                 priorCredit_[socio] += total;
             }
-        }
+        });
     }
 
     // A member's lines in date order (documents before receipts on a day, then by number), each
@@ -496,7 +576,7 @@ private:
     }
 
     const QSqlDatabase &db_;
-    const MemberSlice &slice_;
+    MemberSlice &slice_;
     const QDate today_;
     const bool issueDates_;
     const StopAsked &stop_;
@@ -504,13 +584,14 @@ private:
     const db::Params range_;
     QHash<int, QVector<Line>> lines_;
     QHash<int, Money4> priorDebit_, priorCredit_;
+    const int failing_;
 };
 
 void accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
                     const StatementRowSink &sink, const StopAsked &stop)
 {
     bySlices(db, sel, !dueDatesOnly, false,
-             [&](const MemberSlice &slice) { AccountingSlice(db, slice, today, dueDatesOnly, stop).run(sink); });
+             [&](MemberSlice &slice) { AccountingSlice(db, slice, today, dueDatesOnly, stop).run(sink); });
 }
 
 } // namespace
