@@ -3,6 +3,7 @@
 // that computes the same figures; the value movements screen as the user waits for it (its longest
 // freeze, "Parar" to the screen usable), and so the statements screen printing every member's
 // statement (the document one and the accounting one) to the form handed to the preview.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QLineEdit>
@@ -315,13 +316,20 @@ void benchMovementsScreen(int year)
 }
 
 // "Imprimir" on the statements screen with its defaults (every member), `accounting` the
-// accounting statement, to its form handed to the preview.
+// accounting statement, to its form handed to the preview. RZ_BENCH_PDF=<folder>: the form is
+// written there as a PDF too, inside the time (statement_document.pdf, statement_accounting.pdf:
+// the printed text of two builds compared on a small club).
 ScreenRun statementsScreen(bool accounting, int stopAfterMs)
 {
     test::ScriptedMessages msgs;
     ScreenRun r;
     // The preview lays its pages out under a gauge of its own: timed here to the form handed to it.
-    statementPreviewAnswer = [&r](report::Report &) { r.shown = true; };
+    statementPreviewAnswer = [&r, accounting](report::Report &form) {
+        r.shown = true;
+        const QString folder = qEnvironmentVariable("RZ_BENCH_PDF");
+        if (!folder.isEmpty())
+            form.exportPdf(QDir(folder).filePath(accounting ? QStringLiteral("statement_accounting.pdf") : QStringLiteral("statement_document.pdf")));
+    };
     MemberStatementsScreen s;
     s.show();
     (void)QTest::qWaitForWindowExposed(&s);

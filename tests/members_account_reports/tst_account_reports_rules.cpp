@@ -4,6 +4,7 @@
 #include <QSqlRecord>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "fixture.h"
@@ -368,6 +369,117 @@ private slots:
         const auto byDue = accountingStatementRows(club(), due, kToday, true);
         QCOMPARE(column(byDue, "DOCNRO"), (QStringList{"901", "2", "3"}));
         QCOMPARE(byDue[0].value("SALDOANT").toDouble(), 20.0);   // her first document fell due before
+    }
+
+    // The statements read their members a slice at a time. Over a generated club (sparse member
+    // numbers, a member without documents, one whose ageing row owes nothing, receipts before and
+    // in the period), every slice size gives the rows of one read, and each member's running
+    // balance is his amounts added up again. A stop at any point of a sliced run throws Stopped
+    // with the rows given so far a whole prefix of the run's, and the next run reads them all.
+    void statementsReadInSlices()
+    {
+        accountYears({}, {});
+        settlementType(1, QStringLiteral("Cheque"));
+        const QList<int> numbers = {1, 2, 4, 7, 11, 16, 22, 29, 37};
+        quint32 seed = 20240615;
+        auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+        int docnro = 1, recibo = 900;
+        for (int socio : numbers) {
+            member(socio, QStringLiteral("Socio %1").arg(socio));
+            if (socio == 4)
+                continue;   // no documents
+            double open = 0;
+            for (int i = 0; i < 8; ++i) {
+                const QDate emi = QDate(2023, 1, 1).addDays(int(next() % 560));
+                const double amount = double(100 + next() % 9900) / 100.0;   // cents
+                const bool credit = next() % 5 == 0;
+                const bool paid = socio == 7 || next() % 3 == 0;   // member 7 owes nothing
+                const int n = docnro++;
+                doc({socio, credit ? "N/Crédito" : "Quota", n, emi, emi.addDays(30), amount, credit ? "C" : "D", paid ? "S" : "N",
+                     paid ? 0.0 : -1.0});
+                if (paid && !credit) {
+                    const QDate on = emi.addDays(int(next() % 60));
+                    line(socio, "Quota", n, 1, amount, on, recibo);
+                    receipt(recibo++, socio, on, amount);
+                } else if (!paid) {
+                    open += credit ? -amount : amount;
+                }
+            }
+            ageingRow(socio, socio == 7 ? 0 : open);
+        }
+        StatementSelection all = statementDefaults(club(), kToday);
+        all.membersPerSlice = 1000;
+        struct Kind {
+            const char *name;
+            std::function<void(const StatementSelection &, const StatementRowSink &, const StopAsked &)> into;
+        };
+        const Kind kinds[] = {
+            {"document, open", [](const StatementSelection &s, const StatementRowSink &k, const StopAsked &st) {
+                 documentStatementInto(club(), s, kToday, k, st);
+             }},
+            {"document, history", [](StatementSelection s, const StatementRowSink &k, const StopAsked &st) {
+                 s.history = true;
+                 documentStatementInto(club(), s, kToday, k, st);
+             }},
+            {"accounting", [](const StatementSelection &s, const StatementRowSink &k, const StopAsked &st) {
+                 accountingStatementInto(club(), s, kToday, false, k, st);
+             }},
+            {"accounting by due dates", [](const StatementSelection &s, const StatementRowSink &k, const StopAsked &st) {
+                 accountingStatementInto(club(), s, kToday, true, k, st);
+             }},
+        };
+        for (const Kind &kind : kinds) {
+            const bool accounting = QByteArray(kind.name).startsWith("accounting");
+            QVector<QVariantMap> whole;
+            kind.into(all, [&whole](QVariantMap &&r) { whole << r; }, {});
+            QVERIFY2(whole.size() > 10, kind.name);
+            // Each member's running balance added up again from his amounts; the accounting one
+            // ends at his totals.
+            double balance = 0;
+            for (qsizetype i = 0; i < whole.size(); ++i) {
+                const QVariantMap &r = whole[i];
+                const bool first = i == 0 || whole[i - 1].value("CODIGO") != r.value("CODIGO");
+                QVERIFY2(i == 0 || whole[i - 1].value("CODIGO").toInt() <= r.value("CODIGO").toInt(), kind.name);   // by member
+                if (first)
+                    balance = accounting ? r.value("SALDOANT").toDouble() : 0;
+                balance = roundDecimals(balance + (accounting ? r.value("VALDEB").toDouble() - r.value("VALCRE").toDouble()
+                                                              : r.value("SVALAPAGAR").toDouble()), 2);
+                QCOMPARE(r.value("SALDOCC").toDouble(), balance);
+                if (accounting && (i + 1 == whole.size() || whole[i + 1].value("CODIGO") != r.value("CODIGO")))
+                    QCOMPARE(balance, roundDecimals(r.value("TOTDEB").toDouble() - r.value("TOTCRE").toDouble(), 2));
+            }
+            for (int per : {1, 2, 4}) {
+                StatementSelection sliced = all;
+                sliced.membersPerSlice = per;
+                const QString what = QStringLiteral("%1, slices of %2").arg(QLatin1String(kind.name)).arg(per);
+                QVector<QVariantMap> rows;
+                int asked = 0;
+                kind.into(sliced, [&rows](QVariantMap &&r) { rows << r; }, [&asked] { return ++asked < 0; });
+                QVERIFY2(rows == whole, qPrintable(what));
+                // Stopped at the first question, half-way and near the end.
+                for (int at : {1, asked / 2, asked * 9 / 10}) {
+                    int n = 0;
+                    rows.clear();
+                    bool stopped = false;
+                    try {
+                        kind.into(sliced, [&rows](QVariantMap &&r) { rows << r; }, [&n, at] { return ++n >= at; });
+                    } catch (const Stopped &) {
+                        stopped = true;
+                    }
+                    QVERIFY2(stopped && rows.size() < whole.size(), qPrintable(QStringLiteral("%1, stop at %2").arg(what).arg(at)));
+                    QVERIFY2(rows == whole.mid(0, rows.size()), qPrintable(what));
+                }
+            }
+            if (accounting)
+                continue;
+            // The rows gathered: none after a stop, then all of them.
+            StatementSelection s = all;
+            s.history = QByteArray(kind.name).endsWith("history");
+            s.membersPerSlice = 2;
+            int n = 0;
+            QVERIFY_THROWS_EXCEPTION(Stopped, documentStatementRows(club(), s, kToday, [&n] { return ++n >= 7; }));
+            QVERIFY(documentStatementRows(club(), s, kToday) == whole);
+        }
     }
 
     // The rebuild of every member: payment counts, open amounts, paid flags and days from the

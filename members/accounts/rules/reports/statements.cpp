@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <exception>
-#include <tuple>
+#include <limits>
 
 #include "members/accounts/rules/ageing/ageing.h"
 #include "members/accounts/rules/documents/numbering.h"
@@ -53,6 +53,33 @@ QString membersIn(const StatementSelection &sel, const QString &col)
     return (sel.socioFrom == sel.socioTo ? QStringLiteral("%1 = :WSOCIO1 AND %1 <= :WSOCIO2")
                                          : QStringLiteral("%1 >= :WSOCIO1 AND %1 <= :WSOCIO2"))
         .arg(col);
+}
+
+// SQLite reads a slice's documents member by member through their key, in its own process at
+// little cost a probe; PostgreSQL's server reads a range of members' documents through the date
+// indexes or a scan, whatever the range: it reads the whole selection in one slice.
+bool slicesByMember(const QSqlDatabase &db)
+{
+    return db::isSqlite(db);
+}
+
+int membersPerSlice(const QSqlDatabase &db, const StatementSelection &sel)
+{
+    if (sel.membersPerSlice > 0)
+        return sel.membersPerSlice;
+    return slicesByMember(db) ? 500 : std::numeric_limits<int>::max();
+}
+
+// The documents of a slice's members (alias COB), up to the WHERE that picks them by member
+// (parameters :WSOCIO1, :WSOCIO2). Open ones have an index by member; on SQLite the others are
+// walked member by member from the members' table: given the range on the documents alone, it
+// takes the index of a date window over every member's documents, for each slice.
+QString sliceDocuments(const QSqlDatabase &db, const StatementSelection &sel, bool openOnly)
+{
+    if (openOnly || !slicesByMember(db))
+        return QStringLiteral("CLB_CLICOBMAS COB WHERE ") + membersIn(sel, QStringLiteral("COB.SOCIONRO"));
+    return QStringLiteral("CLB_SOCIOS SOC CROSS JOIN CLB_CLICOBMAS COB WHERE COB.SOCIONRO = SOC.CODIGO AND ") +
+           membersIn(sel, QStringLiteral("SOC.CODIGO"));
 }
 
 // Conditions on the documents of the windows (alias COB) and their parameters.
@@ -128,8 +155,40 @@ void askStop(const StopAsked &stop)
         throw Stopped{};
 }
 
+// A slice of the selection's members: the selection narrowed to their numbers and their rows
+// (membersStatement's with details, by number).
+struct MemberSlice {
+    StatementSelection sel;
+    QVector<QVariantList> members;
+};
+
+// Runs `each` over the selection's members a slice at a time, in their order: the members of the
+// next slice are the first ones above the last slice's last member (their number is the key).
+template <typename F>
+void bySlices(const QSqlDatabase &db, const StatementSelection &sel, bool issueDates, bool openOnly, F &&each)
+{
+    const int per = membersPerSlice(db, sel);
+    int from = sel.socioFrom;
+    while (from <= sel.socioTo) {
+        MemberSlice slice{sel, {}};
+        slice.sel.socioFrom = from;
+        Statement s = membersStatement(slice.sel, issueDates, openOnly, true);
+        s.sql += QStringLiteral(" LIMIT :WLIMITE");
+        s.params.emplace_back(QStringLiteral(":WLIMITE"), per);
+        slice.members = db::rows(db, s.sql, s.params);
+        if (slice.members.isEmpty())
+            return;
+        slice.sel.socioTo = slice.members.constLast().value(0).toInt();
+        each(slice);
+        if (slice.members.size() < per || slice.sel.socioTo >= sel.socioTo)
+            return;
+        from = slice.sel.socioTo + 1;
+    }
+}
+
 // What a run holds let go a piece at a time, the stop question asked (the screen's turn) as it
-// goes: freed together, hundreds of thousands of rows would hold the screen for a second or more.
+// goes: hundreds of thousands of rows freed together (PostgreSQL reads the whole selection in one
+// slice) would hold the screen for a second or more after "Parar".
 template <typename T>
 void letGo(const StopAsked &stop, QVector<T> &v)
 {
@@ -150,43 +209,48 @@ void letGo(const StopAsked &stop, QHash<K, V> &h)
     }
 }
 
-// On a stop (or any failure) while rows are read, lets go of what the run holds a piece at a time
-// with the screen's turns.
-template <typename... C>
-class DropOnStop {
-public:
-    explicit DropOnStop(const StopAsked &stop, C &...held) : stop_(stop), held_(held...), failing_(std::uncaught_exceptions()) {}
-    ~DropOnStop()
-    {
-        if (std::uncaught_exceptions() <= failing_)
-            return;
-        try {
-            std::apply([this](auto &...c) { (letGo(stop_, c), ...); }, held_);
-        } catch (...) {
-            // The run is failing already: what is left goes with the containers.
+// Each row of a read handed to `use`, taken over and freed once used; the stop question asked
+// at each. On a stop or a failure the rows left are let go a piece at a time.
+template <typename F>
+void eachTaken(const StopAsked &stop, QVector<QVariantList> &rows, F &&use)
+{
+    try {
+        for (QVariantList &taken : rows) {
+            const QVariantList q = std::move(taken);
+            askStop(stop);
+            use(q);
         }
+    } catch (...) {
+        try {
+            letGo(stop, rows);
+        } catch (...) {
+            // Failing already: what is left goes with the vector.
+        }
+        throw;
     }
-    DropOnStop(const DropOnStop &) = delete;
-    DropOnStop &operator=(const DropOnStop &) = delete;
-
-private:
-    const StopAsked &stop_;
-    std::tuple<C &...> held_;
-    int failing_;
-};
+}
 
 void documentRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StatementRowSink &sink,
                   const StopAsked &stop);
 void accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
                     const StatementRowSink &sink, const StopAsked &stop);
 
-// The rows of a statement run through `into` (a sink), gathered.
+// The rows of a statement run through `into` (a sink), gathered; let go a piece at a time on a
+// stop or a failure.
 template <typename F>
 QVector<QVariantMap> gathered(const StopAsked &stop, F &&into)
 {
     QVector<QVariantMap> out;
-    DropOnStop drop(stop, out);
-    into([&out](QVariantMap &&row) { out.append(std::move(row)); });
+    try {
+        into([&out](QVariantMap &&row) { out.append(std::move(row)); });
+    } catch (...) {
+        try {
+            letGo(stop, out);
+        } catch (...) {
+            // Failing already: what is left goes with the vector.
+        }
+        throw;
+    }
     return out;
 }
 
@@ -239,183 +303,224 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
 
 namespace {
 
-void documentRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StatementRowSink &sink,
-                  const StopAsked &stop)
+// The document statement's members of a slice by number, each with his ageing balances; without
+// history those whose ageing row owes nothing are left out.
+QHash<int, QVariantMap> documentMembers(MemberSlice &slice, bool openOnly, const StopAsked &stop)
 {
-    const bool openOnly = !sel.history;
     QHash<int, QVariantMap> members;
-    DropOnStop dropMembers(stop, members);
-    {
-        const Statement s = membersStatement(sel, true, openOnly, true);
-        const QStringList names = memberColumnNames(true);
-        for (const QVariantList &values : db::rows(db, s.sql, s.params)) {
-            askStop(stop);
-            const NamedRow r{names, values};
-            QVariantMap m = particulars(r);
-            const bool hasRow = !r.value(QStringLiteral("VCODIGO")).isNull();
-            Money4 total;
-            for (int i = 0; i < kBucketCount; ++i) {
-                const QString c = bucketColumn(bucketAt(i));
-                m.insert(c, r.value(c).toDouble());
-                total += db::money4(r.value(c));
-            }
-            const Money4 predat = db::money4(r.value(QStringLiteral("PREDAT")));
-            m.insert(QStringLiteral("TOTAL"), total.rounded(Rounding::cents()).toDouble());
-            m.insert(QStringLiteral("PREDAT"), predat.toDouble());
-            m.insert(QStringLiteral("RESPTOTAL"), (total + predat).rounded(Rounding::cents()).toDouble());
-            // Open documents only: nothing owed by the ageing row, nothing to print.
-            if (openOnly && (!hasRow || (total + predat).isZero()))
-                continue;
-            members.insert(r.value(QStringLiteral("CODIGO")).toInt(), m);
+    const QStringList names = memberColumnNames(true);
+    eachTaken(stop, slice.members, [&](const QVariantList &values) {
+        const NamedRow r{names, values};
+        QVariantMap m = particulars(r);
+        const bool hasRow = !r.value(QStringLiteral("VCODIGO")).isNull();
+        Money4 total;
+        for (int i = 0; i < kBucketCount; ++i) {
+            const QString c = bucketColumn(bucketAt(i));
+            m.insert(c, r.value(c).toDouble());
+            total += db::money4(r.value(c));
         }
-    }
-    if (members.isEmpty())
-        return;
+        const Money4 predat = db::money4(r.value(QStringLiteral("PREDAT")));
+        m.insert(QStringLiteral("TOTAL"), total.rounded(Rounding::cents()).toDouble());
+        m.insert(QStringLiteral("PREDAT"), predat.toDouble());
+        m.insert(QStringLiteral("RESPTOTAL"), (total + predat).rounded(Rounding::cents()).toDouble());
+        // Open documents only: nothing owed by the ageing row, nothing to print.
+        if (!openOnly || (hasRow && !(total + predat).isZero()))
+            members.insert(r.value(QStringLiteral("CODIGO")).toInt(), m);
+    });
+    return members;
+}
 
-    db::Params p = {{QStringLiteral(":WSOCIO1"), sel.socioFrom}, {QStringLiteral(":WSOCIO2"), sel.socioTo}};
-    const QString w = windowWhere(sel, true, openOnly, p);
-    // Read by these names (the statement's columns, in this order).
+// The document statement's columns, read by these names in this order.
+const QStringList &documentColumns()
+{
     static const QStringList cols = {QStringLiteral("SOCIONRO"), QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO"),
                                      QStringLiteral("OBSERV"), QStringLiteral("DATEMI"), QStringLiteral("DATVENC"),
                                      QStringLiteral("VALDOC"), QStringLiteral("SVALAPAGAR")};
-    // In the members' order (theirs is by number too): each member's lines go out together.
-    QVector<QVariantList> read = db::rows(db,
-                           QStringLiteral("SELECT COB.%3 FROM CLB_CLICOBMAS COB WHERE %2 "
-                                          "AND %1 ORDER BY COB.SOCIONRO, COB.DATVENC, COB.TIPDOC, COB.DOCNRO")
-                               .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO")), cols.join(QStringLiteral(", COB."))),
-                           p);
-    DropOnStop dropRead(stop, read);
-    RunningBalance running;
-    int last = -1;
-    for (QVariantList &taken : read) {
-        const QVariantList q = std::move(taken);   // each row freed once used
-        askStop(stop);
-        const int socio = q.value(0).toInt();
-        auto it = members.constFind(socio);
-        if (it == members.constEnd())
-            continue;
-        QVariantMap row = *it;
-        row.insert(QStringLiteral("SOCIONRO"), socio);
-        row.insert(QStringLiteral("TIPDOC"), q.value(1));
-        row.insert(QStringLiteral("DOCNRO"), q.value(2));
-        row.insert(QStringLiteral("OBSERV"), q.value(3));
-        row.insert(QStringLiteral("DATEMI"), q.value(4).toDate());
-        row.insert(QStringLiteral("DATVENC"), q.value(5).toDate());
-        row.insert(QStringLiteral("DIAS"), dias(q.value(5), today));
-        const NamedRow named{cols, q};
-        row.insert(QStringLiteral("VALDOC"), named.value(QStringLiteral("VALDOC")));
-        const Money4 s = db::money4(named.value(QStringLiteral("SVALAPAGAR")));
-        row.insert(QStringLiteral("SVALAPAGAR"), s.toDouble());
-        if (socio != last) {
-            running = RunningBalance();
-            last = socio;
-        }
-        row.insert(QStringLiteral("SALDOCC"), running.add(s).toDouble());
-        sink(std::move(row));
+    return cols;
+}
+
+// A document's line: the member's particulars, the document and the member's running balance.
+QVariantMap documentLine(const QVariantMap &member, const QVariantList &q, const QDate &today, RunningBalance &running)
+{
+    QVariantMap row = member;
+    row.insert(QStringLiteral("SOCIONRO"), q.value(0).toInt());
+    row.insert(QStringLiteral("TIPDOC"), q.value(1));
+    row.insert(QStringLiteral("DOCNRO"), q.value(2));
+    row.insert(QStringLiteral("OBSERV"), q.value(3));
+    row.insert(QStringLiteral("DATEMI"), q.value(4).toDate());
+    row.insert(QStringLiteral("DATVENC"), q.value(5).toDate());
+    row.insert(QStringLiteral("DIAS"), dias(q.value(5), today));
+    const NamedRow named{documentColumns(), q};
+    row.insert(QStringLiteral("VALDOC"), named.value(QStringLiteral("VALDOC")));
+    const Money4 s = db::money4(named.value(QStringLiteral("SVALAPAGAR")));
+    row.insert(QStringLiteral("SVALAPAGAR"), s.toDouble());
+    row.insert(QStringLiteral("SALDOCC"), running.add(s).toDouble());
+    return row;
+}
+
+// One slice of the document statement: its members' documents in their order, each member's
+// lines together with his running balance.
+void documentSlice(const QSqlDatabase &db, MemberSlice &slice, const QDate &today, const StatementRowSink &sink,
+                   const StopAsked &stop)
+{
+    const bool openOnly = !slice.sel.history;
+    QHash<int, QVariantMap> members = documentMembers(slice, openOnly, stop);
+    if (members.isEmpty())
+        return;
+    try {
+        db::Params p = {{QStringLiteral(":WSOCIO1"), slice.sel.socioFrom}, {QStringLiteral(":WSOCIO2"), slice.sel.socioTo}};
+        const QString w = windowWhere(slice.sel, true, openOnly, p);
+        // In the members' order (theirs is by number too): each member's lines go out together.
+        QVector<QVariantList> read = db::rows(db,
+                               QStringLiteral("SELECT COB.%3 FROM %2 "
+                                              "AND %1 ORDER BY COB.SOCIONRO, COB.DATVENC, COB.TIPDOC, COB.DOCNRO")
+                                   .arg(w, sliceDocuments(db, slice.sel, openOnly), documentColumns().join(QStringLiteral(", COB."))),
+                               p);
+        RunningBalance running;
+        int last = -1;
+        eachTaken(stop, read, [&](const QVariantList &q) {
+            const int socio = q.value(0).toInt();
+            auto it = members.constFind(socio);
+            if (it == members.constEnd())
+                return;
+            if (socio != last) {
+                running = RunningBalance();
+                last = socio;
+            }
+            sink(documentLine(*it, q, today, running));
+        });
+    } catch (...) {
+        letGo(stop, members);
+        throw;
     }
-    letGo(stop, read);
     letGo(stop, members);
 }
 
-void accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
-                    const StatementRowSink &sink, const StopAsked &stop)
+void documentRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StatementRowSink &sink,
+                  const StopAsked &stop)
 {
-    const bool issueDates = !dueDatesOnly;
-    const QDate periodFirst = issueDates ? sel.emiFirst : sel.vencFirst;
-    const QDate periodLast = issueDates ? sel.emiLast : sel.vencLast;
+    bySlices(db, sel, true, !sel.history, [&](MemberSlice &slice) { documentSlice(db, slice, today, sink, stop); });
+}
 
-    QHash<int, QVariantMap> members;
-    QVector<int> order;
+// One slice of the accounting statement: its members' documents and receipts gathered by member,
+// with their balances brought forward, then each member's lines in date order.
+class AccountingSlice {
+public:
+    AccountingSlice(const QSqlDatabase &db, MemberSlice &slice, const QDate &today, bool dueDatesOnly, const StopAsked &stop)
+        : db_(db), slice_(slice), today_(today), issueDates_(!dueDatesOnly), stop_(stop),
+          periodFirst_(issueDates_ ? slice.sel.emiFirst : slice.sel.vencFirst),
+          periodLast_(issueDates_ ? slice.sel.emiLast : slice.sel.vencLast),
+          range_({{QStringLiteral(":WSOCIO1"), slice.sel.socioFrom}, {QStringLiteral(":WSOCIO2"), slice.sel.socioTo}}),
+          failing_(std::uncaught_exceptions())
     {
-        const Statement s = membersStatement(sel, issueDates, false, true);
-        const QStringList names = memberColumnNames(true);
-        for (const QVariantList &q : db::rows(db, s.sql, s.params)) {
-            askStop(stop);
-            const int codigo = q.value(0).toInt();
-            members.insert(codigo, particulars(NamedRow{names, q}));
-            order << codigo;
+    }
+    // On a stop or a failure, what the slice gathered is let go a piece at a time.
+    ~AccountingSlice()
+    {
+        if (std::uncaught_exceptions() <= failing_)
+            return;
+        try {
+            letGo(stop_, lines_);
+            letGo(stop_, priorDebit_);
+            letGo(stop_, priorCredit_);
+            letGo(stop_, slice_.members);
+        } catch (...) {
+            // Failing already: what is left goes with the containers.
         }
     }
+    AccountingSlice(const AccountingSlice &) = delete;
+    AccountingSlice &operator=(const AccountingSlice &) = delete;
 
+    void run(const StatementRowSink &sink)
+    {
+        readDocuments();
+        readBroughtForward();
+        readReceipts();
+        const QStringList names = memberColumnNames(true);
+        eachTaken(stop_, slice_.members, [&](const QVariantList &q) {
+            const int socio = q.value(0).toInt();
+            auto it = lines_.find(socio);
+            if (it == lines_.end())
+                return;   // nothing in the period: the member is left out
+            memberLines(socio, particulars(NamedRow{names, q}), *it, sink);
+            lines_.erase(it);   // freed member by member, between the stop questions
+        });
+        letGo(stop_, lines_);   // those of members not listed
+        letGo(stop_, priorDebit_);
+        letGo(stop_, priorCredit_);
+    }
+
+private:
     struct Line {
         QDate datemi;
         int kindOrder;   // documents before receipts on the same day
         int docnro;
         QVariantMap row;
     };
-    QHash<int, QVector<Line>> lines;
-    QHash<int, Money4> priorDebit, priorCredit;
-    DropOnStop drop(stop, members, lines, priorDebit, priorCredit);
-    const db::Params range = {{QStringLiteral(":WSOCIO1"), sel.socioFrom}, {QStringLiteral(":WSOCIO2"), sel.socioTo}};
 
     // Debit and credit documents of the windows.
+    void readDocuments()
     {
-        db::Params p = range;
-        const QString w = windowWhere(sel, issueDates, false, p);
+        db::Params p = range_;
+        const QString w = windowWhere(slice_.sel, issueDates_, false, p);
         static const QStringList cols = {QStringLiteral("SOCIONRO"), QStringLiteral("OBSERV"), QStringLiteral("DOCNRO"),
                                          QStringLiteral("DATEMI"),   QStringLiteral("DATVENC"), QStringLiteral("VALDOC"),
                                          QStringLiteral("DEBCRE")};
-        QVector<QVariantList> read = db::rows(db,
-                               QStringLiteral("SELECT COB.%3 FROM CLB_CLICOBMAS COB WHERE %2 AND "
+        QVector<QVariantList> read = db::rows(db_,
+                               QStringLiteral("SELECT COB.%3 FROM %2 AND "
                                               "COB.DEBCRE IN ('D', 'C') AND %1")
-                                   .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO")), cols.join(QStringLiteral(", COB."))),
+                                   .arg(w, sliceDocuments(db_, slice_.sel, false), cols.join(QStringLiteral(", COB."))),
                                p);
-        DropOnStop dropRead(stop, read);
-        for (QVariantList &taken : read) {
-            const QVariantList q = std::move(taken);   // each row freed once used
-            askStop(stop);
+        eachTaken(stop_, read, [&](const QVariantList &q) {
             const bool debit = NamedRow{cols, q}.value(QStringLiteral("DEBCRE")).toString() == QLatin1String("D");
             QVariantMap r;
             r.insert(QStringLiteral("OBSERV"), q.value(1));
             r.insert(QStringLiteral("DOCNRO"), q.value(2));
             r.insert(QStringLiteral("DATEMI"), q.value(3).toDate());
             r.insert(QStringLiteral("DATVENC"), q.value(4).toDate());
-            r.insert(QStringLiteral("DIAS"), dias(q.value(4), today));
+            r.insert(QStringLiteral("DIAS"), dias(q.value(4), today_));
             r.insert(QStringLiteral("VALDEB"), debit ? q.value(5).toDouble() : 0.0);
             r.insert(QStringLiteral("VALCRE"), debit ? 0.0 : q.value(5).toDouble());
             r.insert(QStringLiteral("TIPO"), debit ? QStringLiteral("D") : QStringLiteral("C"));
-            lines[q.value(0).toInt()].append({q.value(3).toDate(), 0, q.value(2).toInt(), r});
-        }
+            lines_[q.value(0).toInt()].append({q.value(3).toDate(), 0, q.value(2).toInt(), r});
+        });
     }
 
-    // Balance brought forward: documents before the period ...
+    // Balance brought forward: the documents before the period ...
+    void readBroughtForward()
     {
-        db::Params p = range;
-        p.emplace_back(QStringLiteral(":WINICIO"), periodFirst);
-        QVector<QVariantList> read = db::rows(db,
+        db::Params p = range_;
+        p.emplace_back(QStringLiteral(":WINICIO"), periodFirst_);
+        QVector<QVariantList> read = db::rows(db_,
                                QStringLiteral("SELECT SOCIONRO, SUM(CASE WHEN DEBCRE = 'D' THEN VALDOC ELSE 0 END), "
                                               "SUM(CASE WHEN DEBCRE = 'C' THEN VALDOC ELSE 0 END) FROM CLB_CLICOBMAS "
                                               "WHERE %2 AND %1 < :WINICIO GROUP BY SOCIONRO")
-                                   .arg(issueDates ? QStringLiteral("DATEMI") : QStringLiteral("DATVENC"),
-                                        membersIn(sel, QStringLiteral("SOCIONRO"))),
+                                   .arg(issueDates_ ? QStringLiteral("DATEMI") : QStringLiteral("DATVENC"),
+                                        membersIn(slice_.sel, QStringLiteral("SOCIONRO"))),
                                p);
-        DropOnStop dropRead(stop, read);
-        for (QVariantList &taken : read) {
-            const QVariantList q = std::move(taken);   // each row freed once used
-            askStop(stop);
-            priorDebit[q.value(0).toInt()] = db::money4(q.value(1));
-            priorCredit[q.value(0).toInt()] = db::money4(q.value(2));
-        }
+        eachTaken(stop_, read, [&](const QVariantList &q) {
+            priorDebit_[q.value(0).toInt()] = db::money4(q.value(1));
+            priorCredit_[q.value(0).toInt()] = db::money4(q.value(2));
+        });
     }
+
     // ... and the receipts: listed when they paid a document of the windows or fall in the
     // period; those dated before the period and not listed lower the balance brought forward.
+    void readReceipts()
     {
-        db::Params p = range;
-        const QString w = windowWhere(sel, issueDates, false, p, QStringLiteral("R"));
-        QVector<QVariantList> read = db::rows(db,
+        db::Params p = range_;
+        const QString w = windowWhere(slice_.sel, issueDates_, false, p, QStringLiteral("R"));
+        QVector<QVariantList> read = db::rows(db_,
                                QStringLiteral("SELECT R.SOCIONRO, R.RECIBO, R.DATEMI, R.VALTOT, CASE WHEN EXISTS (SELECT 1 FROM CLB_CLICOBDET D "
                                               "JOIN CLB_CLICOBMAS COB ON COB.SOCIONRO = D.SOCIONRO AND COB.TIPDOC = D.TIPDOC AND "
                                               "COB.DOCNRO = D.DOCNRO WHERE D.RECIBONRO = R.RECIBO AND COB.SOCIONRO = R.SOCIONRO AND %1) "
                                               "THEN 1 ELSE 0 END AS PAGOU FROM CLB_CLICOBREC R WHERE %2 AND %3")
-                                   .arg(w, membersIn(sel, QStringLiteral("R.SOCIONRO")), closedReceipt(QStringLiteral("R"))),
+                                   .arg(w, membersIn(slice_.sel, QStringLiteral("R.SOCIONRO")), closedReceipt(QStringLiteral("R"))),
                                p);
-        DropOnStop dropRead(stop, read);
-        for (QVariantList &taken : read) {
-            const QVariantList q = std::move(taken);   // each row freed once used
-            askStop(stop);
+        eachTaken(stop_, read, [&](const QVariantList &q) {
             const int socio = q.value(0).toInt();
             const QDate d = q.value(2).toDate();
-            const bool listed = q.value(4).toInt() == 1 || (d.isValid() && d >= periodFirst && d <= periodLast);
+            const bool listed = q.value(4).toInt() == 1 || (d.isValid() && d >= periodFirst_ && d <= periodLast_);
             const Money4 total = db::money4(q.value(3));
             if (listed) {
                 QVariantMap r;
@@ -427,40 +532,36 @@ void accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const
                 r.insert(QStringLiteral("VALDEB"), 0.0);
                 r.insert(QStringLiteral("VALCRE"), total.toDouble());
                 r.insert(QStringLiteral("TIPO"), QStringLiteral("R"));
-                lines[socio].append({d, 1, q.value(1).toInt(), r});
-            } else if (d.isValid() && d < periodFirst) {
-                priorCredit[socio] += total;
+                lines_[socio].append({d, 1, q.value(1).toInt(), r});
+            } else if (d.isValid() && d < periodFirst_) {
+                priorCredit_[socio] += total;
             }
-        }
+        });
     }
 
-    for (int socio : order) {
-        askStop(stop);
-        auto it = lines.find(socio);
-        if (it == lines.end() || it->isEmpty())
-            continue;   // nothing in the period: the member is left out
-        std::stable_sort(it->begin(), it->end(), [](const Line &a, const Line &b) {
+    // A member's lines in date order (documents before receipts on a day, then by number), each
+    // with his particulars, the running balance from the balance brought forward and his totals.
+    void memberLines(int socio, const QVariantMap &member, QVector<Line> &lines, const StatementRowSink &sink)
+    {
+        std::stable_sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) {
             if (a.datemi != b.datemi)
                 return a.datemi < b.datemi;
             if (a.kindOrder != b.kindOrder)
                 return a.kindOrder < b.kindOrder;
             return a.docnro < b.docnro;
         });
-        const Money4 debit0 = priorDebit.value(socio), credit0 = priorCredit.value(socio);
+        const Money4 debit0 = priorDebit_.value(socio), credit0 = priorCredit_.value(socio);
         // The balance of every member account list: brought forward as shown, then each line
         // added to the balance shown before it.
         RunningBalance running;
         const Money4 broughtForward = running.add(debit0 - credit0);
         Money4 totDeb = debit0, totCre = credit0;
-        for (const Line &l : *it) {
-            const Money4 d = db::money4(l.row.value(QStringLiteral("VALDEB")));
-            const Money4 c = db::money4(l.row.value(QStringLiteral("VALCRE")));
-            totDeb += d;
-            totCre += c;
+        for (const Line &l : lines) {
+            totDeb += db::money4(l.row.value(QStringLiteral("VALDEB")));
+            totCre += db::money4(l.row.value(QStringLiteral("VALCRE")));
         }
-        const QVariantMap &m = members.value(socio);
-        for (const Line &l : *it) {
-            QVariantMap row = m;
+        for (const Line &l : lines) {
+            QVariantMap row = member;
             for (auto f = l.row.constBegin(); f != l.row.constEnd(); ++f)
                 row.insert(f.key(), f.value());
             const Money4 saldo = running.add(db::money4(row.value(QStringLiteral("VALDEB"))) -
@@ -472,11 +573,25 @@ void accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const
             row.insert(QStringLiteral("TOTCRE"), totCre.rounded(Rounding::cents()).toDouble());
             sink(std::move(row));
         }
-        lines.erase(it);   // freed member by member, between the stop questions
     }
-    letGo(stop, members);
-    letGo(stop, priorDebit);
-    letGo(stop, priorCredit);
+
+    const QSqlDatabase &db_;
+    MemberSlice &slice_;
+    const QDate today_;
+    const bool issueDates_;
+    const StopAsked &stop_;
+    const QDate periodFirst_, periodLast_;
+    const db::Params range_;
+    QHash<int, QVector<Line>> lines_;
+    QHash<int, Money4> priorDebit_, priorCredit_;
+    const int failing_;
+};
+
+void accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
+                    const StatementRowSink &sink, const StopAsked &stop)
+{
+    bySlices(db, sel, !dueDatesOnly, false,
+             [&](MemberSlice &slice) { AccountingSlice(db, slice, today, dueDatesOnly, stop).run(sink); });
 }
 
 } // namespace

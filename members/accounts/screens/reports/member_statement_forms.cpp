@@ -1,6 +1,7 @@
 #include "member_statement_forms.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -27,40 +28,54 @@ const QString kTitle = QStringLiteral("Extracto de C/Corrente (Sócios)");
 
 } // namespace
 
-// A statement's rows kept flat, one block of values a row after another: freed as one block a
-// piece at a time (a list of rows each of its own would hold the screen for a second). Fields are
-// found by name as the report asks for them, in any case.
+// A statement's rows kept flat, their values a row after another in blocks of a few thousand rows:
+// freed a block at a time (a list of rows each of its own would hold the screen for a second), and
+// never moved as they grow (one block of every row, doubled as it fills, would copy hundreds of
+// megabytes at once). Fields are found by name as the report asks for them, in any case.
 class StatementRows : public RowSource {
 public:
-    int rowCount() const override { return fields_.isEmpty() ? 0 : int(values_.size() / fields_.size()); }
+    int rowCount() const override { return int(rows_); }
     QVariant value(int row, const QString &field) const override
     {
         const int c = column(field);
         if (c < 0 || row < 0 || row >= rowCount())
             return {};
-        return values_.at(qsizetype(row) * fields_.size() + c);
+        return blocks_[size_t(row / kBlockRows)].at(qsizetype(row % kBlockRows) * fields_.size() + c);
     }
-    // Lets go of up to `n` rows from the end; false once none is left.
+    // Lets go of the last blocks, at least `n` rows or all that are left; false once none is left.
     bool dropSome(qsizetype n)
     {
-        const qsizetype rows = rowCount();
-        values_.resize((rows - std::min(n, rows)) * fields_.size());
-        if (values_.isEmpty())
-            values_.squeeze();
-        return !values_.isEmpty();
+        while (n > 0 && !blocks_.empty()) {
+            const qsizetype inLast = rows_ - qsizetype(blocks_.size() - 1) * kBlockRows;
+            blocks_.pop_back();
+            rows_ -= inLast;
+            n -= inLast;
+        }
+        if (blocks_.empty())
+            std::vector<QVector<QVariant>>().swap(blocks_);
+        return !blocks_.empty();
     }
     void add(const QVariantMap &m)
     {
         for (auto it = m.constBegin(); it != m.constEnd(); ++it)
             if (column(it.key()) < 0)
                 widen(it.key());
-        const qsizetype base = values_.size();
-        values_.resize(base + fields_.size());
+        const qsizetype width = fields_.size();
+        if (rows_ % kBlockRows == 0) {
+            blocks_.emplace_back();
+            blocks_.back().reserve(kBlockRows * width);
+        }
+        QVector<QVariant> &block = blocks_.back();
+        const qsizetype base = block.size();
+        block.resize(base + width);
         for (auto it = m.constBegin(); it != m.constEnd(); ++it)
-            values_[base + column(it.key())] = it.value();
+            block[base + column(it.key())] = it.value();
+        ++rows_;
     }
 
 private:
+    static constexpr qsizetype kBlockRows = 2000;
+
     int column(const QString &field) const
     {
         auto it = index_.constFind(field);
@@ -72,21 +87,24 @@ private:
     // share their fields, so this comes with the first row).
     void widen(const QString &field)
     {
-        const qsizetype rows = rowCount(), width = fields_.size();
+        const qsizetype width = fields_.size();
         fields_ << field;
         index_.insert(field, int(width));
         index_.insert(field.toUpper(), int(width));
-        if (rows == 0)
-            return;
-        QVector<QVariant> wider(rows * (width + 1));
-        for (qsizetype r = 0; r < rows; ++r)
-            for (qsizetype c = 0; c < width; ++c)
-                wider[r * (width + 1) + c] = std::move(values_[r * width + c]);
-        values_ = std::move(wider);
+        for (size_t b = 0; b < blocks_.size(); ++b) {
+            QVector<QVariant> &block = blocks_[b];
+            const qsizetype rows = std::min(kBlockRows, rows_ - qsizetype(b) * kBlockRows);
+            QVector<QVariant> wider(rows * (width + 1));
+            for (qsizetype r = 0; r < rows; ++r)
+                for (qsizetype c = 0; c < width; ++c)
+                    wider[r * (width + 1) + c] = std::move(block[r * width + c]);
+            block = std::move(wider);
+        }
     }
     QStringList fields_;
     QHash<QString, int> index_;
-    QVector<QVariant> values_;
+    std::vector<QVector<QVariant>> blocks_;
+    qsizetype rows_ = 0;
 };
 
 StatementFormRows documentFormRows()
