@@ -160,6 +160,18 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// How many of the program's open descriptors name a file of the folder (a dropped part whose
+// space is still held, the name gone or never given).
+int heldInFolder(const QString &folder)
+{
+    const QString prefix = QDir(folder).canonicalPath() + QLatin1Char('/');
+    int held = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System))
+        held += QFile::symLinkTarget(fds.filePath(fd)).startsWith(prefix) ? 1 : 0;
+    return held;
+}
+
 // The text of an element (first occurrence after `from`), as written in the file.
 QString valueOf(const QString &text, const QString &element, qsizetype from = 0)
 {
@@ -1330,6 +1342,8 @@ private slots:
         files.sort();
         QCOMPARE(files, QStringList({QStringLiteral("500123456_2010.XML"), QStringLiteral("500123456_2010.txt")}));
         QCOMPARE(readAll(txt), readAll(xml));
+        // The parts dropped give their space back (a thread closes them).
+        QTRY_COMPARE(heldInFolder(dir), 0);
         QCOMPARE(readAll(xml) == earlier, !newPair);
         QVERIFY(readAll(xml).contains(newPair ? "<DateCreated>2011-01-03<" : "<DateCreated>2011-01-02<"));
     }
@@ -1382,6 +1396,8 @@ private slots:
         files.sort();
         QCOMPARE(files, QStringList({QStringLiteral("500123456_2010.XML"), QStringLiteral("500123456_2010.txt")}));
         QCOMPARE(readAll(first.xmlPath), before);
+        // The stopped parts, dropped without waiting, give their space back once a thread closes them.
+        QTRY_COMPARE(heldInFolder(dir), 0);
     }
 
     void partialRunsAndFailures()

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cmath>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/core/amounts.h"
 #include "platform/core/money.h"
@@ -189,6 +191,41 @@ void syncFolder(const QString &folder)
     }
 }
 
+// A descriptor of the open file, for a thread of its own (closed when a program it starts runs).
+int ownDescriptor(int fd)
+{
+    return fd >= 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+}
+
+// Closes the descriptors on a thread of their own. A part of a busy year holds gigabytes, which
+// the system gives back as the last descriptor of the file closes (seconds, while the disk still
+// takes what was written): the caller goes on at once.
+void closeAside(std::vector<int> fds)
+{
+    std::thread([fds = std::move(fds)] {
+        for (const int fd : fds)
+            if (fd >= 0)
+                ::close(fd);
+    }).detach();
+}
+
+// Removes a file without waiting for the system to give its space back: the name goes at once
+// (a crash after it leaves nothing), the space once a thread closes the file. False with the
+// system's message when the name could not be removed.
+bool dropFile(const QString &path, QString *error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (::unlink(name.constData()) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    closeAside({fd});
+    return true;
+}
+
 // Renames `from` over `to` in one step; the system's message on failure.
 QString replaceFile(const QString &from, const QString &to)
 {
@@ -233,9 +270,9 @@ QString finishInterruptedSwitches(const QString &folder)
     // Parts without a journal belong to a run that stopped before its switch: the earlier pair stays.
     bool removed = false;
     for (const QString &part : dir.entryList({QStringLiteral("*.txt") + kPart, QStringLiteral("*.XML") + kPart}, QDir::Files | QDir::Hidden)) {
-        QFile f(dir.filePath(part));
-        if (!f.remove())
-            return f.errorString();
+        QString failed;
+        if (!dropFile(dir.filePath(part), &failed))
+            return failed;
         removed = true;
     }
     if (removed)
@@ -571,7 +608,7 @@ bool Writer::syncAside(const std::function<bool()> &waiting)
     };
     auto state = std::make_shared<State>();
     // The thread works on its own descriptors: a stop drops the parts without waiting for it.
-    const int fds[2] = {::dup(txt_->handle()), ::dup(xml_->handle())};
+    const int fds[2] = {ownDescriptor(txt_->handle()), ownDescriptor(xml_->handle())};
     std::thread([state, fds] {
         for (const int fd : fds) {
             if (fd >= 0) {
@@ -649,6 +686,9 @@ bool Writer::commit(const std::function<bool()> &waiting)
 
 void Writer::cancel()
 {
+    // The parts are dropped at once; a thread holds their last descriptors while the system gives
+    // their space back.
+    closeAside({ownDescriptor(txt_ ? txt_->handle() : -1), ownDescriptor(xml_ ? xml_->handle() : -1)});
     if (txt_) {
         txt_->cancelWriting();
         txt_->commit();   // with writing cancelled this only drops the temporary file

@@ -11,6 +11,8 @@
 // the two files are renamed over their targets and the journal is removed. Whatever a stopped
 // run left is finished by `finishInterruptedSwitches` before the next run writes (and when the
 // export screen opens): a journalled switch is completed, a part without a journal is dropped.
+// A dropped part loses its name at once and its space once a thread has closed it, so that a
+// stop never waits for the system to free gigabytes and a crash leaves no name behind.
 #include <QByteArray>
 #include <QDate>
 #include <QSaveFile>
@@ -106,7 +108,8 @@ public:
     // before anything is switched: both parts are dropped and stopped() is true.
     bool commit(const std::function<bool()> &waiting = {});
     bool stopped() const { return stopped_; }
-    // Drops both temporary files; the earlier files stay as they were.
+    // Drops both temporary files at once (a thread gives their space back); the earlier files
+    // stay as they were.
     void cancel();
     QString errorString() const { return error_; }
 
