@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
@@ -478,6 +479,12 @@ void appendCp1252(QByteArray &out, const QString &text)
     }
 }
 
+Writer::~Writer()
+{
+    if (aside_ >= 0)
+        closeAside({aside_});
+}
+
 bool Writer::open(const QString &basePath)
 {
     base_ = basePath;
@@ -584,7 +591,17 @@ bool Writer::flush()
         buf_.clear();
         return !failed_;
     }
-    if (txt_->write(buf_) != buf_.size()) {
+    if (diverting_) {
+        for (qsizetype at = 0; at < buf_.size() && !failed_;) {
+            const ssize_t n = ::write(aside_, buf_.constData() + at, std::size_t(buf_.size() - at));
+            if (n > 0)
+                at += n;
+            else if (n < 0 && errno != EINTR)
+                failed_ = true;
+        }
+        if (failed_)
+            error_ = QString::fromLocal8Bit(std::strerror(errno));
+    } else if (txt_->write(buf_) != buf_.size()) {
         error_ = txt_->errorString();
         failed_ = true;
     } else if (xml_->write(buf_) != buf_.size()) {
@@ -595,6 +612,81 @@ bool Writer::flush()
     }
     buf_.clear();
     return !failed_;
+}
+
+bool Writer::beginAside()
+{
+    if (!flush())
+        return false;
+    // Unnamed where the system allows it, else named only for the moment of its creation: a
+    // crash leaves nothing of it.
+    const QByteArray folder = QFile::encodeName(QFileInfo(base_).absolutePath());
+    aside_ = ::open(folder.constData(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
+    if (aside_ < 0) {
+        QByteArray name = folder + "/.saft-aside-XXXXXX";
+        aside_ = ::mkostemp(name.data(), O_CLOEXEC);
+        if (aside_ >= 0)
+            ::unlink(name.constData());
+    }
+    if (aside_ < 0) {
+        error_ = QString::fromLocal8Bit(std::strerror(errno));
+        failed_ = true;
+        return false;
+    }
+    diverting_ = true;
+    return true;
+}
+
+void Writer::endAside()
+{
+    flush();
+    diverting_ = false;
+}
+
+bool Writer::appendAside(const std::function<bool()> &waiting)
+{
+    if (!flush() || !txt_->flush() || !xml_->flush()) {
+        if (error_.isEmpty())
+            error_ = txt_->error() != QFileDevice::NoError ? txt_->errorString() : xml_->errorString();
+        failed_ = true;
+        return false;
+    }
+    const off_t size = ::lseek(aside_, 0, SEEK_END);
+    // In pieces of this much: the system copies them inside the page cache where it can.
+    constexpr off_t kPiece = 64 * 1024 * 1024;
+    QByteArray piece;
+    for (QSaveFile *target : {txt_.get(), xml_.get()}) {
+        const int out = target->handle();
+        for (off_t at = 0; at < size && !failed_;) {
+            if (waiting && waiting()) {
+                stopped_ = true;
+                return false;
+            }
+            const std::size_t want = std::size_t(std::min(kPiece, size - at));
+            off_t from = at;
+            ssize_t n = ::copy_file_range(aside_, &from, out, nullptr, want, 0);
+            if (n < 0 && errno != EINTR) {
+                // A system or file system that cannot copy inside: through a buffer.
+                piece.resize(qsizetype(want));
+                n = ::pread(aside_, piece.data(), want, at);
+                if (n > 0 && ::write(out, piece.constData(), std::size_t(n)) != n)
+                    n = -1;
+            }
+            if (n > 0)
+                at += n;
+            else if (n == 0 || errno != EINTR)
+                failed_ = true;
+        }
+        if (failed_) {
+            error_ = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        // The device takes its lines after the copy.
+        target->seek(target->size());
+    }
+    closeAside({aside_});
+    aside_ = -1;
+    return true;
 }
 
 bool Writer::syncAside(const std::function<bool()> &waiting)
@@ -688,7 +780,9 @@ void Writer::cancel()
 {
     // The parts are dropped at once; a thread holds their last descriptors while the system gives
     // their space back.
-    closeAside({ownDescriptor(txt_ ? txt_->handle() : -1), ownDescriptor(xml_ ? xml_->handle() : -1)});
+    closeAside({ownDescriptor(txt_ ? txt_->handle() : -1), ownDescriptor(xml_ ? xml_->handle() : -1), aside_});
+    aside_ = -1;
+    diverting_ = false;
     if (txt_) {
         txt_->cancelWriting();
         txt_->commit();   // with writing cancelled this only drops the temporary file
