@@ -653,7 +653,7 @@ bool Writer::appendAside(const std::function<bool()> &waiting)
     }
     const off_t size = ::lseek(aside_, 0, SEEK_END);
     // In pieces of this much: the system copies them inside the page cache where it can.
-    constexpr off_t kPiece = 16 * 1024 * 1024;
+    constexpr off_t kPiece = 4 * 1024 * 1024;
     QByteArray piece;
     for (QSaveFile *target : {txt_.get(), xml_.get()}) {
         const int out = target->handle();
