@@ -108,7 +108,7 @@ QString Run::write(Writer &w)
                    .value(0).value(0).toLongLong();
     exempt_ = rz::db::rows(db_, QStringLiteral("SELECT DISTINCT M.CODIVA FROM FACMOVIM M WHERE ") + docFilter()
                                     + QStringLiteral(" AND M.ISEIVA = 'S' AND M.CODIVA > 0"), periodParams());
-    oneRead_ = Export::readOnce && entries_ > 0 && exempt_.isEmpty();
+    oneRead_ = Export::readOnce && entries_ > 0 && entries_ <= Export::readOnceUpTo && exempt_.isEmpty();
     // Without the one read, the pass over the lines comes first: the header's totals and the
     // master files need it.
     if (!oneRead_)
