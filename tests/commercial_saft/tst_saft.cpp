@@ -160,6 +160,18 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// How many of the program's open descriptors name a file of the folder (a dropped part whose
+// space is still held, the name gone or never given).
+int heldInFolder(const QString &folder)
+{
+    const QString prefix = QDir(folder).canonicalPath() + QLatin1Char('/');
+    int held = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System))
+        held += QFile::symLinkTarget(fds.filePath(fd)).startsWith(prefix) ? 1 : 0;
+    return held;
+}
+
 // The text of an element (first occurrence after `from`), as written in the file.
 QString valueOf(const QString &text, const QString &element, qsizetype from = 0)
 {
@@ -688,6 +700,58 @@ private slots:
         QVERIFY2(r.ok, qPrintable(r.message));
         QCOMPARE(readAll(r.xmlPath), whole);
         QCOMPARE(r.documents, qint64(10));
+    }
+
+    // The documents read once and written aside give the file the pass over the lines first
+    // gives: the totals, the tax table, the articles that left the file; a code the file cannot
+    // carry stops both alike.
+    void readOnceAlike_data()
+    {
+        QTest::addColumn<QString>("article");
+        QTest::addColumn<int>("codiva");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("as sold") << QStringLiteral("A1") << 1 << true;
+        QTest::newRow("article gone") << QStringLiteral("RETIRADO") << 1 << true;
+        QTest::newRow("VAT code the file cannot carry") << QStringLiteral("A1") << 4 << false;
+    }
+    void readOnceAlike()
+    {
+        QFETCH(QString, article);
+        QFETCH(int, codiva);
+        QFETCH(bool, written);
+        company(QStringLiteral("500123456"));
+        business();
+        exec(club(), QStringLiteral("INSERT INTO IVA (CODIGO, PRCIVA, PAIS, TIPO, MERCADO, PRECEITO) VALUES (4, 5, 'Portugal', 'XYZ', 'N', '')"));
+        // No document exempt by its header; lines without a VAT code or rate, and another article.
+        exec(club(), QStringLiteral("UPDATE FACMOVIM SET ISEIVA = 'N' WHERE TIPDOC = '1' AND DOCNRO = 201000003"));
+        line(QStringLiteral("1"), 201000003, 2, QStringLiteral("A"), article, QStringLiteral("Tremoços"), 2, 1.5, 0, codiva, 6);
+        exec(club(), QStringLiteral("UPDATE FACMOVDET SET PRCIVA = NULL WHERE TIPDOC = '1' AND DOCNRO = 201000003 AND DETAIL = 2"));
+        exec(club(), QStringLiteral("UPDATE FACMOVDET SET CODIVA = NULL WHERE TIPDOC = '3' AND DOCNRO = 201000001"));
+        Company c;
+        QCOMPARE(Export::loadCompany(1, &c), QString());
+        const Period year{QDate(2010, 1, 1), QDate(2010, 12, 31), false};
+        const Export::Result once = Export::run(c, year, Export::folder(), QDate(2011, 1, 2));
+        const QByteArray file = readAll(QDir(Export::folder()).filePath(QStringLiteral("500123456_2010.XML")));
+        Export::readOnce = false;
+        const Export::Result twice = Export::run(c, year, Export::folder(), QDate(2011, 1, 2));
+        Export::readOnce = true;
+        QCOMPARE(once.ok, written);
+        QCOMPARE(twice.ok, written);
+        QCOMPARE(once.message, twice.message);
+        if (!written) {
+            QVERIFY(once.message.startsWith(QStringLiteral("Código de IVA 4")));
+            return;
+        }
+        QCOMPARE(file, readAll(twice.xmlPath));
+        QCOMPARE(once.documents, twice.documents);
+        QCOMPARE(once.lines, twice.lines);
+        QCOMPARE(once.warnings, twice.warnings);
+        const QString text = QString::fromLatin1(file);
+        QCOMPARE(totalsProblems(text), QStringList());
+        QVERIFY(text.contains(QStringLiteral("<ProductCode>") + article + QStringLiteral("</ProductCode>")));
+        QCOMPARE(schemaErrors(twice.xmlPath), QString());
+        // The set-aside file's space is given back too.
+        QTRY_COMPARE(heldInFolder(Export::folder()), 0);
     }
 
     // A period made by the program itself: the file is written whatever the office did, its
@@ -1330,6 +1394,8 @@ private slots:
         files.sort();
         QCOMPARE(files, QStringList({QStringLiteral("500123456_2010.XML"), QStringLiteral("500123456_2010.txt")}));
         QCOMPARE(readAll(txt), readAll(xml));
+        // The parts dropped give their space back (a thread closes them).
+        QTRY_COMPARE(heldInFolder(dir), 0);
         QCOMPARE(readAll(xml) == earlier, !newPair);
         QVERIFY(readAll(xml).contains(newPair ? "<DateCreated>2011-01-03<" : "<DateCreated>2011-01-02<"));
     }
@@ -1340,16 +1406,25 @@ private slots:
     {
         // The documents written when the stop is asked; -1 at once, -2 once the file is written
         // and the disk is taking it.
+        // Read once (no document exempt by its header) the documents are written aside and the
+        // closing copies them behind the master files first.
         QTest::addColumn<int>("documentsDone");
-        QTest::newRow("master files") << -1;
-        QTest::newRow("documents under way") << 2;
-        QTest::newRow("closing") << -2;
+        QTest::addColumn<bool>("readOnce");
+        for (const bool once : {false, true}) {
+            const char *how = once ? ", read once" : ", lines first";
+            QTest::addRow("master files%s", how) << -1 << once;
+            QTest::addRow("documents under way%s", how) << 2 << once;
+            QTest::addRow("closing%s", how) << -2 << once;
+        }
     }
     void stoppedRunWritesNothing()
     {
         QFETCH(int, documentsDone);
+        QFETCH(bool, readOnce);
         company(QStringLiteral("500123456"));
         business();
+        if (readOnce)
+            exec(club(), QStringLiteral("UPDATE FACMOVIM SET ISEIVA = 'N'"));
         Company c;
         QCOMPARE(Export::loadCompany(1, &c), QString());
         const Period year{QDate(2010, 1, 1), QDate(2010, 12, 31), false};
@@ -1382,6 +1457,8 @@ private slots:
         files.sort();
         QCOMPARE(files, QStringList({QStringLiteral("500123456_2010.XML"), QStringLiteral("500123456_2010.txt")}));
         QCOMPARE(readAll(first.xmlPath), before);
+        // The stopped parts, dropped without waiting, give their space back once a thread closes them.
+        QTRY_COMPARE(heldInFolder(dir), 0);
     }
 
     void partialRunsAndFailures()

@@ -77,24 +77,27 @@ enum LineColumn {
 // without a line.
 QString documentStreamSql()
 {
+    // The district of each address: joined by the document (a subquery in the columns would run
+    // once a line).
+    static const QString districts = QStringLiteral(
+        "(SELECT DP.SIGLA, DP.CODIGOAREA, MIN(DP.DESIGNACAO) AS DESIGNACAO FROM CLB_DIST_PROV_EST DP "
+        "GROUP BY DP.SIGLA, DP.CODIGOAREA)");
     return QStringLiteral(
         "SELECT M.DATEMI, M.TIPDOC, M.SERIE, M.DOCNRO, M.CLINRO, M.VALIVA, "
         "CASE WHEN ") + rz::commercial::sales::annulledSalesDocument() + QStringLiteral(" THEN 1 ELSE 0 END, "
         "M.TIPO_FACTURA, M.ISEIVA, M.CODIVA, M.DATAABERTURA, M.HORAABERTURA, "
-        "M.DESC_MORADA1, M.DESC_MORADA2, M.DESC_CODPOSTAL, PT.LOCALIDADE, "
-        "(SELECT MIN(DP.DESIGNACAO) FROM CLB_DIST_PROV_EST DP WHERE DP.SIGLA = PT.DIST_PROV_ESTADO "
-        "AND DP.CODIGOAREA = PT.CODIGOAREA), CT.SIGLA_NIF, "
-        "L.CODIGO, L.MORADA1, L.MORADA2, L.CODPOSTAL, PF.LOCALIDADE, "
-        "(SELECT MIN(DP.DESIGNACAO) FROM CLB_DIST_PROV_EST DP WHERE DP.SIGLA = PF.DIST_PROV_ESTADO "
-        "AND DP.CODIGOAREA = PF.CODIGOAREA), CF.SIGLA_NIF, "
+        "M.DESC_MORADA1, M.DESC_MORADA2, M.DESC_CODPOSTAL, PT.LOCALIDADE, DT.DESIGNACAO, CT.SIGLA_NIF, "
+        "L.CODIGO, L.MORADA1, L.MORADA2, L.CODPOSTAL, PF.LOCALIDADE, DF.DESIGNACAO, CF.SIGLA_NIF, "
         "D.DETAIL, D.TIPOREG, D.ARTIGO, D.DESIGNACAO, D.QUANTID, D.UNVEND, D.PRECOVENDA, D.VALILIQUIDO, D.VALLIQUIDO, "
         "D.PRCIVA, D.CODIVA, D.GUINRO, D.GUIDATA "
         "FROM FACMOVIM M "
         "LEFT JOIN CLB_CODPOSTAL PT ON PT.CODPOSTAL = M.DESC_CODPOSTAL "
         "LEFT JOIN CLB_PAISES CT ON CT.CODIGO = PT.CODPAIS "
+        "LEFT JOIN ") + districts + QStringLiteral(" DT ON DT.SIGLA = PT.DIST_PROV_ESTADO AND DT.CODIGOAREA = PT.CODIGOAREA "
         "LEFT JOIN LOCCARGA L ON L.CODIGO = M.LOCALCARGA "
         "LEFT JOIN CLB_CODPOSTAL PF ON PF.CODPOSTAL = L.CODPOSTAL "
         "LEFT JOIN CLB_PAISES CF ON CF.CODIGO = PF.CODPAIS "
+        "LEFT JOIN ") + districts + QStringLiteral(" DF ON DF.SIGLA = PF.DIST_PROV_ESTADO AND DF.CODIGOAREA = PF.CODIGOAREA "
         "LEFT JOIN FACMOVDET D ON ") + lineFilter() + QStringLiteral(" WHERE ") + docFilter() + QStringLiteral(
         " ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE, D.DETAIL");
 }
@@ -143,7 +146,10 @@ void readSaftLine(const Row &q, Line *l)
     l->gross = rz::db::money4(val(q, cGross));
     l->units = lineUnits(val(q, cNet));
     l->prciva = val(q, cPrciva).toDouble();
-    l->codiva = val(q, cLineCodiva).toInt();
+    const QVariant codiva = val(q, cLineCodiva), prciva = val(q, cPrciva);
+    l->codiva = codiva.toInt();
+    l->noCode = codiva.isNull();
+    l->noRate = prciva.isNull();
     l->guinro = val(q, cGuinro).toLongLong();
     // The delivery note's date matters only for a line that came from one.
     l->guidata = l->guinro != 0 ? realDate(val(q, cGuidata)) : QDate();
@@ -321,6 +327,20 @@ void Run::linePass()
     documentDone();
 }
 
+QString Run::documentsAside(Writer &w)
+{
+    vatOfCodes();
+    reportProgress(progress_, 0, int(entries_));
+    if (stopAsked(stop_))
+        throw Stopped{};
+    w.beginAside();
+    const QString stop = invoices(w);
+    w.endAside();
+    // A line whose article the article file lacks: the products read which left it.
+    articlesGone_ = !missing_.empty();
+    return stop;
+}
+
 QString Run::invoices(Writer &w)
 {
     // Every document and line in the file's order: rows come as they are written, nothing held
@@ -426,6 +446,10 @@ QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines)
         subCent = subCent || l.units % 100 != 0;
     }
     const Money4 net = Money4::fromUnits(exact).rounded(Rounding::cents());
+    // Read once, the control totals add up as the documents come: those not annulled, each its
+    // net total.
+    if (oneRead_ && !d.annulled)
+        (credit ? totalDebit_ : totalCredit_) += net.units();
     std::size_t largest = 0;
     qint64 written = 0;
     if (subCent) {
@@ -460,10 +484,31 @@ QString Run::invoiceLine(Writer &w, const Doc &d, const Line &l, qint64 amount, 
 {
     ++lines;
     QString code = l.artigo.trimmed();
-    if (!l.article || code.isEmpty())
+    const bool named = l.article && !code.isEmpty();
+    if (!named)
         code = kNoArticle;
-    if (!productCodes_.contains(code))
-        return Export::tr("O artigo %1 do documento %2 não está no ficheiro SAF-T ...").arg(l.artigo, number);
+    if (!productCodes_.contains(code)) {
+        const auto message = [&] {
+            return Export::tr("O artigo %1 do documento %2 não está no ficheiro SAF-T ...").arg(l.artigo, number);
+        };
+        if (!oneRead_)
+            return message();
+        // Read once, the products that follow the article file's are not written yet: an
+        // article that left the file comes among them, else the first such line stops the run.
+        if (named && !missingSeen_.contains(code)) {
+            missingSeen_.insert(code);
+            missing_.emplace_back(code, message());
+        }
+    }
+    if (oneRead_ && !l.noCode) {
+        // The tax table's pairs of code and rate, as the pass over the lines gathers them: most
+        // lines carry the pair the last one carried.
+        const LineRate pair{l.codiva, l.noRate, l.noRate ? 0.0 : l.prciva};
+        if (lineRates_.empty() || pair < lastRate_ || lastRate_ < pair) {
+            lineRates_.insert(pair);
+            lastRate_ = pair;
+        }
+    }
     const QString design = fit(orElse(clean(l.designacao), kUnknown), 60);
     w.line("    <Line>");
     w.integerElement(5, "LineNumber", l.detail);

@@ -104,15 +104,24 @@ QString Run::write(Writer &w)
     // A numbered document never closed would be a hole in its series: the file waits for it.
     if (const QString stop = unfinishedDocuments(); !stop.isEmpty())
         return stop;
-    // The count and the pass over the lines first: the header's totals and the master files need them.
     entries_ = rz::db::rows(db_, QStringLiteral("SELECT COUNT(*) FROM FACMOVIM M WHERE ") + docFilter(), periodParams())
                    .value(0).value(0).toLongLong();
-    linePass();
+    exempt_ = rz::db::rows(db_, QStringLiteral("SELECT DISTINCT M.CODIVA FROM FACMOVIM M WHERE ") + docFilter()
+                                    + QStringLiteral(" AND M.ISEIVA = 'S' AND M.CODIVA > 0"), periodParams());
+    oneRead_ = Export::readOnce && entries_ > 0 && entries_ <= Export::readOnceUpTo && exempt_.isEmpty();
+    // Without the one read, the pass over the lines comes first: the header's totals and the
+    // master files need it.
+    if (!oneRead_)
+        linePass();
     header(w);
     w.line(" <MasterFiles>");
     parties(w, false);
     parties(w, true);
     QString stop = products(w);
+    if (stop.isEmpty() && oneRead_)
+        stop = documentsAside(w);
+    if (stop.isEmpty())
+        stop = moreProducts(w);
     if (stop.isEmpty())
         stop = taxTable(w);
     if (!stop.isEmpty())
@@ -120,7 +129,8 @@ QString Run::write(Writer &w)
     w.line(" </MasterFiles>");
     if (afterTotals_)
         afterTotals_();
-    reportProgress(progress_, 0, int(entries_));
+    if (!oneRead_)
+        reportProgress(progress_, 0, int(entries_));
     if (stopAsked(stop_))
         throw Stopped{};
     w.line(" <SourceDocuments>");
@@ -134,6 +144,19 @@ QString Run::write(Writer &w)
     w.integerElement(3, "NumberOfEntries", entries_);
     w.unitsElement(3, "TotalDebit", totalDebit_);
     w.unitsElement(3, "TotalCredit", totalCredit_);
+    if (oneRead_) {
+        // The documents written aside follow; the gauge stays full while they are copied.
+        const bool copied = w.appendAside([this] {
+            reportProgress(progress_, int(documents), int(entries_));
+            return stopAsked(stop_);
+        });
+        if (!copied && w.stopped())
+            throw Stopped{};
+        w.line("  </SalesInvoices>");
+        w.line(" </SourceDocuments>");
+        w.line("</AuditFile>");
+        return {};
+    }
     stop = invoices(w);
     if (!stop.isEmpty())
         return stop;

@@ -69,6 +69,14 @@ public:
     // about this many each (tests make it small). Each statement sorts its span before its first
     // row comes, with the screen waiting: a few thousand documents keep that wait short.
     static inline qint64 documentsPerRead = 2000;
+    // The period's documents are read once, written aside while their lines' totals are
+    // gathered (not for a period with documents exempt by their header's code, whose lines take
+    // the tax table's rate: their lines are read first). Tests turn it off to compare. A period
+    // of more documents than readOnceUpTo reads its lines first too: its documents set aside
+    // would outgrow what the system keeps in memory unwritten, and the disk then takes them
+    // once more, which costs more than the second read (a million documents: 3.9 GB).
+    static inline bool readOnce = true;
+    static inline qint64 readOnceUpTo = 250000;
 
     static Result run(const Company &company, const Period &period, const QString &folder,
                       const QDate &today = QDate::currentDate(), const std::function<void()> &afterTotals = {},

@@ -150,25 +150,27 @@ void Run::parties(Writer &w, bool suppliers)
         party(w, false, row);
 }
 
+QString Run::product(Writer &w, const QString &type, const QString &rawCode, const QString &group, const QString &design,
+                     const QString &barcode)
+{
+    // Codes are written as they are, escaped: two codes stay two codes in the file.
+    const QString code = rawCode.trimmed();
+    if (code.isEmpty() || characters(code) > 30 || productCodes_.contains(code))
+        return Export::tr("O código do artigo %1 não serve para o ficheiro SAF-T (vazio ou repetido depois "
+                          "de limpo) ...").arg(rawCode);
+    productCodes_.insert(code);
+    w.line("  <Product>");
+    w.element(2, "ProductType", type);
+    w.element(2, "ProductCode", code);
+    w.element(2, "ProductGroup", fit(orElse(clean(group), QStringLiteral(" ")), 50));
+    w.element(2, "ProductDescription", fit(orElse(clean(design), kUnknown), 60));
+    w.element(2, "ProductNumberCode", fit(orElse(barcode, code), 50));
+    w.line("  </Product>");
+    return {};
+}
+
 QString Run::products(Writer &w)
 {
-    auto product = [&](const QString &type, const QString &rawCode, const QString &group, const QString &design,
-                       const QString &barcode) -> QString {
-        // Codes are written as they are, escaped: two codes stay two codes in the file.
-        const QString code = rawCode.trimmed();
-        if (code.isEmpty() || characters(code) > 30 || productCodes_.contains(code))
-            return Export::tr("O código do artigo %1 não serve para o ficheiro SAF-T (vazio ou repetido depois "
-                              "de limpo) ...").arg(rawCode);
-        productCodes_.insert(code);
-        w.line("  <Product>");
-        w.element(2, "ProductType", type);
-        w.element(2, "ProductCode", code);
-        w.element(2, "ProductGroup", fit(orElse(clean(group), QStringLiteral(" ")), 50));
-        w.element(2, "ProductDescription", fit(orElse(clean(design), kUnknown), 60));
-        w.element(2, "ProductNumberCode", fit(orElse(barcode, code), 50));
-        w.line("  </Product>");
-        return {};
-    };
     QString stop;
     forEachMasterRow(QStringLiteral(
         "SELECT A.CODIGO, A.DESIGNACAO, A.TIPOARTIGO, A.FAMILIA, A.CODBARRAS FROM ARTIGOSCLS A ORDER BY A.CODIGO"), 5,
@@ -176,14 +178,17 @@ QString Run::products(Writer &w)
             const QString kind = textOf(row, 2).trimmed();
             const QString type = kind == QLatin1String("3") || kind == QLatin1String("5") ? QStringLiteral("S")
                                                                                           : QStringLiteral("P");
-            stop = product(type, textOf(row, 0), textOf(row, 3), textOf(row, 1), textOf(row, 4));
+            stop = product(w, type, textOf(row, 0), textOf(row, 3), textOf(row, 1), textOf(row, 4));
             if (!stop.isEmpty())
                 return false;
             rowWritten(++masterRows_, 0);
             return true;
         });
-    if (!stop.isEmpty())
-        return stop;
+    return stop;
+}
+
+QString Run::moreProducts(Writer &w)
+{
     // Articles the period's lines sold that have since left the article file (the pass over the
     // lines found whether there are any).
     if (articlesGone_) {
@@ -198,7 +203,7 @@ QString Run::products(Writer &w)
         for (const auto &[code, design] : gone) {
             if (productCodes_.contains(code.trimmed()) || code.trimmed().isEmpty())
                 continue;
-            const QString stop = product(QStringLiteral("P"), code, QString(), design, QString());
+            const QString stop = product(w, QStringLiteral("P"), code, QString(), design, QString());
             if (!stop.isEmpty())
                 return stop;
         }
@@ -212,7 +217,51 @@ QString Run::products(Writer &w)
     w.element(2, "ProductNumberCode", kNoArticle);
     w.line("  </Product>");
     productCodes_.insert(kNoArticle);
+    // Lines written before the products were known: each names a product of the file.
+    for (const auto &[code, message] : missing_)
+        if (!productCodes_.contains(code))
+            return message;
     return {};
+}
+
+QVector<QVariantList> Run::vatCodes()
+{
+    return rz::db::rows(db_, QStringLiteral(
+        "SELECT I.CODIGO, I.PRCIVA, PA.SIGLA_NIF, I.TIPO, I.DATA_FIM, I.PRECEITO FROM IVA I "
+        "JOIN CLB_PAISES PA ON PA.DESIGNACAO = I.PAIS"));
+}
+
+void Run::vatOfCodes()
+{
+    // Each code as the table's first entry of the code gives it: of the code's rows, the first
+    // by country, type, end and precept (whatever rates the lines carry, they pair with each row
+    // alike). The rate is the table's: no line takes it.
+    struct Key {
+        QString region, type, end, precept;
+        bool operator<(const Key &o) const
+        {
+            return std::tie(region, type, end, precept) < std::tie(o.region, o.type, o.end, o.precept);
+        }
+    };
+    QHash<int, Key> first;
+    for (const QVariantList &c : vatCodes()) {
+        if (c.value(0).isNull())
+            continue;
+        const int code = c.value(0).toInt();
+        const Key key{textOf(c, 2), textOf(c, 3), c.value(4).toString(), textOf(c, 5)};
+        const auto at = first.constFind(code);
+        if (at != first.cend() && !(key < *at))
+            continue;
+        first.insert(code, key);
+        VatRow r;
+        r.code = code;
+        r.rate = c.value(1).isNull() ? 0.0 : num(c, 1);
+        r.region = key.region.trimmed().toUpper();
+        r.type = key.type.trimmed();
+        r.end = realDate(c.value(4));
+        r.precept = key.precept;
+        vat_.insert(code, r);
+    }
 }
 
 QString Run::taxTable(Writer &w)
@@ -222,12 +271,9 @@ QString Run::taxTable(Writer &w)
     // of their own) at their code's rate; each with its code's country and type, told apart and
     // in the order of code and rate. A rate missing from a line comes where the database sorts
     // nothing: first on SQLite, last on PostgreSQL.
-    const QVector<QVariantList> codes = rz::db::rows(db_, QStringLiteral(
-        "SELECT I.CODIGO, I.PRCIVA, PA.SIGLA_NIF, I.TIPO, I.DATA_FIM, I.PRECEITO FROM IVA I "
-        "JOIN CLB_PAISES PA ON PA.DESIGNACAO = I.PAIS"));
-    const QVector<QVariantList> exempt = rz::db::rows(db_, QStringLiteral(
-        "SELECT DISTINCT M.CODIVA FROM FACMOVIM M WHERE ") + docFilter() + QStringLiteral(" AND M.ISEIVA = 'S' AND M.CODIVA > 0"),
-        periodParams());
+    const QVector<QVariantList> codes = vatCodes();
+    const QVector<QVariantList> &exempt = exempt_;
+    vat_.clear();
     const bool missingFirst = rz::db::isSqlite(db_);
     struct Entry {
         int code;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/db.h"
@@ -82,6 +83,7 @@ struct Line {
     qint64 guinro = 0;
     QDate guidata;
     int codiva = 0;
+    bool noCode = true, noRate = true;   // no VAT code, no rate stored
 };
 
 struct VatRow {
@@ -121,8 +123,17 @@ private:
                  const QString &region, const QString &country, bool withRegion = true);
     void parties(Writer &w, bool suppliers);
     void party(Writer &w, bool supplier, const QVariantList &q);
+    // The products: the article file's, then (once the lines are known) the articles the
+    // period's lines sold that left the file, and the product of lines without an article.
+    QString product(Writer &w, const QString &type, const QString &rawCode, const QString &group, const QString &design,
+                    const QString &barcode);
     QString products(Writer &w);
+    QString moreProducts(Writer &w);
     QString taxTable(Writer &w);
+    // The VAT codes as the tax table gives them to the lines, before the lines are known (no
+    // document is exempt by its header's code: no line takes a code's rate from the table).
+    void vatOfCodes();
+    QVector<QVariantList> vatCodes();
     // The sales documents (saft_documents.cpp). The period's documents are read a span of dates
     // at a time, in the file's order: each span's bounds as :D1 and :D2.
     std::vector<rz::db::Params> spans() const;
@@ -139,6 +150,8 @@ private:
     QString unfinishedDocuments();
     void linePass();
     QString invoices(Writer &w);
+    // The one read: the documents written aside, their lines' totals, rates and articles gathered.
+    QString documentsAside(Writer &w);
     QString invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines);
     void invoiceHead(Writer &w, const Doc &d, const QString &number, bool credit);
     QString invoiceLine(Writer &w, const Doc &d, const Line &l, qint64 amount, bool subCent, bool credit,
@@ -165,6 +178,16 @@ private:
     // The period's count, and what the pass over its lines found: the control totals, and
     // whether a line names an article no longer in the article file.
     qint64 entries_ = 0;   // the period's documents
+    // The documents are read once, written aside while the pass over their lines gathers what
+    // the master files and totals need, and placed behind them once those are written. A period
+    // with documents exempt by their header's code reads its lines first (their tax takes the
+    // table's rate of all the period's lines).
+    bool oneRead_ = false;
+    QVector<QVariantList> exempt_;   // the exemption codes of the period's exempt documents
+    // Article codes of lines that the article file lacks, in the order first met, with the
+    // message that names them if the products do not carry them either.
+    QSet<QString> missingSeen_;
+    std::vector<std::pair<QString, QString>> missing_;
     qint64 totalDebit_ = 0, totalCredit_ = 0;
     bool articlesGone_ = false;
     // The pairs of VAT code and rate the period's lines carry (a rate may be missing), for the
@@ -179,6 +202,7 @@ private:
         }
     };
     std::set<LineRate> lineRates_;
+    LineRate lastRate_;
     QSet<QString> productCodes_;
     QSet<qint64> customers_;
     QHash<int, VatRow> vat_;

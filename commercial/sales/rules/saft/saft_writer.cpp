@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cmath>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/core/amounts.h"
 #include "platform/core/money.h"
@@ -189,6 +192,41 @@ void syncFolder(const QString &folder)
     }
 }
 
+// A descriptor of the open file, for a thread of its own (closed when a program it starts runs).
+int ownDescriptor(int fd)
+{
+    return fd >= 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+}
+
+// Closes the descriptors on a thread of their own. A part of a busy year holds gigabytes, which
+// the system gives back as the last descriptor of the file closes (seconds, while the disk still
+// takes what was written): the caller goes on at once.
+void closeAside(std::vector<int> fds)
+{
+    std::thread([fds = std::move(fds)] {
+        for (const int fd : fds)
+            if (fd >= 0)
+                ::close(fd);
+    }).detach();
+}
+
+// Removes a file without waiting for the system to give its space back: the name goes at once
+// (a crash after it leaves nothing), the space once a thread closes the file. False with the
+// system's message when the name could not be removed.
+bool dropFile(const QString &path, QString *error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (::unlink(name.constData()) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    closeAside({fd});
+    return true;
+}
+
 // Renames `from` over `to` in one step; the system's message on failure.
 QString replaceFile(const QString &from, const QString &to)
 {
@@ -233,9 +271,9 @@ QString finishInterruptedSwitches(const QString &folder)
     // Parts without a journal belong to a run that stopped before its switch: the earlier pair stays.
     bool removed = false;
     for (const QString &part : dir.entryList({QStringLiteral("*.txt") + kPart, QStringLiteral("*.XML") + kPart}, QDir::Files | QDir::Hidden)) {
-        QFile f(dir.filePath(part));
-        if (!f.remove())
-            return f.errorString();
+        QString failed;
+        if (!dropFile(dir.filePath(part), &failed))
+            return failed;
         removed = true;
     }
     if (removed)
@@ -441,6 +479,12 @@ void appendCp1252(QByteArray &out, const QString &text)
     }
 }
 
+Writer::~Writer()
+{
+    if (aside_ >= 0)
+        closeAside({aside_});
+}
+
 bool Writer::open(const QString &basePath)
 {
     base_ = basePath;
@@ -547,7 +591,17 @@ bool Writer::flush()
         buf_.clear();
         return !failed_;
     }
-    if (txt_->write(buf_) != buf_.size()) {
+    if (diverting_) {
+        for (qsizetype at = 0; at < buf_.size() && !failed_;) {
+            const ssize_t n = ::write(aside_, buf_.constData() + at, std::size_t(buf_.size() - at));
+            if (n > 0)
+                at += n;
+            else if (n < 0 && errno != EINTR)
+                failed_ = true;
+        }
+        if (failed_)
+            error_ = QString::fromLocal8Bit(std::strerror(errno));
+    } else if (txt_->write(buf_) != buf_.size()) {
         error_ = txt_->errorString();
         failed_ = true;
     } else if (xml_->write(buf_) != buf_.size()) {
@@ -558,6 +612,81 @@ bool Writer::flush()
     }
     buf_.clear();
     return !failed_;
+}
+
+bool Writer::beginAside()
+{
+    if (!flush())
+        return false;
+    // Unnamed where the system allows it, else named only for the moment of its creation: a
+    // crash leaves nothing of it.
+    const QByteArray folder = QFile::encodeName(QFileInfo(base_).absolutePath());
+    aside_ = ::open(folder.constData(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
+    if (aside_ < 0) {
+        QByteArray name = folder + "/.saft-aside-XXXXXX";
+        aside_ = ::mkostemp(name.data(), O_CLOEXEC);
+        if (aside_ >= 0)
+            ::unlink(name.constData());
+    }
+    if (aside_ < 0) {
+        error_ = QString::fromLocal8Bit(std::strerror(errno));
+        failed_ = true;
+        return false;
+    }
+    diverting_ = true;
+    return true;
+}
+
+void Writer::endAside()
+{
+    flush();
+    diverting_ = false;
+}
+
+bool Writer::appendAside(const std::function<bool()> &waiting)
+{
+    if (!flush() || !txt_->flush() || !xml_->flush()) {
+        if (error_.isEmpty())
+            error_ = txt_->error() != QFileDevice::NoError ? txt_->errorString() : xml_->errorString();
+        failed_ = true;
+        return false;
+    }
+    const off_t size = ::lseek(aside_, 0, SEEK_END);
+    // In pieces of this much: the system copies them inside the page cache where it can.
+    constexpr off_t kPiece = 4 * 1024 * 1024;
+    QByteArray piece;
+    for (QSaveFile *target : {txt_.get(), xml_.get()}) {
+        const int out = target->handle();
+        for (off_t at = 0; at < size && !failed_;) {
+            if (waiting && waiting()) {
+                stopped_ = true;
+                return false;
+            }
+            const std::size_t want = std::size_t(std::min(kPiece, size - at));
+            off_t from = at;
+            ssize_t n = ::copy_file_range(aside_, &from, out, nullptr, want, 0);
+            if (n < 0 && errno != EINTR) {
+                // A system or file system that cannot copy inside: through a buffer.
+                piece.resize(qsizetype(want));
+                n = ::pread(aside_, piece.data(), want, at);
+                if (n > 0 && ::write(out, piece.constData(), std::size_t(n)) != n)
+                    n = -1;
+            }
+            if (n > 0)
+                at += n;
+            else if (n == 0 || errno != EINTR)
+                failed_ = true;
+        }
+        if (failed_) {
+            error_ = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        // The device takes its lines after the copy.
+        target->seek(target->size());
+    }
+    closeAside({aside_});
+    aside_ = -1;
+    return true;
 }
 
 bool Writer::syncAside(const std::function<bool()> &waiting)
@@ -571,7 +700,7 @@ bool Writer::syncAside(const std::function<bool()> &waiting)
     };
     auto state = std::make_shared<State>();
     // The thread works on its own descriptors: a stop drops the parts without waiting for it.
-    const int fds[2] = {::dup(txt_->handle()), ::dup(xml_->handle())};
+    const int fds[2] = {ownDescriptor(txt_->handle()), ownDescriptor(xml_->handle())};
     std::thread([state, fds] {
         for (const int fd : fds) {
             if (fd >= 0) {
@@ -649,6 +778,11 @@ bool Writer::commit(const std::function<bool()> &waiting)
 
 void Writer::cancel()
 {
+    // The parts are dropped at once; a thread holds their last descriptors while the system gives
+    // their space back.
+    closeAside({ownDescriptor(txt_ ? txt_->handle() : -1), ownDescriptor(xml_ ? xml_->handle() : -1), aside_});
+    aside_ = -1;
+    diverting_ = false;
     if (txt_) {
         txt_->cancelWriting();
         txt_->commit();   // with writing cancelled this only drops the temporary file

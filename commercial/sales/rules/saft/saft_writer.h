@@ -11,6 +11,8 @@
 // the two files are renamed over their targets and the journal is removed. Whatever a stopped
 // run left is finished by `finishInterruptedSwitches` before the next run writes (and when the
 // export screen opens): a journalled switch is completed, a part without a journal is dropped.
+// A dropped part loses its name at once and its space once a thread has closed it, so that a
+// stop never waits for the system to free gigabytes and a crash leaves no name behind.
 #include <QByteArray>
 #include <QDate>
 #include <QSaveFile>
@@ -71,6 +73,10 @@ QString finishInterruptedSwitches(const QString &folder);
 
 class Writer {
 public:
+    Writer() = default;
+    Writer(const Writer &) = delete;
+    Writer &operator=(const Writer &) = delete;
+    ~Writer();
     // Opens "<base>.txt" and "<base>.XML" for writing (each into its part file). False with
     // errorString() when either cannot be opened.
     bool open(const QString &basePath);
@@ -99,6 +105,15 @@ public:
     void twoDecimalsElement(int indent, const char *name, double v);
     void integerElement(int indent, const char *name, qint64 n);
     void dateElement(int indent, const char *name, const QDate &d);
+    // A section of the file written before what precedes it is known (the sales documents,
+    // whose totals the master files and the section's head carry): from beginAside() to
+    // endAside() the lines go to a file of their own, unnamed in the folder; what is written
+    // after endAside() precedes them, and appendAside() then adds them to both files. While it
+    // copies (seconds for a busy year) `waiting` is called between pieces; true from it stops
+    // the copy (appendAside returns false, stopped() true). False on a write error.
+    bool beginAside();
+    void endAside();
+    bool appendAside(const std::function<bool()> &waiting);
     // Writes out the buffer and switches both files (the ".txt" first); false on a write error.
     // A rename that fails once the journal is written leaves the journal: the next run (or the
     // export screen) completes the switch. While the disk takes the files (seconds for a busy
@@ -106,7 +121,8 @@ public:
     // before anything is switched: both parts are dropped and stopped() is true.
     bool commit(const std::function<bool()> &waiting = {});
     bool stopped() const { return stopped_; }
-    // Drops both temporary files; the earlier files stay as they were.
+    // Drops both temporary files at once (a thread gives their space back); the earlier files
+    // stay as they were.
     void cancel();
     QString errorString() const { return error_; }
 
@@ -136,6 +152,8 @@ private:
     QString base_;
     std::unique_ptr<QSaveFile> txt_, xml_;
     QByteArray buf_;
+    int aside_ = -1;          // the set-aside section's file
+    bool diverting_ = false;  // the buffer goes to it
     QString error_;
     qint64 written_ = 0;
     bool failed_ = false;
