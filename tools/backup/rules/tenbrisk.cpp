@@ -187,6 +187,26 @@ QString pairVersion(const std::function<bool()> &tick = {})
     return schema::versionNumber(v) >= 1 ? v : QString();
 }
 
+// What a connection of a job's own to a target is opened with: a SQLite file read only (never
+// created when it is missing).
+QString readOnly(const db::Target &t)
+{
+    return t.backend == db::Backend::SQLite ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString();
+}
+
+// The databases' own schema version, read on a connection of the caller's own; empty when it
+// cannot be read.
+QString ownVersion()
+{
+    const db::Target t = db::Connections::target(db::General);
+    const shell::backup::OwnConnection own(t, {}, readOnly(t));
+    try {
+        return own.isOpen() ? schema::storedVersion(own.db()) : QString();
+    } catch (const db::DbError &) {
+        return {};
+    }
+}
+
 // The version a backup of `f`'s database must be of: the general database's backup says it in its
 // version row; the club's backup is of its pair's version, else (no pair known) of the databases'
 // own version, since restored alone it must match it.
@@ -194,15 +214,8 @@ QString expectedVersion(const BackupFile &f, const std::function<QString()> &own
 {
     if (catalogueDb(f) == schema::Db::General)
         return ownRow();
-    QString v = pairVersion(tick);
-    if (v.isEmpty()) {
-        try {
-            v = schema::storedVersion();
-        } catch (const db::DbError &) {
-            v.clear();
-        }
-    }
-    return v;
+    const QString v = pairVersion(tick);
+    return v.isEmpty() ? ownVersion() : v;
 }
 
 // Why a backup of `f`'s database holding `tables`, of `version`, is not restored; empty when it
@@ -243,18 +256,21 @@ void checkSqliteCopy(const QString &file, const BackupFile &f, const Steps &step
     });
     if (!problem.isEmpty())
         throw BackupError(problem, detail);
-    withSqlite(
-        file,
-        [&](const QSqlDatabase &d) {
-            try {
-                const QStringList tables = sqliteTables(d);
-                problem = contentsProblem(f, tables, expectedVersion(f, [&] { return sqliteVersionRow(d); }));
-            } catch (const db::DbError &e) {
-                problem = notThisDatabase(f);
-                detail = e.message;
-            }
-        },
-        &detail);
+    // Its tables and the version it must be of (read from files and the copy): on the worker too.
+    steps.runApart([&](const std::atomic_bool &) {
+        withSqlite(
+            file,
+            [&](const QSqlDatabase &d) {
+                try {
+                    const QStringList tables = sqliteTables(d);
+                    problem = contentsProblem(f, tables, expectedVersion(f, [&] { return sqliteVersionRow(d); }));
+                } catch (const db::DbError &e) {
+                    problem = notThisDatabase(f);
+                    detail = e.message;
+                }
+            },
+            &detail);
+    });
     if (!problem.isEmpty())
         throw BackupError(problem, detail);
 }
@@ -605,33 +621,23 @@ void restoreUnchecked(const QString &alias, Steps &steps)
 } // namespace
 
 namespace {
-// What a connection of a job's own to a target is opened with: a SQLite file read only (never
-// created when it is missing).
-QString readOnly(const db::Target &t)
-{
-    return t.backend == db::Backend::SQLite ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString();
-}
-
-// The databases' own schema version, read on the worker on a connection of its own; empty when
-// it cannot be read.
+// The databases' own schema version, read on the worker; empty when it cannot be read.
 QString liveVersion(const Steps &steps)
 {
     QString v;
-    steps.runApart([&v](const std::atomic_bool &) {
-        const db::Target t = db::Connections::target(db::General);
-        const shell::backup::OwnConnection own(t, {}, readOnly(t));
-        try {
-            if (own.isOpen())
-                v = schema::storedVersion(own.db());
-        } catch (const db::DbError &) {
-        }
-    });
+    steps.runApart([&v](const std::atomic_bool &) { v = ownVersion(); });
     return v;
 }
 
 QString mismatchOf(const QString &alias, const Steps &steps)
 {
-    const QString pair = pairVersion(steps.tick());
+    // A server's backup is read by its tool, waited for with the loop turning; a SQLite one on
+    // the worker.
+    QString pair;
+    if (db::Connections::target(db::General).backend == db::Backend::PostgreSQL)
+        pair = pairVersion(steps.tick());
+    else
+        steps.runApart([&pair](const std::atomic_bool &) { pair = pairVersion(); });
     if (pair.isEmpty())
         return {};
     const QString live = liveVersion(steps);   // empty: no version to keep in step with
