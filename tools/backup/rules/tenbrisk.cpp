@@ -275,12 +275,32 @@ void checkSqliteCopy(const QString &file, const BackupFile &f, const Steps &step
         throw BackupError(problem, detail);
 }
 
-// The backup `f` copied into `held`, beside its database.
+// The backup `f` copied into `held`, beside its database, on the worker (a writer of a large
+// file may be held back by the system while the disk catches up); the gauge counts kilobytes.
 void copyBeside(const BackupFile &f, RestoreCopy &held, const Steps &steps)
 {
     QString error;
-    const StopAsked stop = steps.tick();
-    if (!held.fill(f.path, &error, steps.gauge(QCoreApplication::translate("Tenbrisk", "A copiar o ficheiro %1").arg(native(f.path))), stop))
+    const Progress gauge = steps.gauge(QCoreApplication::translate("Tenbrisk", "A copiar o ficheiro %1").arg(native(f.path)));
+    std::atomic_int done{0}, total{0};
+    const std::function<bool()> tick = steps.tick();
+    const auto turn = [&] {
+        reportProgress(gauge, done, total);
+        return tick();
+    };
+    bool copied = false;
+    steps.runApart(
+        [&](const std::atomic_bool &stop) {
+            copied = held.fill(
+                f.path, &error,
+                [&](int kb, int all) {
+                    done = kb;
+                    total = all;
+                },
+                [&stop] { return stop.load(); });
+        },
+        tick ? std::function<bool()>(turn) : std::function<bool()>());
+    reportProgress(gauge, total, total);
+    if (!copied)
         throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível copiar o ficheiro %1 para %2").arg(native(f.path), native(held.path())),
                           error);
 }
