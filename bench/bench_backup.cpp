@@ -1,4 +1,4 @@
-// The backup program on a large club (RZ_BENCH_REUSE: a club kept by rz_bench_accounts with
+// The backup program and the main program's backup screen on a large club (RZ_BENCH_REUSE: a club kept by rz_bench_accounts with
 // RZ_BENCH_KEEP, a file on SQLite or a database of the same server on PostgreSQL; else
 // RZ_BENCH_MEMBERS members with long remarks): the backup and the restore of the club as the
 // screens run them, with their longest freeze (a 20 ms timer's longest gap) and "Parar" pressed
@@ -8,6 +8,7 @@
 
 #include "bench/freeze.h"
 #include "figures.h"
+#include "shell/screens/database_backup.h"
 #include "tests/backup/fixture.h"
 
 namespace {
@@ -43,8 +44,9 @@ double screenRun(QWidget *screen, const QString &batch, const std::function<void
     const auto unwatch = qScopeGuard([] { ui::Batch::setWatch(nullptr); });
     freeze.start();
     // A restore is timed from its supervisor's sign-in on (the password check is not its work).
+    std::optional<shell::supervisor::SignIn> signIn;
     if (batch == QLatin1String("tenbrisk restore"))
-        QTimer::singleShot(0, [&freeze] { freeze.start(); });
+        answerSignIn(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), &signIn, [&freeze] { freeze.start(); });
     press();
     const double longest = freeze.stop();
     if (stop && stopMs)
@@ -72,6 +74,7 @@ int main(int argc, char **argv)
 
     // Before: the same work with no gauge, the window frozen throughout.
     const double plainBackup = elapsedMs([] { backupAll(); });
+    const double plainMainBackup = elapsedMs([] { shell::backup::runAndPublish(shell::backup::plannedFiles(QDateTime::currentDateTime())); });
     std::printf("backup file: %lld MB\n", QFileInfo(backupFile(db::Club).path).size() >> 20);
     const double plainRestore = elapsedMs([] { restore(db::Club); });
 
@@ -85,19 +88,32 @@ int main(int argc, char **argv)
     msgs.script.answers = {true};
     const double backupStopFreeze = screenRun(&backup, QStringLiteral("tenbrisk backup"), [&] { backup.BotBeginClick(); }, 1000, &backupStop);
 
+    // The main program's backup screen: the dated pair, then the copies kept for the restore.
+    double mainBackupMs = 0, mainBackupStop = -1;
+    double mainBackupFreeze = 0, mainBackupStopFreeze = 0;
+    {
+        shell::DatabaseBackupScreen mainBackup;
+        mainBackup.show();
+        msgs.script.answers = {true};
+        mainBackupFreeze = screenRun(&mainBackup, QStringLiteral("rudezo backup"), [&] { mainBackupMs = elapsedMs([&] { mainBackup.BotBeginClick(); }); }, -1, nullptr);
+    }
+    {
+        shell::DatabaseBackupScreen mainBackup;
+        mainBackup.show();
+        msgs.script.answers = {true};
+        mainBackupStopFreeze = screenRun(&mainBackup, QStringLiteral("rudezo backup"), [&] { mainBackup.BotBeginClick(); }, 1000, &mainBackupStop);
+    }
+
     RestoreScreen restoreScreen;
     shell::supervisor::Throttle throttle([](int) {});
     restoreScreen.setSignInThrottle(&throttle);
     restoreScreen.show();
-    std::optional<shell::supervisor::SignIn> signIn;
     msgs.script.answers = {true};
-    answerSignIn(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), &signIn);
     double restoreMs = 0;
     const double restoreFreeze = screenRun(&restoreScreen, QStringLiteral("tenbrisk restore"), [&] { restoreMs = elapsedMs([&] { restoreScreen.BotRestaurarRudezoClick(); }); }, -1, nullptr);
     const bool whole = members() == club;
     double restoreStop = -1;
     msgs.script.answers = {true};
-    answerSignIn(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), &signIn);
     const double restoreStopFreeze = screenRun(&restoreScreen, QStringLiteral("tenbrisk restore"), [&] { restoreScreen.BotRestaurarRudezoClick(); }, 1000, &restoreStop);
     std::printf("restored whole: %s; after the stopped restore: %d members, last message \"%s\"\n", whole ? "yes" : "NO", members(),
                 qPrintable(msgs.script.last()));
@@ -106,6 +122,10 @@ int main(int argc, char **argv)
     std::printf("  backup screen run %.0f ms, plain %.0f ms\n", backupMs, plainBackup);
     bench::atMost(QStringLiteral("backup screen, \"Parar\" to the screen usable"), backupStop, "ms", 1000);
     bench::atMost(QStringLiteral("backup screen stopped, longest freeze"), backupStopFreeze, "ms", 200);
+    bench::atMost(QStringLiteral("main program's backup screen, longest freeze"), mainBackupFreeze, "ms", 200, plainMainBackup, QStringLiteral("before (one freeze)"));
+    std::printf("  main program's backup screen run %.0f ms, plain %.0f ms\n", mainBackupMs, plainMainBackup);
+    bench::atMost(QStringLiteral("main program's backup screen, \"Parar\" to the screen usable"), mainBackupStop, "ms", 1000);
+    bench::atMost(QStringLiteral("main program's backup screen stopped, longest freeze"), mainBackupStopFreeze, "ms", 200);
     bench::atMost(QStringLiteral("restore screen, longest freeze"), restoreFreeze, "ms", 200, plainRestore, QStringLiteral("before (one freeze)"));
     std::printf("  restore screen run %.0f ms, plain %.0f ms\n", restoreMs, plainRestore);
     bench::atMost(QStringLiteral("restore screen, \"Parar\" to the screen usable"), restoreStop, "ms", 1000);

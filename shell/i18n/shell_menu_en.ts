@@ -26,6 +26,10 @@
 <context>
     <name>DatabaseBackupScreen</name>
     <message>
+        <source>A guardar as cópias para o restauro</source>
+        <translation>Keeping the copies for the restore</translation>
+    </message>
+    <message>
         <source>Cópia de segurança da base de dados %1</source>
         <translation>Backup of the %1 database</translation>
     </message>
@@ -77,6 +81,10 @@
 </context>
 <context>
     <name>rz::shell::DatabaseBackupScreen</name>
+    <message>
+        <source>Cópia de segurança parada: as cópias anteriores ficam como estavam.</source>
+        <translation>Backup stopped: the earlier copies stay as they were.</translation>
+    </message>
     <message>
         <source>Backup Bases de Dados Sócios</source>
         <translation>Members&apos; Databases Backup</translation>

@@ -26,6 +26,10 @@
 <context>
     <name>DatabaseBackupScreen</name>
     <message>
+        <source>A guardar as cópias para o restauro</source>
+        <translation>Guardando las copias para la restauración</translation>
+    </message>
+    <message>
         <source>Cópia de segurança da base de dados %1</source>
         <translation>Copia de seguridad de la base de datos %1</translation>
     </message>
@@ -77,6 +81,10 @@
 </context>
 <context>
     <name>rz::shell::DatabaseBackupScreen</name>
+    <message>
+        <source>Cópia de segurança parada: as cópias anteriores ficam como estavam.</source>
+        <translation>Copia de seguridad parada: las copias anteriores quedan como estaban.</translation>
+    </message>
     <message>
         <source>Backup Bases de Dados Sócios</source>
         <translation>Copia de Seguridad de las Bases de Datos de Socios</translation>

@@ -27,85 +27,71 @@ QString backupFailed(const QString &name, const QString &why)
     return QCoreApplication::translate("DatabaseBackupScreen", "Erro no backup da base de dados %1:\n%2").arg(name, why);
 }
 
-// A database that is missing or holds no table has nothing to back up: refused, so that an
-// empty copy never takes the place of a good one.
-void requireContents(const BackupFile &f)
-{
-    const db::Target t = db::Connections::target(f.alias);
-    if (t.backend == db::Backend::SQLite && !QFileInfo(t.sqliteFile).isFile())
-        throw BackupError(backupFailed(f.name, QCoreApplication::translate("DatabaseBackupScreen", "a base de dados não existe (%1)")
-                                                   .arg(QDir::toNativeSeparators(t.sqliteFile))));
-    if (db::dialect::tableCount(db::Connections::get(f.alias)) == 0)
-        throw BackupError(backupFailed(f.name, QCoreApplication::translate("DatabaseBackupScreen", "a base de dados está vazia")));
-}
-
 QString stepLabel(const BackupFile &f)
 {
     return QCoreApplication::translate("DatabaseBackupScreen", "Cópia de segurança da base de dados %1").arg(f.name);
 }
 
-void backupSqlite(const BackupFile &f, const Work &work)
+// A database that is missing or holds no table has nothing to back up: refused, so that an
+// empty copy never takes the place of a good one. Read on the worker, on a connection of its own
+// (opening one to a server takes a moment).
+void requireContents(const BackupFile &f, const Steps &steps)
 {
-    const QSqlDatabase d = db::Connections::get(f.alias);
-    // A consistent copy of the whole database, taken while others may keep working.
+    const db::Target t = db::Connections::target(f.alias);
+    if (t.backend == db::Backend::SQLite && !QFileInfo(t.sqliteFile).isFile())
+        throw BackupError(backupFailed(f.name, QCoreApplication::translate("DatabaseBackupScreen", "a base de dados não existe (%1)")
+                                                   .arg(QDir::toNativeSeparators(t.sqliteFile))));
+    int tables = 0;
+    steps.runApart([&](const std::atomic_bool &) {
+        const OwnConnection own(t, {}, t.backend == db::Backend::SQLite ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
+        if (!own.isOpen())
+            throw db::DbError(db::DbError::Connection,
+                              QCoreApplication::translate("rz::db", "Não foi possível abrir a base de dados %1.").arg(f.name), {}, own.error());
+        tables = db::dialect::tableCount(own.db());
+    });
+    if (tables == 0)
+        throw BackupError(backupFailed(f.name, QCoreApplication::translate("DatabaseBackupScreen", "a base de dados está vazia")));
+}
+
+// A consistent copy of the whole database (VACUUM INTO), taken while others may keep working, on
+// the worker on a connection of its own; the gauge counts the kilobytes of the copy written so
+// far against those of the database.
+void backupSqlite(const BackupFile &f, const Steps &steps)
+{
+    const QString file = db::Connections::target(f.alias).sqliteFile;
     const QString sql = QStringLiteral("VACUUM INTO :WFICHEIRO");
     const db::Params params{{QStringLiteral(":WFICHEIRO"), QDir::toNativeSeparators(f.path)}};
-    if (!work.tick) {
-        db::exec(d, sql, params);
-        return;
-    }
-    // The gauge: the kilobytes of the copy written so far against those of the database.
-    const qint64 pages = db::scalar(d, QStringLiteral("PRAGMA page_count")).toLongLong();
-    const qint64 pageSize = db::scalar(d, QStringLiteral("PRAGMA page_size")).toLongLong();
-    const int total = int(std::min<qint64>(pages * pageSize / 1024, std::numeric_limits<int>::max()));
-    const Progress gauge = work.gauge ? work.gauge(stepLabel(f)) : Progress();
+    const qint64 size = QFileInfo(file).size();
+    const int total = int(std::min<qint64>(size / 1024, std::numeric_limits<int>::max()));
+    const Progress gauge = steps.gauge(stepLabel(f));
     reportProgress(gauge, 0, total);
-    const auto tick = [&] {
+    const std::function<bool()> tick = steps.tick();
+    const auto turn = [&] {
         reportProgress(gauge, int(std::min<qint64>(QFileInfo(f.path).size() / 1024, total)), total);
-        return work.tick();
+        return tick();
     };
-    if (work.apart) {
-        // On a connection of its own, opened and closed on the job's thread.
-        const QString file = db::Connections::target(f.alias).sqliteFile;
-        QString failure;
-        work.apart(
-            [&](const std::atomic_bool &stop) {
-                const QString name = QStringLiteral("backup_copy_") + QUuid::createUuid().toString(QUuid::Id128);
-                {
-                    QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-                    copy.setDatabaseName(file);
-                    copy.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-                    if (!copy.open()) {
-                        failure = copy.lastError().text();
-                    } else {
-                        db::StatementWatch watch(copy, [&stop] { return stop.load(); });
-                        try {
-                            db::exec(copy, sql, params);
-                        } catch (const db::DbError &e) {
-                            failure = e.message;
-                        }
-                    }
-                    copy.close();
-                }
-                QSqlDatabase::removeDatabase(name);
-            },
-            tick);
-        if (!failure.isEmpty())
-            throw BackupError(backupFailed(f.name, failure));
-        reportProgress(gauge, total, total);
-        return;
-    }
-    db::StatementWatch watch(d, tick);
-    try {
-        db::exec(d, sql, params);
-    } catch (const db::DbError &) {
-        watch.throwIfStopped();
-        throw;
-    }
+    QString failure;
+    steps.runApart(
+        [&](const std::atomic_bool &stop) {
+            const OwnConnection copy(db::Connections::target(f.alias), file, QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+            if (!copy.isOpen()) {
+                failure = copy.error();
+                return;
+            }
+            db::StatementWatch watch(copy.db(), [&stop] { return stop.load(); });
+            try {
+                db::exec(copy.db(), sql, params);
+            } catch (const db::DbError &e) {
+                failure = e.message;
+            }
+        },
+        tick ? std::function<bool()>(turn) : std::function<bool()>());
+    if (!failure.isEmpty())
+        throw BackupError(backupFailed(f.name, failure));
     reportProgress(gauge, total, total);
 }
 
-void backupPostgres(const BackupFile &f, const Work &work)
+void backupPostgres(const BackupFile &f, const Steps &steps)
 {
     const db::Target t = db::Connections::target(f.alias);
     QString program = settings().pgDumpProgram.trimmed();
@@ -113,9 +99,8 @@ void backupPostgres(const BackupFile &f, const Work &work)
         program = QStringLiteral("pg_dump");
     QStringList args{QStringLiteral("--format=custom"), QStringLiteral("--file"), f.path};
     args << db::pgConnectionArgs(t) << QStringLiteral("--") << t.database;
-    if (work.gauge)
-        work.gauge(stepLabel(f))(0, 0);
-    const db::PgToolResult r = db::runPgTool(program, args, t, {}, work.tick);
+    reportProgress(steps.gauge(stepLabel(f)), 0, 0);
+    const db::PgToolResult r = db::runPgTool(program, args, t, {}, steps.tick());
     if (r.stopped)
         throw Stopped();
     if (!r.started)
@@ -172,11 +157,40 @@ void cleanLeftovers(const QDir &dir, const QList<BackupFile> &keep = {})
     }
 }
 
+// Copies `from` to `to` (a new file, its owner's only) a block at a time; `copied` counts the
+// kilobytes. Throws BackupError, or rz::Stopped (the copy removed) when `stop` turns true.
+void copyInto(const QString &name, const QString &from, const QString &to, const std::atomic_bool &stop, std::atomic_int &copied)
+{
+    QString why;
+    QFile out(to);
+    if (!files::createOwnerOnly(to, &why) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QFile::remove(to);
+        throw BackupError(backupFailed(name, why.isEmpty() ? out.errorString() : why));
+    }
+    const int before = copied;
+    bool done = false;
+    try {
+        done = copyBlocks(from, out, &why, [&](int kb, int) { copied = before + kb; }, [&stop] { return stop.load(); });
+    } catch (...) {
+        out.close();
+        QFile::remove(to);
+        throw;
+    }
+    out.close();
+    if (!done) {
+        QFile::remove(to);
+        throw BackupError(backupFailed(name, why));
+    }
+}
+
 // The restorable pair lives in a folder of its own ("Restauro.<id>"); "Restauro" is a link to
 // it, and "VIDOVOVUDAR.bak" / "RUDEZO.bak" are links through "Restauro". Replacing the pair is
 // then one rename of the "Restauro" link: a run stopped at any moment leaves the old pair or the
-// new pair, never one of each. The new files are moved (`move`) or copied into the new folder.
-void publishPair(const QList<BackupFile> &files, bool move)
+// new pair, never one of each. The new files are moved (`move`) or copied into the new folder
+// (`copied` counts the kilobytes), which `stop` breaks off up to the switch; `switched` tells
+// that it was made. `version` is what the pair's note keeps.
+void publishPair(const QList<BackupFile> &files, bool move, const QString &version, const std::atomic_bool &stop, std::atomic_int &copied,
+                 std::atomic_bool &switched)
 {
     const QDir dir(backupFolder());
     cleanLeftovers(dir, files);
@@ -185,16 +199,17 @@ void publishPair(const QList<BackupFile> &files, bool move)
     const QString pairDir = dir.filePath(pairName);
     if (!QDir().mkpath(pairDir))
         throw BackupError(backupFailed(PairLink, QDir::toNativeSeparators(pairDir)));
+    const auto throwIfStopped = [&stop] {
+        if (stop)
+            throw Stopped();
+    };
     try {
         for (const BackupFile &f : files) {
             const QString to = QDir(pairDir).filePath(f.name + QStringLiteral(".bak"));
-            if (move) {
+            if (move)
                 replaceBy(f.path, to);
-            } else {
-                QString why;
-                if (!files::copyOwnerOnly(f.path, to, &why))
-                    throw BackupError(backupFailed(f.name, why));
-            }
+            else
+                copyInto(f.name, f.path, to, stop, copied);
         }
         // Plain files of an earlier layout: first moved into a pair folder of their own, so
         // that they stay a whole pair while the names turn into links.
@@ -204,8 +219,9 @@ void publishPair(const QList<BackupFile> &files, bool move)
             for (const BackupFile &r : restorableFiles()) {
                 const QFileInfo fi(r.path);
                 if (fi.isFile() && !fi.isSymLink())
-                    files::copyOwnerOnly(r.path, QDir(dir.filePath(oldName)).filePath(fi.fileName()));
+                    copyInto(r.name, r.path, QDir(dir.filePath(oldName)).filePath(fi.fileName()), stop, copied);
             }
+            throwIfStopped();
             makeLink(oldName, dir.filePath(PairLink + QStringLiteral(".lnk.tmp")));
             replaceBy(dir.filePath(PairLink + QStringLiteral(".lnk.tmp")), dir.filePath(PairLink));
         }
@@ -217,19 +233,17 @@ void publishPair(const QList<BackupFile> &files, bool move)
             replaceBy(r.path + QStringLiteral(".lnk.tmp"), r.path);
         }
         // The schema version the pair was taken at, for the restore to keep both databases at one.
-        {
+        if (!version.isEmpty()) {
             QFile v(QDir(pairDir).filePath(QStringLiteral("VERSAO.txt")));
-            if (files::openOwnerOnly(v)) {
-                try {
-                    v.write(schema::storedVersion().toLatin1());
-                } catch (const db::DbError &) {
-                }
-            }
+            if (files::openOwnerOnly(v))
+                v.write(version.toLatin1());
         }
-        // The switch.
+        throwIfStopped();
+        // The switch: from here on the run goes to its end.
         const QString before = currentPair(dir);
         makeLink(pairName, dir.filePath(PairLink + QStringLiteral(".lnk.tmp")));
         replaceBy(dir.filePath(PairLink + QStringLiteral(".lnk.tmp")), dir.filePath(PairLink));
+        switched = true;
         if (!before.isEmpty() && before != pairName)
             QDir(dir.filePath(before)).removeRecursively();
     } catch (...) {
@@ -280,7 +294,7 @@ QStringList batchLines(const QList<BackupFile> &files)
     return lines;
 }
 
-void run(const QList<BackupFile> &files, const Work &work)
+void run(const QList<BackupFile> &files, const Steps &steps)
 {
     if (!QDir().mkpath(backupFolder()))
         throw BackupError(QCoreApplication::translate("DatabaseBackupScreen", "Não foi possível criar a pasta de backup %1")
@@ -290,10 +304,10 @@ void run(const QList<BackupFile> &files, const Work &work)
             throw BackupError(QCoreApplication::translate("DatabaseBackupScreen", "O ficheiro de backup %1 já existe")
                                   .arg(QDir::toNativeSeparators(f.path)));
     // The gauge at once: the checks before the first file take a moment too.
-    if (work.gauge && !files.isEmpty())
-        work.gauge(stepLabel(files.first()))(0, 0);
+    if (!files.isEmpty())
+        reportProgress(steps.gauge(stepLabel(files.first())), 0, 0);
     for (const BackupFile &f : files)
-        requireContents(f);
+        requireContents(f, steps);
     // Both files or none: a run that fails leaves no partial set behind to be restored later.
     QStringList done;
     try {
@@ -305,21 +319,29 @@ void run(const QList<BackupFile> &files, const Work &work)
             if (!files::createOwnerOnly(f.path, &why))
                 throw BackupError(backupFailed(f.name, why));
             if (db::Connections::target(f.alias).backend == db::Backend::PostgreSQL)
-                backupPostgres(f, work);
+                backupPostgres(f, steps);
             else
-                backupSqlite(f, work);
+                backupSqlite(f, steps);
             if (!QFileInfo(f.path).isFile() || QFileInfo(f.path).size() == 0)
                 throw BackupError(QCoreApplication::translate("DatabaseBackupScreen", "Erro no backup da base de dados %1:\n%2")
                                       .arg(f.name, QCoreApplication::translate("DatabaseBackupScreen", "ficheiro não criado")));
             // A stop asked as the file was finished is taken here.
-            if (work.tick && work.tick())
-                throw Stopped();
+            steps.throwIfStopped();
         }
     } catch (...) {
-        for (const QString &p : done)
-            QFile::remove(p);
+        // A large file's removal takes a moment: on the worker too.
+        steps.runToEnd([&done] {
+            for (const QString &p : done)
+                QFile::remove(p);
+        });
         throw;
     }
+}
+
+void run(const QList<BackupFile> &files, const Work &work)
+{
+    const Steps steps(work);
+    run(files, steps);
 }
 
 QList<BackupFile> restorableFiles()
@@ -329,19 +351,54 @@ QList<BackupFile> restorableFiles()
             {db::Club, QStringLiteral("RUDEZO"), dir.filePath(QStringLiteral("RUDEZO.bak"))}};
 }
 
-void publishRestorable(const QList<BackupFile> &files, bool move)
+void publishRestorable(const QList<BackupFile> &files, bool move, const Steps &steps)
 {
-    publishPair(files, move);
+    std::atomic_int copied{0};
+    std::atomic_bool switched{false};
+    int total = 0;
+    for (const BackupFile &f : files)
+        total += move ? 0 : int(std::min<qint64>(QFileInfo(f.path).size() / 1024, std::numeric_limits<int>::max() / 4));
+    const Progress gauge = move ? Progress() : steps.gauge(QCoreApplication::translate("DatabaseBackupScreen", "A guardar as cópias para o restauro"));
+    reportProgress(gauge, 0, total);
+    const std::function<bool()> tick = steps.tick();
+    const auto turn = [&] {
+        reportProgress(gauge, std::min(int(copied), total), total);
+        return tick();
+    };
+    try {
+        steps.runApart(
+            [&](const std::atomic_bool &stop) {
+                // The version the pair was taken at, read on a connection of the worker's own.
+                QString version;
+                {
+                    const OwnConnection general(db::Connections::target(db::General));
+                    try {
+                        if (general.isOpen())
+                            version = schema::storedVersion(general.db());
+                    } catch (const db::DbError &) {
+                    }
+                }
+                publishPair(files, move, version, stop, copied, switched);
+            },
+            tick ? std::function<bool()>(turn) : std::function<bool()>());
+    } catch (const Stopped &) {
+        // "Parar" pressed once the switch was made: the new pair is in place, the run is done.
+        if (!switched)
+            throw;
+    }
 }
 
-void runAndPublish(const QList<BackupFile> &files)
+void runAndPublish(const QList<BackupFile> &files, const Work &work)
 {
-    run(files);
+    const Steps steps(work);
+    run(files, steps);
     try {
-        publishPair(files, false);
+        publishRestorable(files, false, steps);
     } catch (...) {
-        for (const BackupFile &f : files)
-            QFile::remove(f.path);
+        steps.runToEnd([&files] {
+            for (const BackupFile &f : files)
+                QFile::remove(f.path);
+        });
         throw;
     }
 }

@@ -19,6 +19,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/progress.h"
+#include "shell/rules/backup_steps.h"
 
 namespace rz::shell::backup {
 
@@ -37,21 +38,6 @@ public:
     db::ErrorText message;
 };
 
-// How a long backup shows its steps and hears "Parar"; every member may be left empty (the run
-// then reports nothing and is not stopped). `gauge` gives the gauge of a named step (its done
-// and total; a total of 0 while the length is not known); `tick` lets the event loop turn and
-// answers true once the user asked to stop. A stopped backup removes what it wrote and throws
-// rz::Stopped.
-// `apart`, when given, runs a job on a thread of its own while the event loop turns, calling the
-// `tick` it is given meanwhile; the job's `stop` turns true once that tick asks to stop, and
-// rz::Stopped is thrown when the job has ended. A SQLite copy then runs there on a connection of
-// its own, so that no part of it holds the screen.
-struct Work {
-    std::function<Progress(const QString &label)> gauge;
-    std::function<bool()> tick;
-    std::function<void(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &tick)> apart;
-};
-
 // "<folder root>/Backup_Diario/".
 QString backupFolder();
 
@@ -66,7 +52,9 @@ QStringList batchLines(const QList<BackupFile> &files);
 // Writes the planned files (creating the folder when needed), general database first. A run
 // that fails or is stopped removes what it wrote. Throws BackupError (or db::DbError), or
 // rz::Stopped. The gauge of a SQLite copy counts the kilobytes written against the database's
-// size; the server's dump tool gives no progress (a busy gauge, the step named).
+// size; the server's dump tool gives no progress (a busy gauge, the step named). The checks of
+// the databases and SQLite's copy run on the steps' worker, each on a connection of its own.
+void run(const QList<BackupFile> &files, const Steps &steps);
 void run(const QList<BackupFile> &files, const Work &work = {});
 
 // The files a restore reads: "<folder>/VIDOVOVUDAR.bak" and "<folder>/RUDEZO.bak", general first.
@@ -76,15 +64,18 @@ QList<BackupFile> restorableFiles();
 // of its own that the link "Restauro" names, and the restorable files are links through it, so
 // that a run stopped at any moment leaves the old pair or the new one, never one of each and
 // never none. What an interrupted run left is removed first. The files are moved (`move`) or
-// copied. Throws BackupError; the earlier pair stays then.
-void publishRestorable(const QList<BackupFile> &files, bool move);
+// copied (a block at a time, the gauge counting kilobytes). Throws BackupError; the earlier pair
+// stays then. The files are moved and removed on the steps' worker; "Parar" stops it until the
+// switch (rz::Stopped, the earlier pair as it was), after which it goes to its end.
+void publishRestorable(const QList<BackupFile> &files, bool move, const Steps &steps);
 
 // The schema version the restorable pair was taken at (empty when not known).
 QString restorableVersion();
 
 // The main menu's backup: run(files), then both restorable files replaced by copies of the
-// new files, both or neither. A failure at any point leaves the earlier restorable files as they
-// were and removes the new files. Throws BackupError (or db::DbError).
-void runAndPublish(const QList<BackupFile> &files);
+// new files, both or neither. A failure or a stop at any point before the switch leaves the
+// earlier restorable files as they were and removes the new files. Throws BackupError (or
+// db::DbError), or rz::Stopped.
+void runAndPublish(const QList<BackupFile> &files, const Work &work = {});
 
 } // namespace rz::shell::backup

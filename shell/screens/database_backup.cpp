@@ -2,8 +2,8 @@
 
 #include "platform/core/db.h"
 #include "platform/ui/messages.h"
+#include "shell/screens/backup_gauge.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QDateTime>
@@ -39,24 +39,6 @@ void addBackupPart(QVBoxLayout *lay, const QString &title, QPlainTextEdit *list,
     row->addStretch(1);
     row->addWidget(button);
     lay->addLayout(row);
-}
-
-bool runShowingErrors(QWidget *parent, const std::function<void()> &work)
-{
-    db::ErrorText error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        work();
-    } catch (const backup::BackupError &e) {
-        error = e.message;
-    } catch (const db::DbError &e) {
-        error = e.message;
-    }
-    QApplication::restoreOverrideCursor();
-    if (error.isEmpty())
-        return true;
-    rz::ui::Messages::error(parent, error);
-    return false;
 }
 
 BackupForm makeBackupForm(QWidget *parent)
@@ -99,7 +81,10 @@ void DatabaseBackupScreen::BotBeginClick()
         return;
     // Names taken now, so that a screen left open for a while still writes new files.
     PrepararBackup();
-    if (!runShowingErrors(this, [this] { backup::runAndPublish(planned_); })) {
+    const RunEnd end = runUnderGauge(this, QStringLiteral("rudezo backup"), [this](const backup::Work &work) { backup::runAndPublish(planned_, work); });
+    if (end == RunEnd::Stopped)
+        rz::ui::Messages::info(this, tr("Cópia de segurança parada: as cópias anteriores ficam como estavam."));
+    if (end != RunEnd::Done) {
         PrepararBackup();
         return;
     }

@@ -5,8 +5,6 @@
 #include "shell/rules/backup.h"
 #include "shell/rules/form_codes.h"
 
-#include <functional>
-
 class QPlainTextEdit;
 class QVBoxLayout;
 
@@ -26,9 +24,6 @@ BackupForm makeBackupForm(QWidget *parent);
 QPlainTextEdit *backupList(const QString &name, QWidget *parent);
 void addBackupPart(QVBoxLayout *lay, const QString &title, QPlainTextEdit *list, QPushButton *button,
                    const QString &tip);
-// Runs a backup or a restore under the wait cursor. A BackupError or a database error is shown
-// over `parent` (after the cursor is back) and gives false.
-bool runShowingErrors(QWidget *parent, const std::function<void()> &work);
 
 class DatabaseBackupScreen : public rz::ui::Screen {
     Q_OBJECT
@@ -38,7 +33,9 @@ public:
 
     // Fills the memo with what the backup will write.
     void PrepararBackup();
-    // "Backup": asks, writes both files, reports; on failure the screen stays open.
+    // "Backup": asks, writes both files under the gauge (with "Parar"), reports and closes; on
+    // failure or a stop the screen stays open, the earlier files as they were and none of the
+    // stopped run's left.
     void BotBeginClick();
 
     QPlainTextEdit *Edit_Sql = nullptr;

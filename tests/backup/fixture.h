@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -66,24 +67,36 @@ inline void addUser(const QString &nro, const QString &password, bool supervisor
               {QStringLiteral(":S"), supervisor ? QStringLiteral("S") : QStringLiteral("N")}});
 }
 
-// Answers the supervisor sign-in that the next restore asks for: the code and password typed,
-// then "Confirmar"; a sign-in still open after that (a wrong password) is cancelled. What the
-// sign-in answered goes to `result`; it stays unset when no sign-in was asked.
-inline void answerSignIn(const QString &code, const QString &password, std::optional<shell::supervisor::SignIn> *result)
+// Answers the supervisor sign-in that the next restore asks for, whenever it shows (the restore
+// may let the event loop turn before it): the code and password typed, then "Confirmar"; a
+// sign-in still open after that (a wrong password) is cancelled. What the sign-in answered goes
+// to `result`; it stays unset while no sign-in was asked. A later call replaces an answer not yet
+// given. `answered`, when given, is called once the sign-in was answered.
+inline void answerSignIn(const QString &code, const QString &password, std::optional<shell::supervisor::SignIn> *result,
+                         const std::function<void()> &answered = {})
 {
+    static std::unique_ptr<QTimer> poll;
     result->reset();
-    QTimer::singleShot(0, [=] {
+    poll = std::make_unique<QTimer>();
+    poll->setInterval(5);
+    QTimer *timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, [=] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             auto *d = qobject_cast<shell::SupervisorSignIn *>(w);
             if (!d || !d->isVisible())
                 continue;
+            timer->stop();
             d->findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->setText(code);
             d->findChild<QLineEdit *>(QStringLiteral("Edit_Password"))->setText(password);
             *result = d->attempt();
             if (d->isVisible())
                 d->reject();
+            if (answered)
+                answered();
+            return;
         }
     });
+    poll->start();
 }
 
 inline QByteArray bytes(const QString &path)

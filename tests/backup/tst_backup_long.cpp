@@ -6,6 +6,7 @@
 #include <QProgressDialog>
 
 #include "platform/ui/batch.h"
+#include "shell/screens/database_backup.h"
 #include "tests/backup/fixture.h"
 
 namespace {
@@ -205,10 +206,9 @@ private slots:
         StopAtStep none(QStringLiteral("tenbrisk restore"), QStringLiteral("no such step"));
         msgs.script.clear();
         msgs.script.answers = {true};
-        answerSignIn(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), &signIn);
         // Timed from the supervisor's sign-in on (its password check is not the restore's work).
         Gaps gaps;
-        QTimer::singleShot(0, [&gaps] { gaps.restart(); });
+        answerSignIn(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), &signIn, [&gaps] { gaps.restart(); });
         QVERIFY(f.BotRestaurarRudezoClick());
         const double longest = gaps.longest();
         QCOMPARE(msgs.script.last(), QStringLiteral("Fim do Processo de Restauro ..."));
@@ -216,6 +216,78 @@ private slots:
         QCOMPARE(members(), kMembers);
         QCOMPARE(none.watch.last(QStringLiteral("tenbrisk restore")).label,
                  QStringLiteral("A substituir a base de dados RUDEZO: o restauro já não pode ser parado"));
+    }
+
+    // The main program's backup screen under the same gauge: the window turns through the dated
+    // files and the copies kept for the restore; "Parar" (its key) leaves the earlier files as
+    // they were and none of the stopped run's.
+    void mainProgramBackupTurnsAndStops()
+    {
+        test::ScriptedMessages msgs;
+        const QString batch = QStringLiteral("rudezo backup");
+        {
+            StopAtStep none(batch, QStringLiteral("no such step"));
+            shell::DatabaseBackupScreen f;
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            msgs.script.answers = {true};
+            Gaps gaps;
+            f.BotBeginClick();
+            const double longest = gaps.longest();
+            QCOMPARE(msgs.script.last(), QStringLiteral("Fim do Processo de Backup ..."));
+            QVERIFY2(longest < kFrozenMs, qPrintable(QStringLiteral("the window froze %1 ms").arg(longest)));
+            QCOMPARE(none.watch.last(batch).label, QStringLiteral("A guardar as cópias para o restauro"));
+            QVERIFY(none.watch.last(batch).total > 0 && none.watch.last(batch).done == none.watch.last(batch).total);
+            QCOMPARE(f.written().size(), 2);
+            for (const shell::backup::BackupFile &w : f.written())
+                QCOMPARE(bytes(w.path), bytes(backupFile(w.alias).path));
+        }
+        const QByteArray club = bytes(backupFile(db::Club).path), general = bytes(backupFile(db::General).path);
+        const QStringList before = folderEntries();
+        addMember(kMembers + 1);
+        for (const int lingua : {0, 2}) {
+            i18n::setLanguage(lingua);
+            StopAtStep stop(batch, QStringLiteral("RUDEZO"));
+            shell::DatabaseBackupScreen f;
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            msgs.script.clear();
+            msgs.script.answers = {true};
+            stop.arm();
+            f.BotBeginClick();
+            QVERIFY(stop.pressed);
+            QCOMPARE(msgs.script.shown.last().kind, ui::Messages::Kind::Info);
+            QCOMPARE(msgs.script.last(), lingua == 0 ? QStringLiteral("Cópia de segurança parada: as cópias anteriores ficam como estavam.")
+                                                     : QStringLiteral("Copia de seguridad parada: las copias anteriores quedan como estaban."));
+            QVERIFY(f.isVisible());
+            QVERIFY(f.written().isEmpty());
+            QCOMPARE(bytes(backupFile(db::Club).path), club);
+            QCOMPARE(bytes(backupFile(db::General).path), general);
+            QCOMPARE(folderEntries(), before);
+            QCOMPARE(QDir(shell::backup::backupFolder()).entryList({QStringLiteral("Restauro.*")}, QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        }
+        i18n::setLanguage(0);
+
+        // Stopped while the copies for the restore are written (the dated files done): the same.
+        bool keeping = false;
+        shell::backup::Work work;
+        work.gauge = [&keeping](const QString &label) -> Progress {
+            keeping = keeping || label == QStringLiteral("A guardar as cópias para o restauro");
+            return {};
+        };
+        work.tick = [&keeping] { return keeping; };
+        bool stopped = false;
+        try {
+            shell::backup::runAndPublish(shell::backup::plannedFiles(QDateTime::currentDateTime()), work);
+        } catch (const Stopped &) {
+            stopped = true;
+        }
+        QVERIFY(stopped && keeping);
+        QCOMPARE(bytes(backupFile(db::Club).path), club);
+        QCOMPARE(bytes(backupFile(db::General).path), general);
+        QCOMPARE(folderEntries(), before);
+        QCOMPARE(QDir(shell::backup::backupFolder()).entryList({QStringLiteral("Restauro.*")}, QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        db::exec(db::club(), QStringLiteral("DELETE FROM CLB_SOCIOS WHERE CODIGO = :C"), {{QStringLiteral(":C"), kMembers + 1}});
     }
 };
 

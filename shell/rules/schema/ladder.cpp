@@ -83,7 +83,12 @@ void testActualVersao()
 
 QString storedVersion()
 {
-    return db::scalar(db::general(), QStringLiteral("SELECT VERSAO FROM ACTUAL_VERSAO WHERE PROGRAMA = :P"),
+    return storedVersion(db::general());
+}
+
+QString storedVersion(const QSqlDatabase &general)
+{
+    return db::scalar(general, QStringLiteral("SELECT VERSAO FROM ACTUAL_VERSAO WHERE PROGRAMA = :P"),
                       {{QStringLiteral(":P"), Programa}})
         .toString()
         .trimmed();

@@ -10,6 +10,8 @@
 #include <QString>
 #include <functional>
 
+class QSqlDatabase;
+
 namespace rz::schema {
 
 // Version this program needs.
@@ -41,6 +43,8 @@ void runLadderTo(const QString &target, const QDate &workingDate,
 void testActualVersao();
 // The stored version of the row "RUDEZO" (empty when there is none), trimmed.
 QString storedVersion();
+// The same, read on a connection of the caller's own to the general database.
+QString storedVersion(const QSqlDatabase &general);
 // UPACTUAL_VERSAO: records the version and the working date of the session that reached it.
 void updateActualVersao(const QString &version, const QDate &workingDate);
 

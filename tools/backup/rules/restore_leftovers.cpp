@@ -4,13 +4,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlQuery>
-#include <algorithm>
-#include <limits>
 #include <sys/file.h>
 #include <sys/stat.h>
 
 #include "platform/core/db.h"
 #include "platform/core/owner_files.h"
+#include "shell/rules/backup_steps.h"
 #include "tools/backup/rules/server_connection.h"
 
 namespace rz::tenbrisk {
@@ -132,36 +131,7 @@ bool RestoreCopy::fill(const QString &from, QString *error, const Progress &prog
             *error = file_.errorString();
         return false;
     }
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = in.errorString();
-        return false;
-    }
-    const int total = int(std::min<qint64>(in.size() / 1024, std::numeric_limits<int>::max()));
-    reportProgress(progress, 0, total);
-    while (!in.atEnd()) {
-        if (stopAsked(stop))
-            throw Stopped();
-        const QByteArray block = in.read(1 << 20);
-        if (block.isEmpty() && in.error() != QFileDevice::NoError) {
-            if (error)
-                *error = in.errorString();
-            return false;
-        }
-        if (file_.write(block) != block.size()) {
-            if (error)
-                *error = file_.errorString();
-            return false;
-        }
-        reportProgress(progress, int(std::min<qint64>(in.pos() / 1024, total)), total);
-    }
-    if (!file_.flush()) {
-        if (error)
-            *error = file_.errorString();
-        return false;
-    }
-    return true;
+    return shell::backup::copyBlocks(from, file_, error, progress, stop);
 }
 
 bool claimRestoreNames(ServerConnection &server, const QStringList &names, QString *error)

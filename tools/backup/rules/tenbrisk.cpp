@@ -3,7 +3,6 @@
 #include "backup_contents.h"
 #include "restore_leftovers.h"
 #include "server_connection.h"
-#include "work_steps.h"
 #include "platform/core/pg_tool.h"
 #include "platform/core/statement_watch.h"
 
@@ -21,9 +20,9 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QScopeGuard>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QThread>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -188,6 +187,26 @@ QString pairVersion(const std::function<bool()> &tick = {})
     return schema::versionNumber(v) >= 1 ? v : QString();
 }
 
+// What a connection of a job's own to a target is opened with: a SQLite file read only (never
+// created when it is missing).
+QString readOnly(const db::Target &t)
+{
+    return t.backend == db::Backend::SQLite ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString();
+}
+
+// The databases' own schema version, read on a connection of the caller's own; empty when it
+// cannot be read.
+QString ownVersion()
+{
+    const db::Target t = db::Connections::target(db::General);
+    const shell::backup::OwnConnection own(t, {}, readOnly(t));
+    try {
+        return own.isOpen() ? schema::storedVersion(own.db()) : QString();
+    } catch (const db::DbError &) {
+        return {};
+    }
+}
+
 // The version a backup of `f`'s database must be of: the general database's backup says it in its
 // version row; the club's backup is of its pair's version, else (no pair known) of the databases'
 // own version, since restored alone it must match it.
@@ -195,15 +214,8 @@ QString expectedVersion(const BackupFile &f, const std::function<QString()> &own
 {
     if (catalogueDb(f) == schema::Db::General)
         return ownRow();
-    QString v = pairVersion(tick);
-    if (v.isEmpty()) {
-        try {
-            v = schema::storedVersion();
-        } catch (const db::DbError &) {
-            v.clear();
-        }
-    }
-    return v;
+    const QString v = pairVersion(tick);
+    return v.isEmpty() ? ownVersion() : v;
 }
 
 // Why a backup of `f`'s database holding `tables`, of `version`, is not restored; empty when it
@@ -244,30 +256,112 @@ void checkSqliteCopy(const QString &file, const BackupFile &f, const Steps &step
     });
     if (!problem.isEmpty())
         throw BackupError(problem, detail);
-    withSqlite(
-        file,
-        [&](const QSqlDatabase &d) {
-            try {
-                const QStringList tables = sqliteTables(d);
-                problem = contentsProblem(f, tables, expectedVersion(f, [&] { return sqliteVersionRow(d); }));
-            } catch (const db::DbError &e) {
-                problem = notThisDatabase(f);
-                detail = e.message;
-            }
-        },
-        &detail);
+    // Its tables and the version it must be of (read from files and the copy): on the worker too.
+    steps.runApart([&](const std::atomic_bool &) {
+        withSqlite(
+            file,
+            [&](const QSqlDatabase &d) {
+                try {
+                    const QStringList tables = sqliteTables(d);
+                    problem = contentsProblem(f, tables, expectedVersion(f, [&] { return sqliteVersionRow(d); }));
+                } catch (const db::DbError &e) {
+                    problem = notThisDatabase(f);
+                    detail = e.message;
+                }
+            },
+            &detail);
+    });
     if (!problem.isEmpty())
         throw BackupError(problem, detail);
 }
 
-// The backup `f` copied into `held`, beside its database.
+// The backup `f` copied into `held`, beside its database, on the worker (a writer of a large
+// file may be held back by the system while the disk catches up); the gauge counts kilobytes.
 void copyBeside(const BackupFile &f, RestoreCopy &held, const Steps &steps)
 {
     QString error;
-    const StopAsked stop = steps.tick();
-    if (!held.fill(f.path, &error, steps.gauge(QCoreApplication::translate("Tenbrisk", "A copiar o ficheiro %1").arg(native(f.path))), stop))
+    const Progress gauge = steps.gauge(QCoreApplication::translate("Tenbrisk", "A copiar o ficheiro %1").arg(native(f.path)));
+    std::atomic_int done{0}, total{0};
+    const std::function<bool()> tick = steps.tick();
+    const auto turn = [&] {
+        reportProgress(gauge, done, total);
+        return tick();
+    };
+    bool copied = false;
+    steps.runApart(
+        [&](const std::atomic_bool &stop) {
+            copied = held.fill(
+                f.path, &error,
+                [&](int kb, int all) {
+                    done = kb;
+                    total = all;
+                },
+                [&stop] { return stop.load(); });
+        },
+        tick ? std::function<bool()>(turn) : std::function<bool()>());
+    reportProgress(gauge, total, total);
+    if (!copied)
         throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível copiar o ficheiro %1 para %2").arg(native(f.path), native(held.path())),
                           error);
+}
+
+// The checked copy in `held` takes the place of the database file `live`. Leaving WAL mode is
+// refused while any other connection has the database open; after that an exclusive transaction
+// keeps everyone out until the new file is in place. On the connection of the caller's thread.
+void putInPlace(const BackupFile &f, const QString &live, RestoreCopy &held, QString *problem, QString *detail)
+{
+    const QString copy = held.path();
+    try {
+        if (!QFileInfo::exists(live)) {
+            replaceFile(copy, live);
+            held.release();
+            return;
+        }
+    } catch (const BackupError &e) {
+        *problem = e.message;
+        return;
+    }
+    bool damaged = false;
+    {
+        const shell::backup::OwnConnection own(db::Connections::target(f.alias), live, QStringLiteral("QSQLITE_BUSY_TIMEOUT=500"));
+        if (!own.isOpen()) {
+            *problem = notReachable(f);
+            *detail = own.error();
+        } else {
+            QSqlQuery q(own.db());
+            const bool left = q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+            const QString code = left ? QString() : q.lastError().nativeErrorCode();
+            if (code == QLatin1String("26") || code == QLatin1String("11")) {
+                // The file there is damaged or no database at all: nobody can be working in
+                // it, and the restore is what puts it right.
+                damaged = true;
+            } else if (!left || !q.next() || q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0) {
+                *problem = inUse(f);
+            } else if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+                *problem = inUse(f);
+            } else {
+                for (const char *side : {"-wal", "-shm", "-journal"})
+                    QFile::remove(live + QLatin1String(side));
+                try {
+                    replaceFile(copy, live);
+                    held.release();
+                } catch (const BackupError &e) {
+                    *problem = e.message;
+                }
+                q.exec(QStringLiteral("ROLLBACK"));
+            }
+        }
+    }
+    if (!problem->isEmpty() || !damaged)
+        return;
+    for (const char *side : {"-wal", "-shm", "-journal"})
+        QFile::remove(live + QLatin1String(side));
+    try {
+        replaceFile(copy, live);
+        held.release();
+    } catch (const BackupError &e) {
+        *problem = e.message;
+    }
 }
 
 void restoreSqlite(const BackupFile &f, const db::Target &t, Steps &steps)
@@ -289,62 +383,12 @@ void restoreSqlite(const BackupFile &f, const db::Target &t, Steps &steps)
 
     steps.final(replaceLabel(f));
     db::Connections::closeAll();
-    if (!QFileInfo::exists(live)) {
-        replaceFile(copy, live);
-        held.release();
-        return;
-    }
-
-    // Leaving WAL mode is refused while any other connection has the database open; after that
-    // an exclusive transaction keeps everyone out until the new file is in place.
-    const QString conn = QStringLiteral("tenbrisk_lock_") + uniqueSuffix();
     QString problem, detail;
-    bool damaged = false;
-    {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
-        d.setDatabaseName(live);
-        d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=500"));
-        if (!d.open()) {
-            problem = notReachable(f);
-            detail = d.lastError().text();
-        } else {
-            {
-                QSqlQuery q(d);
-                const bool left = q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-                const QString code = left ? QString() : q.lastError().nativeErrorCode();
-                if (code == QLatin1String("26") || code == QLatin1String("11")) {
-                    // The file there is damaged or no database at all: nobody can be working in
-                    // it, and the restore is what puts it right.
-                    damaged = true;
-                } else if (!left || !q.next()
-                           || q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0) {
-                    problem = inUse(f);
-                } else if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
-                    problem = inUse(f);
-                } else {
-                    for (const char *side : {"-wal", "-shm", "-journal"})
-                        QFile::remove(live + QLatin1String(side));
-                    try {
-                        replaceFile(copy, live);
-                        held.release();
-                    } catch (const BackupError &e) {
-                        problem = e.message;
-                    }
-                    q.exec(QStringLiteral("ROLLBACK"));
-                }
-            }
-            d.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(conn);
+    // On the worker: leaving WAL writes what the log holds into the file, and the old file's
+    // space is given back as its last connection closes.
+    steps.runToEnd([&] { putInPlace(f, live, held, &problem, &detail); });
     if (!problem.isEmpty())
         throw BackupError(problem, detail);
-    if (damaged) {
-        for (const char *side : {"-wal", "-shm", "-journal"})
-            QFile::remove(live + QLatin1String(side));
-        replaceFile(copy, live);
-        held.release();
-    }
 }
 
 // ---- PostgreSQL -----------------------------------------------------------------------------
@@ -368,46 +412,37 @@ void checkPgDump(const BackupFile &f, const db::Target &t, const Steps &steps)
         throw BackupError(problem);
 }
 
-// Sessions on the database other than the one asking.
+// Sessions on the database other than the one asking, counted on the worker on a connection of
+// its own.
 int otherSessions(const BackupFile &f, const db::Target &t, const Steps &steps)
 {
-    const QString conn = QStringLiteral("tenbrisk_sessions_") + uniqueSuffix();
     int n = -1;
     QString problem, detail;
-    {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), conn);
-        d.setHostName(t.host);
-        d.setPort(t.port);
-        d.setDatabaseName(t.database);
-        d.setUserName(t.user);
-        d.setPassword(t.password);
-        if (!d.open()) {
+    steps.runApart([&](const std::atomic_bool &stop) {
+        const shell::backup::OwnConnection own(t);
+        if (!own.isOpen()) {
             problem = notReachable(f);
-            detail = d.lastError().text();
-        } else {
-            {
-                QSqlQuery q(d);
-                q.prepare(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = :WBASE AND pid <> pg_backend_pid()"));
-                // A session that has just been closed leaves the server's list a moment later:
-                // look again for up to two seconds before calling the database in use.
-                for (int tries = 0; tries < 20; ++tries) {
-                    q.bindValue(QStringLiteral(":WBASE"), t.database);
-                    if (!q.exec() || !q.next()) {
-                        problem = notReachable(f);
-                        detail = q.lastError().databaseText();
-                        break;
-                    }
-                    n = q.value(0).toInt();
-                    q.finish();
-                    if (n == 0)
-                        break;
-                    steps.pause(100);
-                }
-            }
-            d.close();
+            detail = own.error();
+            return;
         }
-    }
-    QSqlDatabase::removeDatabase(conn);
+        QSqlQuery q(own.db());
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = :WBASE AND pid <> pg_backend_pid()"));
+        // A session that has just been closed leaves the server's list a moment later: look
+        // again for up to two seconds before calling the database in use.
+        for (int tries = 0; tries < 20 && !stop; ++tries) {
+            q.bindValue(QStringLiteral(":WBASE"), t.database);
+            if (!q.exec() || !q.next()) {
+                problem = notReachable(f);
+                detail = q.lastError().databaseText();
+                break;
+            }
+            n = q.value(0).toInt();
+            q.finish();
+            if (n == 0)
+                break;
+            QThread::msleep(100);
+        }
+    });
     if (!problem.isEmpty())
         throw BackupError(problem, detail);
     return n;
@@ -416,66 +451,83 @@ int otherSessions(const BackupFile &f, const db::Target &t, const Steps &steps)
 // The archive goes into a new database beside the live one, which takes its place only once the
 // whole archive is in: the database is replaced whole, tables the archive lacks included, or not
 // at all. The new database gets the live one's encoding, locale and grants; the old one is
-// dropped after the swap.
+// dropped after the swap. The connection to the server lives on the worker: its jobs open it,
+// run its statements and close it.
 void restorePostgres(const BackupFile &f, const db::Target &t, Steps &steps)
 {
     checkPgDump(f, t, steps);
     db::Connections::closeAll();
     if (otherSessions(f, t, steps) > 0)
         throw BackupError(inUse(f));
-    ServerConnection server(t);
-    if (!server.isOpen())
-        throw BackupError(notReachable(f), server.error());
     const QString stem = t.database.left(30);
     const QString fresh = stem + QStringLiteral("_restauro_") + uniqueSuffix();
     const QString old = stem + QStringLiteral("_anterior_") + uniqueSuffix();
     const QString failed = QCoreApplication::translate("Tenbrisk", "Erro no restauro da base de dados %1: nada foi alterado.").arg(f.name);
-    // Both names are this restore's until it ends: no cleanup drops them meanwhile.
-    if (QString error; !claimRestoreNames(server, {fresh, old}, &error))
-        throw BackupError(failed, error);
-    const QString create = createLike(server.db(), fresh, t.database);
-    if (create.isEmpty())
-        throw BackupError(notReachable(f));
-    if (!server.run(create, steps.tick()))
-        throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível criar a base de dados onde se restaura %1 "
-                                                                  "(o utilizador precisa de poder criar bases de dados): nada foi alterado.")
-                              .arg(f.name),
-                          server.error());
-    bool swapped = false;
-    const auto dropFresh = qScopeGuard([&] {
-        if (!swapped)
-            server.drop(fresh, steps.tick());
-    });
-    for (const QString &grant : grantsLike(server.db(), fresh, t.database))
-        if (!server.run(grant))
-            throw BackupError(failed, server.error());
-    db::Target into = t;
-    into.database = fresh;
-    QStringList args{QStringLiteral("--no-owner"), QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error")};
-    args << db::pgConnectionArgs(into) << QStringLiteral("--dbname") << fresh << QStringLiteral("--") << f.path;
-    // The tool tells nothing of its progress: a busy gauge names the step.
-    reportProgress(steps.gauge(QCoreApplication::translate("Tenbrisk", "A restaurar a base de dados %1").arg(f.name)), 0, 0);
-    const Output o = runTool(pgRestoreProgram(), args, into, steps.tick());
-    if (o.exitCode != 0)
-        throw BackupError(failed, o.err);
-    steps.throwIfStopped();
-    steps.final(replaceLabel(f));
-    // Both names change in one transaction: the live name holds the old data or the new, never
-    // none. A session opened on it meanwhile keeps it from being renamed.
-    if (!server.db().transaction())
-        throw BackupError(failed, server.db().lastError().text());
-    if (!server.run(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quotedName(t.database), quotedName(old)))
-        || !server.run(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quotedName(fresh), quotedName(t.database))) || !server.db().commit()) {
-        const QString error = server.error(), code = server.code();
-        server.db().rollback();
-        if (code == QLatin1String("55006"))
-            throw BackupError(inUse(f));
-        throw BackupError(failed, error);
+    std::unique_ptr<ServerConnection> server;
+    bool created = false, swapped = false;
+    const auto onServer = [&steps](const std::function<void()> &job) { steps.runApart([&job](const std::atomic_bool &) { job(); }); };
+    try {
+        onServer([&] {
+            server = std::make_unique<ServerConnection>(t);
+            if (!server->isOpen())
+                throw BackupError(notReachable(f), server->error());
+            // Both names are this restore's until it ends: no cleanup drops them meanwhile.
+            if (QString error; !claimRestoreNames(*server, {fresh, old}, &error))
+                throw BackupError(failed, error);
+            const QString create = createLike(server->db(), fresh, t.database);
+            if (create.isEmpty())
+                throw BackupError(notReachable(f));
+            if (!server->run(create))
+                throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível criar a base de dados onde se restaura %1 "
+                                                                          "(o utilizador precisa de poder criar bases de dados): nada foi alterado.")
+                                      .arg(f.name),
+                                  server->error());
+            created = true;
+            for (const QString &grant : grantsLike(server->db(), fresh, t.database))
+                if (!server->run(grant))
+                    throw BackupError(failed, server->error());
+        });
+        db::Target into = t;
+        into.database = fresh;
+        QStringList args{QStringLiteral("--no-owner"), QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error")};
+        args << db::pgConnectionArgs(into) << QStringLiteral("--dbname") << fresh << QStringLiteral("--") << f.path;
+        // The tool tells nothing of its progress: a busy gauge names the step.
+        reportProgress(steps.gauge(QCoreApplication::translate("Tenbrisk", "A restaurar a base de dados %1").arg(f.name)), 0, 0);
+        const Output o = runTool(pgRestoreProgram(), args, into, steps.tick());
+        if (o.exitCode != 0)
+            throw BackupError(failed, o.err);
+        steps.throwIfStopped();
+        steps.final(replaceLabel(f));
+        // Both names change in one transaction: the live name holds the old data or the new,
+        // never none. A session opened on it meanwhile keeps it from being renamed.
+        onServer([&] {
+            if (!server->db().transaction())
+                throw BackupError(failed, server->db().lastError().text());
+            if (!server->run(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quotedName(t.database), quotedName(old)))
+                || !server->run(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quotedName(fresh), quotedName(t.database)))
+                || !server->db().commit()) {
+                const QString error = server->error(), code = server->code();
+                server->db().rollback();
+                if (code == QLatin1String("55006"))
+                    throw BackupError(inUse(f));
+                throw BackupError(failed, error);
+            }
+            swapped = true;
+        });
+        // The data before the restore goes; should it stay (a session just opened on it), it is
+        // only a database under another name, and the restore is done.
+        steps.runToEnd([&] {
+            server->drop(old);
+            server.reset();
+        });
+    } catch (...) {
+        steps.runToEnd([&] {
+            if (server && created && !swapped)
+                server->drop(fresh);
+            server.reset();
+        });
+        throw;
     }
-    swapped = true;
-    // The data before the restore goes; should it stay (a session just opened on it), it is only
-    // a database under another name, and the restore is done.
-    server.drop(old, steps.tick());
 }
 
 // A new SQLite database at `file` (readable by its owner only) with the users table of the
@@ -549,24 +601,18 @@ QStringList backupLines()
 
 void backupAll(const Work &work)
 {
-    // The SQLite copy runs on a thread of its own.
     const Steps steps(work);
-    shell::backup::Work calls = work;
-    if (work.tick)
-        calls.apart = [&steps](const std::function<void(const std::atomic_bool &)> &job, const std::function<bool()> &tick) {
-            steps.runApart(job, tick);
-        };
     const QList<BackupFile> finals = backupFiles();
     QList<BackupFile> temps;
     for (const BackupFile &f : finals)
         temps.push_back({f.alias, f.name, f.path + QStringLiteral(".") + uniqueSuffix() + QStringLiteral(".tmp")});
     // Writes both temporary files (removing them itself when it fails), then makes them the
     // restorable pair in one step.
-    shell::backup::run(temps, calls);
+    shell::backup::run(temps, steps);
     std::vector<std::unique_ptr<TempFile>> guards;
     for (const BackupFile &f : temps)
         guards.push_back(std::make_unique<TempFile>(f.path));
-    shell::backup::publishRestorable(temps, true);
+    shell::backup::publishRestorable(temps, true, steps);
 }
 
 QStringList restoreLines(const QString &alias)
@@ -595,17 +641,26 @@ void restoreUnchecked(const QString &alias, Steps &steps)
 } // namespace
 
 namespace {
-QString mismatchOf(const QString &alias, const std::function<bool()> &tick)
+// The databases' own schema version, read on the worker; empty when it cannot be read.
+QString liveVersion(const Steps &steps)
 {
-    const QString pair = pairVersion(tick);
+    QString v;
+    steps.runApart([&v](const std::atomic_bool &) { v = ownVersion(); });
+    return v;
+}
+
+QString mismatchOf(const QString &alias, const Steps &steps)
+{
+    // A server's backup is read by its tool, waited for with the loop turning; a SQLite one on
+    // the worker.
+    QString pair;
+    if (db::Connections::target(db::General).backend == db::Backend::PostgreSQL)
+        pair = pairVersion(steps.tick());
+    else
+        steps.runApart([&pair](const std::atomic_bool &) { pair = pairVersion(); });
     if (pair.isEmpty())
         return {};
-    QString live;
-    try {
-        live = schema::storedVersion();
-    } catch (const db::DbError &) {
-        return {};   // no version to keep in step with
-    }
+    const QString live = liveVersion(steps);   // empty: no version to keep in step with
     if (live.isEmpty() || live == pair)
         return {};
     const BackupFile f = backupFile(alias);
@@ -617,9 +672,10 @@ QString mismatchOf(const QString &alias, const std::function<bool()> &tick)
 }
 } // namespace
 
-QString versionMismatch(const QString &alias)
+QString versionMismatch(const QString &alias, const Work &work)
 {
-    return mismatchOf(alias, {});
+    const Steps steps(work);
+    return mismatchOf(alias, steps);
 }
 
 void restore(const QString &alias, const Work &work)
@@ -627,8 +683,9 @@ void restore(const QString &alias, const Work &work)
     Steps steps(work);
     // The gauge at once: the checks before the copy take a moment too.
     reportProgress(steps.gauge(checkLabel(backupFile(alias))), 0, 0);
-    removeInterruptedRestores();
-    const QString mismatch = mismatchOf(alias, steps.tick());
+    // On the worker: on a server it opens a connection of its own.
+    steps.runApart([](const std::atomic_bool &) { removeInterruptedRestores(); });
+    const QString mismatch = mismatchOf(alias, steps);
     if (!mismatch.isEmpty())
         throw BackupError(mismatch);
     restoreUnchecked(alias, steps);
@@ -638,7 +695,8 @@ void restoreBoth(const Work &work)
 {
     Steps steps(work);
     reportProgress(steps.gauge(checkLabel(backupFile(db::General))), 0, 0);
-    removeInterruptedRestores();
+    // On the worker: on a server it opens a connection of its own.
+    steps.runApart([](const std::atomic_bool &) { removeInterruptedRestores(); });
     // Both files are looked at first: a file that is not a backup of its database stops the
     // restore before anything is replaced.
     for (const BackupFile &f : backupFiles()) {
@@ -659,18 +717,27 @@ void restoreBoth(const Work &work)
     restoreUnchecked(db::Club, steps);
 }
 
-bool generalUsersReadable()
+bool generalUsersReadable(const Work &work)
 {
-    try {
-        db::scalar(db::general(), QStringLiteral("SELECT COUNT(*) FROM UTILIZADORES"));
-        return true;
-    } catch (const db::DbError &) {
-        return false;
-    }
+    const Steps steps(work);
+    bool readable = false;
+    steps.runApart([&readable](const std::atomic_bool &) {
+        const db::Target t = db::Connections::target(db::General);
+        const shell::backup::OwnConnection own(t, {}, readOnly(t));
+        try {
+            if (own.isOpen()) {
+                db::scalar(own.db(), QStringLiteral("SELECT COUNT(*) FROM UTILIZADORES"));
+                readable = true;
+            }
+        } catch (const db::DbError &) {
+        }
+    });
+    return readable;
 }
 
-std::optional<db::Target> backupUsers(const QString &folder)
+std::optional<db::Target> backupUsers(const QString &folder, const Work &work)
 {
+    const Steps steps(work);
     const BackupFile f = backupFile(db::General);
     if (!QFileInfo(f.path).isFile())
         return std::nullopt;
@@ -688,7 +755,7 @@ std::optional<db::Target> backupUsers(const QString &folder)
     try {
         o = runTool(pgRestoreProgram(), {QStringLiteral("--data-only"), QStringLiteral("--table"), table,
                                          QStringLiteral("--file"), QStringLiteral("-"), QStringLiteral("--"), f.path},
-                    general);
+                    general, steps.tick());
     } catch (const BackupError &) {
         return std::nullopt;
     }

@@ -17,13 +17,14 @@
 // transaction, and the new database then takes the live one's name (the login needs rights to
 // create databases and must own the one it restores). Passwords go through the environment.
 // Every step runs with the screen turning (the server's tools waited for with the event loop
-// turning, file copies a block at a time, SQLite's copy and the check of a restored copy on a
-// thread of their own) and may be stopped ("Parar") until the live files or databases start
+// turning, file copies a block at a time; SQLite's copy, the check of a restored copy, its move
+// into place, the connections to a server and their statements on the run's worker thread, each
+// on a connection of its own) and may be stopped ("Parar") until the live files or databases start
 // being replaced: a stopped backup keeps the earlier pair and leaves no file of its own; a
 // stopped restore leaves the databases as they were. A stop throws rz::Stopped.
 #include "platform/core/db.h"
 #include "shell/rules/backup.h"
-#include "tools/backup/rules/work_steps.h"
+#include "shell/rules/backup_steps.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,8 @@ namespace rz::tenbrisk {
 
 using shell::backup::BackupError;
 using shell::backup::BackupFile;
+using shell::backup::Steps;
+using shell::backup::Work;
 
 // "<folder root>/Backup_Diario/RUDEZO.bak" (db::Club) or ".../VIDOVOVUDAR.bak" (db::General).
 BackupFile backupFile(const QString &alias);
@@ -57,8 +60,9 @@ QStringList restoreLines(const QString &alias);
 // backends, the old server database dropped after it).
 void restore(const QString &alias, const Work &work = {});
 // Empty when restoring `alias` alone leaves both databases at one schema version; else why not,
-// naming the other backup to restore with it (restoreBoth then).
-QString versionMismatch(const QString &alias);
+// naming the other backup to restore with it (restoreBoth then). With the work's tick the screen
+// turns while the backup and the database are read.
+QString versionMismatch(const QString &alias, const Work &work = {});
 // Both databases from the restorable pair, the general database first; both files are checked
 // before either database is touched. Stopped up to the replacement of the general database; the
 // club's then follows without a stop.
@@ -70,10 +74,11 @@ void restoreBoth(const Work &work = {});
 // users of "VIDOVOVUDAR.bak", the backup itself untouched. SQLite: a copy of the backup file;
 // PostgreSQL: the users table read out of the dump by pg_restore (no server involved). Nothing
 // when there is no backup file or no users could be read from it.
-std::optional<db::Target> backupUsers(const QString &folder);
+std::optional<db::Target> backupUsers(const QString &folder, const Work &work = {});
 // True when the users of the general database itself can be read (false when the database or
-// its users table is damaged or missing: the supervisors are then those of its backup).
-bool generalUsersReadable();
+// its users table is damaged or missing: the supervisors are then those of its backup). Read on a
+// connection of its own (on the work's worker when it has a tick).
+bool generalUsersReadable(const Work &work = {});
 
 // Name of the restore program that goes with the configured pg_dump: "pg_restore" in the same folder.
 QString pgRestoreProgram();

@@ -3,7 +3,7 @@
 #include "platform/ui/messages.h"
 #include "shell/screens/database_backup.h"
 #include "tools/backup/rules/tenbrisk.h"
-#include "tools/backup/screens/gauge_run.h"
+#include "shell/screens/backup_gauge.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,10 +34,10 @@ void BackupScreen::BotBeginClick()
     if (!rz::ui::Messages::ask(this, tr("Executar Backup !!! Confirma ?")))
         return;
     PrepararBackup();
-    const RunEnd end = runUnderGauge(this, QStringLiteral("tenbrisk backup"), [](const Work &work) { backupAll(work); });
-    if (end == RunEnd::Stopped)
+    const shell::RunEnd end = shell::runUnderGauge(this, QStringLiteral("tenbrisk backup"), [](const Work &work) { backupAll(work); });
+    if (end == shell::RunEnd::Stopped)
         rz::ui::Messages::info(this, tr("Cópia de segurança parada: as cópias anteriores ficam como estavam."));
-    if (end != RunEnd::Done)
+    if (end != shell::RunEnd::Done)
         return;
     rz::ui::Messages::info(this, tr("Fim do Processo de Backup ..."));
     accept();

@@ -5,7 +5,7 @@
 #include "shell/screens/database_backup.h"
 #include "shell/screens/supervisor_signin.h"
 #include "tools/backup/rules/tenbrisk.h"
-#include "tools/backup/screens/gauge_run.h"
+#include "shell/screens/backup_gauge.h"
 
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
@@ -78,25 +78,34 @@ bool RestoreScreen::supervisorSignedIn()
 {
     // The supervisors are those of the general database. When it cannot be read (a damaged file,
     // lost tables, a missing database: the very reason to restore it), they are those of its
-    // backup, read from a database of the owner's only, the backup itself untouched.
+    // backup, read from a database of the owner's only, the backup itself untouched. Both are
+    // read with the screen turning.
     const db::Target general = db::Connections::target(db::General);
-    std::unique_ptr<QTemporaryDir> fromBackup;
-    if (!generalUsersReadable()) {
-        fromBackup = std::make_unique<QTemporaryDir>();
-        const std::optional<db::Target> users = fromBackup->isValid() ? backupUsers(fromBackup->path()) : std::nullopt;
-        if (users)
-            db::Connections::setTarget(db::General, *users);
-        else
-            fromBackup.reset();
-    }
+    auto fromBackup = std::make_unique<QTemporaryDir>();
+    std::optional<db::Target> users;
+    if (!turning([&](const Work &work) {
+            if (!generalUsersReadable(work) && fromBackup->isValid())
+                users = backupUsers(fromBackup->path(), work);
+        }))
+        return false;
+    if (users)
+        db::Connections::setTarget(db::General, *users);
     bool signedIn = false;
     {
         shell::SupervisorSignIn signIn(throttle_ ? throttle_ : &programThrottle(), this);
         signedIn = signIn.exec() == QDialog::Accepted;
     }
-    if (fromBackup)
+    if (users)
         db::Connections::setTarget(db::General, general);
     return signedIn;
+}
+
+bool RestoreScreen::turning(const std::function<void(const Work &)> &work)
+{
+    const shell::RunEnd end = shell::runUnderGauge(this, QStringLiteral("tenbrisk restore"), work);
+    if (end == shell::RunEnd::Stopped)
+        rz::ui::Messages::info(this, tr("Restauro parado: as bases de dados ficam como estavam."));
+    return end == shell::RunEnd::Done;
 }
 
 bool RestoreScreen::restoreOne(const QString &alias, const QString &question)
@@ -111,19 +120,18 @@ bool RestoreScreen::restoreOne(const QString &alias, const QString &question)
         PrepararBackupVidovoVudar();
     // Restored alone, the database would be at another schema version than the other one: both
     // are restored together, or neither.
-    const QString mismatch = versionMismatch(alias);
+    QString mismatch;
+    if (!turning([&](const Work &work) { mismatch = versionMismatch(alias, work); }))
+        return false;
     const bool both = !mismatch.isEmpty();
     if (both && !rz::ui::Messages::ask(this, mismatch + QLatin1Char('\n') + tr("Restaurar as duas bases de dados ?")))
         return false;
-    const RunEnd end = runUnderGauge(this, QStringLiteral("tenbrisk restore"), [&](const Work &work) {
-        if (both)
-            restoreBoth(work);
-        else
-            restore(alias, work);
-    });
-    if (end == RunEnd::Stopped)
-        rz::ui::Messages::info(this, tr("Restauro parado: as bases de dados ficam como estavam."));
-    if (end != RunEnd::Done)
+    if (!turning([&](const Work &work) {
+            if (both)
+                restoreBoth(work);
+            else
+                restore(alias, work);
+        }))
         return false;
     rz::ui::Messages::info(this, tr("Fim do Processo de Restauro ..."));
     return true;

@@ -8,6 +8,9 @@
 #include "platform/ui/screen.h"
 #include "shell/rules/supervisor.h"
 #include "shell/rules/form_codes.h"
+#include "tools/backup/rules/tenbrisk.h"
+
+#include <functional>
 
 class QPlainTextEdit;
 
@@ -41,6 +44,9 @@ protected:
 private:
     bool restoreOne(const QString &alias, const QString &question);
     bool supervisorSignedIn();
+    // Runs `work` under the restore's gauge; false when it failed (the error shown) or was
+    // stopped (said so).
+    bool turning(const std::function<void(const Work &)> &work);
     shell::supervisor::Throttle *throttle_ = nullptr;
 };
 

@@ -1,13 +1,14 @@
-#include "tools/backup/screens/gauge_run.h"
+#include "shell/screens/backup_gauge.h"
 
 #include <optional>
 
 #include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
+#include "shell/rules/backup.h"
 
-namespace rz::tenbrisk {
+namespace rz::shell {
 
-RunEnd runUnderGauge(QWidget *parent, const QString &name, const std::function<void(const Work &)> &work)
+RunEnd runUnderGauge(QWidget *parent, const QString &name, const std::function<void(const backup::Work &)> &work)
 {
     db::ErrorText error;
     {
@@ -18,7 +19,7 @@ RunEnd runUnderGauge(QWidget *parent, const QString &name, const std::function<v
         batch->allowStop();
         // The callbacks reach the batch of the moment: past the last stop it is another one,
         // without "Parar".
-        Work calls;
+        backup::Work calls;
         calls.gauge = [&batch](const QString &label) -> Progress {
             return [&batch, label](int done, int total) { batch->gauge(label)(done, total); };
         };
@@ -32,7 +33,7 @@ RunEnd runUnderGauge(QWidget *parent, const QString &name, const std::function<v
             work(calls);
         } catch (const Stopped &) {
             return RunEnd::Stopped;
-        } catch (const shell::backup::BackupError &e) {
+        } catch (const backup::BackupError &e) {
             error = e.message;
         } catch (const db::DbError &e) {
             error = e.message;
@@ -44,4 +45,4 @@ RunEnd runUnderGauge(QWidget *parent, const QString &name, const std::function<v
     return RunEnd::Failed;
 }
 
-} // namespace rz::tenbrisk
+} // namespace rz::shell

@@ -1,0 +1,208 @@
+#include "shell/rules/backup_steps.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QObject>
+#include <QSqlError>
+#include <QThread>
+#include <QTimer>
+#include <QUuid>
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+#include "platform/core/statement_watch.h"
+
+namespace rz::shell::backup {
+
+namespace {
+// How often a job apart asks whether the user pressed "Parar".
+constexpr int kAskMs = 10;
+} // namespace
+
+Steps::Steps(const Work &work) : work_(work) {}
+
+Steps::~Steps()
+{
+    if (worker_) {
+        worker_->quit();
+        worker_->wait();
+    }
+    context_.reset();
+}
+
+Progress Steps::gauge(const QString &label) const
+{
+    return work_.gauge ? work_.gauge(label) : Progress();
+}
+
+std::function<bool()> Steps::tick() const
+{
+    if (!work_.tick)
+        return {};
+    if (final_)
+        return [tick = work_.tick] {
+            tick();
+            return false;
+        };
+    return work_.tick;
+}
+
+bool Steps::stopAsked() const
+{
+    return !final_ && work_.tick && work_.tick();
+}
+
+void Steps::throwIfStopped() const
+{
+    if (stopAsked())
+        throw Stopped();
+}
+
+void Steps::final(const QString &label)
+{
+    final_ = true;
+    if (work_.lastStep)
+        work_.lastStep(label);
+}
+
+void Steps::pause(int ms) const
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Steps::runApart(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &given) const
+{
+    std::atomic_bool stop{false};
+    const std::function<bool()> turn = given && work_.tick ? given : tick();
+    if (!turn) {
+        job(stop);
+        return;
+    }
+    if (!worker_) {
+        worker_ = std::make_unique<QThread>();
+        context_ = std::make_unique<QObject>();
+        context_->moveToThread(worker_.get());
+        worker_->start();
+    }
+    std::exception_ptr fault;
+    std::atomic_bool done{false};
+    QEventLoop loop;
+    QMetaObject::invokeMethod(
+        context_.get(),
+        [&] {
+            try {
+                job(stop);
+            } catch (...) {
+                fault = std::current_exception();
+            }
+            done = true;
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    // The turn is asked at once and then often: it gives the loop its own turn at most every
+    // StatementWatch::kTickMs, and a "Parar" pressed meanwhile reaches the job at the next ask.
+    QTimer timer;
+    timer.setInterval(kAskMs);
+    bool ticking = false;
+    const auto ask = [&] {
+        if (ticking || stop || done)
+            return;
+        ticking = true;
+        if (turn())
+            stop = true;
+        ticking = false;
+    };
+    QObject::connect(&timer, &QTimer::timeout, &loop, ask);
+    QTimer::singleShot(0, &loop, ask);
+    timer.start();
+    // The job's end quits the loop (sent after `done`); nothing else does.
+    while (!done)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (stop)
+        throw Stopped();
+    if (fault)
+        std::rethrow_exception(fault);
+}
+
+void Steps::runToEnd(const std::function<void()> &job) const
+{
+    const auto turn = [tick = work_.tick] {
+        tick();
+        return false;
+    };
+    runApart([&job](const std::atomic_bool &) { job(); }, work_.tick ? std::function<bool()>(turn) : std::function<bool()>());
+}
+
+OwnConnection::OwnConnection(const db::Target &t, const QString &database, const QString &options)
+    : name_(QStringLiteral("backup_own_") + QUuid::createUuid().toString(QUuid::Id128))
+{
+    const bool sqlite = t.backend == db::Backend::SQLite;
+    QSqlDatabase d = QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name_);
+    if (sqlite) {
+        d.setDatabaseName(database.isEmpty() ? t.sqliteFile : database);
+    } else {
+        d.setHostName(t.host);
+        d.setPort(t.port);
+        d.setUserName(t.user);
+        d.setPassword(t.password);
+        d.setDatabaseName(database.isEmpty() ? t.database : database);
+    }
+    d.setConnectOptions(options);
+    if (!d.open())
+        error_ = d.lastError().text();
+}
+
+OwnConnection::~OwnConnection()
+{
+    QSqlDatabase::database(name_, false).close();
+    QSqlDatabase::removeDatabase(name_);
+}
+
+bool OwnConnection::isOpen() const
+{
+    return QSqlDatabase::database(name_, false).isOpen();
+}
+
+QSqlDatabase OwnConnection::db() const
+{
+    return QSqlDatabase::database(name_, false);
+}
+
+bool copyBlocks(const QString &from, QFileDevice &to, QString *error, const Progress &progress, const StopAsked &stop)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = in.errorString();
+        return false;
+    }
+    const int total = int(std::min<qint64>(in.size() / 1024, std::numeric_limits<int>::max()));
+    reportProgress(progress, 0, total);
+    while (!in.atEnd()) {
+        if (rz::stopAsked(stop))
+            throw Stopped();
+        const QByteArray block = in.read(1 << 20);
+        if (block.isEmpty() && in.error() != QFileDevice::NoError) {
+            if (error)
+                *error = in.errorString();
+            return false;
+        }
+        if (to.write(block) != block.size()) {
+            if (error)
+                *error = to.errorString();
+            return false;
+        }
+        reportProgress(progress, int(std::min<qint64>(in.pos() / 1024, total)), total);
+    }
+    if (!to.flush()) {
+        if (error)
+            *error = to.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace rz::shell::backup
