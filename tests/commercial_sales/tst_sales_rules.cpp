@@ -1243,6 +1243,94 @@ private slots:
         run("DELETE FROM STKMOV WHERE ARTNRO = 'R1'");
     }
 
+    // Generated purchases, sales, returns and deletions of one article dated anywhere in the year,
+    // most of them before movements already posted, under both averaging rules: the movements'
+    // stamps, the warehouse's and the article's balances equal a re-valuation of the year from
+    // nothing (every stamp cleared first).
+    void backDatedMovementsEqualAFullReplay()
+    {
+        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1, PMCUSTO, CUSTOPADRAO, PULENTRA, EXIQTD, "
+            "EXIVAL) VALUES ('R3', 'ATRASADO', '2', 'F', 1, 1, 0, 0, 0, 0, 0)");
+        // Every derived value in the year's order, with the balances.
+        auto derived = [] {
+            QStringList out;
+            QSqlQuery q = db::exec(db::club(), "SELECT DOCNRO, DETAIL, EXIQTD, PRECO, VALOR, EXIVAL, PMC, PUE, ARTIGOSMES FROM STKMOV "
+                                               "WHERE ARTNRO = 'R3' ORDER BY DATMOV, SEQNRO, DOCNRO, DETAIL");
+            while (q.next())
+                out << QStringLiteral("%1/%2 q %3 p %4 v %5 ev %6 pmc %7 pue %8 m %9")
+                           .arg(q.value(0).toString(), q.value(1).toString(), QString::number(q.value(2).toDouble(), 'f', 6),
+                                db::money8(q.value(3)).toString(8), db::money8(q.value(4)).toString(8), db::money8(q.value(5)).toString(8),
+                                db::money8(q.value(6)).toString(8), db::money8(q.value(7)).toString(8), q.value(8).toString());
+            q = db::exec(db::club(), "SELECT EXIQTD, EXIVAL, PMCUSTO, PULENTRA FROM ARTIGOSCLS WHERE CODIGO = 'R3'");
+            q.next();
+            out << QStringLiteral("article q %1 v %2 pmc %3 pue %4")
+                       .arg(QString::number(q.value(0).toDouble(), 'f', 6), db::money8(q.value(1)).toString(8),
+                            db::money8(q.value(2)).toString(8), db::money8(q.value(3)).toString(8));
+            q = db::exec(db::club(), "SELECT EXIQTD, EXIVAL FROM STKARTGARMZ WHERE ARTIGO = 'R3' AND ANO = '2010' AND CODIGO = 1");
+            q.next();
+            out << QStringLiteral("warehouse q %1 v %2").arg(QString::number(q.value(0).toDouble(), 'f', 6), db::money8(q.value(1)).toString(8));
+            return out;
+        };
+        // The stamps cleared (a purchase keeps the price it was bought at), then the year replayed.
+        auto replayedFromNothing = [](StockEngine &stock) {
+            run("UPDATE STKMOV SET EXIQTD = 0, EXIVAL = 0, PMC = 0, PUE = 0, ARTIGOSMES = 0 WHERE ARTNRO = 'R3'");
+            run("UPDATE STKMOV SET PRECO = 0, VALOR = 0 WHERE ARTNRO = 'R3' AND TRSCOD <> 53");
+            run("UPDATE STKARTGARMZ SET EXIQTD = 0, EXIVAL = 0 WHERE ARTIGO = 'R3'");
+            run("UPDATE ARTIGOSCLS SET EXIQTD = 0, EXIVAL = 0, PMCUSTO = 0, PULENTRA = 0 WHERE CODIGO = 'R3'");
+            stock.revalueYear("R3", 2010);
+        };
+        QRandomGenerator g(9127);
+        for (const char *rule : {"1", "2"}) {
+            setArticle("R3", 400, 2000, 5);
+            StockEngine stock(db::club(), rule, "N");
+            int backDated = 0, removed = 0;
+            QDate latest(2010, 1, 1);
+            for (int step = 1; step <= 60; ++step) {
+                const QDate day = QDate(2010, 1, 1).addDays(int(g.bounded(365)));
+                backDated += day < latest ? 1 : 0;
+                latest = std::max(latest, day);
+                const int pick = int(g.bounded(20));
+                if (pick < 6) {
+                    // A purchase as the stock documents write it, valued by a re-valuation.
+                    const double qty = double(1 + g.bounded(80)) / 4;
+                    const double price = double(1 + g.bounded(99999)) / 10000;
+                    run("INSERT INTO STKMOV (DOCNRO, DATMOV, STKENTSAI, DETAIL, ARTNRO, SEQNRO, ARTIGOSMES, ANO, MES, TRSCOD, TRSTIP, "
+                        "QUANTIDADE, PRECO, VALOR, ARMNRO_1) SELECT :D, :DT, 'E', 1, 'R3', COALESCE(MAX(SEQNRO), 0) + 1, 0, '2010', "
+                        ":M, 53, 'ENT', :Q, :P, 0, 1 FROM STKMOV WHERE ARTNRO = 'R3' AND ANO = '2010' AND DATMOV = :DT2",
+                        {{":D", 970000 + step}, {":DT", day}, {":M", day.toString("MM")}, {":Q", qty}, {":P", price}, {":DT2", day}});
+                    stock.revalueYear("R3", 2010);
+                } else if (pick < 8 && val("SELECT COUNT(*) FROM STKMOV WHERE ARTNRO = 'R3' AND TRSCOD = 51").toInt() > 0) {
+                    // A sale deleted, its year re-valued.
+                    QSqlQuery q = db::exec(db::club(), "SELECT DOCNRO, DETAIL FROM STKMOV WHERE ARTNRO = 'R3' AND TRSCOD = 51 "
+                                                       "ORDER BY DATMOV DESC, DOCNRO");
+                    QVERIFY(q.next());
+                    QVERIFY(stock.remove(q.value(0).toInt(), q.value(1).toInt()));
+                    ++removed;
+                } else {
+                    StockMovement m;
+                    m.docnro = stock.allocateDocument("2010");
+                    m.detail = 1;
+                    m.date = day;
+                    m.artigo = "R3";
+                    m.armazem = 1;
+                    m.trscod = pick < 17 ? 51 : 52;
+                    m.quantidade = double(1 + g.bounded(12)) / 4;
+                    QVERIFY(stock.post(m));
+                }
+                if (step % 20 == 0) {
+                    const QStringList posted = derived();
+                    replayedFromNothing(stock);
+                    const QStringList replayed = derived();
+                    for (qsizetype i = 0; i < posted.size(); ++i)
+                        QCOMPARE(posted.at(i), replayed.value(i));
+                    QCOMPARE(posted.size(), replayed.size());
+                }
+            }
+            QVERIFY(backDated > 20 && removed > 2);
+        }
+        run("DELETE FROM STKMOV WHERE ARTNRO = 'R3'");
+    }
+
     void logGates()
     {
         const LoggedDocument d{"1", 201000001, 1};

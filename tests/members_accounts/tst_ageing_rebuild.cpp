@@ -389,6 +389,37 @@ private slots:
         QCOMPARE(docText(2, "Quota", 2), QStringLiteral("0 40 40 N 777"));
     }
 
+    // Members with documents and no ageing row (outside the member file: the batch as the jobs run
+    // it) get theirs wherever their numbers fall: before the first row, between rows, after the
+    // last, and with no rows at all.
+    void membersWithoutARowGetOne_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QList<int>>("withDocuments");
+        QTest::newRow("around and between rows") << QList<int>{3, 4, 8} << QList<int>{1, 2, 3, 5, 6, 8, 11, 12};
+        QTest::newRow("no rows at all") << QList<int>{} << QList<int>{2, 4, 5};
+        QTest::newRow("every one with its row") << QList<int>{1, 2, 3} << QList<int>{1, 2, 3};
+    }
+    void membersWithoutARowGetOne()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(QList<int>, withDocuments);
+        for (const int socio : rows)
+            run(QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
+                               "VALUES (:C, 0, 0, 0, 0, 0, 0, 0, 0)"),
+                {{":C", socio}});
+        for (const int socio : withDocuments)
+            put({socio, "Quota", 100 + socio, -40, double(socio)});
+        actualSaldos(club(), kToday);
+        for (const int socio : withDocuments)
+            QCOMPARE(ageingText(socio), QStringLiteral("DEB3060=%1").arg(socio));
+        for (const int socio : rows)
+            if (!withDocuments.contains(socio))
+                QCOMPARE(ageingText(socio), QStringLiteral("zeros"));
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLIVALCOB")).toInt(),
+                 int(QSet<int>(rows.begin(), rows.end()).unite(QSet<int>(withDocuments.begin(), withDocuments.end())).size()));
+    }
+
     // A credit typed in the account maintenance stays open through the rebuild of every member and
     // can still be deleted there.
     void typedCreditSurvivesTheRebuildAndDeletes()

@@ -9,6 +9,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/statement_watch.h"
 
 namespace rz::commercial::sales {
 
@@ -393,18 +394,27 @@ QHash<int, StoreBalance> readStoreOpenings(const QSqlDatabase &db, const QString
 std::vector<YearMovement> readYearMovements(const QSqlDatabase &db, const QString &artigo, const QString &year)
 {
     std::vector<YearMovement> movs;
-    QSqlQuery s = db::exec(db,
-                           QStringLiteral("SELECT DOCNRO, DETAIL, SEQNRO, ARMNRO_1, TRSCOD, ARTIGOSMES, DATMOV, QUANTIDADE, PRECO, "
-                                          "VALOR, EXIQTD, EXIVAL, PMC, PUE, TRSDESCRI, MES FROM STKMOV WHERE ARTNRO = :WART "
-                                          "AND ANO = :WANO ORDER BY DATMOV, SEQNRO, DOCNRO, DETAIL"),
-                           articleYear(artigo, year));
+    // PostgreSQL's rows read whole into the driver, not one at a time as a forward-only read takes
+    // them: a year may hold tens of thousands, and one at a time cost twice as long as the values.
+    db::checkNotInTick(db);
+    QSqlQuery s(db);
+    s.setForwardOnly(db::isSqlite(db));
+    if (!s.prepare(QStringLiteral("SELECT DOCNRO, DETAIL, SEQNRO, ARMNRO_1, TRSCOD, ARTIGOSMES, DATMOV, QUANTIDADE, PRECO, "
+                                  "VALOR, EXIQTD, EXIVAL, PMC, PUE, TRSDESCRI, MES FROM STKMOV WHERE ARTNRO = :WART "
+                                  "AND ANO = :WANO ORDER BY DATMOV, SEQNRO, DOCNRO, DETAIL")))
+        throw db::DbError::from(s.lastError(), db);
+    for (const auto &[name, value] : articleYear(artigo, year))
+        s.bindValue(name, value);
+    if (!s.exec())
+        throw db::DbError::from(s.lastError(), db);
+    if (s.size() > 0)
+        movs.reserve(size_t(s.size()));
     const db::Columns c(s);
     while (s.next()) {
-        YearMovement m{s.value(0).toInt(), s.value(1).toInt(), s.value(2).toInt(), s.value(3).toInt(), s.value(4).toInt(),
-                       s.value(5).toInt(), c["DATMOV"].toDate(), c["QUANTIDADE"].toDouble(), db::money8(c["PRECO"]), db::money8(c["VALOR"]),
-                       c["EXIQTD"].toDouble(), db::money8(c["EXIVAL"]), db::money8(c["PMC"]), db::money8(c["PUE"]),
-                       c["TRSDESCRI"].toString(), c["MES"].toString()};
-        movs.push_back(m);
+        movs.push_back({s.value(0).toInt(), s.value(1).toInt(), s.value(2).toInt(), s.value(3).toInt(), s.value(4).toInt(),
+                        s.value(5).toInt(), c["DATMOV"].toDate(), c["QUANTIDADE"].toDouble(), db::money8(c["PRECO"]), db::money8(c["VALOR"]),
+                        c["EXIQTD"].toDouble(), db::money8(c["EXIVAL"]), db::money8(c["PMC"]), db::money8(c["PUE"]),
+                        c["TRSDESCRI"].toString(), c["MES"].toString()});
     }
     return movs;
 }

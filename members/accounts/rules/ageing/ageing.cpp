@@ -71,12 +71,25 @@ void rebuildRows(const QSqlDatabase &db, const QDate &predatFrom, int socio, con
     if (socio)
         ensureAgeingRow(db, socio);
     else
-        // The members with documents, each found by one seek into the documents' key (the next
-        // member after the last one found), rather than by reading every document.
-        db::run(db, QStringLiteral("WITH RECURSIVE S(C) AS (SELECT MIN(SOCIONRO) FROM CLB_CLICOBMAS UNION ALL "
-                                    "SELECT (SELECT MIN(M.SOCIONRO) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO > S.C) FROM S WHERE S.C IS NOT NULL) "
+        // The members with documents and no row. Such a member's number lies between two members'
+        // rows that follow each other (or before the first, or after the last): only those gaps
+        // are looked into, the members with documents in each found by one seek into the
+        // documents' key apiece (the next member after the last one found). The members' rows
+        // usually follow each other without a gap, and every member's seek took most of a second
+        // on a large club.
+        db::run(db, QStringLiteral("WITH RECURSIVE V(CODIGO, SEGUINTE) AS (SELECT CODIGO, LEAD(CODIGO) OVER (ORDER BY CODIGO) FROM CLB_CLIVALCOB), "
+                                    "G(DE, ATE) AS (SELECT CODIGO + CAST(1 AS BIGINT), COALESCE(SEGUINTE - CAST(1 AS BIGINT), CAST(:WMAX1 AS BIGINT)) FROM V "
+                                    "WHERE SEGUINTE IS NULL OR SEGUINTE > CODIGO + CAST(1 AS BIGINT) UNION ALL "
+                                    "SELECT CAST(:WMIN AS BIGINT), COALESCE(MIN(CODIGO) - CAST(1 AS BIGINT), CAST(:WMAX2 AS BIGINT)) FROM CLB_CLIVALCOB), "
+                                    "S(C, ATE) AS (SELECT (SELECT MIN(M.SOCIONRO) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO >= G.DE AND M.SOCIONRO <= G.ATE), "
+                                    "G.ATE FROM G WHERE G.DE <= G.ATE UNION ALL "
+                                    "SELECT (SELECT MIN(M.SOCIONRO) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO > S.C AND M.SOCIONRO <= S.ATE), S.ATE "
+                                    "FROM S WHERE S.C IS NOT NULL) "
                                     "INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
-                                    "SELECT C, 0, 0, 0, 0, 0, 0, 0, 0 FROM S WHERE C IS NOT NULL ON CONFLICT (CODIGO) DO NOTHING"));
+                                    "SELECT C, 0, 0, 0, 0, 0, 0, 0, 0 FROM S WHERE C IS NOT NULL ON CONFLICT (CODIGO) DO NOTHING"),
+                 {{QStringLiteral(":WMIN"), std::numeric_limits<int>::min()},
+                  {QStringLiteral(":WMAX1"), std::numeric_limits<int>::max()},
+                  {QStringLiteral(":WMAX2"), std::numeric_limits<int>::max()}});
     stepDone();
     // The rows locked before they are worked out (in key order, after the documents, as a receipt
     // locks them): a receipt closed meanwhile has either written its change to the row already,

@@ -32,8 +32,9 @@ QString creditNoteKinds() { return QStringLiteral("%N/Crédito%"); }
 class RebuildBatch {
 public:
     // `afterStatement` runs after each statement (the rebuild screen's gauge and stop question).
-    RebuildBatch(const QSqlDatabase &db, const QDate &date, int socio, std::function<void()> afterStatement = {})
-        : db_(db), date_(date), socio_(socio), after_(std::move(afterStatement))
+    // `watched`: a statement watch lives on the connection (the rebuild screen's run).
+    RebuildBatch(const QSqlDatabase &db, const QDate &date, int socio, std::function<void()> afterStatement = {}, bool watched = false)
+        : db_(db), date_(date), socio_(socio), after_(std::move(afterStatement)), watched_(watched)
     {
     }
 
@@ -74,6 +75,15 @@ public:
         db::execScript(db_, statements);
         stepDone();
     }
+    // A statement without values that the server may not prepare (ANALYZE, DROP, SET): watched
+    // when the connection is.
+    void command(const QString &sql)
+    {
+        if (watched_)
+            db::run(db_, sql);
+        else
+            db::execScript(db_, {sql});
+    }
     void stepDone() const
     {
         if (after_)
@@ -87,6 +97,7 @@ private:
     db::Params params_;
     int n_ = 0;
     std::function<void()> after_;
+    bool watched_ = false;
 };
 
 // The new values of an open document (neither settled by a credit note nor a note that settled
@@ -389,10 +400,14 @@ QList<int> writeChangedDocuments(RebuildBatch &b, const QString &changedDocs, co
                          "N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS, %3 FROM (%2) C")
               .arg(table, changedDocs, old.join(QStringLiteral(", "))));
     // Counted from a small sample: the parts' sizes are all the planner needs, and the default
-    // sample (30,000 rows) took a fifth of a second, with the screen's loop still.
-    if (pg)
-        b.script({QStringLiteral("SET LOCAL default_statistics_target = 10"), QStringLiteral("ANALYZE %1").arg(table),
-                  QStringLiteral("RESET default_statistics_target")});
+    // sample (30,000 rows) took a fifth of a second. Watched, as the count and the drop below:
+    // on a cold cache each may read or free the table's files for a while.
+    if (pg) {
+        b.command(QStringLiteral("SET LOCAL default_statistics_target = 10"));
+        b.command(QStringLiteral("ANALYZE %1").arg(table));
+        b.command(QStringLiteral("RESET default_statistics_target"));
+        b.stepDone();
+    }
     // Each document is written only where it still holds what was read: another workstation may
     // have closed a receipt on it since (on PostgreSQL; SQLite's write lock keeps everyone out).
     // An update that waited for that receipt checks the row as the receipt left it, and leaves it.
@@ -406,7 +421,7 @@ QList<int> writeChangedDocuments(RebuildBatch &b, const QString &changedDocs, co
                          .arg(set.join(QStringLiteral(", ")), table, byKey, unchanged));
     // The members of the documents left so, to be worked out again.
     QList<int> again;
-    if (written < db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toLongLong()) {
+    if (written < db::rows(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).value(0).value(0).toLongLong()) {
         QStringList holdsNew;
         for (const QString &c : columns)
             holdsNew << QStringLiteral("M.%1 IS NOT DISTINCT FROM X.N_%1").arg(c);
@@ -416,7 +431,8 @@ QList<int> writeChangedDocuments(RebuildBatch &b, const QString &changedDocs, co
                                                       .arg(table, holdsNew.join(QStringLiteral(" AND ")))))
             again << m.value(0).toInt();
     }
-    b.script({QStringLiteral("DROP TABLE %1").arg(table)});
+    b.command(QStringLiteral("DROP TABLE %1").arg(table));
+    b.stepDone();
     return again;
 }
 
@@ -433,9 +449,9 @@ QList<int> writeChangedDocuments(RebuildBatch &b, const QString &changedDocs, co
 //
 // For one member an update from the changed documents, in one statement.
 void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int socio, const std::function<void()> &afterStatement = {},
-                      bool ownTransaction = false, const StopAsked &stop = {})
+                      bool ownTransaction = false, const StopAsked &stop = {}, bool watched = false)
 {
-    RebuildBatch b(db, workingDate, socio, afterStatement);
+    RebuildBatch b(db, workingDate, socio, afterStatement, watched);
     const Source src = db::backend(db) == db::Backend::PostgreSQL ? keyedSource(b) : groupedSource(b);
     const QString &lines = src.lines;
     const QString settled = QStringLiteral("COALESCE(M.NOTACRED, 0) <> 0");
@@ -596,7 +612,7 @@ void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate, const Pr
             db::run(db, QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
                                        "SELECT CODIGO, 0, 0, 0, 0, 0, 0, 0, 0 FROM CLB_SOCIOS WHERE TRUE ON CONFLICT (CODIGO) DO NOTHING"));
             step();
-            rebuildDocuments(db, workingDate, 0, std::ref(step), own, stop);
+            rebuildDocuments(db, workingDate, 0, std::ref(step), own, stop, true);
             // The ageing rows from the open documents by their days, and the post-dated receipts.
             rebuildAgeingRows(db, workingDate, std::ref(step));
             if (tx)
