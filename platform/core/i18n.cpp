@@ -30,7 +30,6 @@ public:
 };
 
 std::vector<std::unique_ptr<QTranslator>> loaded;
-int current = 0;
 } // namespace
 
 QString folder()
@@ -49,7 +48,6 @@ void setLanguage(int lingua)
     for (auto &t : loaded)
         QCoreApplication::removeTranslator(t.get());
     loaded.clear();
-    current = lingua;
     // Qt's own texts (file dialogs, standard buttons) first, so that the program's own win:
     // Qt has no European Portuguese, and the Brazilian one stands in for it.
     const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -77,11 +75,6 @@ void setLanguage(int lingua)
             loaded.push_back(std::move(t));
         }
     }
-}
-
-int language()
-{
-    return current;
 }
 
 QString pick(int lingua, const QString &pt, const QString &en, const QString &es)

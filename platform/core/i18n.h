@@ -6,7 +6,6 @@ namespace rz::i18n {
 // Switches every text of the program to a language: 0 Portuguese (the source texts),
 // 1 English, 2 Spanish. Loads the compiled texts of every area and Qt's own.
 void setLanguage(int lingua);
-int language();
 // Folder of the compiled texts: next to the program ("../i18n" or "i18n"), else the build's.
 QString folder();
 

@@ -74,12 +74,6 @@ int Spool::count() const
     return count_;
 }
 
-bool Spool::onDisk() const
-{
-    QMutexLocker lock(&mutex_);
-    return !fileFailed_;
-}
-
 void Spool::flushLocked()
 {
     if (filling_.isEmpty())

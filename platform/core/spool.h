@@ -34,8 +34,6 @@ public:
     // True once a record could not be read back (the file changed or gone under the run): what
     // was read is not the whole, and a print made of it must stop (readFailedMessage).
     bool readFailed() const;
-    // True while every block written so far is in the file (false after a fallback to memory).
-    bool onDisk() const;
     // "The temporary file of the print could not be read back ...", in the session language.
     static QString readFailedMessage();
 

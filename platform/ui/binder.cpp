@@ -108,14 +108,6 @@ void Binder::bind(QWidget *w, const QString &field, const QString &on, const QSt
         connect(p, &QPlainTextEdit::textChanged, this, [this, w] { storeOne(w); });
 }
 
-QString Binder::fieldOf(QWidget *w) const
-{
-    for (const Binding &b : bindings_)
-        if (b.w == w)
-            return b.field;
-    return {};
-}
-
 void Binder::load()
 {
     if (!ds_)

@@ -28,7 +28,6 @@ public:
     void store();   // controls -> current row
     void storeOne(QWidget *w);
     void setReadOnly(bool ro);
-    QString fieldOf(QWidget *w) const;
     Dataset *dataset() const { return ds_; }
     QList<QWidget *> widgets() const;
 

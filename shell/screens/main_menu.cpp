@@ -466,16 +466,6 @@ void MainMenuScreen::Timer2Timer()
         titlePos_ = 291;
 }
 
-bool MainMenuScreen::noticeVisible() const
-{
-    return !Label_Quotas->isHidden();
-}
-
-QString MainMenuScreen::noticeText() const
-{
-    return Label_Quotas->text();
-}
-
 void MainMenuScreen::BotRudezoClick()
 {
     Timer2->stop();
@@ -491,7 +481,6 @@ void MainMenuScreen::BotRudezoClick()
     NB->setCurrentIndex(0);
     NB->show();
     NBRerAre->hide();
-    clubShown_ = true;
 }
 
 void MainMenuScreen::BotRerAreClick()
@@ -509,7 +498,6 @@ void MainMenuScreen::BotRerAreClick()
     NB->hide();
     NBRerAre->setCurrentIndex(0);
     NBRerAre->show();
-    clubShown_ = false;
 }
 
 void MainMenuScreen::Edit_DataChange()

@@ -48,12 +48,9 @@ public:
     bool isControlEnabled(const QString &name) const;
     QStringList controlNames() const;
 
-    bool clubMenuShown() const { return clubShown_; }
     // Left edges of the title and of the notice at the last tick, in the form's positions.
     int titlePosition() const { return titleEdge_; }
     int noticePosition() const { return noticeEdge_; }
-    bool noticeVisible() const;
-    QString noticeText() const;
     bool datePanelIsCurrentYear() const { return currentYear_; }
 
     QMenuBar *MenuRudezo = nullptr;
@@ -108,7 +105,6 @@ private:
     int noticePos_ = 0;
     int titleEdge_ = 0;
     int noticeEdge_ = 0;
-    bool clubShown_ = true;
     bool currentYear_ = true;
     bool firstDone_ = false;
     bool reloadFailed_ = false;

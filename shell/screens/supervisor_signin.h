@@ -16,7 +16,6 @@ public:
 
     // Checks what was typed (as the OK button does); the dialog ends on success or on a final refusal.
     supervisor::SignIn attempt();
-    supervisor::SignIn lastResult() const { return last_; }
     // The code of the supervisor signed in (after success).
     QString code() const;
 

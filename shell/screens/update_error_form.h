@@ -27,12 +27,6 @@ public:
                                                const db::DbError &error);
 
     // The parts, for tests and callers that drive the dialog.
-    QLabel *updateType() const { return updateType_; }
-    QLabel *errorText() const { return errorText_; }
-    QTableWidget *updateData() const { return grid_; }
-    QPushButton *retryButton() const { return retry_; }
-    QPushButton *skipButton() const { return skip_; }
-    QPushButton *abortButton() const { return abort_; }
     // Table row of a field (the captions "New Value" / "Old Value" are the header), -1 when absent.
     int gridRowOf(const QString &field) const;
     // "*" for a field whose new value the user has edited, else empty; one entry per field.

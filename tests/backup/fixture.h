@@ -110,6 +110,15 @@ inline QStringList folderEntries()
     return QDir(shell::backup::backupFolder()).entryList(QDir::Files, QDir::Name);
 }
 
+// The databases of a backup test; on PostgreSQL the dump tool is the server's own.
+inline std::unique_ptr<test::TestDatabases> backupDatabases()
+{
+    auto dbs = std::make_unique<test::TestDatabases>();
+    if (dbs->isPostgres())
+        settings().pgDumpProgram = QStringLiteral("/usr/bin/pg_dump");
+    return dbs;
+}
+
 // A connection of "another workstation" to a database, kept open (idle) while it lives.
 class OtherConnection {
 public:

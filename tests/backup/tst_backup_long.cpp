@@ -112,9 +112,7 @@ class TstBackupLong : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>();
-        if (dbs->isPostgres())
-            settings().pgDumpProgram = QStringLiteral("/usr/bin/pg_dump");
+        dbs = backupDatabases();
         QDir(shell::backup::backupFolder()).removeRecursively();
         fillClub();
         addUser(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), true);

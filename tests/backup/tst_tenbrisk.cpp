@@ -13,9 +13,7 @@ class TstTenbrisk : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>();
-        if (dbs->isPostgres())
-            settings().pgDumpProgram = QStringLiteral("/usr/bin/pg_dump");
+        dbs = backupDatabases();
     }
     void cleanupTestCase() { dbs.reset(); }
     void init()

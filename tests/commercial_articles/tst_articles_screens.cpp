@@ -143,8 +143,8 @@ private slots:
             auto *form = qobject_cast<shell::TUpdateErrorForm *>(QApplication::activeModalWidget());
             if (!form || !form->isVisible() || !seen.isEmpty())
                 return;
-            seen = form->errorText()->text();
-            form->abortButton()->click();
+            seen = form->findChild<QLabel *>(QStringLiteral("ErrorText"))->text();
+            form->findChild<QPushButton *>(QStringLiteral("BotAbortar"))->click();
         });
         driver.start();
         typeInto(edit("PRECO1"), "8");

@@ -107,7 +107,7 @@ private slots:
         msgs->script.clear();
         auto s = openScreen();
         QVERIFY(s->isVisible());
-        QCOMPARE(s->numberBox()->text(), QStringLiteral("202600001"));
+        QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("Edit_DocNro"))->text(), QStringLiteral("202600001"));
         QVERIFY(s->acceptDate());
         s->field("Edit_CliNro")->setText("1");
         QVERIFY(s->acceptCustomer());
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(val("SELECT DESC_MORADA1 FROM GUIMOVIM WHERE DOCNRO = 202600001").toString(), QStringLiteral("RUA DIREITA 1"));
         QCOMPARE(val("SELECT COUNT(*) FROM GUIMOVIMIMPR").toInt(), 0);
         QVERIFY(!s->openNote());
-        QCOMPARE(s->numberBox()->text(), QStringLiteral("202600002"));
+        QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("Edit_DocNro"))->text(), QStringLiteral("202600002"));
         s->reject();
         QVERIFY(!s->isVisible());
     }
@@ -240,7 +240,7 @@ private slots:
         msgs->script.clear();
         auto s = openScreen();
         s->activateWindow();
-        s->dateBox()->setFocus();
+        s->findChild<QLineEdit *>(QStringLiteral("Edit_DatDoc"))->setFocus();
         test::settle();
         enter();
         QVERIFY(s->openNote());

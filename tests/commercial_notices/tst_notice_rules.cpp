@@ -172,9 +172,8 @@ private slots:
     // (closed without value) by the user who abandoned it; taken on two workstations.
     void abandonedNumbersLeaveNoGap()
     {
-        QSqlDatabase other = QSqlDatabase::cloneDatabase(db::Club, "NOTICES_WS2");
-        QVERIFY(other.open());
         {
+            const test::OtherConnection other(QStringLiteral("NOTICES_WS2"));
             Notices mine(db::club(), kToday, "ANA"), theirs(other, kToday, "RUI");
             const int p = mine.propose("5", 7);
             const NoticeOpenResult a = mine.open("5", 7, p, p, kToday);
@@ -190,8 +189,6 @@ private slots:
             QVERIFY(!theirs.header(b.key));
             QCOMPARE(mine.propose("5", 7), b.key.docnro);
         }
-        other.close();
-        QSqlDatabase::removeDatabase("NOTICES_WS2");
         run("DELETE FROM FACMOVIMIVADET WHERE SERIE = 7");
         run("DELETE FROM FACMOVIM WHERE SERIE = 7");
     }
@@ -202,13 +199,10 @@ private slots:
     {
         QList<NoticeKey> left;
         {
-            QSqlDatabase stopped = QSqlDatabase::cloneDatabase(db::Club, "NOTICES_STOPPED");
-            QVERIFY(stopped.open());
+            const test::OtherConnection stopped(QStringLiteral("NOTICES_STOPPED"));
             Notices theirs(stopped, kToday, "RUI");
             left << notice(theirs, "4", 8, kToday, {{10, 1}}) << notice(theirs, "4", 8, kToday, {{20, 1}});
-            stopped.close();
         }
-        QSqlDatabase::removeDatabase("NOTICES_STOPPED");
         Notices office(db::club(), kToday, "ANA");
         QCOMPARE(office.remove(left[0]), QString());
         const auto kept = office.header(left[0]);
@@ -402,13 +396,7 @@ private slots:
         Notices n(db::club(), kToday, "ANA");
         const NoticeKey k = notice(n, "4", 1, kToday, {{40, 1}});
         n.setCustomer(k, *n.customer(7));
-        {
-            QSqlDatabase other = QSqlDatabase::cloneDatabase(db::Club, "NOTICES_DELETER");
-            QVERIFY(other.open());
-            db::exec(other, "DELETE FROM CLIENTES WHERE CODIGO = 7");
-            other.close();
-        }
-        QSqlDatabase::removeDatabase("NOTICES_DELETER");
+        db::exec(test::OtherConnection(QStringLiteral("NOTICES_DELETER")), "DELETE FROM CLIENTES WHERE CODIGO = 7");
         try {
             n.close(k);
             QFAIL("closed");

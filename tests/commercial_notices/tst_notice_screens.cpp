@@ -119,17 +119,17 @@ private slots:
         msgs->script.clear();
         auto s = open<NoticesScreen>();
         QVERIFY(s->isVisible());
-        QCOMPARE(s->numberBox()->text(), QStringLiteral("202600001"));
+        QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("Edit_DocNro"))->text(), QStringLiteral("202600001"));
         QVERIFY(s->acceptNumber());
         QVERIFY(s->acceptDate());
         s->customerBox()->setText("1");
         QVERIFY(s->acceptCustomer());
         QVERIFY(s->acceptCondition());
         s->newLine();
-        s->articleBox()->setText("SERV");
+        s->findChild<QLineEdit *>(QStringLiteral("Edit_Artigo"))->setText("SERV");
         QVERIFY(s->acceptArticle());
-        QCOMPARE(s->valueBox()->text(), QStringLiteral("100,00"));
-        QCOMPARE(s->vatBox()->text(), QStringLiteral("1"));
+        QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("Edit_Preco"))->text(), QStringLiteral("100,00"));
+        QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("Edit_Iva"))->text(), QStringLiteral("1"));
         msgs->script.answers = {true};
         QVERIFY(s->saveLine());
         QCOMPARE(s->linesGrid()->rowCount(), 1);
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(val("SELECT PRINTE FROM FACMOVIM WHERE TIPDOC = '4' AND DOCNRO = 202600001").toString(), QStringLiteral("S"));
         QCOMPARE(val("SELECT VALDESC FROM CLICOBMAS WHERE TIPDOC = 11 AND DOCNRO = 202600001").toDouble(), 5.0);
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIMPR").toInt(), 0);
-        QCOMPARE(s->numberBox()->text(), QStringLiteral("202600002"));
+        QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("Edit_DocNro"))->text(), QStringLiteral("202600002"));
         s->reject();
         QVERIFY(!s->isVisible());
     }
@@ -162,16 +162,16 @@ private slots:
         s->findChild<QComboBox *>(QStringLiteral("Edit_TipDoc"))->setFocus();
         test::settle();
         test::enter();
-        QCOMPARE(test::focused(), s->numberBox());
+        QCOMPARE(test::focused(), s->findChild<QLineEdit *>(QStringLiteral("Edit_DocNro")));
         test::enter();
         QVERIFY(s->openNotice());
-        QCOMPARE(test::focused(), s->dateBox());
+        QCOMPARE(test::focused(), s->findChild<QLineEdit *>(QStringLiteral("Edit_DatDoc")));
         test::enter("31/02/2026");
-        QCOMPARE(test::focused(), s->dateBox());
+        QCOMPARE(test::focused(), s->findChild<QLineEdit *>(QStringLiteral("Edit_DatDoc")));
         QCOMPARE(msgs->script.last(), QStringLiteral("Data Inválida ..."));
         QVERIFY(!s->customerBox()->isEnabled());
         test::enter("14/12/2025");   // the number is of 2026
-        QCOMPARE(test::focused(), s->dateBox());
+        QCOMPARE(test::focused(), s->findChild<QLineEdit *>(QStringLiteral("Edit_DatDoc")));
         QCOMPARE(msgs->script.last(), QStringLiteral("A data do documento tem de ser do ano de trabalho (2026) ..."));
         QVERIFY(!s->customerBox()->isEnabled());
         test::enter("14/12/2026");
@@ -366,8 +366,8 @@ private slots:
         auto s = open<BatchIssueScreen>();
         QCOMPARE(s->list()->rowCount(), 2);
         QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("Edit_Via2"))->text(), QStringLiteral("DUPLICADO"));
-        QVERIFY(s->copyTick(0)->isChecked() && s->copyTick(1)->isChecked() && !s->copyTick(2)->isChecked());
-        s->copyTick(1)->setChecked(false);
+        QVERIFY(s->findChild<QCheckBox *>(QStringLiteral("ChkVia1"))->isChecked() && s->findChild<QCheckBox *>(QStringLiteral("ChkVia2"))->isChecked() && !s->findChild<QCheckBox *>(QStringLiteral("ChkVia3"))->isChecked());
+        s->findChild<QCheckBox *>(QStringLiteral("ChkVia2"))->setChecked(false);
         int pages = 0;
         salesPreviewAnswer = [&pages](const report::Document &d) {
             pages = d.pageCount();
@@ -406,18 +406,18 @@ private slots:
         test::settle();
         QCOMPARE(test::focused(), static_cast<QWidget *>(s->linesGrid()));
         test::enter();
-        QCOMPARE(test::focused(), s->articleBox());
+        QCOMPARE(test::focused(), s->findChild<QLineEdit *>(QStringLiteral("Edit_Artigo")));
         test::enter("SERV");
         test::enter();   // the designation
-        QCOMPARE(test::focused(), s->valueBox());
+        QCOMPARE(test::focused(), s->findChild<QLineEdit *>(QStringLiteral("Edit_Preco")));
         test::enter();
-        QCOMPARE(test::focused(), s->vatBox());
+        QCOMPARE(test::focused(), s->findChild<QLineEdit *>(QStringLiteral("Edit_Iva")));
         const QString question = QStringLiteral("GRAVAÇÃO !!! Confirma ?");
         msgs->script.clear();
         for (int i = 0; i < 4; ++i) {
             test::enter();
-            QCOMPARE(test::focused(), s->vatBox());
-            QCOMPARE(s->articleBox()->text(), QStringLiteral("SERV"));
+            QCOMPARE(test::focused(), s->findChild<QLineEdit *>(QStringLiteral("Edit_Iva")));
+            QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("Edit_Artigo"))->text(), QStringLiteral("SERV"));
         }
         const auto shown = [&](const QString &text) {
             return int(std::count_if(msgs->script.shown.begin(), msgs->script.shown.end(), [&](const ui::Messages::Shown &m) { return m.text == text; }));
@@ -431,14 +431,14 @@ private slots:
         QCOMPARE(test::focused(), static_cast<QWidget *>(s->linesGrid()));
         QTest::keyClick(s->linesGrid(), Qt::Key_Insert);
         test::settle();
-        QCOMPARE(test::focused(), s->articleBox());
+        QCOMPARE(test::focused(), s->findChild<QLineEdit *>(QStringLiteral("Edit_Artigo")));
         // Insert or Enter again on the grid never clears the line being typed.
         test::enter("SERV");
         s->linesGrid()->setEnabled(true);
         s->linesGrid()->setFocus();
         QTest::keyClick(s->linesGrid(), Qt::Key_Insert);
         test::settle();
-        QCOMPARE(s->articleBox()->text(), QStringLiteral("SERV"));
+        QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("Edit_Artigo"))->text(), QStringLiteral("SERV"));
         msgs->script.answers = {false};   // not printed
         s->cancelLine();
         QVERIFY(s->closeNotice());
@@ -451,7 +451,7 @@ private slots:
         msgs->script.clear();
         auto s = open<NoticesScreen>();
         QVERIFY(s->acceptNumber());
-        const qlonglong number = s->numberBox()->text().toLongLong();
+        const qlonglong number = s->findChild<QLineEdit *>(QStringLiteral("Edit_DocNro"))->text().toLongLong();
         QVERIFY(s->acceptDate());
         s->customerBox()->setText("1");
         QVERIFY(s->acceptCustomer());
@@ -459,12 +459,12 @@ private slots:
         for (const auto &[typed, value] : {std::pair{QStringLiteral("10,00"), 10.0}, std::pair{QStringLiteral("1.234,50"), 1234.5},
                                            std::pair{QStringLiteral("0,5"), 0.5}}) {
             s->newLine();
-            s->articleBox()->setText("SERV");
+            s->findChild<QLineEdit *>(QStringLiteral("Edit_Artigo"))->setText("SERV");
             QVERIFY(s->acceptArticle());
-            s->valueBox()->setFocus();
-            s->valueBox()->selectAll();
-            QTest::keyClicks(s->valueBox(), typed);
-            QCOMPARE(s->valueBox()->text(), typed);
+            s->findChild<QLineEdit *>(QStringLiteral("Edit_Preco"))->setFocus();
+            s->findChild<QLineEdit *>(QStringLiteral("Edit_Preco"))->selectAll();
+            QTest::keyClicks(s->findChild<QLineEdit *>(QStringLiteral("Edit_Preco")), typed);
+            QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("Edit_Preco"))->text(), typed);
             msgs->script.answers = {true};
             QVERIFY(s->saveLine());
             QCOMPARE(val("SELECT PRECOVENDA FROM FACMOVDET WHERE TIPDOC = '4' AND DOCNRO = :N AND ARTIGO = 'SERV' ORDER BY DETAIL DESC LIMIT 1",

@@ -27,6 +27,7 @@
 #include "platform/core/session.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 
 using namespace rz::commercial::saft;
@@ -1266,8 +1267,7 @@ private slots:
         const QString name = QStringLiteral("SAFTSELLER");
         QString writerError;
         {
-            QSqlDatabase other = QSqlDatabase::cloneDatabase(rz::db::Club, name);
-            QVERIFY(other.open());
+            const rz::test::OtherConnection other(name);
             auto sell = [&] {
                 try {
                     rz::db::Transaction tx(other);
@@ -1300,7 +1300,6 @@ private slots:
             QCOMPARE(valueOf(text, QStringLiteral("NumberOfEntries")), QStringLiteral("11"));
             QCOMPARE(totalsProblems(text), QStringList());
         }
-        QSqlDatabase::removeDatabase(name);
     }
 
     // A run killed while it writes leaves the earlier pair whole and no temporary file.

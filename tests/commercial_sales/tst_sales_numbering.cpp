@@ -108,9 +108,8 @@ private slots:
     // its date against the other's, both ways, and whatever the order the two are dated in.
     void dateOrderOfNumbersWithoutLines()
     {
-        QSqlDatabase other = QSqlDatabase::cloneDatabase(db::Club, "NUMBERING_B");
-        QVERIFY(other.open());
         {
+            const test::OtherConnection other(QStringLiteral("NUMBERING_B"));
             SalesNumbering a(db::club(), "2010"), b(other, "2010");
             // A dates the lower number first; B's higher number is refused an earlier date.
             // Headers numbered with an early provisional date, so that only the dates typed count.
@@ -130,8 +129,6 @@ private slots:
             a.setDate(a3.key, QDate(2010, 6, 19), nullptr);
             QCOMPARE(dateOrderFault(31), QString());
         }
-        other.close();
-        QSqlDatabase::removeDatabase("NUMBERING_B");
         dropSeries(31);
     }
 
@@ -236,9 +233,8 @@ private slots:
     // after each step. First the case seen: 030 typed, then 029, then 030 given back.
     void sequenceFollowsTheNumbers()
     {
-        QSqlDatabase other = QSqlDatabase::cloneDatabase(db::Club, "NUMBERING_W");
-        QVERIFY(other.open());
         {
+            const test::OtherConnection other(QStringLiteral("NUMBERING_W"));
             SalesNumbering w1(db::club(), "2010"), w3(other, "2010");
             for (int i = 0; i < 28; ++i)
                 QVERIFY(takeProposal(w1, 34).ok());
@@ -271,8 +267,6 @@ private slots:
                 QVERIFY2(sequenceFault(34).isEmpty(), qPrintable(QStringLiteral("step %1: ").arg(step) + sequenceFault(34)));
             }
         }
-        other.close();
-        QSqlDatabase::removeDatabase("NUMBERING_W");
         dropSeries(34);
     }
 

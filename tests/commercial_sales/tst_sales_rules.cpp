@@ -74,6 +74,19 @@ SalesLine article(const QString &code, double qty, double price, double desc = 0
     return l;
 }
 
+// One line's values as the sum of a document of that line alone sets them: the line's gross
+// (VALILIQUIDO) and net (VALLIQUIDO), the document's discount and unrounded VAT.
+struct LineFigures {
+    Money8 gross, discount, net, vat;
+};
+LineFigures figuresOf(SalesLine l, int decimals)
+{
+    l.tiporeg = "A";
+    QList<SalesLine> one{l};
+    const DocumentTotals t = addLines(one, {{l.codiva, l.prciva}}, decimals, 0, false);
+    return {one[0].valiliquido, t.valdesc, one[0].valliquido, t.valiva};
+}
+
 SalesLine saveLine(const DocKey &k, const SalesLine &l)
 {
     return SalesLines(db::club(), salesSettings(), QStringLiteral("ANA")).save(k, l);
@@ -213,7 +226,7 @@ private slots:
         QFETCH(double, gross);
         QFETCH(double, discount);
         QFETCH(double, net);
-        const LineValues v = lineValues(3, Money8::fromDouble(1.115), 10, 23, false, 20, Money8(), decimals);
+        const LineFigures v = figuresOf(article("A1", 3, 1.115, 10), decimals);
         QCOMPARE(v.gross.toDouble(), gross);
         QCOMPARE(v.discount.toDouble(), discount);
         QCOMPARE(v.net.toDouble(), net);
@@ -235,7 +248,7 @@ private slots:
         const SalesSettings fresh = readSalesSettings(db::club(), "2011");
         QVERIFY(fresh.found);
         QCOMPARE(fresh.prcDecimais, 2);
-        const LineValues v = lineValues(1, Money8::fromDouble(1234.50), 0, 23, false, 0, Money8(), fresh.prcDecimais);
+        const LineFigures v = figuresOf(article("A1", 1, 1234.50), fresh.prcDecimais);
         QCOMPARE(v.gross.toDouble(), 1234.50);
         QCOMPARE(v.net.toDouble(), 1234.50);
         QList<SalesLine> lines{article("A1", 1, 1234.50)};
@@ -292,7 +305,7 @@ private slots:
                 SalesLine l = article("A1", decimalOf(q1000, 3), decimalOf(price, 2), decimalOf(d1000, 3), code == 3 ? 0 : code + 1,
                                       decimalOf(rates[code], 2));
                 l.tiporeg = "A";
-                const LineValues v = lineValues(l.quantid, l.precovenda, l.prcdesc, l.prciva, false, 0, Money8(), 2);
+                const LineFigures v = figuresOf(l, 2);
                 QCOMPARE(v.gross.toDouble(), decimalOf(gross, 2));
                 QCOMPARE(v.discount.toDouble(), decimalOf(discount, 2));
                 QCOMPARE(v.net.toDouble(), decimalOf(net, 2));
@@ -450,9 +463,8 @@ private slots:
     // otherwise its document stays, closed as annulled. Two workstations number one series.
     void abandonedNumbersLeaveNoGap()
     {
-        QSqlDatabase other = QSqlDatabase::cloneDatabase(db::Club, "SALES_WS2");
-        QVERIFY(other.open());
         {
+            const test::OtherConnection other(QStringLiteral("SALES_WS2"));
             SalesNumbering mine(db::club(), "2010"), theirs(other, "2010");
             const AcceptResult a = mine.accept("1", 4, mine.propose("1", 4).docnro, kToday);
             const AcceptResult b = theirs.accept("1", 4, theirs.propose("1", 4).docnro, kToday);
@@ -496,8 +508,6 @@ private slots:
                          "OR VALTOT <> 0 OR OBSERV1 <> :O)", {{":O", SalesClosing::annulledText()}}).toInt(), 0);
             QCOMPARE(val("SELECT COUNT(DISTINCT SEQ_SERIE) FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 4").toInt(), highest - 201000000);
         }
-        other.close();
-        QSqlDatabase::removeDatabase("SALES_WS2");
         run("DELETE FROM FACMOVIMIVADET WHERE SERIE = 4");
         run("DELETE FROM FACMOVIM WHERE SERIE = 4");
     }
@@ -602,9 +612,8 @@ private slots:
     // a message, nothing written; a number typed differently is taken as typed.
     void proposalMovedByAnotherWorkstation()
     {
-        QSqlDatabase other = QSqlDatabase::cloneDatabase(db::Club, "SALES_WS4");
-        QVERIFY(other.open());
         {
+            const test::OtherConnection other(QStringLiteral("SALES_WS4"));
             SalesNumbering a(db::club(), "2010"), b(other, "2010");
             // Taken by A while B shows it.
             int shown = b.propose("1", 13).docnro;
@@ -632,8 +641,6 @@ private slots:
             QVERIFY(typed.ok());
             QCOMPARE(b.propose("1", 13).docnro, first.key.docnro + 6);
         }
-        other.close();
-        QSqlDatabase::removeDatabase("SALES_WS4");
         dropSeries(13);
     }
 
@@ -731,9 +738,8 @@ private slots:
         SalesClosing mine(db::club(), s, kToday, "ANA");
         QVERIFY(mine.close({k}).posted);
         const DocumentStamp picked = *readStamp(db::club(), k);
-        QSqlDatabase second = QSqlDatabase::cloneDatabase(db::Club, "SALES_WS3");
-        QVERIFY(second.open());
         {
+            const test::OtherConnection second(QStringLiteral("SALES_WS3"));
             SalesClosing theirs(second, readSalesSettings(second, "2010"), kToday, "RUI");
             QVERIFY(theirs.remove(k, *readStamp(second, k), true).ok());
             SalesNumbering n(second, "2010");
@@ -744,8 +750,6 @@ private slots:
             SalesLines(second, readSalesSettings(second, "2010"), "RUI").save(k, article("S1", 2, 10));
             QVERIFY(theirs.close({k}).posted);
         }
-        second.close();
-        QSqlDatabase::removeDatabase("SALES_WS3");
         const DeleteResult r = mine.remove(k, picked, true);
         QCOMPARE(r.status, DeleteResult::Status::Changed);
         QCOMPARE(r.message, SalesClosing::changedMessage());
@@ -1431,8 +1435,7 @@ private slots:
         setArticle("A1", 10, 50, 5);
         QList<DocKey> left;
         {
-            QSqlDatabase stopped = QSqlDatabase::cloneDatabase(db::Club, "SALES_STOPPED");
-            QVERIFY(stopped.open());
+            const test::OtherConnection stopped(QStringLiteral("SALES_STOPPED"));
             const SalesSettings theirs = readSalesSettings(stopped, "2010");
             SalesNumbering n(stopped, "2010");
             StockEngine stock(stopped, theirs.calculoPmc, theirs.stkProdutos);
@@ -1444,9 +1447,7 @@ private slots:
                 SalesLines(stopped, theirs, "ANA").save(r.key, article("A1", 1, 10));
                 left << r.key;
             }
-            stopped.close();
         }
-        QSqlDatabase::removeDatabase("SALES_STOPPED");
         QCOMPARE(article("A1").q, 6.0);
         QList<ListedDocument> listed = documentsOfYear(db::club(), "1", 9, 2010);
         QCOMPARE(listed.size(), 4);
@@ -1511,8 +1512,7 @@ private slots:
         run("INSERT INTO PARGER (ANO) VALUES ('2011')");
         const QDate d15(2011, 6, 15), d18(2011, 6, 18), d20(2011, 6, 20), d30(2011, 6, 30);
         {
-            QSqlDatabase b = QSqlDatabase::cloneDatabase(db::Club, "SALES_ORDER_B"), c = QSqlDatabase::cloneDatabase(db::Club, "SALES_ORDER_C");
-            QVERIFY(b.open() && c.open());
+            const test::OtherConnection b(QStringLiteral("SALES_ORDER_B")), c(QStringLiteral("SALES_ORDER_C"));
             const DocKey first = numbered2011(db::club(), 21, d15);
             datedWithALine(db::club(), first, d18);
             QVERIFY(SalesClosing(db::club(), salesSettings(), d18, "ANA").close({first}).status == CloseResult::Status::Closed);
@@ -1545,8 +1545,6 @@ private slots:
             const QList<QDate> dates = datesInNumberOrder2011();
             QCOMPARE(dates, (QList<QDate>{d18, d18, QDate(2011, 6, 19), d20, d20}));
         }
-        QSqlDatabase::removeDatabase("SALES_ORDER_B");
-        QSqlDatabase::removeDatabase("SALES_ORDER_C");
 
         // At once: each workstation numbers two documents on 15/06, above the first number dated
         // 18/06; it dates the second 18/06 with a line, cannot date the first 15/06 and abandons

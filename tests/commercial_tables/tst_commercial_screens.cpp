@@ -132,7 +132,9 @@ private slots:
                 auto *e = qobject_cast<QLineEdit *>(w);
                 if (!e)
                     continue;
-                const QString column = b->fieldOf(w);
+                // Every bound field is named for its column.
+                QVERIFY2(w->objectName().startsWith(QLatin1String("Edit_")), qPrintable(w->objectName()));
+                const QString column = w->objectName().mid(5);
                 const auto c = std::find_if(t->columns.begin(), t->columns.end(),
                                             [&](const schema::Column &c) { return column == QLatin1String(c.name); });
                 QVERIFY2(c != t->columns.end(), qPrintable(column));
@@ -407,8 +409,8 @@ private slots:
         typeInto(edit("CODPOSTAL"), "4700-001");
         QVERIFY(msgs->script.shown.isEmpty());
         QCOMPARE(edit("SIGLANIF")->text(), QStringLiteral("PT"));
-        QCOMPARE(masterListOf(screen.get())->postalLabel("Label_Localidade")->text(), QStringLiteral("Braga"));
-        QCOMPARE(masterListOf(screen.get())->postalLabel("Label_Pais")->text(), QStringLiteral("Portugal"));
+        QCOMPARE(screen->findChild<QLabel *>(QStringLiteral("Label_Localidade"))->text(), QStringLiteral("Braga"));
+        QCOMPARE(screen->findChild<QLabel *>(QStringLiteral("Label_Pais"))->text(), QStringLiteral("Portugal"));
         edit("CLASCLI")->setFocus();
         typeInto(edit("CLASCLI"), "1");
         edit("NIF")->setFocus();
@@ -554,7 +556,7 @@ private slots:
         show(s);
         QCOMPARE(s.opened()->rowCount(), 1);   // opened late on the last day: listed; the next day: not
         QCOMPARE(s.opened()->value(0, "CODIGO").toInt(), 1);
-        s.byAlteration()->setChecked(true);
+        s.findChild<QRadioButton *>(QStringLiteral("RadAlteracao"))->setChecked(true);
         settle();
         QCOMPARE(s.altered()->rowCount(), 1);  // one line per save, customers only
         QCOMPARE(s.detail()->rowCount(), 2);
@@ -564,38 +566,38 @@ private slots:
             asked = sql;
             return std::optional<QVariantMap>(QVariantMap{{"CODIGO", 2}});
         };
-        s.numberTo()->setFocus();
-        QTest::keyClick(s.numberTo(), Qt::Key_Insert, Qt::ControlModifier);
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_AoNumero"))->setFocus();
+        QTest::keyClick(s.findChild<QLineEdit *>(QStringLiteral("Edit_AoNumero")), Qt::Key_Insert, Qt::ControlModifier);
         tables::refLookupAnswer = nullptr;
-        QCOMPARE(s.numberTo()->text(), QStringLiteral("2"));
+        QCOMPARE(s.findChild<QLineEdit *>(QStringLiteral("Edit_AoNumero"))->text(), QStringLiteral("2"));
         QVERIFY(asked.contains("ORDER BY NOME"));
         // An upper number below the lower one is refused.
-        s.numberFrom()->setFocus();
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_DoNumero"))->setFocus();
         settle();
-        s.numberFrom()->setText("5");
-        s.numberTo()->setFocus();
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_DoNumero"))->setText("5");
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_AoNumero"))->setFocus();
         settle();
-        s.numberTo()->setText("2");
-        s.byAlteration()->setFocus();
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_AoNumero"))->setText("2");
+        s.findChild<QRadioButton *>(QStringLiteral("RadAlteracao"))->setFocus();
         settle();
         QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Clientes Inválido ..."));
         // Dates are typed dd/mm/yyyy: a blank one is refused where it is typed and the list stays;
         // an inverted range is refused once both ends are dates.
-        s.numberFrom()->setText("1");
-        s.numberTo()->setText("999999999");
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_DoNumero"))->setText("1");
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_AoNumero"))->setText("999999999");
         const int altered = s.altered()->rowCount();
-        s.alteredFrom()->setFocus();
+        s.findChild<rz::ui::DateField *>(QStringLiteral("Edit_AlteracaoDe"))->setFocus();
         settle();
-        s.alteredFrom()->selectAll();
-        QTest::keyClick(s.alteredFrom(), Qt::Key_Delete);
-        QTest::keyClick(s.alteredFrom(), Qt::Key_Return);
+        s.findChild<rz::ui::DateField *>(QStringLiteral("Edit_AlteracaoDe"))->selectAll();
+        QTest::keyClick(s.findChild<rz::ui::DateField *>(QStringLiteral("Edit_AlteracaoDe")), Qt::Key_Delete);
+        QTest::keyClick(s.findChild<rz::ui::DateField *>(QStringLiteral("Edit_AlteracaoDe")), Qt::Key_Return);
         settle();
         QCOMPARE(msgs->script.last(), QStringLiteral("Data inválida ... <Enter>"));
-        QCOMPARE(QApplication::focusWidget(), s.alteredFrom());
+        QCOMPARE(QApplication::focusWidget(), s.findChild<rz::ui::DateField *>(QStringLiteral("Edit_AlteracaoDe")));
         QCOMPARE(s.altered()->rowCount(), altered);
-        QTest::keyClicks(s.alteredFrom(), QStringLiteral("15122026"));
+        QTest::keyClicks(s.findChild<rz::ui::DateField *>(QStringLiteral("Edit_AlteracaoDe")), QStringLiteral("15122026"));
         s.findChild<ui::DateField *>(QStringLiteral("Edit_AlteracaoAte"))->setDate(QDate(2026, 12, 1));
-        QTest::keyClick(s.alteredFrom(), Qt::Key_Return);
+        QTest::keyClick(s.findChild<rz::ui::DateField *>(QStringLiteral("Edit_AlteracaoDe")), Qt::Key_Return);
         settle();
         QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Datas de Última Alteração Inválidas ..."));
     }

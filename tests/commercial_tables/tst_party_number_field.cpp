@@ -12,6 +12,7 @@
 #include "common/tables/screens/party_number_field.h"
 #include "members/accounts/screens/documents/member_number_field.h"
 #include "platform/core/db.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -19,7 +20,7 @@ using tables::PartyNumberField;
 
 namespace {
 
-void run(const QString &sql) { db::exec(db::club(), sql); }
+using rz::test::run;
 
 } // namespace
 

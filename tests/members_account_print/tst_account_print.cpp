@@ -25,6 +25,7 @@
 #include "platform/ui/batch.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_db.h"
 
@@ -39,8 +40,8 @@ namespace {
 const QDate kToday(2026, 12, 14);
 const QString kUtil = QStringLiteral("TESTE");
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using rz::test::run;
+using rz::test::val;
 
 // Types a date as the user does (an invalid date types a blank field).
 void typeDate(ui::DateField *w, const QDate &d)

@@ -170,8 +170,8 @@ private slots:
         QCOMPARE(gridColumn(docs, 0), (QStringList{"Quota 2024 - 0/4", "Quota 2024 - 1/4", "Estorno"}));
         QCOMPARE(gridColumn(docs, 6), (QStringList{"0,00", "10,00", "6,00"}));
         s->view()->documents()->setCurrent(0);
-        QTRY_COMPARE(s->view()->paymentsGrid()->model()->rowCount(), 1);
-        QCOMPARE(gridColumn(s->view()->paymentsGrid(), 1), QStringList{"Numerário"});
+        QTRY_COMPARE(s->view()->findChild<QTableView *>(QStringLiteral("DBGrid3"))->model()->rowCount(), 1);
+        QCOMPARE(gridColumn(s->view()->findChild<QTableView *>(QStringLiteral("DBGrid3")), 1), QStringList{"Numerário"});
         keep(s.get(), QStringLiteral("account_consultation"));
         QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE NRDIAS <> 777 OR SALDO <> 555")).toInt(), 0);
     }

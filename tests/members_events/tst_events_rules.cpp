@@ -12,14 +12,15 @@
 #include "members/records/rules/events/situations.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members;
 
 namespace {
-QSqlDatabase club() { return db::club(); }
-void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
 int count(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
 QString text(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toString().trimmed(); }
 

@@ -28,14 +28,15 @@
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members;
 
 namespace {
-QSqlDatabase club() { return db::club(); }
-void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
 int count(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
 QString text(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toString().trimmed(); }
 
@@ -277,25 +278,25 @@ private slots:
         MandatesScreen s(60, QStringLiteral("S"), 1);
         show(s);
         QVERIFY(!child<QPushButton>(&s, "BotOrgaosSociais")->isVisible());
-        QVERIFY(!s.bodyField()->isEnabled());
+        QVERIFY(!s.findChild<QLineEdit *>(QStringLiteral("Edit_SitOrgaosSociais"))->isEnabled());
         s.insertMandate();
-        QVERIFY(s.bodyField()->hasFocus());
-        s.bodyField()->setText(QStringLiteral("XYZ"));
-        leave(s.bodyField(), s.startField());
+        QVERIFY(s.findChild<QLineEdit *>(QStringLiteral("Edit_SitOrgaosSociais"))->hasFocus());
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_SitOrgaosSociais"))->setText(QStringLiteral("XYZ"));
+        leave(s.findChild<QLineEdit *>(QStringLiteral("Edit_SitOrgaosSociais")), s.findChild<QLineEdit *>(QStringLiteral("Edit_SitInicioMandato")));
         QCOMPARE(msgs.script.last(), QStringLiteral("Orgão Social Inexistente ... <Enter>"));
-        QVERIFY(s.bodyField()->hasFocus());
-        s.bodyField()->setText(QStringLiteral("DIR"));
-        leave(s.bodyField(), s.startField());
+        QVERIFY(s.findChild<QLineEdit *>(QStringLiteral("Edit_SitOrgaosSociais"))->hasFocus());
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_SitOrgaosSociais"))->setText(QStringLiteral("DIR"));
+        leave(s.findChild<QLineEdit *>(QStringLiteral("Edit_SitOrgaosSociais")), s.findChild<QLineEdit *>(QStringLiteral("Edit_SitInicioMandato")));
         QCOMPARE(child<QLabel>(&s, "Label_Designacao")->text(), QStringLiteral("Direcção"));
-        s.startField()->setText(QStringLiteral("01/01/2024"));
-        leave(s.startField(), s.endField());
-        s.endField()->setText(QStringLiteral("31/12/2023"));
-        leave(s.endField(), s.grid());
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_SitInicioMandato"))->setText(QStringLiteral("01/01/2024"));
+        leave(s.findChild<QLineEdit *>(QStringLiteral("Edit_SitInicioMandato")), s.findChild<QLineEdit *>(QStringLiteral("Edit_SitFimMandato")));
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_SitFimMandato"))->setText(QStringLiteral("31/12/2023"));
+        leave(s.findChild<QLineEdit *>(QStringLiteral("Edit_SitFimMandato")), s.grid());
         QCOMPARE(msgs.script.last(), QStringLiteral("Limite de Datas Inválido ... <Enter>"));
-        QVERIFY(s.startField()->hasFocus());
+        QVERIFY(s.findChild<QLineEdit *>(QStringLiteral("Edit_SitInicioMandato"))->hasFocus());
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS_OS"), 0);
-        s.endField()->setText(QStringLiteral("01/01/2024"));
-        leave(s.endField(), s.grid());
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_SitFimMandato"))->setText(QStringLiteral("01/01/2024"));
+        leave(s.findChild<QLineEdit *>(QStringLiteral("Edit_SitFimMandato")), s.grid());
         QTRY_COMPARE(s.mandates()->rowCount(), 1);
         QVERIFY(!s.entering());
         QCOMPARE(text("SELECT ORGAOSSOCIAIS || ' ' || DESIGNACAO || ' ' || DETAIL FROM CLB_SOCIOS_OS WHERE CODIGO = 60"),
@@ -303,7 +304,7 @@ private slots:
         grab(&s, QStringLiteral("mandates"));
         // Cancel during a new mandate leaves no row.
         s.insertMandate();
-        s.bodyField()->setText(QStringLiteral("DIR"));
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_SitOrgaosSociais"))->setText(QStringLiteral("DIR"));
         child<QPushButton>(&s, "BotSitCancelar")->click();
         QVERIFY(!s.entering());
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS_OS"), 1);

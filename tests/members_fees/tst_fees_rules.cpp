@@ -7,15 +7,16 @@
 #include "members/tables/rules/history.h"
 #include "members/tables/rules/params.h"
 #include "platform/core/db.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members;
 
 namespace {
-QSqlDatabase club() { return db::club(); }
+using rz::test::club;
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
+using rz::test::run;
 
 int count(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
 

@@ -28,6 +28,7 @@
 #include "shell/screens/command_registry.h"
 #include "shell/screens/spreadsheet_export.h"
 #include "platform/ui/button_keys.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_db.h"
 
@@ -35,8 +36,8 @@ using namespace rz;
 using namespace rz::members;
 
 namespace {
-QSqlDatabase club() { return db::club(); }
-void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
 int count(const QString &sql) { return db::scalar(club(), sql).toInt(); }
 
 template <class T>
@@ -818,7 +819,7 @@ private slots:
             QCOMPARE(sit->text(), QStringLiteral("4"));   // the code
             MemberParametersScreen::lookupAnswer = nullptr;
             QVERIFY(s.checkField(sit));
-            QCOMPARE(s.labelSitInactivo()->text(), QStringLiteral("IN Inactivo"));
+            QCOMPARE(s.findChild<QLabel *>(QStringLiteral("Label_SitInactivo"))->text(), QStringLiteral("IN Inactivo"));
             sit->setText(QStringLiteral("4x"));
             QVERIFY(!s.checkField(sit));
             sit->setText(QStringLiteral("4"));

@@ -14,6 +14,7 @@
 #include "members/records/rules/jobs/reactivation_job.h"
 #include "members/records/rules/events/resignation.h"
 #include "platform/core/db.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -23,8 +24,8 @@ namespace acc = rz::members::accounts;
 namespace {
 const QDate wd(2026, 12, 14);
 
-QSqlDatabase club() { return db::club(); }
-void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
 int count(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
 double number(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toDouble(); }
 QString text(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toString().trimmed(); }

@@ -15,7 +15,9 @@
 #include "platform/core/db.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
+#include "platform/ui/dataset_model.h"
 #include "shell/rules/rights.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -25,8 +27,8 @@ namespace acc = rz::members::accounts;
 namespace {
 const QDate wd(2026, 12, 14);
 
-QSqlDatabase club() { return db::club(); }
-void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
 int count(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
 QString text(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toString().trimmed(); }
 
@@ -89,7 +91,7 @@ std::unique_ptr<S> open(A... args)
 
 void clickTick(YearEndJobScreen *s, int row)
 {
-    QTableView *g = s->workGrid();
+    QTableView *g = s->findChild<QTableView *>(QStringLiteral("DbGridWork"));
     const QModelIndex i = g->model()->index(row, g->model()->columnCount() - 1);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
 }
@@ -150,9 +152,9 @@ private slots:
         QVERIFY(s->isVisible());
 
         // Member 2 ticked again with the space bar; No to the question writes nothing.
-        s->workGrid()->setFocus();
-        s->workGrid()->setCurrentIndex(s->workGrid()->model()->index(1, 0));
-        QTest::keyClick(s->workGrid(), Qt::Key_Space);
+        s->findChild<QTableView *>(QStringLiteral("DbGridWork"))->setFocus();
+        s->findChild<QTableView *>(QStringLiteral("DbGridWork"))->setCurrentIndex(s->findChild<QTableView *>(QStringLiteral("DbGridWork"))->model()->index(1, 0));
+        QTest::keyClick(s->findChild<QTableView *>(QStringLiteral("DbGridWork")), Qt::Key_Space);
         msgs.script.answers = {false};
         child<QPushButton>(s.get(), "BotOk")->click();
         QCOMPARE(msgs.script.last(), QStringLiteral("Confirma a desactivação dos sócios seleccionados ?"));
@@ -174,11 +176,13 @@ private slots:
             "VALUES (5, 'F', 2, 'MAIOR', 'S', 'SC', :B, 'N')", {{":B", QDate(2000, 1, 1)}});
         test::ScriptedMessages msgs;
         auto s = open<ChildrenAgeLimitScreen>();
-        QCOMPARE(s->anomalies()->rowCount(), 1);
-        QCOMPARE(s->anomalies()->value(0, "NOME").toString(), QStringLiteral("SEM DATA"));
+        // The anomalies as their grid shows them.
+        const Dataset *anomalies = qobject_cast<ui::DatasetModel *>(child<QTableView>(s.get(), "DBGrid1")->model())->dataset();
+        QCOMPARE(anomalies->rowCount(), 1);
+        QCOMPARE(anomalies->value(0, "NOME").toString(), QStringLiteral("SEM DATA"));
         QVERIFY(!child<QPushButton>(s.get(), "BotOk")->isEnabled());
         QVERIFY(!child<QPushButton>(s.get(), "BotCancelar")->isEnabled());
-        QVERIFY(!s->workGrid()->isEnabled());
+        QVERIFY(!s->findChild<QTableView *>(QStringLiteral("DbGridWork"))->isEnabled());
         QVERIFY(child<QPushButton>(s.get(), "BotExcel")->isEnabled());
         grab(s.get(), QStringLiteral("children_job_anomalies"));
         s->confirm();
@@ -210,10 +214,10 @@ private slots:
 
         test::ScriptedMessages msgs;
         auto s = open<ResignationScreen>(10);
-        QCOMPARE(s->panelLabel("LabelCli_Prazo")->text(), QStringLiteral("30,00"));
-        QCOMPARE(s->panelLabel("LabelCli_3060")->text(), QStringLiteral("20,00"));
-        QCOMPARE(s->panelLabel("LabelCli_180")->text(), QStringLiteral("0,00"));
-        QCOMPARE(s->panelLabel("LabelCli_RespTotal")->text(), QStringLiteral("50,00"));
+        QCOMPARE(s->findChild<QLabel *>(QStringLiteral("LabelCli_Prazo"))->text(), QStringLiteral("30,00"));
+        QCOMPARE(s->findChild<QLabel *>(QStringLiteral("LabelCli_3060"))->text(), QStringLiteral("20,00"));
+        QCOMPARE(s->findChild<QLabel *>(QStringLiteral("LabelCli_180"))->text(), QStringLiteral("0,00"));
+        QCOMPARE(s->findChild<QLabel *>(QStringLiteral("LabelCli_RespTotal"))->text(), QStringLiteral("50,00"));
         QCOMPARE(QApplication::focusWidget(), s->field("Edit_DataPedido"));
 
         // Leaving an empty date is refused; Enter then moves on.

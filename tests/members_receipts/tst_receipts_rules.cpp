@@ -378,13 +378,11 @@ private slots:
     {
         const DocumentKey a = dues(1, 30, kToday);
         {
-            QSqlDatabase ws1 = QSqlDatabase::cloneDatabase(db::Club, QStringLiteral("WS1"));
-            QSqlDatabase ws2 = QSqlDatabase::cloneDatabase(db::Club, QStringLiteral("WS2"));
-            QVERIFY(ws1.open() && ws2.open());
+            const test::OtherConnection ws1(QStringLiteral("WS1")), ws2(QStringLiteral("WS2"));
             db::EntryClaim entering = Receipts(ws1, kToday, true).start(20240001, 1, kToday, money(10));
             QVERIFY(entering.held());
             const QString before = snapshot();
-            for (const QSqlDatabase &conn : {ws2, club()})
+            for (const QSqlDatabase &conn : {ws2.db(), club()})
                 QCOMPARE(Receipts(conn, kToday, true).remove(20240001), QStringList{Receipts::inEntryMessage(20240001)});
             QCOMPARE(snapshot(), before);
             Receipt r = receipt(20240001, 1, 1, 10, 1);
@@ -405,7 +403,7 @@ private slots:
                 f.write("2147480000\nrudezo\n\n");
                 f.close();
             } else {
-                ws1.close();   // the session ends, and its lock with it
+                ws1.db().close();   // the session ends, and its lock with it
             }
             // The server lets the lock go as the session ends: a moment at most.
             QStringList refused = Receipts(ws2, kToday, true).remove(20240002);
@@ -414,11 +412,7 @@ private slots:
             QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QLatin1Char(' '))));
             QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBREC").toInt(), 0);
             entering.release();
-            ws1.close();
-            ws2.close();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("WS1"));
-        QSqlDatabase::removeDatabase(QStringLiteral("WS2"));
     }
 
     // Abandoning removes the reserved row (and any payment under its number); a closed receipt stays.

@@ -30,6 +30,7 @@
 #include "platform/ui/fields.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_db.h"
 
@@ -37,8 +38,8 @@ using namespace rz;
 using namespace rz::members;
 
 namespace {
-QSqlDatabase club() { return db::club(); }
-void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
 int count(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
 QString text(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toString().trimmed(); }
 

@@ -883,11 +883,11 @@ private slots:
     {
         exec("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Depósitos Ordem'), ('1', 'Prazo')");
         auto *s = open(new BanksScreen);
-        QVERIFY(!s->accountButton(0)->isHidden());
-        QVERIFY(!s->accountButton(1)->isHidden());
-        QVERIFY(s->accountButton(2)->isHidden());
-        QVERIFY(!s->accountButton(1)->isEnabled());   // only while a bank is changed
-        QCOMPARE(s->accountButton(1)->toolTip(), QStringLiteral("Prazo"));
+        QVERIFY(!s->findChild<QToolButton *>(QStringLiteral("BotSaldo0"))->isHidden());
+        QVERIFY(!s->findChild<QToolButton *>(QStringLiteral("BotSaldo1"))->isHidden());
+        QVERIFY(s->findChild<QToolButton *>(QStringLiteral("BotSaldo2"))->isHidden());
+        QVERIFY(!s->findChild<QToolButton *>(QStringLiteral("BotSaldo1"))->isEnabled());   // only while a bank is changed
+        QCOMPARE(s->findChild<QToolButton *>(QStringLiteral("BotSaldo1"))->toolTip(), QStringLiteral("Prazo"));
         for (const char *bad : {"0", "-5", "100000"}) {
             QTest::mouseClick(s->botInserir(), Qt::LeftButton);
             settle();
@@ -939,12 +939,12 @@ private slots:
         auto *s = open(new BanksScreen);
         QTest::mouseClick(s->botInserir(), Qt::LeftButton);
         settle();
-        QVERIFY(!s->accountButton(1)->isEnabled());   // no code yet
+        QVERIFY(!s->findChild<QToolButton *>(QStringLiteral("BotSaldo1"))->isEnabled());   // no code yet
         typeEnter(nullptr, "900");
-        QVERIFY(s->accountButton(1)->isEnabled());
+        QVERIFY(s->findChild<QToolButton *>(QStringLiteral("BotSaldo1"))->isEnabled());
         typeEnter(nullptr, "Caixa");
         typeEnter(nullptr, "CX");
-        QTest::mouseClick(s->accountButton(1), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotSaldo1")), Qt::LeftButton);
         settle();
         QCOMPARE(count("BANCOS", "CODIGO = 900"), 1);
         QCOMPARE(count("BANCOSSALDOS", "CODIGO = 900"), 2);
@@ -965,8 +965,8 @@ private slots:
         s->grid()->setFocus();
         settle();
         QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1"), 1);
-        QVERIFY(s->accountButton(1)->isEnabled());
-        QTest::mouseClick(s->accountButton(1), Qt::LeftButton);
+        QVERIFY(s->findChild<QToolButton *>(QStringLiteral("BotSaldo1"))->isEnabled());
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotSaldo1")), Qt::LeftButton);
         settle();
         QCOMPARE(s->mode(), BanksScreen::Changing);
         QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1"), 2);
@@ -986,8 +986,8 @@ private slots:
         settle();
         enter();
         QCOMPARE(s->mode(), BanksScreen::Changing);
-        QVERIFY(s->accountButton(1)->isEnabled());
-        QTest::mouseClick(s->accountButton(1), Qt::LeftButton);
+        QVERIFY(s->findChild<QToolButton *>(QStringLiteral("BotSaldo1"))->isEnabled());
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotSaldo1")), Qt::LeftButton);
         settle();
         QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1 AND CLASSIF = '1'"), 1);
         s->edit("Edit_GesConta")->setText("Rui Sousa");
@@ -1046,7 +1046,7 @@ private slots:
         QCOMPARE(s->mode(), BanksScreen::Changing);
         s->edit("Edit_Nome")->setText("Banco Mudado");
         emit s->edit("Edit_Nome")->editingFinished();
-        QTest::mouseClick(s->accountButton(0), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotSaldo0")), Qt::LeftButton);
         settle();
         s->edit("Edit_GesConta")->setText("FALHA");
         emit s->edit("Edit_GesConta")->editingFinished();

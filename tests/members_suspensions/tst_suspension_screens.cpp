@@ -17,14 +17,15 @@
 #include "platform/core/session.h"
 #include "platform/ui/desktop.h"
 #include "shell/rules/rights.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members;
 
 namespace {
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using rz::test::run;
+using rz::test::val;
 
 void grantAll(const QString &capitulo, const QString &programa)
 {

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +20,21 @@
 using namespace rz;
 
 namespace {
+
+// The files this process holds open under `folder`, a temporary file with no name in it included
+// ("/tmp/x/#12 (deleted)").
+int filesOpenUnder(const QString &folder)
+{
+    int n = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t size = readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target);
+        if (size > 0 && QString::fromLocal8Bit(target, size).startsWith(folder + QLatin1Char('/')))
+            ++n;
+    }
+    return n;
+}
 // What happened to the files of one folder (not to its sub-folders): every file created, written
 // or given other permissions there, by name. A file moved in whole is not listed.
 class FolderWatch {
@@ -434,7 +450,7 @@ private slots:
                         QVERIFY(spool.at(i) == r && spool.at(i / 2) == written.at(i / 2));
                 }
                 QCOMPARE(spool.count(), 3000);
-                QCOMPARE(spool.onDisk(), fileUsable);
+                QCOMPARE(filesOpenUnder(tmp.path()), fileUsable ? 1 : 0);   // the records in a file, or in memory
                 for (int i = 0; i < written.size(); ++i)
                     QVERIFY2(spool.at(i) == written.at(i), qPrintable(QString::number(i)));
                 for (int i = written.size() - 1; i >= 0; i -= 7)

@@ -11,6 +11,7 @@
 #include "shell/rules/schema/ddl.h"
 #include "shell/rules/schema/ladder.h"
 #include "shell/rules/schema/steps.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -18,7 +19,7 @@ using db::Params;
 
 namespace {
 
-QSqlDatabase club() { return db::club(); }
+using rz::test::club;
 QSqlDatabase general() { return db::general(); }
 
 void exec(const QSqlDatabase &d, const QString &sql, const Params &p = {}) { db::exec(d, sql, p); }

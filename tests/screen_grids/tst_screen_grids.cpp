@@ -69,6 +69,7 @@
 #include "shell/rules/menu_entries.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_db.h"
@@ -83,11 +84,7 @@ namespace {
 const QString LongName = QStringLiteral("Maria da Conceição Albuquerque Vasconcelos Sobral");
 const QString LongLocality = QStringLiteral("Lisboa e Vale do Tejo");
 
-void run(const QString &sql, const db::Params &p = {})
-{
-    db::exec(db::club(), sql, p);
-}
-
+using rz::test::run;
 using rz::test::settle;
 
 // The column names of the query behind a grid's model, when it has one.

@@ -26,6 +26,7 @@
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
 #include "treasury/banks/rules/bank_tables.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_db.h"
@@ -37,8 +38,8 @@ namespace {
 const QDate kToday(2026, 2, 10);
 const QString kYear = QStringLiteral("2026");
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using rz::test::run;
+using rz::test::val;
 
 // A new record typed on its table screen as a user does it: "Inserir", the code, then Enter
 // through every field, the values given typed into their fields and the others left as the

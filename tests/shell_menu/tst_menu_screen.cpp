@@ -25,6 +25,7 @@
 #include "platform/core/settings.h"
 #include "platform/ui/desktop.h"
 #include "shell/rules/menu_entries.h"
+#include "shell/rules/menu_session.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
 #include "shell/screens/main_menu.h"
@@ -34,6 +35,14 @@
 
 using namespace rz;
 using namespace rz::shell;
+
+namespace {
+// The program's texts are the Portuguese ones (no other language's loaded).
+bool textsInPortuguese()
+{
+    return menu::pendingDuesText(QDate(2026, 3, 1)) == QStringLiteral(" Existem Quotas a Processar para a data de 01/03/2026 ");
+}
+} // namespace
 
 class TstMenuScreen : public QObject {
     Q_OBJECT
@@ -202,15 +211,15 @@ private slots:
         test::ScriptedMessages msgs;
         auto m = openMenu();
         QVERIFY(m);
-        QVERIFY(m->clubMenuShown());
+        QVERIFY(!m->NB->isHidden());
         QVERIFY(m->BotRerAre->toolTip().contains(QKeySequence(Qt::CTRL | Qt::Key_2).toString(QKeySequence::NativeText)));
         QVERIFY(m->BotRudezo->toolTip().contains(QKeySequence(Qt::CTRL | Qt::Key_1).toString(QKeySequence::NativeText)));
         m->activateWindow();
         QTest::keyClick(m.get(), Qt::Key_2, Qt::ControlModifier);
-        QTRY_VERIFY(!m->clubMenuShown());
+        QTRY_VERIFY(m->NB->isHidden());
         QVERIFY(m->NBRerAre->isVisible() && !m->NB->isVisible());
         QTest::keyClick(m.get(), Qt::Key_1, Qt::ControlModifier);
-        QTRY_VERIFY(m->clubMenuShown());
+        QTRY_VERIFY(!m->NB->isHidden());
         QVERIFY(m->MenuRudezo->isVisible() && !m->MenuGestCom->isVisible());
     }
 
@@ -219,10 +228,11 @@ private slots:
         anaMayUse({{"Tabelas", "Categorias"}});
         session::LinguaActiva = 1;
         i18n::setLanguage(1);
+        QVERIFY(!textsInPortuguese());
         auto m = openMenu();
         QVERIFY(m);
         QCOMPARE(session::LinguaActiva, 0);
-        QCOMPARE(i18n::language(), 0);
+        QVERIFY(textsInPortuguese());
         // A screen that switches the language: back on the menu it is Portuguese again.
         onOpen = [] {
             session::LinguaActiva = 2;
@@ -231,7 +241,7 @@ private slots:
         m->runCommand(QStringLiteral("BotTab001"));
         QCOMPARE(languageAtOpen, QList<int>{0});
         QCOMPARE(session::LinguaActiva, 0);
-        QCOMPARE(i18n::language(), 0);
+        QVERIFY(textsInPortuguese());
     }
 
     void workingDateFromTheCalendar()
@@ -326,7 +336,7 @@ private slots:
         auto m = openMenu();
         QVERIFY(m);
         m->BotRerAreClick();
-        QVERIFY(!m->clubMenuShown());
+        QVERIFY(m->NB->isHidden());
         QVERIFY(m->NBRerAre->isVisible());
         QVERIFY(!m->NB->isVisible());
         onOpen = [] { test::pargerRow(QStringLiteral("2026"), QStringLiteral("Segmento"), QStringLiteral("N")); };
@@ -337,9 +347,9 @@ private slots:
         QCOMPARE(m->Label_ClasArtgDesign->text(), QStringLiteral("Gama ..."));
         // The club notebook is back on its first page; the commercial menu stays chosen.
         QCOMPARE(m->NB->currentIndex(), 0);
-        QVERIFY(!m->clubMenuShown());
+        QVERIFY(m->NB->isHidden());
         m->BotRudezoClick();
-        QVERIFY(m->clubMenuShown() && m->NB->isVisible() && !m->NBRerAre->isVisible());
+        QVERIFY(m->NB->isVisible() && !m->NBRerAre->isVisible());
     }
 
     void pendingDuesNoticeScrollsAndFollowsTheLaunch()
@@ -351,8 +361,8 @@ private slots:
         test::due(7, 1, QDate(2026, 3, 1), QStringLiteral("N"));
         auto m = openMenu();
         QVERIFY(m);
-        QVERIFY(m->noticeVisible());
-        QCOMPARE(m->noticeText(), QStringLiteral(" Existem Quotas a Processar para a data de 01/03/2026 "));
+        QVERIFY(!m->Label_Quotas->isHidden());
+        QCOMPARE(m->Label_Quotas->text(), QStringLiteral(" Existem Quotas a Processar para a data de 01/03/2026 "));
         // First pass 220 .. 288, then 222 .. 286.
         QList<int> edges{m->noticePosition()};
         for (int i = 0; i < 40; ++i) {
@@ -378,12 +388,12 @@ private slots:
         // The dues table leaves the dues pending: beep, the notice comes back.
         m->runCommand(QStringLiteral("BotTab010"));
         QCOMPARE(msgs.script.beeps, 1);
-        QVERIFY(m->noticeVisible());
+        QVERIFY(!m->Label_Quotas->isHidden());
         // Launching them hides the notice, without a beep.
         onOpen = [] { db::exec(db::club(), QStringLiteral("UPDATE CLB_SOCIOSQUOTAS SET PROCESSADA = 'S'")); };
         m->runCommand(QStringLiteral("C01"));
         QCOMPARE(opened, (QStringList{QStringLiteral("TFACF1010"), QStringLiteral("TFACF1065")}));
-        QVERIFY(!m->noticeVisible());
+        QVERIFY(m->Label_Quotas->isHidden());
         QCOMPARE(msgs.script.beeps, 1);
     }
 

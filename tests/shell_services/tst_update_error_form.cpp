@@ -62,17 +62,17 @@ private:
     }
     void run(TUpdateErrorForm *f)
     {
-        Seen s{f->updateType()->text(), f->errorText()->text(), {}, {}, {}};
+        Seen s{f->findChild<QLabel *>(QStringLiteral("UpdateType"))->text(), f->findChild<QLabel *>(QStringLiteral("ErrorText"))->text(), {}, {}, {}};
         for (int c = 0; c < 2; ++c)
-            s.captions << f->updateData()->horizontalHeaderItem(c)->text();
-        for (int r = 0; r < f->updateData()->rowCount(); ++r) {
-            s.newValues << f->updateData()->item(r, 0)->text();
-            s.oldValues << f->updateData()->item(r, 1)->text();
+            s.captions << f->findChild<QTableWidget *>(QStringLiteral("UpdateData"))->horizontalHeaderItem(c)->text();
+        for (int r = 0; r < f->findChild<QTableWidget *>(QStringLiteral("UpdateData"))->rowCount(); ++r) {
+            s.newValues << f->findChild<QTableWidget *>(QStringLiteral("UpdateData"))->item(r, 0)->text();
+            s.oldValues << f->findChild<QTableWidget *>(QStringLiteral("UpdateData"))->item(r, 1)->text();
         }
         seen << s;
         if (steps.isEmpty()) {
             ++extra;
-            f->abortButton()->click();
+            f->findChild<QPushButton *>(QStringLiteral("BotAbortar"))->click();
             return;
         }
         steps.takeFirst()(f);
@@ -85,7 +85,7 @@ void edit(TUpdateErrorForm *f, const QString &field, const QString &text)
 {
     const int r = f->gridRowOf(field);
     QVERIFY(r >= 0);
-    f->updateData()->item(r, 0)->setText(text);
+    f->findChild<QTableWidget *>(QStringLiteral("UpdateData"))->item(r, 0)->setText(text);
 }
 
 } // namespace
@@ -131,7 +131,7 @@ private slots:
             edit(f, QStringLiteral("VALOR"), QStringLiteral("1.234,50"));
             edit(f, QStringLiteral("DATA"), QStringLiteral("01/02/2026"));
             QCOMPARE(f->marks(), QStringList({"*", "", "*", "*"}));
-            f->retryButton()->click();
+            f->findChild<QPushButton *>(QStringLiteral("BotRepetir"))->click();
         }});
         ds->applyUpdates();
         QCOMPARE(d.seen.size(), 1);
@@ -159,11 +159,11 @@ private slots:
         const int r = ds->append();
         ds->setValue(r, QStringLiteral("CODIGO"), 3);
         ds->setValue(r, QStringLiteral("NOME"), QStringLiteral("Novo"));
-        Driver d({[](TUpdateErrorForm *f) { f->retryButton()->click(); },
+        Driver d({[](TUpdateErrorForm *f) { f->findChild<QPushButton *>(QStringLiteral("BotRepetir"))->click(); },
                   [](TUpdateErrorForm *f) {
                       QVERIFY(f->marks().join(QString()).isEmpty());   // no mark survives a call
                       edit(f, QStringLiteral("NOME"), QStringLiteral("Outro"));
-                      f->skipButton()->click();
+                      f->findChild<QPushButton *>(QStringLiteral("BotIgnorar"))->click();
                   }});
         ds->applyUpdates();
         QCOMPARE(d.seen.size(), 2);
@@ -193,7 +193,7 @@ private slots:
         Driver d({[how](TUpdateErrorForm *f) {
             edit(f, QStringLiteral("CODIGO"), QStringLiteral("9"));   // edits do not count on abort
             if (how == 0)
-                f->abortButton()->click();
+                f->findChild<QPushButton *>(QStringLiteral("BotAbortar"))->click();
             else if (how == 1)
                 QTest::keyClick(f, Qt::Key_Escape);
             else
@@ -220,12 +220,12 @@ private slots:
         Driver d({[](TUpdateErrorForm *f) {
                       edit(f, QStringLiteral("CODIGO"), QStringLiteral("abc"));
                       edit(f, QStringLiteral("NOME"), QStringLiteral("Nome Bom"));
-                      f->retryButton()->click();
+                      f->findChild<QPushButton *>(QStringLiteral("BotRepetir"))->click();
                       QVERIFY(f->isVisible());
                   },
                   [](TUpdateErrorForm *f) {
                       // Typed into the cell's editor, which is still open when "&Repetir" is pressed.
-                      QTableWidget *g = f->updateData();
+                      QTableWidget *g = f->findChild<QTableWidget *>(QStringLiteral("UpdateData"));
                       g->editItem(g->item(f->gridRowOf(QStringLiteral("CODIGO")), 0));
                       auto *editor = g->viewport()->findChild<QLineEdit *>();
                       QVERIFY(editor);
@@ -249,8 +249,8 @@ private slots:
         ds->setValue(0, QStringLiteral("NOME"), QStringLiteral("Mine"));
         ds->remove(2);
         db::exec(db::club(), QStringLiteral("DELETE FROM T_UPD WHERE CODIGO IN (1, 3)"));
-        Driver d({[](TUpdateErrorForm *f) { f->skipButton()->click(); },
-                  [](TUpdateErrorForm *f) { f->skipButton()->click(); }});
+        Driver d({[](TUpdateErrorForm *f) { f->findChild<QPushButton *>(QStringLiteral("BotIgnorar"))->click(); },
+                  [](TUpdateErrorForm *f) { f->findChild<QPushButton *>(QStringLiteral("BotIgnorar"))->click(); }});
         ds->applyUpdates();
         QCOMPARE(d.seen.size(), 2);
         // Deletions are applied first.
@@ -284,10 +284,10 @@ private slots:
         db::exec(db::club(), QStringLiteral("DELETE FROM T_UPD WHERE CODIGO = 2"));
         bool checked = false;
         Driver d({[&checked](TUpdateErrorForm *f) {
-            const auto done = qScopeGuard([f] { f->skipButton()->click(); });
+            const auto done = qScopeGuard([f] { f->findChild<QPushButton *>(QStringLiteral("BotIgnorar"))->click(); });
             QCOMPARE(f->windowTitle(), QStringLiteral("Erro de actualização no Servidor"));
-            QCOMPARE(f->updateType()->text(), QStringLiteral("Modified"));
-            QVERIFY(f->updateType()->font().bold());
+            QCOMPARE(f->findChild<QLabel *>(QStringLiteral("UpdateType"))->text(), QStringLiteral("Modified"));
+            QVERIFY(f->findChild<QLabel *>(QStringLiteral("UpdateType"))->font().bold());
             // 387 x 381, wider only as far as the captions' font needs.
             QVERIFY(f->width() >= 387 && f->width() <= 420);
             QCOMPARE(f->height(), 381);
@@ -305,17 +305,17 @@ private slots:
             QLabel *typeCaption = caption(QStringLiteral("Tipo Actualização :"));
             QLabel *errorCaption = caption(QStringLiteral("Mensagem Erro :"));
             QVERIFY(typeCaption && errorCaption);
-            for (auto [cap, value] : {std::pair{typeCaption, f->updateType()}, std::pair{errorCaption, f->errorText()}}) {
+            for (auto [cap, value] : {std::pair{typeCaption, f->findChild<QLabel *>(QStringLiteral("UpdateType"))}, std::pair{errorCaption, f->findChild<QLabel *>(QStringLiteral("ErrorText"))}}) {
                 QVERIFY(cap->alignment() & Qt::AlignRight);
                 QVERIFY(cap->geometry().right() < value->geometry().left());
                 QVERIFY(qAbs(cap->geometry().top() - value->geometry().top()) < value->geometry().height());
             }
             QVERIFY(typeCaption->geometry().bottom() <= errorCaption->geometry().top());
-            QCOMPARE(f->errorText()->width(), 265);
-            QVERIFY(f->errorText()->wordWrap());
-            QTableWidget *g = f->updateData();
+            QCOMPARE(f->findChild<QLabel *>(QStringLiteral("ErrorText"))->width(), 265);
+            QVERIFY(f->findChild<QLabel *>(QStringLiteral("ErrorText"))->wordWrap());
+            QTableWidget *g = f->findChild<QTableWidget *>(QStringLiteral("UpdateData"));
             QCOMPARE(g->size(), QSize(354, 213));
-            QVERIFY(f->errorText()->geometry().bottom() < g->geometry().top());
+            QVERIFY(f->findChild<QLabel *>(QStringLiteral("ErrorText"))->geometry().bottom() < g->geometry().top());
             QCOMPARE(g->columnCount(), 2);
             QCOMPARE(g->columnWidth(0), 166);
             QVERIFY(!g->verticalHeader()->isVisible());
@@ -328,7 +328,7 @@ private slots:
                 for (int c = 0; c < 2; ++c)
                     QCOMPARE(g->item(r, c)->toolTip(), names.at(r));
             // "&Repetir", "&Ignorar", "&Abortar" from left to right at the bottom, in this tab order.
-            const QList<QPushButton *> buttons{f->retryButton(), f->skipButton(), f->abortButton()};
+            const QList<QPushButton *> buttons{f->findChild<QPushButton *>(QStringLiteral("BotRepetir")), f->findChild<QPushButton *>(QStringLiteral("BotIgnorar")), f->findChild<QPushButton *>(QStringLiteral("BotAbortar"))};
             QCOMPARE(QStringList({buttons[0]->text(), buttons[1]->text(), buttons[2]->text()}),
                      QStringList({"&Repetir", "&Ignorar", "&Abortar"}));
             for (int i = 0; i < 3; ++i) {

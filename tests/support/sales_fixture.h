@@ -12,18 +12,12 @@
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "tests/support/club_sql.h"
 
 namespace rz::test::sales {
 
-inline void run(const QString &sql, const db::Params &p = {})
-{
-    db::exec(db::club(), sql, p);
-}
-
-inline QVariant val(const QString &sql, const db::Params &p = {})
-{
-    return db::scalar(db::club(), sql, p);
-}
+using rz::test::run;
+using rz::test::val;
 
 // User ANA of company 1 in the program RUDEZO, working on `today`.
 inline void startSession(const QDate &today)

@@ -6,6 +6,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/ageing/ageing_analysis.h"
@@ -21,7 +22,7 @@ namespace {
 
 const QDate kToday(2026, 12, 14);
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
+using rz::test::run;
 
 void customer(int codigo, const QString &sigla)
 {

@@ -23,6 +23,7 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/screens/reports/account_detail.h"
@@ -40,7 +41,7 @@ namespace {
 
 const QDate kToday(2026, 12, 14);
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
+using rz::test::run;
 
 void grant(const QString &chapter, const QString &program)
 {
@@ -267,7 +268,7 @@ private slots:
         QCOMPARE(series->count(), 8);
         QCOMPARE(series->at(6).y(), 30.0);
         s->listBucket(7);
-        QCOMPARE(s->bucketList()->rowCount(), 1);
+        QCOMPARE(s->findChild<QTableView *>(QStringLiteral("DBGridLista"))->model()->rowCount(), 1);
         QCOMPARE(s->detail()->view().lines.size(), 1);
         QCOMPARE(s->detail()->view().lines[0].nrdias, 200);
         QVERIFY(db::scalar(db::club(), "SELECT NRDIAS FROM CLICOBMAS WHERE DOCNRO = 1").isNull());
@@ -304,7 +305,7 @@ private slots:
         QCOMPARE(s->detail()->entity(), 1);
         QCOMPARE(s->detail()->articles()->rowCount(), 1);   // an invoice: its article line and picture
         QVERIFY(!s->detail()->picture()->pixmap().isNull());
-        s->listGrid()->setCurrentIndex(s->listModel()->index(1, 0));
+        s->listGrid()->setCurrentIndex(s->listGrid()->model()->index(1, 0));
         QCOMPARE(s->detail()->entity(), 2);
         s->detail()->setCurrentDocument(1);
         QVERIFY(!s->detail()->articles()->isOpen());   // a debit notice of another type: none
@@ -325,7 +326,7 @@ private slots:
         QVERIFY(gauge.firedInRun);
         QVERIFY(gauge.pressed);
         QVERIFY(s.rows().isEmpty());
-        QCOMPARE(s.listModel()->rowCount(), 0);
+        QCOMPARE(s.listGrid()->model()->rowCount(), 0);
         QVERIFY(msgs.script.shown.isEmpty());
     }
 
@@ -344,7 +345,7 @@ private slots:
         QVERIFY(s->findChild<QPushButton *>(QStringLiteral("BotRelDep"))->isVisible());
         s->bank2()->setText(QStringLiteral("999999"));
         QVERIFY(s->checkField(s->bank2()));
-        QCOMPARE(s->slipSet()->rowCount(), 3);
+        QCOMPARE(s->findChild<QTableView *>(QStringLiteral("DBGrid1"))->model()->rowCount(), 3);
         s->printList();
         QCOMPARE(previews.docs.size(), 1);
         const Document &d = previews.docs[0];

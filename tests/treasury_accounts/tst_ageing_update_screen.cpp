@@ -8,6 +8,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/batch.h"
 #include "shell/rules/rights.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/screens/ageing/ageing_update.h"
@@ -19,8 +20,8 @@ namespace {
 
 const QDate kToday(2026, 12, 14);
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using rz::test::run;
+using rz::test::val;
 
 void grant(const QString &inserir)
 {

@@ -10,6 +10,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/settlement/documents.h"
@@ -21,9 +22,9 @@ namespace {
 
 const QDate kToday(2026, 12, 14);
 
-QSqlDatabase club() { return db::club(); }
-void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
+using rz::test::val;
 
 // A document due `dueInDays` from the working date; NRDIAS 777 and a wrong open amount show
 // whether a rebuild rewrote them.

@@ -21,6 +21,7 @@
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/reports/consultation.h"
@@ -33,8 +34,8 @@ namespace {
 
 const QDate kToday(2026, 12, 14);
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using rz::test::run;
+using rz::test::val;
 
 void grant(const QString &chapter)
 {
@@ -108,7 +109,7 @@ private slots:
 
         auto s = open<CustomerConsultationScreen>();
         QVERIFY(s->beginButton()->isVisible());
-        QVERIFY(!s->newButton()->isEnabled());
+        QVERIFY(!s->findChild<QPushButton *>(QStringLiteral("BotNewCliente"))->isEnabled());
         QCOMPARE(s->panel()->title(), QStringLiteral("Idade dos Saldos"));
 
         // No ageing row: every amount zero, chart hidden, no mark.
@@ -117,7 +118,7 @@ private slots:
         for (int i = 0; i < 8; ++i)
             QCOMPARE(s->panel()->amountText(i), formatValor(0));
         QVERIFY(!s->panel()->chartShown());
-        QVERIFY(s->overdueMark()->text().isEmpty());
+        QVERIFY(s->findChild<QLabel *>(QStringLiteral("Label_Atraso"))->text().isEmpty());
 
         s->partyEdit()->setText(QStringLiteral("99"));
         QVERIFY(!s->checkField(s->partyEdit()));
@@ -139,7 +140,7 @@ private slots:
         QCOMPARE(marks.last(), QStringLiteral("55"));
         for (int i = 0; i < 7; ++i)
             QCOMPARE(marks[i], formatValor(row.buckets[i].toDouble(), 0));
-        QCOMPARE(s->overdueMark()->text(), QStringLiteral("C/Corrente em Atraso"));
+        QCOMPARE(s->findChild<QLabel *>(QStringLiteral("Label_Atraso"))->text(), QStringLiteral("C/Corrente em Atraso"));
 
         // "Procura Alfabética" (Ctrl+Insert) writes the chosen code and checks it at once; a
         // cancelled search leaves the field as it was.
@@ -184,7 +185,7 @@ private slots:
         QCOMPARE(s->documentsGrid()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Saldo C/C"));
         QCOMPARE(s->documents()->current(), 2);
         QVERIFY(!s->partyEdit()->isEnabled());
-        QVERIFY(s->newButton()->isEnabled());
+        QVERIFY(s->findChild<QPushButton *>(QStringLiteral("BotNewCliente"))->isEnabled());
         QVERIFY(!s->beginButton()->isEnabled());
         QCOMPARE(s->lines()->rowCount(), 1);
         QCOMPARE(s->lines()->value(0, QStringLiteral("RECIBONRO")).toInt(), 44);
@@ -204,7 +205,7 @@ private slots:
         QVERIFY(shot.save(png));
         QVERIFY(shot.width() > 600 && shot.height() > 400);
 
-        s->newButton()->click();
+        s->findChild<QPushButton *>(QStringLiteral("BotNewCliente"))->click();
         QCOMPARE(s->party(), 0);
         QVERIFY(!s->documents()->isOpen());
         QVERIFY(s->partyEdit()->isEnabled());
@@ -241,7 +242,7 @@ private slots:
         QVERIFY(s->isVisible());
         choose(*s, 5);
         QCOMPARE(s->nameLabel()->text(), QStringLiteral("Armazém Norte"));
-        QVERIFY(s->overdueMark()->text().isEmpty());
+        QVERIFY(s->findChild<QLabel *>(QStringLiteral("Label_Atraso"))->text().isEmpty());
         auto *total = s->panel()->findChild<QLabel *>(QStringLiteral("LabelFrn_RespTotal"));
         QVERIFY(total);
         QCOMPARE(total->text(), formatValor(60));

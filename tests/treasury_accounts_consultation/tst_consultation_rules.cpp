@@ -9,6 +9,7 @@
 #include "commercial/tables/rules/articles.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/reports/consultation.h"
@@ -20,8 +21,8 @@ namespace {
 
 const QDate kToday(2026, 12, 14);
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using rz::test::run;
+using rz::test::val;
 
 void customerDoc(int docnro, int tipdoc, const QString &debcre, double open, int dueIn, const QString &totpag = QStringLiteral("N"))
 {

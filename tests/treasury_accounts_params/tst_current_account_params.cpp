@@ -16,6 +16,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_db.h"
@@ -30,9 +31,9 @@ using test::settle;
 using test::type;
 
 namespace {
-QSqlDatabase club() { return db::club(); }
-void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
+using rz::test::val;
 int rows(const QString &table, const QString &ano)
 {
     return val(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ANO = :A").arg(table), {{":A", ano}}).toInt();

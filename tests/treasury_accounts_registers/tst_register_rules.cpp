@@ -6,6 +6,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 #include "treasury/accounts/rules/registers/registers.h"
@@ -17,8 +18,8 @@ namespace {
 
 const QDate kToday(2026, 12, 14);
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using rz::test::run;
+using rz::test::val;
 
 RegisterDocument doc(Side side, int tipdoc, int docnro, double valdoc, const QDate &due, const QDate &issue = kToday.addDays(-60))
 {

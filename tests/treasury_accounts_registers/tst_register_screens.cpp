@@ -12,6 +12,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_db.h"
 #include "common/tables/screens/reference_table_forms.h"
@@ -25,8 +26,8 @@ namespace {
 
 const QDate kToday(2026, 12, 14);
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using rz::test::run;
+using rz::test::val;
 
 void grant(const QString &chapter, const QString &inserir, const QString &alterar)
 {
@@ -153,9 +154,9 @@ private slots:
         QVERIFY(!s->typeField()->hasFocus());   // Enter moved on
         QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("EdtDatVenc"))->text(), QStringLiteral("13/01/2027"));
         type(s.get(), s->numberField(), "100");
-        type(s.get(), s->merchandiseField(), "1234,56");
+        type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValMer")), "1234,56");
         QCOMPARE(s->discountField()->text(), QStringLiteral("37,04"));
-        type(s.get(), s->totalField(), "1197,52");
+        type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValDoc")), "1197,52");
         QCOMPARE(msgs.script.shown.size(), 0);
         QCOMPARE(val("SELECT VALDESC FROM CLICOBMAS WHERE DOCNRO = 100").toDouble(), 37.04);
         QCOMPARE(val("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 1").toDouble(), 1197.52);
@@ -193,9 +194,9 @@ private slots:
         msgs.script.clear();
         type(s.get(), s->typeField(), "1");
         type(s.get(), s->numberField(), "5");
-        type(s.get(), s->merchandiseField(), "100");
+        type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValMer")), "100");
         QVERIFY(s->discountField()->text().isEmpty());   // no automatic discount for suppliers
-        type(s.get(), s->totalField(), "100");
+        type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValDoc")), "100");
         QCOMPARE(msgs.script.shown.size(), 0);
         QCOMPARE(val("SELECT DEB0 FROM FRNVALCOB WHERE CODIGO = 2").toDouble(), 100.0);
 
@@ -204,9 +205,9 @@ private slots:
         s->grid()->selectRow(0);
         s->beginAlter();
         QCOMPARE(s->mode(), RegisterForm::Mode::Alter);
-        QVERIFY(!s->issueField()->isEnabled());
-        type(s.get(), s->merchandiseField(), "120");
-        type(s.get(), s->totalField(), "120");
+        QVERIFY(!s->findChild<QLineEdit *>(QStringLiteral("EdtDatEmi"))->isEnabled());
+        type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValMer")), "120");
+        type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValDoc")), "120");
         QCOMPARE(val("SELECT VALDOC FROM FRNCOBMAS WHERE DOCNRO = 5").toDouble(), 120.0);
         QCOMPARE(val("SELECT DEB0 FROM FRNVALCOB WHERE CODIGO = 2").toDouble(), 120.0);
 
@@ -217,15 +218,15 @@ private slots:
         QVERIFY(s->typeField()->isEnabled());   // a change before does not leave the key fields locked
         type(s.get(), s->typeField(), "1");
         type(s.get(), s->numberField(), "6");
-        type(s.get(), s->merchandiseField(), "50");
+        type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValMer")), "50");
         // Enter on an empty total keeps the focus there: it never goes on to "Cancelar".
         for (int i = 0; i < 2; ++i) {
-            type(s.get(), s->totalField(), "");
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(s->totalField()));
+            type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValDoc")), "");
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(s->findChild<QLineEdit *>(QStringLiteral("EdtValDoc"))));
             QCOMPARE(s->mode(), RegisterForm::Mode::Insert);
-            QCOMPARE(s->merchandiseField()->text(), QStringLiteral("50"));
+            QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("EdtValMer"))->text(), QStringLiteral("50"));
         }
-        type(s.get(), s->totalField(), "50");
+        type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValDoc")), "50");
         QCOMPARE(s->grid()->model()->rowCount(), 2);
         s->grid()->setFocus();
         QCoreApplication::processEvents();
@@ -259,14 +260,14 @@ private slots:
         s->numberField()->setText(QStringLiteral("abc"));
         QTest::keyClick(s->numberField(), Qt::Key_Return);
         QCOMPARE(msgs.script.last(), QStringLiteral("Digite o Nº do Documento ..."));
-        const QString issued = s->issueField()->text();
+        const QString issued = s->findChild<QLineEdit *>(QStringLiteral("EdtDatEmi"))->text();
         QVERIFY(!issued.isEmpty());
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Rudezo"), msgs.script.last(), QMessageBox::Ok, s.get());
         QVERIFY(test::visitWindow(s.get(), &box));
         QCOMPARE(s->mode(), RegisterForm::Mode::Insert);
         QCOMPARE(s->typeField()->text(), QStringLiteral("1"));
         QCOMPARE(s->numberField()->text(), QStringLiteral("abc"));
-        QCOMPARE(s->issueField()->text(), issued);
+        QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("EdtDatEmi"))->text(), issued);
         QTRY_VERIFY(s->numberField()->hasFocus());
 
         ui::Screen table;

@@ -7,6 +7,7 @@
 #include "platform/core/session.h"
 #include "platform/report/page_model.h"
 #include "platform/report/report.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 #include "treasury/advances/rules/advance_print.h"
 #include "treasury/advances/screens/advance_print.h"
@@ -19,8 +20,8 @@ namespace {
 const QDate kToday(2026, 12, 14);
 const QString kUtil = QStringLiteral("ANA");
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using rz::test::run;
+using rz::test::val;
 
 void receipt(int recibo, const char *tiporec, int codiva, double valiva)
 {

@@ -11,14 +11,15 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "treasury/accounts/rules/registers/registers.h"
+#include "tests/support/club_sql.h"
 
 namespace fx {
 
 inline const QDate kToday(2024, 6, 15);
 
-inline QSqlDatabase club() { return rz::db::club(); }
-inline void run(const QString &sql, const rz::db::Params &p = {}) { rz::db::exec(club(), sql, p); }
-inline QVariant val(const QString &sql, const rz::db::Params &p = {}) { return rz::db::scalar(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
+using rz::test::val;
 inline int count(const QString &table) { return val(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
 
 inline void setBanks(bool on)

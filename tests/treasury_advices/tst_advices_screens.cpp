@@ -58,7 +58,7 @@ void enterUpToTheGrid(SupplierAdvicesScreen &s, int f)
     enter(QStringLiteral("15/06/2024"));
     QCOMPARE(focused(), s.numberField());
     enter();
-    QCOMPARE(focused(), s.supplierField());
+    QCOMPARE(focused(), s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro")));
     enter(QString::number(f));
     QCOMPARE(focused(), s.typeField());
     enter(QStringLiteral("1"));
@@ -145,7 +145,7 @@ private slots:
             } else if (auto *obs = qobject_cast<AdviceObservationsScreen *>(&d)) {
                 obs->line1()->setText(QString(60, QLatin1Char('x')));
                 QCOMPARE(obs->line1()->text().size(), 50);
-                QCOMPARE(obs->counter1()->text(), QStringLiteral("50"));
+                QCOMPARE(obs->findChild<QLabel *>(QStringLiteral("LabelTam1"))->text(), QStringLiteral("50"));
                 obs->line2()->setText(QStringLiteral("Segunda"));
                 d.accept();
             }
@@ -177,9 +177,9 @@ private slots:
         QCOMPARE(s.mode(), SupplierAdvicesScreen::Mode::Idle);
         QCOMPARE(s.numberField()->text(), QStringLiteral("20240002"));
         // "Próximo Cheque" gives back the number typed for the previous advice, unchanged.
-        QVERIFY(s.docField()->text().isEmpty());
-        s.docField()->findChild<QAction *>(QStringLiteral("PrximoCheque1"))->trigger();
-        QCOMPARE(s.docField()->text(), QStringLiteral("CH1"));
+        QVERIFY(s.findChild<QLineEdit *>(QStringLiteral("Edit_DocLiq"))->text().isEmpty());
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_DocLiq"))->findChild<QAction *>(QStringLiteral("PrximoCheque1"))->trigger();
+        QCOMPARE(s.findChild<QLineEdit *>(QStringLiteral("Edit_DocLiq"))->text(), QStringLiteral("CH1"));
     }
 
     // Line limit of 1: the second document is refused; "Fechar" closes the advice of one.
@@ -252,9 +252,9 @@ private slots:
         QCOMPARE(msgs->script.last(), QStringLiteral("Fornecedor Inexistente ... "));
         // The alphabetical lookup fills the code and runs the check: on to the settlement type.
         tables::refLookupAnswer = [](const QString &) { return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("CODIGO"), 1}}); };
-        s.supplierField()->findChild<QAction *>(QStringLiteral("ProcuraAlfabetica"))->trigger();
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro"))->findChild<QAction *>(QStringLiteral("ProcuraAlfabetica"))->trigger();
         settle();
-        QCOMPARE(s.supplierField()->text(), QStringLiteral("1"));
+        QCOMPARE(s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro"))->text(), QStringLiteral("1"));
         QCOMPARE(focused(), s.typeField());
         enter(QStringLiteral("1"));
         enter();
@@ -288,22 +288,22 @@ private slots:
         settle();
         enter(QStringLiteral("15/06/2024"));
         enter();
-        QCOMPARE(focused(), s.supplierField());
+        QCOMPARE(focused(), s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro")));
         QStringList reads;
         tables::refLookupAnswer = [&](const QString &sql) {
             reads << sql;
             return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("CODIGO"), 2}});
         };
-        QTest::keyClick(s.supplierField(), Qt::Key_Insert);
+        QTest::keyClick(s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro")), Qt::Key_Insert);
         settle();
-        QCOMPARE(s.supplierField()->text(), QStringLiteral("2"));
-        QCOMPARE(focused(), s.supplierField());
+        QCOMPARE(s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro"))->text(), QStringLiteral("2"));
+        QCOMPARE(focused(), s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro")));
         QVERIFY(reads.last().contains(QLatin1String("ORDER BY CODIGO")));
-        s.supplierField()->clear();
-        QTest::keyClick(s.supplierField(), Qt::Key_Insert, Qt::ControlModifier);
+        s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro"))->clear();
+        QTest::keyClick(s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro")), Qt::Key_Insert, Qt::ControlModifier);
         settle();
         QVERIFY(reads.last().contains(QLatin1String("TELEFONE")));
-        QCOMPARE(s.supplierField()->text(), QStringLiteral("2"));
+        QCOMPARE(s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro"))->text(), QStringLiteral("2"));
         QCOMPARE(focused(), s.typeField());
         QCOMPARE(s.grid()->model()->rowCount(), 1);
     }
@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(s.numberField()->text(), QStringLiteral("20240003"));
         QTest::keyClick(s.numberField(), Qt::Key_Return);
         settle();
-        QCOMPARE(focused(), s.supplierField());
+        QCOMPARE(focused(), s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro")));
         s.reject();
     }
 

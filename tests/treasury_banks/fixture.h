@@ -6,12 +6,13 @@
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "tests/support/club_sql.h"
 
 namespace fx {
 
-inline QSqlDatabase club() { return rz::db::club(); }
-inline void run(const QString &sql, const rz::db::Params &p = {}) { rz::db::exec(club(), sql, p); }
-inline QVariant val(const QString &sql, const rz::db::Params &p = {}) { return rz::db::scalar(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
+using rz::test::val;
 
 inline void addType(const QString &code, const QString &tipmov, const QString &classif, const QString &reflex = {},
                     const QString &plafond = QStringLiteral("N"), const QString &deposito = QStringLiteral("N"))

@@ -519,7 +519,7 @@ private slots:
         settle();
         s.reread();
         QCOMPARE(s.movements()->rowCount(), 2);
-        QCOMPARE(s.forecastRows()->rowCount(), 1);
+        QCOMPARE(child<QTableView>(&s, "DBGridPrevisao")->model()->rowCount(), 1);
         // A due date left blank is refused, and nothing is listed or printed with it.
         auto *venc2 = child<ui::DateField>(&s, "Edit_DatVenc2");
         test::typeDate(venc2, QDate());

@@ -12,6 +12,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
@@ -29,9 +30,9 @@ using namespace rz::treasury::accounts;
 
 namespace {
 const QDate kToday(2026, 12, 14);
-QSqlDatabase club() { return db::club(); }
-void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
+using rz::test::val;
 
 void advice(int aviso, int frn, double valor, const QString &tipopag = QStringLiteral("C"), const QString &printed = QStringLiteral("N"),
             const QString &nrochq = QString(), const QDate &venc = QDate(2011, 3, 5))

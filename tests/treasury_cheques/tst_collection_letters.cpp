@@ -11,6 +11,7 @@
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
 #include "platform/report/report.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/cheques_letters/collection_letters.h"
@@ -22,9 +23,9 @@ using namespace rz::treasury::accounts;
 
 namespace {
 const QDate kToday(2026, 12, 14);
-QSqlDatabase club() { return db::club(); }
-void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
+using rz::test::val;
 
 // An open document of a customer, `overdue` days past its due date (negative: not yet due).
 void doc(int cliente, int docnro, double open, int overdue, const QString &debcre = QStringLiteral("D"))

@@ -16,6 +16,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/batch.h"
 #include "platform/ui/fields.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/advices/advice_print.h"
@@ -36,8 +37,8 @@ namespace {
 const QDate kToday(2026, 12, 14);
 const QString kUtil = QStringLiteral("ANA");
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using rz::test::run;
+using rz::test::val;
 
 // Types a date into a date field as the user does (an invalid date: the field blanked).
 ui::DateField *typeDate(QWidget *screen, const char *name, const QDate &d)

@@ -8,6 +8,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/workstations.h"
 #include "treasury/accounts/rules/receipts/receipt_deletion.h"
 #include "treasury/accounts/rules/receipts/receipts.h"
@@ -18,9 +19,9 @@ namespace rfx {
 inline const QDate kToday(2026, 12, 14);
 inline const int kYear = 2026;
 
-inline QSqlDatabase club() { return rz::db::club(); }
-inline void run(const QString &sql, const rz::db::Params &p = {}) { rz::db::exec(club(), sql, p); }
-inline QVariant val(const QString &sql, const rz::db::Params &p = {}) { return rz::db::scalar(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
+using rz::test::val;
 inline int count(const QString &table, const QString &where = QStringLiteral("1 = 1"), const rz::db::Params &p = {})
 {
     return val(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), p).toInt();

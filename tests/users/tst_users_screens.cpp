@@ -363,11 +363,11 @@ private slots:
         const QString cap = det->value(0, QStringLiteral("CAPITULO")).toString();
         const QString prog = det->value(0, QStringLiteral("PROGRAMA")).toString();
         // Clear "Aceder", tick "Eliminar" on the first program; leaving the grid writes.
-        auto *model = g.grantsGrid()->model();
+        auto *model = g.findChild<QTableView *>(QStringLiteral("DBGridWorkDet"))->model();
         QVERIFY(model->setData(model->index(0, 1), Qt::Unchecked, Qt::CheckStateRole));
         QVERIFY(model->setData(model->index(0, 3), Qt::Checked, Qt::CheckStateRole));
         QCOMPARE(model->data(model->index(0, 3), Qt::CheckStateRole).toInt(), int(Qt::Checked));
-        focusTo(g.grantsGrid());
+        focusTo(g.findChild<QTableView *>(QStringLiteral("DBGridWorkDet")));
         focusTo(g.findChild<QTableView *>(QStringLiteral("DBGrid1")));
         QCOMPARE(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'ZE' AND CAPITULO = :C AND PROGRAMA = :P "
                          "AND ACEDER = 'N' AND ELIMINAR = 'S'", {{":C", cap}, {":P", prog}}), 1);
@@ -428,8 +428,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), box(&d, "Edit_Password"));
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ana"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QCOMPARE(d.lastResult(), SignIn::Ok);
-            QCOMPARE(d.result(), int(QDialog::Accepted));
+            QCOMPARE(d.result(), int(QDialog::Accepted));   // signed in
         }
         {
             SignInDialog d(&throttle);
@@ -551,16 +550,16 @@ private slots:
         QTest::keyClick(users, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), chapters);
         QTest::keyClick(chapters, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), g.grantsGrid());
+        QCOMPARE(QApplication::focusWidget(), g.findChild<QTableView *>(QStringLiteral("DBGridWorkDet")));
         Dataset *det = g.workDet();
         QVERIFY(det->rowCount() > 0);
         const QString cap = det->value(0, QStringLiteral("CAPITULO")).toString();
         const QString prog = det->value(0, QStringLiteral("PROGRAMA")).toString();
-        g.grantsGrid()->setCurrentIndex(g.grantsGrid()->model()->index(0, 0));
-        QTest::keyClick(g.grantsGrid(), Qt::Key_Right);   // to "Aceder"
-        QTest::keyClick(g.grantsGrid(), Qt::Key_Space);
+        g.findChild<QTableView *>(QStringLiteral("DBGridWorkDet"))->setCurrentIndex(g.findChild<QTableView *>(QStringLiteral("DBGridWorkDet"))->model()->index(0, 0));
+        QTest::keyClick(g.findChild<QTableView *>(QStringLiteral("DBGridWorkDet")), Qt::Key_Right);   // to "Aceder"
+        QTest::keyClick(g.findChild<QTableView *>(QStringLiteral("DBGridWorkDet")), Qt::Key_Space);
         QCOMPARE(det->value(0, QStringLiteral("ACEDER")).toString(), QStringLiteral("N"));
-        QTest::keyClick(g.grantsGrid(), Qt::Key_Return);
+        QTest::keyClick(g.findChild<QTableView *>(QStringLiteral("DBGridWorkDet")), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), g.findChild<QPushButton *>(QStringLiteral("BitTerminar")));
         QCOMPARE(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'ZE' AND CAPITULO = :C AND PROGRAMA = :P "
                          "AND ACEDER = 'N'", {{":C", cap}, {":P", prog}}), 1);
@@ -583,7 +582,7 @@ private slots:
         });
         const QString cap = det->value(0, QStringLiteral("CAPITULO")).toString();
         const QString prog = det->value(0, QStringLiteral("PROGRAMA")).toString();
-        auto *model = g.grantsGrid()->model();
+        auto *model = g.findChild<QTableView *>(QStringLiteral("DBGridWorkDet"))->model();
         QVERIFY(model->setData(model->index(0, 3), Qt::Checked, Qt::CheckStateRole));
         db::exec(db::general(), "DELETE FROM APLICACAODET WHERE UTIL = 'ZE' AND CAPITULO = :C AND PROGRAMA = :P",
                  {{":C", cap}, {":P", prog}});
@@ -723,12 +722,12 @@ private slots:
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         QVERIFY(menu.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/../menu_screen_%1.png").arg(test::backendName())));
-        QCOMPARE(menu.actionUsers()->text(), QStringLiteral("&B - Abertura de Utilizadores"));
+        QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActUtilizadores"))->text(), QStringLiteral("&B - Abertura de Utilizadores"));
         menu.chooseLanguage(1);
         QCOMPARE(menu.actionSair()->text(), QStringLiteral("&A - Finish"));
-        QCOMPARE(menu.actionUsers()->text(), QStringLiteral("&B - Open Users"));
-        QCOMPARE(menu.actionGrants()->text(), QStringLiteral("&C - Privileges"));
-        QCOMPARE(menu.actionListing()->text(), QStringLiteral("&D - Listing"));
+        QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActUtilizadores"))->text(), QStringLiteral("&B - Open Users"));
+        QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActAcessos"))->text(), QStringLiteral("&C - Privileges"));
+        QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActListagem"))->text(), QStringLiteral("&D - Listing"));
         QCOMPARE(menu.windowTitle(), QStringLiteral("Gestão de Rudezo e Sócios"));
         {
             UsersScreen s;
@@ -738,11 +737,11 @@ private slots:
         }
         menu.chooseLanguage(2);
         QCOMPARE(menu.actionSair()->text(), QStringLiteral("&A - Salir"));
-        QCOMPARE(menu.actionUsers()->text(), QStringLiteral("&B - Abertura de Utilizadores"));
-        QCOMPARE(menu.actionGrants()->text(), QStringLiteral("&C - Privilegios"));
-        QCOMPARE(menu.actionListing()->text(), QStringLiteral("&D - Listado"));
+        QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActUtilizadores"))->text(), QStringLiteral("&B - Abertura de Utilizadores"));
+        QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActAcessos"))->text(), QStringLiteral("&C - Privilegios"));
+        QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActListagem"))->text(), QStringLiteral("&D - Listado"));
         menu.chooseLanguage(0);
-        QCOMPARE(menu.actionListing()->text(), QStringLiteral("&D - Listagem"));
+        QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActListagem"))->text(), QStringLiteral("&D - Listagem"));
         QCOMPARE(session::LinguaActiva, 0);
     }
 
@@ -760,7 +759,7 @@ private slots:
         UsersMenuScreen menu;
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        QCOMPARE(menu.actionWarehouses()->text(), QStringLiteral("&E - Armazéns por Utilizador"));
+        QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActArmazens"))->text(), QStringLiteral("&E - Armazéns por Utilizador"));
         menu.close();
         WarehouseGrantsScreen s;
         s.show();
@@ -768,13 +767,13 @@ private slots:
         QCOMPARE(s.windowTitle(), QStringLiteral("Armazéns por Utilizador"));
         QCOMPARE(s.findChild<QListWidget *>(QStringLiteral("ListaUtilizadores"))->count(), 2);
         QCOMPARE(s.findChild<QListWidget *>(QStringLiteral("ListaUtilizadores"))->item(0)->text(), QStringLiteral("ANA - Ana"));
-        QCOMPARE(s.warehousesList()->count(), 2);
-        QCOMPARE(s.warehousesList()->item(0)->checkState(), Qt::Checked);
-        QCOMPARE(s.warehousesList()->item(1)->checkState(), Qt::Unchecked);
+        QCOMPARE(s.findChild<QListWidget *>(QStringLiteral("ListaArmazens"))->count(), 2);
+        QCOMPARE(s.findChild<QListWidget *>(QStringLiteral("ListaArmazens"))->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(s.findChild<QListWidget *>(QStringLiteral("ListaArmazens"))->item(1)->checkState(), Qt::Unchecked);
         // Rui gets the shop: its box ticked with the space bar.
         s.chooseUser(1);
-        QCOMPARE(s.warehousesList()->item(0)->checkState(), Qt::Unchecked);
-        QListWidget *list = s.warehousesList();
+        QCOMPARE(s.findChild<QListWidget *>(QStringLiteral("ListaArmazens"))->item(0)->checkState(), Qt::Unchecked);
+        QListWidget *list = s.findChild<QListWidget *>(QStringLiteral("ListaArmazens"));
         list->setFocus();
         list->setCurrentRow(1);
         QTest::keyClick(list, Qt::Key_Space);
@@ -785,7 +784,7 @@ private slots:
         QVERIFY(setWarehouseGrant(QStringLiteral("RUI"), 2, true));
         QCOMPARE(granted("RUI"), 1);
         s.chooseUser(0);
-        s.warehousesList()->item(0)->setCheckState(Qt::Unchecked);
+        s.findChild<QListWidget *>(QStringLiteral("ListaArmazens"))->item(0)->setCheckState(Qt::Unchecked);
         QCOMPARE(granted("ANA"), 0);
         // A warehouse gone meanwhile is not granted.
         QVERIFY(!setWarehouseGrant(QStringLiteral("ANA"), 9, true));
@@ -809,10 +808,10 @@ private slots:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         // Unknown code refused; empty means every user.
-        dlg.userBox()->setText(QStringLiteral("NINGUEM"));
+        dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->setText(QStringLiteral("NINGUEM"));
         QVERIFY(!dlg.checkBox());
         QCOMPARE(dlg.selectedUser(), QString());
-        dlg.userBox()->clear();
+        dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->clear();
         QVERIFY(dlg.checkBox());
         QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("Todos"));
         QVERIFY(dlg.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/../listing_screen_%1.png").arg(test::backendName())));
@@ -869,14 +868,14 @@ private slots:
             view->setCurrentIndex(view->model()->index(2, 0));   // ANA, BRUNO, CARLA
             QTest::keyClick(view, Qt::Key_Escape);
         });
-        dlg.userBox()->setFocus();
-        QTest::keyClick(dlg.userBox(), Qt::Key_Insert);
+        dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->setFocus();
+        QTest::keyClick(dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador")), Qt::Key_Insert);
         QVERIFY(listSeen);
-        QCOMPARE(dlg.userBox()->text(), QStringLiteral("CARLA"));
+        QCOMPARE(dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->text(), QStringLiteral("CARLA"));
         QCOMPARE(dlg.selectedUser(), QStringLiteral("CARLA"));
 
         // One user.
-        dlg.userBox()->setText(QStringLiteral("BRUNO"));
+        dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->setText(QStringLiteral("BRUNO"));
         QVERIFY(dlg.checkBox());
         QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("Nome"));
         dlg.print(false);

@@ -72,6 +72,7 @@ AuditListScreen::AuditListScreen(PartyKind kind, QWidget *parent) : rz::ui::Scre
     auto *cl = new QVBoxLayout(consult);
     byOpening_ = new QRadioButton(tr("Data Abertura"), consult);
     byAlteration_ = new QRadioButton(tr("Data Ult.Alter."), consult);
+    byAlteration_->setObjectName(QStringLiteral("RadAlteracao"));
     cl->addWidget(byOpening_);
     cl->addWidget(byAlteration_);
     sel->addWidget(consult, 0, 4, 3, 1);

@@ -15,10 +15,6 @@ class AuditListScreen : public rz::ui::Screen {
 public:
     AuditListScreen(PartyKind kind, QWidget *parent = nullptr);
 
-    QLineEdit *numberFrom() const { return from_; }
-    QLineEdit *numberTo() const { return to_; }
-    rz::ui::DateField *alteredFrom() const { return altFrom_; }
-    QRadioButton *byAlteration() const { return byAlteration_; }
     Dataset *opened() const { return opened_; }
     Dataset *altered() const { return altered_; }
     Dataset *detail() const { return detail_; }

@@ -118,11 +118,6 @@ MasterList::MasterList(MasterListSpec spec, RefTableScreen *screen) : QObject(sc
     s_->resize(1020, 860);
 }
 
-QLabel *MasterList::postalLabel(const QString &name) const
-{
-    return postal_.value(name);
-}
-
 void MasterList::layoutFields()
 {
     QGridLayout *in = s_->inputLayout();

@@ -68,7 +68,6 @@ public:
     MasterList(MasterListSpec spec, RefTableScreen *screen);
     const MasterListSpec &spec() const { return spec_; }
     RefTableScreen *screen() const { return s_; }
-    QLabel *postalLabel(const QString &name) const;   // "Label_Localidade", ...
     QTableView *documents() const;
     Dataset *documentsDataset() const;
 

@@ -6,6 +6,7 @@
 #include "common/tables/rules/reference_tables.h"
 #include "platform/core/session.h"
 #include "platform/ui/binder.h"
+#include "platform/ui/grid_focus.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/screens/rights_ui.h"
@@ -69,17 +70,8 @@ void RefTableScreen::showCurrent()
 
 bool RefTableScreen::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == grid_ && fieldChecksEnabled()) {
-        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent *>(e)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-                if (e->type() == QEvent::FocusIn)
-                    gridEntered();
-                else
-                    gridLeft(reason);
-            }
-        }
-    }
+    if (o == grid_ && fieldChecksEnabled())
+        rz::ui::onGridFocusMove(e, [this] { gridEntered(); }, [this](Qt::FocusReason reason) { gridLeft(reason); });
     return rz::ui::Screen::eventFilter(o, e);
 }
 

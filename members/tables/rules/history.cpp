@@ -137,15 +137,13 @@ std::optional<bool> ChangeHistory::isJustified(const QSqlDatabase &db, const His
 ChangeHistory::Outcome ChangeHistory::justify(const QSqlDatabase &db, const HistoryRow &row, const QString &text,
                                               const QString &user, const QDateTime &now) const
 {
-    const db::Params key = rowKey(row);
-    const QString where = rowWhere();
     db::Transaction tx(db);
     const std::optional<bool> justified = isJustified(db, row);
     if (!justified)
         return Outcome::NotFound;
     if (*justified)
         return Outcome::Unchanged;
-    db::Params p = key;
+    db::Params p = rowKey(row);
     p.push_back({QStringLiteral(":WJUST"), text.left(20)});
     p.push_back({QStringLiteral(":WDATAJ"), momentText(now)});
     p.push_back({QStringLiteral(":WUTILJ"), user.left(15)});
@@ -154,7 +152,7 @@ ChangeHistory::Outcome ChangeHistory::justify(const QSqlDatabase &db, const Hist
              QStringLiteral("UPDATE %1 SET JUSTIFICACAO = :WJUST, DATAJUSTIFICACAO = :WDATAJ, "
                             "UTILJUSTIFICACAO = :WUTILJ, JUSTIFICADO = 'S'")
                      .arg(table_)
-                 + where + QStringLiteral(" AND COALESCE(JUSTIFICADO, 'N') <> 'S'"),
+                 + rowWhere() + QStringLiteral(" AND COALESCE(JUSTIFICADO, 'N') <> 'S'"),
              p);
     tx.commit();
     return Outcome::Done;
@@ -162,8 +160,6 @@ ChangeHistory::Outcome ChangeHistory::justify(const QSqlDatabase &db, const Hist
 
 ChangeHistory::Outcome ChangeHistory::cancelJustification(const QSqlDatabase &db, const HistoryRow &row) const
 {
-    const db::Params key = rowKey(row);
-    const QString where = rowWhere();
     db::Transaction tx(db);
     const std::optional<bool> justified = isJustified(db, row);
     if (!justified)
@@ -174,8 +170,8 @@ ChangeHistory::Outcome ChangeHistory::cancelJustification(const QSqlDatabase &db
              QStringLiteral("UPDATE %1 SET JUSTIFICACAO = NULL, DATAJUSTIFICACAO = NULL, UTILJUSTIFICACAO = NULL, "
                             "JUSTIFICADO = 'N'")
                      .arg(table_)
-                 + where,
-             key);
+                 + rowWhere(),
+             rowKey(row));
     tx.commit();
     return Outcome::Done;
 }

@@ -21,7 +21,6 @@ public:
 
     // The control bound to a column of either row (tests, lookups).
     QWidget *control(const QString &column) const;
-    QLabel *labelSitInactivo() const { return labelSitInactivo_; }
 
     // Lookups opened by the Insert key: the chosen category's sigla / situation's code goes into
     // the edit. Tests answer them through this hook (the chosen row's value, or nothing).

@@ -37,7 +37,6 @@ public:
     ~GrantsListingScreen() override;
 
     QString selectedUser() const { return selected_; }
-    QLineEdit *userBox() const { return box_; }
     QLabel *nameLabel() const { return name_; }
     // Exit check of the box; false (after the message) for an unknown code.
     bool checkBox();

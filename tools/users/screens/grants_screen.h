@@ -32,7 +32,6 @@ public:
     Dataset *users() const { return util_.get(); }
     Dataset *chaptersSet() const { return cap_.get(); }
     Dataset *workDet() const { return workDet_.get(); }
-    QTableView *grantsGrid() const { return gridDet_; }
 
     // Makes a user / chapter current (as clicking it in its list does).
     void chooseUser(int row);

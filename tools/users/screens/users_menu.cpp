@@ -31,6 +31,10 @@ UsersMenuScreen::UsersMenuScreen(QWidget *parent) : Screen(parent)
     grants_ = bar_->addAction(QString());
     listing_ = bar_->addAction(QString());
     warehouses_ = bar_->addAction(QString());
+    users_->setObjectName(QStringLiteral("ActUtilizadores"));
+    grants_->setObjectName(QStringLiteral("ActAcessos"));
+    listing_->setObjectName(QStringLiteral("ActListagem"));
+    warehouses_->setObjectName(QStringLiteral("ActArmazens"));
     connect(sair_, &QAction::triggered, this, &QDialog::accept);
     connect(users_, &QAction::triggered, this, &UsersMenuScreen::openUsers);
     connect(grants_, &QAction::triggered, this, &UsersMenuScreen::openGrants);

@@ -26,10 +26,6 @@ public:
     void chooseLanguage(int lingua);
 
     QAction *actionSair() const { return sair_; }
-    QAction *actionUsers() const { return users_; }
-    QAction *actionGrants() const { return grants_; }
-    QAction *actionListing() const { return listing_; }
-    QAction *actionWarehouses() const { return warehouses_; }
 
 protected:
     void setLanguage() override;

@@ -16,7 +16,6 @@ public:
     static constexpr const char *formCode = forms::warehouseGrants;
     explicit WarehouseGrantsScreen(QWidget *parent = nullptr);
 
-    QListWidget *warehousesList() const { return warehouses_; }
     // Makes a user current (as clicking it does).
     void chooseUser(int row);
 

@@ -6,6 +6,7 @@
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/ui/binder.h"
+#include "platform/ui/grid_focus.h"
 #include "platform/ui/messages.h"
 #include "treasury/banks/screens/bank_tables.h"
 #include "shell/screens/rights_ui.h"
@@ -556,15 +557,8 @@ bool BanksScreen::save()
 
 bool BanksScreen::eventFilter(QObject *o, QEvent *e)
 {
-    if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && o == grid_ && fieldChecksEnabled()) {
-        const auto reason = static_cast<QFocusEvent *>(e)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            if (e->type() == QEvent::FocusIn)
-                gridEntered();
-            else
-                gridLeft(reason);
-        }
-    }
+    if (o == grid_ && fieldChecksEnabled())
+        ui::onGridFocusMove(e, [this] { gridEntered(); }, [this](Qt::FocusReason reason) { gridLeft(reason); });
     if (e->type() == QEvent::KeyPress && o == gridContas_ && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Delete) {
         eliminarConta();
         return true;

@@ -32,7 +32,6 @@ public:
     Dataset *contas() const { return contas_; }
     QTableView *grid() const { return grid_; }
     QLineEdit *edit(const QString &name) const;
-    QToolButton *accountButton(int kind) const { return accountButtons_.value(kind); }
     QToolButton *botInserir() const { return botInserir_; }
     QToolButton *botCancelar() const { return botCancelar_; }
     QToolButton *botDelete() const { return botDelete_; }

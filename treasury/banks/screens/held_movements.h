@@ -26,7 +26,6 @@ public:
     static constexpr const char *formCode = forms::heldMovements;
     explicit HeldMovementsScreen(QWidget *parent = nullptr);
     Dataset *movements() const { return movs_; }
-    Dataset *forecastRows() const { return work_; }
 public slots:
     void reread();
     void releaseCurrent();

@@ -39,6 +39,12 @@ Money8 unitCostOf(const QString &tipoCusto, const QString &tipoartigo, Money8 cu
 }
 
 namespace {
+// Values of one line, exact: gross, discount, net and profit at the line's decimals, VAT and IRS
+// unrounded. The cost is the costing's own figure (quantity x unit cost, unrounded).
+struct LineValues {
+    Money8 gross, discount, net, vat, irs, profit, cost;
+};
+
 // The values of a line whose cost is known (a service's is 0).
 LineValues valuesAtCost(double quantid, Money8 preco, double prcdesc, double prciva, bool service, double irsPerc, Money8 cost,
                         int decimals)
@@ -58,13 +64,6 @@ LineValues valuesAtCost(double quantid, Money8 preco, double prcdesc, double prc
     return v;
 }
 } // namespace
-
-LineValues lineValues(double quantid, Money8 preco, double prcdesc, double prciva, bool service, double irsPerc,
-                      Money8 unitCost, int decimals)
-{
-    const Money8 cost = service ? Money8() : productOf(quantid, unitCost, Rounding::unrounded());
-    return valuesAtCost(quantid, preco, prcdesc, prciva, service, irsPerc, cost, decimals);
-}
 
 DocumentTotals addLines(QList<SalesLine> &lines, const QMap<int, double> &vatRates, int decimals, double irsPerc,
                         bool creditNote)

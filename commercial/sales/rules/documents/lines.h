@@ -44,19 +44,9 @@ struct SalesLine {
     int stkdocnro = 0, stkdetail = 0;
 };
 
-// Values of one line, exact: gross, discount, net and profit at the line's decimals, VAT and IRS
-// unrounded. The cost is the costing's own figure (quantity x unit cost, unrounded).
-struct LineValues {
-    Money8 gross, discount, net, vat, irs, profit, cost;
-};
-
 // Unit cost of an article by TIPOCUSTO: "" none; "1" standard (else average); "2" average (else
 // standard); "3" last entry (else standard). Services cost nothing.
 Money8 unitCostOf(const QString &tipoCusto, const QString &tipoartigo, Money8 custopadrao, Money8 pmcusto, Money8 pulentra);
-
-// The values of one line, with `decimals` the invoicing parameter's decimals of line values.
-LineValues lineValues(double quantid, Money8 preco, double prcdesc, double prciva, bool service, double irsPerc,
-                      Money8 unitCost, int decimals);
 
 // Whether a VAT analysis row is the exempt one, printed "Isento": code 0, or a code whose rate is 0
 // (the VAT table keeps no code 0; an exempt code is one of rate 0). The printed document and the

@@ -29,8 +29,6 @@ class NoteScreen : public rz::ui::Screen {
 public:
     ~NoteScreen() override;
 
-    QLineEdit *numberBox() const { return number_; }
-    QLineEdit *dateBox() const { return date_; }
     QTableWidget *linesGrid() const { return lines_; }
 
     // A named field of the form.

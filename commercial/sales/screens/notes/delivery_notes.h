@@ -38,7 +38,6 @@ public:
     ~DeliveryNotesScreen() override;
 
     std::optional<NoteKey> openNote() const { return key_; }
-    bool isNewNote() const { return isNew_; }
     QString authorisedBy() const { return authorisedBy_; }
 
     // The steps the fields run when they are left; each returns false when it refused.

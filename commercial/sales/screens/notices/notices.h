@@ -51,9 +51,6 @@ public:
     bool alterNotice();        // "&A"
 
     QLineEdit *customerBox() const { return cliNro_; }
-    QLineEdit *articleBox() const { return artigo_; }
-    QLineEdit *valueBox() const { return valor_; }
-    QLineEdit *vatBox() const { return iva_; }
     QPushButton *closeButton() const { return fechar_; }
 
 protected:

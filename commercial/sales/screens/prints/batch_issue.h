@@ -24,7 +24,6 @@ public:
     QLineEdit *customerBox() const { return cli_; }
     QLineEdit *firstDate() const { return data1_; }
     QLineEdit *lastDate() const { return data2_; }
-    QCheckBox *copyTick(int n) const { return ticks_[n]; }
     QTableWidget *list() const { return list_; }
 
 protected:

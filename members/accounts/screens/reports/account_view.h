@@ -32,7 +32,6 @@ public:
     Dataset *documents() const { return docs_; }
     Dataset *payments() const { return lines_; }
     QTableView *documentsGrid() const { return docsGrid_; }
-    QTableView *paymentsGrid() const { return linesGrid_; }
     PainelIdades *ageingPanel() const { return panel_; }
 
 private:

@@ -112,6 +112,18 @@ void changedColumns(const QString &table, const QVariantMap &before, const QVari
     }
 }
 
+// Sets the changed columns (`sets`) of the one row of `table` that `where` finds, only while the
+// columns compared (`conds`) still hold what was read: false when another workstation changed or
+// deleted the row meanwhile (nothing written).
+bool updateIfUnchanged(const QSqlDatabase &db, const QString &table, const QString &where, const QStringList &sets,
+                       const QStringList &conds, const db::Params &p)
+{
+    QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), where);
+    for (const QString &c : conds)
+        sql += QStringLiteral(" AND ") + c;
+    return db::exec(db, sql, p).numRowsAffected() == 1;
+}
+
 // Typed values of the given columns present in `values`; false with *error on a bad value.
 bool typedValues(const QString &table, const QStringList &columns, const QVariantMap &values, QVariantMap *out,
                  QString *error)
@@ -277,13 +289,7 @@ MemberFile::Result MemberFile::update(const QSqlDatabase &db, int codigo, const 
         return r;
 
     db::Transaction tx(db);
-    const int rows = db::exec(db,
-                              QStringLiteral("UPDATE CLB_SOCIOS SET %1 WHERE CODIGO = :WCODIGO%2")
-                                  .arg(sets.join(QStringLiteral(", ")),
-                                       conds.isEmpty() ? QString() : QStringLiteral(" AND ") + conds.join(QStringLiteral(" AND "))),
-                              p)
-                         .numRowsAffected();
-    if (rows != 1) {
+    if (!updateIfUnchanged(db, QStringLiteral("CLB_SOCIOS"), QStringLiteral("CODIGO = :WCODIGO"), sets, conds, p)) {
         tx.rollback();
         r.ok = false;
         r.message = staleMessage();
@@ -389,15 +395,8 @@ MemberFile::Result MemberFile::saveFamilyRow(const QSqlDatabase &db, int codigo,
                 p.push_back({QStringLiteral(":WORDENA"), ordena});
             }
             changedColumns(QStringLiteral("CLB_SOCIOSDET"), before, v, sets, conds, p);
-            const int rows = db::exec(db,
-                                      QStringLiteral("UPDATE CLB_SOCIOSDET SET %1 WHERE CODIGO = :WCODIGO AND TIPO = "
-                                                     ":WTIPO AND DETAIL = :WDETAIL%2")
-                                          .arg(sets.join(QStringLiteral(", ")),
-                                               conds.isEmpty() ? QString()
-                                                               : QStringLiteral(" AND ") + conds.join(QStringLiteral(" AND "))),
-                                      p)
-                                 .numRowsAffected();
-            if (rows != 1) {
+            if (!updateIfUnchanged(db, QStringLiteral("CLB_SOCIOSDET"), QStringLiteral("CODIGO = :WCODIGO AND TIPO = :WTIPO AND DETAIL = :WDETAIL"),
+                                   sets, conds, p)) {
                 tx.rollback();
                 r.ok = false;
                 r.message = staleMessage();

@@ -27,9 +27,6 @@ public:
     bool entering() const { return entering_; }
     Dataset *mandates() const { return os_; }
     QTableView *grid() const { return grid1_; }
-    QLineEdit *bodyField() const { return body_; }
-    QLineEdit *startField() const { return start_; }
-    QLineEdit *endField() const { return end_; }
 
 protected:
     void setLanguage() override;

@@ -102,11 +102,6 @@ QLineEdit *ResignationScreen::field(const QString &name) const
     return findChild<QLineEdit *>(name);
 }
 
-QLabel *ResignationScreen::panelLabel(const QString &name) const
-{
-    return findChild<QLabel *>(name);
-}
-
 void ResignationScreen::readGrants()
 {
     grant_ = rights::ReadAcessosUtil(QStringLiteral("Fichas de Socios"), QStringLiteral("Ficha de Socio"));

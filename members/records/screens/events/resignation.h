@@ -24,7 +24,6 @@ public:
     ResignationScreen(QWidget *parent, int socio);
 
     QLineEdit *field(const QString &name) const;
-    QLabel *panelLabel(const QString &name) const;
     const Resignation::Balance &balance() const { return balance_; }
     void save();
 

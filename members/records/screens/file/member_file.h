@@ -51,7 +51,6 @@ public:
     void refreshMembers(int codigo) override;
 
     MemberIdentificationPage *identification() const { return identification_; }
-    MemberFamilyPage *familyPage() const { return family_; }
     MemberDocumentsPage *documents() const { return documents_; }
     MemberHistoryPage *historyPage() const { return history_; }
 

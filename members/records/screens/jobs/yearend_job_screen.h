@@ -32,8 +32,6 @@ public:
 
     YearEndJob *job() const { return job_.get(); }
     Dataset *work() const { return work_; }
-    Dataset *anomalies() const { return anomalies_; }
-    QTableView *workGrid() const { return grid_; }
     // Ticks or unticks a work row (one click on its "Processa ?" cell).
     void toggle(int row);
     // The buttons' actions.

@@ -15,7 +15,6 @@ public:
     explicit AdviceObservationsScreen(const SupplierInfo &supplier, QWidget *parent = nullptr);
     QLineEdit *line1() const { return obs1_; }
     QLineEdit *line2() const { return obs2_; }
-    QLabel *counter1() const { return tam1_; }
     QPushButton *closeButton() const { return close_; }
     QString observ1() const;
     QString observ2() const;

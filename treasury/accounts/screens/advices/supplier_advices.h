@@ -34,9 +34,7 @@ public:
 
     QLineEdit *dateField() const { return date_; }
     QLineEdit *numberField() const { return number_; }
-    QLineEdit *supplierField() const { return supplier_; }
     QLineEdit *typeField() const { return tipdoc_; }
-    QLineEdit *docField() const { return docliq_; }
     QLineEdit *bankField() const { return bank_; }
     QLineEdit *discountField() const { return valdesc_; }
     QTableView *grid() const { return grid_; }

@@ -31,7 +31,6 @@ public:
     QLabel *totalLabel() const { return total_; }
     QChartView *chart() const { return chart_; }
     QTabWidget *notebook() const { return nb_; }
-    Dataset *bucketList() const { return list_; }
     AccountDetail *detail() const { return detail_; }
     const AnalysisTotals &totals() const { return totals_; }
 

@@ -44,10 +44,7 @@ public:
     QLineEdit *partyField() const { return entity_; }
     QLineEdit *typeField() const { return type_; }
     QLineEdit *numberField() const { return number_; }
-    QLineEdit *issueField() const { return issue_; }
-    QLineEdit *merchandiseField() const { return merch_; }
     QLineEdit *discountField() const { return disc_; }
-    QLineEdit *totalField() const { return total_; }
     QTableView *grid() const { return grid_; }
     QPushButton *insertButton() const { return insert_; }
     QPushButton *alterButton() const { return alter_; }

@@ -30,9 +30,7 @@ public:
     QLineEdit *lastDate() const { return venc2_; }
     QCheckBox *historyBox() const { return history_; }
     QPushButton *beginButton() const { return begin_; }
-    QPushButton *newButton() const { return new_; }
     QLabel *nameLabel() const { return name_; }
-    QLabel *overdueMark() const { return mark_; }
     QLabel *picture() const { return picture_; }
     QTableView *documentsGrid() const { return docsGrid_; }
     QTableView *linesGrid() const { return linesGrid_; }

@@ -226,11 +226,6 @@ void AllCustomersScreen::fill()
         grid_->setCurrentIndex(model_->index(0, 0));
 }
 
-QAbstractItemModel *AllCustomersScreen::listModel() const
-{
-    return model_;
-}
-
 int AllCustomersScreen::currentCustomer() const
 {
     const int row = grid_->currentIndex().row();

@@ -23,7 +23,6 @@ public:
     void showDetails();   // "&Iniciar": the account of the list's current customer
 
     const QVector<CustomerOverview> &rows() const { return rows_; }
-    QAbstractItemModel *listModel() const;
     QTableView *listGrid() const { return grid_; }
     QLabel *totalLabel() const { return total_; }
     QCheckBox *historyBox() const { return history_; }

@@ -20,7 +20,6 @@ public:
     QLineEdit *bank2() const { return bank2_; }
     ui::DateField *date1() const { return date1_; }
     ui::DateField *date2() const { return date2_; }
-    Dataset *slipSet() const { return slipsDs_; }
     DepositSelection selection() const { return sel_; }
 
 protected:
