@@ -167,11 +167,27 @@ bool Dataset::canFetchBefore() const
     return open_ && !reader_->atStart();
 }
 
-// Rows read after the last row held, or before the first one (the rows held move down).
-void Dataset::insertRows(QVector<DatasetRow> batch, bool before)
+int Dataset::fetchMore(int count)
 {
+    return fetch(count, false);
+}
+
+int Dataset::fetchBefore(int count)
+{
+    return fetch(count, true);
+}
+
+// Rows read after the last row held, or before the first one (the rows held move down).
+int Dataset::fetch(int count, bool before)
+{
+    if (before ? !canFetchBefore() : !canFetchMore())
+        return 0;
+    const int held = rows_->count();
+    QVector<DatasetRow> batch = before ? reader_->readBefore(count, held) : reader_->readAfter(count, held);
     const int n = batch.size();
-    const int at = before ? 0 : rows_->count();
+    if (n == 0)
+        return 0;
+    const int at = before ? 0 : held;
     emit rowsAboutToBeInserted(at, at + n - 1);
     if (before) {
         rows_->prepend(std::move(batch));
@@ -181,27 +197,6 @@ void Dataset::insertRows(QVector<DatasetRow> batch, bool before)
         rows_->append(std::move(batch));
     }
     emit rowsInserted(at, at + n - 1);
-}
-
-int Dataset::fetchMore(int count)
-{
-    if (!canFetchMore())
-        return 0;
-    QVector<DatasetRow> batch = reader_->readAfter(count, rows_->count());
-    const int n = batch.size();
-    if (n > 0)
-        insertRows(std::move(batch), false);
-    return n;
-}
-
-int Dataset::fetchBefore(int count)
-{
-    if (!canFetchBefore())
-        return 0;
-    QVector<DatasetRow> batch = reader_->readBefore(count, rows_->count());
-    const int n = batch.size();
-    if (n > 0)
-        insertRows(std::move(batch), true);
     return n;
 }
 

@@ -178,7 +178,7 @@ signals:
     void currentChanged(int row);
 
 private:
-    void insertRows(QVector<DatasetRow> batch, bool before);
+    int fetch(int count, bool before);   // fetchMore / fetchBefore
     void replaceWindow(QVector<DatasetRow> rows, int current);
     bool mayMoveWindow() const;
     void writeNowDeleted(DatasetRow r);

@@ -135,7 +135,6 @@ struct Element {
     Element &fromMaster(int levels = 1) { masterLevel = levels; return *this; }
     Element &filled(const QColor &c) { fill = c; return *this; }
     Element &stretched() { keepAspect = false; return *this; }
-    Element &hidden(bool on = true) { visible = !on; return *this; }
 };
 
 // A horizontal strip of a page. Heights and positions in millimetres.

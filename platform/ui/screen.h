@@ -61,7 +61,6 @@ public:
     // A control that takes what is typed or chosen (not a button, not read-only), inside this screen.
     bool isField(const QWidget *w) const;
 
-    int activationCount() const { return activations_; }
     // Also takes the return from another program as a reactivation (see reactivated()).
     void reactivateAfterOtherProgram();
 

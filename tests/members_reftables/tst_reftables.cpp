@@ -335,7 +335,6 @@ private slots:
         QTest::mouseClick(s->botPrint(), Qt::LeftButton);
         QVERIFY(sawDialog);
         QCOMPARE(previewed, QStringList({"AG", "CF", "DIR"}));   // by designation
-        QCOMPARE(s->printOrder(), 1);
         // The print form, as laid out: title, order, the rows in that order, the footer.
         QCOMPARE(previews, 1);
         QCOMPARE(printed.pageCount(), 1);

@@ -40,6 +40,7 @@ public:
     QPushButton *table = new QPushButton(QStringLiteral("Abertura Códigos"), this);
     int tableRuns = 0;
     int reactivations = 0;
+    int windowActivations = 0;
     Probe()
     {
         auto *l = new QVBoxLayout(this);
@@ -57,6 +58,12 @@ public:
     }
 
 protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::WindowActivate)
+            ++windowActivations;
+        return ui::Screen::event(e);
+    }
     void setLanguage() override { calls << "language"; }
     void readGrants() override { calls << "grants"; }
     void openDatasets() override { calls << "open"; }
@@ -277,7 +284,7 @@ private slots:
         QDialog lookup(&p);
         QVERIFY(test::visitWindow(&p, &lookup));
         QCOMPARE(p.reactivations, 0);
-        QVERIFY(p.activationCount() >= 3);
+        QVERIFY(p.windowActivations >= 3);
         Probe table;
         QVERIFY(test::visitWindow(&p, &table));
         QCOMPARE(p.reactivations, 1);

@@ -69,21 +69,17 @@ void checkAgeingAgreesWithRebuild()
 // free amount its document's open amount, and the ageing row what the full rebuild makes.
 void checkAgainstRecomputation()
 {
-    QList<DocumentKey> keys;
-    QList<double> stored;
     {
-        QSqlQuery q = db::exec(club(), QStringLiteral("SELECT CLIENTE, TIPDOC, SERIE, DOCNRO, VALAPAGAR_N FROM CLICOBMAS ORDER BY DOCNRO"));
-        while (q.next()) {
-            keys << DocumentKey{Side::Customer, q.value(0).toInt(), q.value(1).toInt(), q.value(3).toInt(), q.value(2).toInt(), QDate()};
-            stored << q.value(4).toDouble();
-        }
+        QSqlQuery q = db::exec(club(), QStringLiteral("SELECT M.DOCNRO, M.VALAPAGAR_N, M.VALDOC - COALESCE((SELECT SUM(COALESCE(D.VALPAG, 0) + "
+                                                      "COALESCE(D.VALDESC, 0)) FROM CLICOBDET D WHERE D.CLIENTE = M.CLIENTE AND "
+                                                      "D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO), 0) FROM CLICOBMAS M ORDER BY M.DOCNRO"));
+        while (q.next())
+            QVERIFY2(qFuzzyCompare(1 + q.value(1).toDouble(), 1 + q.value(2).toDouble()),
+                     qPrintable(QStringLiteral("document %1: stored %2, from its lines %3")
+                                    .arg(q.value(0).toInt())
+                                    .arg(q.value(1).toDouble())
+                                    .arg(q.value(2).toDouble())));
     }
-    for (int i = 0; i < keys.size(); ++i)
-        QVERIFY2(qFuzzyCompare(1 + stored[i], 1 + openAmount(club(), keys[i])->toDouble()),
-                 qPrintable(QStringLiteral("document %1: stored %2, from its lines %3")
-                                .arg(keys[i].docnro)
-                                .arg(stored[i])
-                                .arg(openAmount(club(), keys[i])->toDouble())));
     QCOMPARE(val("SELECT COUNT(*) FROM CLICOBREC R JOIN CLICOBMAS M ON M.CLIENTE = R.CLIENTE AND M.DOCNRO = R.RECIBO AND M.TIPDOC = 9 "
                  "WHERE R.TIPOREC = 'A' AND ABS(R.VALPAG - M.VALAPAGAR_N) > 0.001")
                  .toInt(),

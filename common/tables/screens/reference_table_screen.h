@@ -154,7 +154,6 @@ public:
     bool inserting() const { return state_ == State::Inserting; }
     bool cancelled() const { return cancelled_; }
     QVariant currentCode() const { return currentCode_; }
-    int printOrder() const { return printOrder_; }
     void setPrintOrder(int order) { printOrder_ = order; }
     const rights::Grant &grant() const { return grant_; }
 

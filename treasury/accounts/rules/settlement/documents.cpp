@@ -90,12 +90,13 @@ struct OpenAmount {
     QString debcre;
 };
 
-std::optional<OpenAmount> readOpen(const QSqlDatabase &db, const DocumentKey &doc, OpenRounding rounding, bool lock)
+// The document's row locked, its open amount recomputed from its lines.
+std::optional<OpenAmount> readOpen(const QSqlDatabase &db, const DocumentKey &doc, OpenRounding rounding)
 {
     const SideTables &t = tables(doc.side);
     QSqlQuery d = db::exec(db,
                            QStringLiteral("SELECT VALDOC, DEBCRE FROM %1 WHERE %2%3")
-                               .arg(t.documents, documentWhere(doc.side), lock ? db::dialect::forUpdate(db) : QString()),
+                               .arg(t.documents, documentWhere(doc.side), db::dialect::forUpdate(db)),
                            documentParams(doc));
     if (!d.next())
         return std::nullopt;
@@ -113,16 +114,10 @@ std::optional<OpenAmount> readOpen(const QSqlDatabase &db, const DocumentKey &do
 
 } // namespace
 
-std::optional<Money4> openAmount(const QSqlDatabase &db, const DocumentKey &doc, OpenRounding rounding)
-{
-    const auto r = readOpen(db, doc, rounding, false);
-    return r ? std::optional<Money4>(r->open) : std::nullopt;
-}
-
 std::optional<Money4> actAPagar(const QSqlDatabase &db, const DocumentKey &doc, OpenRounding rounding)
 {
     db::JoinedTransaction tx(db);
-    const auto r = readOpen(db, doc, rounding, true);
+    const auto r = readOpen(db, doc, rounding);
     if (!r)
         return std::nullopt;
     db::Params p = documentParams(doc);

@@ -62,14 +62,11 @@ db::Params documentParams(const DocumentKey &doc);
 // How the recomputed open amount is finished: kept in four decimals, or rounded to two.
 enum class OpenRounding { FourDecimals, TwoDecimals };
 
-// Open amount of a document from its lines, without writing it: VALDOC minus the sum of
-// VALPAG + VALDESC of the lines, in four-decimal fixed point (a NULL amount counts as 0).
-// Returns nothing when the document does not exist.
-std::optional<Money4> openAmount(const QSqlDatabase &db, const DocumentKey &doc, OpenRounding rounding = OpenRounding::FourDecimals);
-
-// ActAPagar: the open amount recomputed and stored in the document (VALAPAGAR_N and its signed
-// SVALAPAGAR_N), inside the caller's transaction or one of its own. Returns the open amount;
-// nothing when the document does not exist (nothing written).
+// ActAPagar: the open amount of a document recomputed from its lines (VALDOC minus the sum of
+// VALPAG + VALDESC of the lines, in four-decimal fixed point; a NULL amount counts as 0) and
+// stored in the document (VALAPAGAR_N and its signed SVALAPAGAR_N), inside the caller's
+// transaction or one of its own. Returns the open amount; nothing when the document does not
+// exist (nothing written).
 std::optional<Money4> actAPagar(const QSqlDatabase &db, const DocumentKey &doc, OpenRounding rounding = OpenRounding::FourDecimals);
 
 // Advance documents. The money a party pays or receives ahead lives in an advance document of its
