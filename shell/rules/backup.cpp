@@ -381,6 +381,8 @@ void publishRestorable(const QList<BackupFile> &files, bool move, const Steps &s
                 publishPair(files, move, version, stop, copied, switched);
             },
             tick ? std::function<bool()>(turn) : std::function<bool()>());
+        // The copies ended between two turns of the loop: the gauge ends full.
+        reportProgress(gauge, total, total);
     } catch (const Stopped &) {
         // "Parar" pressed once the switch was made: the new pair is in place, the run is done.
         if (!switched)
