@@ -310,15 +310,20 @@ void copyBeside(const BackupFile &f, RestoreCopy &held, const Steps &steps)
 // keeps everyone out until the new file is in place. On the connection of the caller's thread.
 void putInPlace(const BackupFile &f, const QString &live, RestoreCopy &held, QString *problem, QString *detail)
 {
-    const QString copy = held.path();
-    try {
-        if (!QFileInfo::exists(live)) {
-            replaceFile(copy, live);
+    // The copy takes the file's place (its journal files dropped first when there was one).
+    const auto takePlace = [&](bool dropJournals) {
+        if (dropJournals)
+            for (const char *side : {"-wal", "-shm", "-journal"})
+                QFile::remove(live + QLatin1String(side));
+        try {
+            replaceFile(held.path(), live);
             held.release();
-            return;
+        } catch (const BackupError &e) {
+            *problem = e.message;
         }
-    } catch (const BackupError &e) {
-        *problem = e.message;
+    };
+    if (!QFileInfo::exists(live)) {
+        takePlace(false);
         return;
     }
     bool damaged = false;
@@ -340,28 +345,13 @@ void putInPlace(const BackupFile &f, const QString &live, RestoreCopy &held, QSt
             } else if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
                 *problem = inUse(f);
             } else {
-                for (const char *side : {"-wal", "-shm", "-journal"})
-                    QFile::remove(live + QLatin1String(side));
-                try {
-                    replaceFile(copy, live);
-                    held.release();
-                } catch (const BackupError &e) {
-                    *problem = e.message;
-                }
+                takePlace(true);
                 q.exec(QStringLiteral("ROLLBACK"));
             }
         }
     }
-    if (!problem->isEmpty() || !damaged)
-        return;
-    for (const char *side : {"-wal", "-shm", "-journal"})
-        QFile::remove(live + QLatin1String(side));
-    try {
-        replaceFile(copy, live);
-        held.release();
-    } catch (const BackupError &e) {
-        *problem = e.message;
-    }
+    if (problem->isEmpty() && damaged)
+        takePlace(true);
 }
 
 void restoreSqlite(const BackupFile &f, const db::Target &t, Steps &steps)
