@@ -1,0 +1,86 @@
+#include "tests/support/test_classes.h"
+
+#include <QApplication>
+#include <QMetaMethod>
+#include <QTest>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace rz::test {
+namespace {
+
+std::map<std::string, TestClassFactory> &registry()
+{
+    static std::map<std::string, TestClassFactory> classes;   // by name: the same order every run
+    return classes;
+}
+
+// QTest's options that take a value: the value is not a test function's name.
+bool takesValue(const QByteArray &option)
+{
+    static const QList<QByteArray> options{"-o", "-maxwarnings", "-eventdelay", "-keydelay", "-mousedelay",
+                                           "-seed", "-platform", "-repeat"};
+    return options.contains(option);
+}
+
+bool hasTestFunction(const QObject &object, const QByteArray &name)
+{
+    const qsizetype colon = name.indexOf(':');   // "function:data tag"
+    const QByteArray bare = colon < 0 ? name : name.left(colon);
+    const QMetaObject *meta = object.metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        if (meta->method(i).name() == bare)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int registerTestClass(const char *name, TestClassFactory make)
+{
+    registry().emplace(name, std::move(make));
+    return int(registry().size());
+}
+
+int runTestClasses(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QList<QByteArray> options, functions;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a.startsWith('-')) {
+            options << a;
+            if (takesValue(a) && i + 1 < argc)
+                options << QByteArray(argv[++i]);
+        } else {
+            functions << a;
+        }
+    }
+    int failed = 0;
+    bool ranAny = false;
+    for (const auto &[name, make] : registry()) {
+        const std::unique_ptr<QObject> object = make();
+        QList<QByteArray> args{QByteArray(argv[0])};
+        args += options;
+        for (const QByteArray &f : functions)
+            if (hasTestFunction(*object, f))
+                args << f;
+        if (!functions.isEmpty() && args.size() == 1 + options.size())
+            continue;   // none of the functions asked for is in this class
+        std::vector<char *> raw;
+        for (QByteArray &a : args)
+            raw.push_back(a.data());
+        failed += QTest::qExec(object.get(), int(raw.size()), raw.data());
+        ranAny = true;
+    }
+    if (!functions.isEmpty() && !ranAny) {
+        qWarning("No test class of this program has the functions asked for.");
+        return 1;
+    }
+    return failed;
+}
+
+} // namespace rz::test
