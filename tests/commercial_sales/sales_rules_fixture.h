@@ -184,4 +184,15 @@ inline void setUpSalesClub()
                                 "('RUI', 'RUI', 0, 3, 'S')");
 }
 
+// A class of the sales rules' cases: its own databases, with the club set up.
+class SalesRulesCase {
+protected:
+    std::unique_ptr<test::TestDatabases> dbs;
+    void startCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        setUpSalesClub();
+    }
+};
+
 } // namespace sales_rules_fixture

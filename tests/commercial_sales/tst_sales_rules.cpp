@@ -9,16 +9,11 @@
 
 using namespace sales_rules_fixture;
 
-class TstSalesRules : public QObject {
+class TstSalesRules : public QObject, SalesRulesCase {
     Q_OBJECT
-    std::unique_ptr<test::TestDatabases> dbs;
 
 private slots:
-    void initTestCase()
-    {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
-        setUpSalesClub();
-    }
+    void initTestCase() { startCase(); }
 
 
     void cascadedDiscounts_data()
