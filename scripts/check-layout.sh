@@ -182,8 +182,29 @@ fi
 # rz::ui::moneyOf), no reader's double value is taken outside platform/core, and the double readers
 # and rounders of amounts are gone (parseValor, ui::amountOf, RoundValor). Comment lines are not read.
 # shellcheck disable=SC2086
-if grep -HnE '\b(parseValor|amountOf|RoundValor)[[:space:]]*\(|\breadNumber[[:space:]]*\(.*\)[[:space:]]*\.[[:space:]]*value\b' $files \
-   | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' | grep -v '^platform/core/'; then
+# A reader's value is refused however it is taken: on the call, across lines, or from the variable
+# that holds the reading.
+read -r -d '' NUMBER_VALUE_CHECK <<'PERL'
+use strict; use warnings;
+my $bad = 0;
+for my $file (@ARGV) {
+  open(my $fh, '<', $file) or next; local $/; my $src = <$fh>; close $fh;
+  $src =~ s{//[^\n]*}{}g;
+  $src =~ s{/\*.*?\*/}{my $c = $&; "\n" x ($c =~ tr/\n//)}gse;
+  my @held = $src =~ /\b([A-Za-z_]\w*)\s*(?:=|\{|\()\s*(?:rz::)?readNumber\s*\(/g;
+  my $taken = qr/\breadNumber\s*\([^;]*?\)\s*\.\s*value\b/s;
+  for my $v (@held) { $taken = qr/$taken|\b\Q$v\E\s*\.\s*value\b/s; }
+  while ($src =~ /$taken/g) {
+    my $line = 1 + (substr($src, 0, $-[0]) =~ tr/\n//);
+    print "$file:$line: a typed number's value\n"; $bad = 1;
+  }
+}
+exit $bad;
+PERL
+# shellcheck disable=SC2086
+if grep -HnE '\b(parseValor|amountOf|RoundValor)[[:space:]]*\(' $files \
+   | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' | grep -v '^platform/core/' \
+   || ! printf '%s\n' $files | grep -v '^platform/core/' | xargs -r perl -e "$NUMBER_VALUE_CHECK"; then
   echo "typed money goes through rz::parseMoney / rz::ui::moneyOf, never a double (rates, percentages, quantities: rz::parseNumber)"
   status=1
 fi
@@ -306,9 +327,10 @@ if ! printf '%s\n' $files | grep -E '/screens/' | xargs -r perl -e "$FOCUS_CHECK
   status=1
 fi
 # Form names are written once, in shell/rules/form_codes.h (rz::forms), and every other source names
-# them through its constants: no literal elsewhere is one of the names that header defines, or has the
-# shape of one (T, letters, F and a number: "TGTSF099"), translation contexts included. Comments are
-# not read; tests and benchmarks may write the names they check.
+# them through its constants: no literal or name in the code elsewhere is one of the names that header
+# defines, or has the shape of one (T, letters, F and a number: "TGTSF099"), translation contexts
+# included (a literal one, or a class or Q_DECLARE_TR_FUNCTIONS name). Comments are not read; tests and
+# benchmarks may write the names they check.
 FORMS_HEADER=shell/rules/form_codes.h
 read -r -d '' FORM_CHECK <<'PERL'
 use strict; use warnings;
@@ -318,6 +340,7 @@ my $bad = 0;
 for my $file (@ARGV) {
   open(my $fh, '<', $file) or next; local $/; my $src = <$fh>; close $fh;
   my $line = 1;
+  my $bare = '';   # the source without its comments and literals, line for line
   while ($src =~ m{\G(?:
       (//[^\n]*) | (/\*.*?\*/) |
       (?:u8|u|U|L)?R"([^()\\\s]{0,16})\((.*?)\)\3" |
@@ -328,7 +351,16 @@ for my $file (@ARGV) {
     my $m = $&;
     my $t = defined $4 ? $4 : $5;
     if (defined $t && ($code{$t} || $t =~ $shape)) { print "$file:$line: \"$t\"\n"; $bad = 1; }
+    $bare .= defined $6 ? $m : (' ' . ("\n" x ($m =~ tr/\n//)));
     $line += ($m =~ tr/\n//);
+  }
+  # A form name as a name in the code: a class, or the context of Q_DECLARE_TR_FUNCTIONS.
+  my $n = 0;
+  for my $text (split /\n/, $bare, -1) {
+    ++$n;
+    for my $id ($text =~ /\b([A-Za-z_][A-Za-z0-9_]*)\b/g) {
+      if ($code{$id} || $id =~ $shape) { print "$file:$n: $id\n"; $bad = 1; }
+    }
   }
 }
 exit $bad;

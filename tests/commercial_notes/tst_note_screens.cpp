@@ -42,6 +42,16 @@ using test::sales::run;
 using test::sales::val;
 double stockA1() { return val("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = 'A1'").toDouble(); }
 
+// A note is open while "Cancelar Documento" is offered.
+bool noteOpen(const QWidget *s)
+{
+    return s->findChild<QPushButton *>(QStringLiteral("BotCancelar"))->isEnabled();
+}
+QString noteNumber(const QWidget *s)
+{
+    return s->findChild<QLineEdit *>(QStringLiteral("Edit_DocNro"))->text();
+}
+
 std::unique_ptr<DeliveryNotesScreen> openScreen()
 {
     return test::sales::shownScreen<DeliveryNotesScreen>();
@@ -186,7 +196,7 @@ private slots:
         QCOMPARE(val("SELECT TTOTQTD FROM GUIMOVIM WHERE DOCNRO = 202600001").toDouble(), 2.0);
         QCOMPARE(val("SELECT DESC_MORADA1 FROM GUIMOVIM WHERE DOCNRO = 202600001").toString(), QStringLiteral("RUA DIREITA 1"));
         QCOMPARE(val("SELECT COUNT(*) FROM GUIMOVIMIMPR").toInt(), 0);
-        QVERIFY(!s->openNote());
+        QVERIFY(!noteOpen(s.get()));
         QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("Edit_DocNro"))->text(), QStringLiteral("202600002"));
         s->reject();
         QVERIFY(!s->isVisible());
@@ -206,8 +216,8 @@ private slots:
         };
         auto s = openScreen();
         QVERIFY(s->alterNote());
-        QCOMPARE(s->openNote()->docnro, 202600001);
-        QCOMPARE(s->authorisedBy(), QStringLiteral("CHEFE"));
+        QVERIFY(noteOpen(s.get()));
+        QCOMPARE(noteNumber(s.get()), QStringLiteral("202600001"));
         QCOMPARE(db::scalar(db::general(), "SELECT COUNT(*) FROM LOGGERAL WHERE ASSUNTO_SIGLA = 'Altera Doc' AND ASSUNTO LIKE '%CHEFE%'").toInt(), 1);
 
         s->linesGrid()->setCurrentCell(0, 0);
@@ -217,7 +227,7 @@ private slots:
         QCOMPARE(stockA1(), 8.0);
         // The note abandoned after the line alteration: line and stock as they were.
         QVERIFY(s->cancelNote());
-        QVERIFY(!s->openNote());
+        QVERIFY(!noteOpen(s.get()));
         QCOMPARE(stockA1(), 8.0);
         QCOMPARE(val("SELECT QUANTID FROM GUIMOVDET WHERE DOCNRO = 202600001").toDouble(), 2.0);
 
@@ -243,7 +253,7 @@ private slots:
         s->findChild<QLineEdit *>(QStringLiteral("Edit_DatDoc"))->setFocus();
         test::settle();
         enter();
-        QVERIFY(s->openNote());
+        QVERIFY(noteOpen(s.get()));
         QCOMPARE(focused(), s->field("Edit_CliNro"));
         enter("1");
         QCOMPARE(focused(), s->field("Edit_CliNom"));   // not one further
@@ -362,16 +372,13 @@ private slots:
         msgs->script.clear();
         auto s = openScreen();
         QVERIFY(s->acceptDate());
-        const NoteKey key = *s->openNote();
+        const QString docnro = noteNumber(s.get());
         s->field("Edit_CliNro")->setText("2");
         QVERIFY(s->acceptCustomer());
         QCOMPARE(s->field("Edit_CliNom")->text(), name);
         msgs->script.answers = {true};
         QVERIFY(s->closeNote());
-        QCOMPARE(val("SELECT CLINOM FROM GUIMOVIM WHERE TIPDOC = :T AND SERIE = :S AND DOCNRO = :D",
-                     {{":T", key.tipdoc}, {":S", key.serie}, {":D", key.docnro}})
-                     .toString(),
-                 name);
+        QCOMPARE(val("SELECT CLINOM FROM GUIMOVIM WHERE DOCNRO = :D", {{":D", docnro.toInt()}}).toString(), name);
         s->reject();
     }
 
@@ -443,7 +450,7 @@ private slots:
         QCOMPARE(s->field("Edit_Preco")->text(), QStringLiteral("4"));
         s->cancelLine();
         QVERIFY(s->cancelNote());
-        QVERIFY(!s->openNote());
+        QVERIFY(!noteOpen(s.get()));
         run("UPDATE CLIENTES SET CODPRC = '1' WHERE CODIGO = 1");
         run("UPDATE ARTIGOSCLS SET PRECO2 = NULL WHERE CODIGO = 'A1'");
     }

@@ -21,6 +21,7 @@
 #include "platform/core/spool.h"
 #include "platform/report/pdf.h"
 #include "platform/core/db.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -28,7 +29,7 @@ using namespace rz::commercial::sales;
 
 namespace {
 
-void run(const QString &sql) { db::exec(db::club(), sql); }
+using rz::test::run;
 
 JournalSelection december()
 {

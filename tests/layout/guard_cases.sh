@@ -77,6 +77,8 @@ tree; printf 'double v = rz::parseValor (text, nullptr);\n' > treasury/accounts/
 tree; money 'auto v = ui::amountOf(field->text());'; expect fail "ui::amountOf" 'amount.cpp:1'
 tree; money 'const double total = RoundValor(a + b);'; expect fail "RoundValor" 'amount.cpp:1'
 tree; money 'const double v = readNumber(e->text()).value;'; expect fail "a reader's double value" 'amount.cpp:1'
+tree; money 'const double v = readNumber(e->text())' '                     .value;'; expect fail "a reader's double value on the next line" 'amount.cpp:1'
+tree; money 'const TypedNumber n = rz::readNumber(e->text());' 'const double v = n.value;'; expect fail "a reader's double value from its variable" 'amount.cpp:2'
 tree; money 'const auto v = ui::moneyOf(e->text());' 'const auto p = parseMoney(text);' 'const double rate = parseNumber(rate_->text(), nullptr);' \
   '// parseValor(...) and amountOf(...) read amounts through a double; RoundValor(x) is gone.' 'const Money8 m = amountOfLine(3), t = totalamountOf(4);' 'const TypedNumber n = readNumber(text);'
   expect pass "the exact readers, a rate, a comment and names that only end alike"
@@ -96,8 +98,8 @@ tree; screen 'QTimer::singleShot(0, e, qOverload<>(&QWidget::setFocus));'; expec
 tree; screen 'rz::ui::afterCurrentEvent(e, [e] { e->setFocus(); });' 'QTimer::singleShot(0, this, &QDialog::reject);' '// QTimer::singleShot(0, e, [e] { e->setFocus(); }) was here' 'QTimer::singleShot(200, e, [e] { e->setFocus(); });'; expect pass "a focus move through the holder, a deferred close, a comment"
 
 # A form name is a literal in shell/rules/form_codes.h only: a name it defines, or one shaped like a form
-# name, is refused anywhere else (a translation context too); its constants, comments, table and
-# column names and menu keys pass.
+# name, is refused anywhere else (a translation context too, literal or a class's name); its constants,
+# comments, table and column names and menu keys pass.
 forms() {
   mkdir -p shell/rules; printf '#pragma once\nnamespace rz::forms {\ninline constexpr const char *categories = "TFACF1001";\ninline constexpr const char *memberFileView = "TFACFSOCIOS";\n}\n' > shell/rules/form_codes.h
 }
@@ -107,8 +109,10 @@ tree; forms; screen 'auto s = QStringLiteral("TFACFSOCIOS");'; expect fail "a fo
 tree; forms; printf 'const char *form = "TFACF1001";\n' > treasury/accounts/rules/ledger.cpp; expect fail "a form name in the rules" 'ledger.cpp:1'
 tree; forms; screen 'c.caption = QT_TRANSLATE_NOOP("TFACF1001", "Tabela de Categorias");'; expect fail "a form name as a translation context" 'list.cpp:1'
 tree; forms; screen 'openScreen(QStringLiteral("TGTSF099"), this);'; expect fail "a literal shaped like a form name" 'TGTSF099'
+tree; forms; screen 'struct Captions { Q_DECLARE_TR_FUNCTIONS(TFACF1001) };'; expect fail "a form name as a translation context's class name" 'list.cpp:1: TFACF1001'
+tree; forms; screen 'class TFACFSOCIOS : public QDialog {};'; expect fail "a class named by its form" 'TFACFSOCIOS'
 tree; screen 'openScreen(QStringLiteral("TGTSF099"), this);'; expect fail "a form name with no header in the tree" 'TGTSF099'
-tree; forms; screen '// Opens TFACF1001 ("TFACF1001") from its button.' 'rz::shell::openScreen(QLatin1String(forms::categories), this);' \
+tree; forms; screen '// Opens TFACF1001 ("TFACF1001") from its button.' '/* TFACF1001 */ rz::shell::openScreen(QLatin1String(forms::categories), this);' \
   'auto t = QStringLiteral("TESMOVIM"); auto k = "TABFAC001"; auto c = QStringLiteral("TELEFONE2");' 'c.caption = QT_TRANSLATE_NOOP("CategoriesTable", "Categorias");'
   expect pass "constants, comments, table and column names, menu keys, a context named for its table"
 

@@ -7,12 +7,13 @@
 #include <QVariant>
 
 #include "platform/core/db.h"
+#include "tests/support/club_sql.h"
 
 namespace fixture {
 
-inline QSqlDatabase club() { return rz::db::club(); }
-inline void run(const QString &sql, const rz::db::Params &p = {}) { rz::db::exec(club(), sql, p); }
-inline QVariant val(const QString &sql, const rz::db::Params &p = {}) { return rz::db::scalar(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
+using rz::test::val;
 
 inline void clear()
 {

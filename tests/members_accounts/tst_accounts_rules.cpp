@@ -13,6 +13,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -23,9 +24,9 @@ namespace {
 
 const QDate kToday(2024, 6, 15);
 
-QSqlDatabase club() { return db::club(); }
-void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
+using rz::test::val;
 
 // A document row written directly, as an older program or another year left it.
 void putDocument(int socio, const QString &tipdoc, int docnro, const QDate &datemi, double valor = 10, const QDate &datvenc = {})

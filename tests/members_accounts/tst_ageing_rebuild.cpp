@@ -26,6 +26,7 @@
 #include "platform/core/retry.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -36,9 +37,9 @@ namespace {
 
 const QDate kToday(2024, 6, 15);
 
-QSqlDatabase club() { return db::club(); }
-void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
+using rz::test::val;
 
 // A document as the account routines leave it: open at its value, or settled (TOTPAG "S", nothing
 // open) with the payment count and credit-note number given. NRDIAS 777 shows whether it was moved.

@@ -11,6 +11,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -21,9 +22,9 @@ namespace {
 
 const QDate kToday(2024, 4, 20);
 
-QSqlDatabase club() { return db::club(); }
-void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
+using rz::test::val;
 
 void putMember(int socio, bool active = true)
 {

@@ -25,6 +25,7 @@
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
 #include "platform/core/money.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_db.h"
@@ -37,8 +38,8 @@ namespace {
 
 const QDate kToday(2024, 4, 20);
 
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using rz::test::run;
+using rz::test::val;
 
 const QString kAccounts = QStringLiteral("C/Correntes");   // the member accounts' chapter of rights
 

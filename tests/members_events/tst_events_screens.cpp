@@ -253,19 +253,18 @@ private slots:
         msgs.script.answers = {true};
         child<QPushButton>(&s, "BotFilhos")->click();
         QVERIFY(msgs.script.last().contains(QStringLiteral("JUSTIFIQUE")));
-        QVERIFY(s.justificationPending());
+        auto *justif1 = child<QLineEdit>(&s, "Edit_Justif1");
         QVERIFY(gravar->isEnabled());
-        QVERIFY(s.justification(0)->isEnabled());
+        QVERIFY(justif1->isEnabled());
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS"), 1);
-        QTest::keyClicks(s.justification(0), QStringLiteral("Emancipada"));
+        QTest::keyClicks(justif1, QStringLiteral("Emancipada"));
         gravar->click();
-        QVERIFY(!s.justificationPending());
         QCOMPARE(msgs.script.last(), QStringLiteral("Novo sócio nº 31"));
         QCOMPARE(text("SELECT SIT_JUSTIF1 FROM CLB_SOCIOSDET WHERE CODIGO = 30 AND TIPO = 'F'"), QStringLiteral("Emancipada"));
         QCOMPARE(text("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 31"), QStringLiteral("FILHA"));
         // The row now shows its stored justification, in red, not editable.
-        QCOMPARE(s.justification(0)->text(), QStringLiteral("Emancipada"));
-        QVERIFY(!s.justification(0)->isEnabled());
+        QCOMPARE(justif1->text(), QStringLiteral("Emancipada"));
+        QVERIFY(!justif1->isEnabled());
     }
 
     // ---- mandates ----

@@ -124,7 +124,10 @@ private slots:
         auto s = open(FeeKind::Joias);
         auto *label = child<QLabel>(s.get(), "Label_Percent");
         QCOMPARE(label->text(), shown);
-        QCOMPARE(label->palette().color(QPalette::Window) == QColor(Qt::red), s->instalmentTotal() > 100);
+        double total = 0;
+        for (double p : percs)
+            total += p;
+        QCOMPARE(label->palette().color(QPalette::Window) == QColor(Qt::red), total > 100);
         child<QTabWidget>(s.get(), "NB")->setCurrentIndex(1);
         msgs.script.answers = {false};   // the save question: No
         s->reject();
@@ -258,7 +261,7 @@ private slots:
             QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), nro - 1);
             type(dias, QString::number(30 * nro));
             QVERIFY(s->checkField(dias));    // leaving the days writes the instalment
-            QCOMPARE(s->editingInstalment(), 0);
+            QVERIFY(!perc->isEnabled());   // the instalment written, its fields closed
         }
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 2);
         QCOMPARE(s->instalments()->rowCount(), 2);
@@ -313,7 +316,7 @@ private slots:
         QCOMPARE(dias->text(), QStringLiteral("30"));
         QTest::keyClick(dias, Qt::Key_Return);
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 1);
-        QCOMPARE(s->editingInstalment(), 0);
+        QVERIFY(!perc->isEnabled());   // the instalment written, its fields closed
         QTRY_COMPARE(QApplication::focusWidget(), grid);
         QVERIFY2(msgs.script.shown.isEmpty(), qPrintable(msgs.script.last()));
 
@@ -702,7 +705,8 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_QUOTASALTER"), 0);
 
         s->insertInstalment();
-        QCOMPARE(s->editingInstalment(), 1);
+        QVERIFY(child<QLineEdit>(s.get(), "Edit_Prest_Perc")->isEnabled());
+        QCOMPARE(child<QLineEdit>(s.get(), "Edit_Prest_Nro")->text(), QStringLiteral("1"));
         FeeTable(FeeKind::Quotas).writeInstalment(club(), {1, "0101", "3101"});   // another workstation
         type(child<QLineEdit>(s.get(), "Edit_Prest_Perc"), QStringLiteral("0107"));
         type(child<QLineEdit>(s.get(), "Edit_Prest_Dias"), QStringLiteral("3107"));

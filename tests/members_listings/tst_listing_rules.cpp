@@ -9,15 +9,16 @@
 #include "members/records/rules/file/access_codes.h"
 #include "members/records/rules/listings/listing_query.h"
 #include "platform/core/db.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members;
 
 namespace {
-QSqlDatabase club() { return db::club(); }
-void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p); }
+using rz::test::club;
+using rz::test::run;
+using rz::test::val;
 
 void member(int code, const QString &name, const QString &cat, const QString &pais, const QString &cp, const QString &modo,
             const QDate &adm, const QString &email = QString())

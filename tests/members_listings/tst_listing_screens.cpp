@@ -19,6 +19,7 @@
 #include "platform/report/preview.h"
 #include "platform/ui/batch.h"
 #include "shell/rules/rights.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_db.h"
 
@@ -26,8 +27,8 @@ using namespace rz;
 using namespace rz::members;
 
 namespace {
-void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
-QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+using rz::test::run;
+using rz::test::val;
 
 void grant(const QString &programa, const QString &imprimir)
 {

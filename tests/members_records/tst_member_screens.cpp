@@ -515,14 +515,17 @@ private slots:
         // The old number has its own history number; its changes show under it.
         s->field("DBEdit4")->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
-        QCOMPARE(s->historyField(), 15);
         s->field("DBEdit4")->setText(QStringLiteral("77"));
         backToList(s.get());
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSALTER WHERE CODIGO = 4 AND CAMPO = 15"), 1);
-        int shown = -1;
-        MemberFileScreen::fieldHistoryShown = [&](Dataset &rows) { shown = rows.rowCount(); };
+        int shown = -1, campo = -1;
+        MemberFileScreen::fieldHistoryShown = [&](Dataset &rows) {
+            shown = rows.rowCount();
+            campo = rows.value(0, "CAMPO").toInt();
+        };
         s->fieldHistory();
         QCOMPARE(shown, 1);
+        QCOMPARE(campo, 15);
         MemberFileScreen::fieldHistoryShown = nullptr;
     }
 
@@ -778,13 +781,16 @@ private slots:
         QCOMPARE(text("SELECT TIPO FROM CLB_SOCIOSALTER WHERE CODIGO = 12 AND CAMPO = 21"), QStringLiteral("F1"));
         // The row's field history names the row; on the history page F1 marks the change as an
         // error and Delete takes the mark off.
-        QCOMPARE(s->historyField(), 21);
         QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"F", 1}));
-        int shown = -1;
-        MemberFileScreen::fieldHistoryShown = [&](Dataset &rows) { shown = rows.rowCount(); };
+        int shown = -1, campo = -1;
+        MemberFileScreen::fieldHistoryShown = [&](Dataset &rows) {
+            shown = rows.rowCount();
+            campo = rows.value(0, "CAMPO").toInt();
+        };
         s->fieldHistory();
         MemberFileScreen::fieldHistoryShown = nullptr;
         QCOMPARE(shown, 1);
+        QCOMPARE(campo, 21);
 
         clickTab(s.get(), 3);
         QCOMPARE(s->history()->rowCount(), 1);

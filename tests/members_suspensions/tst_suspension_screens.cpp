@@ -132,6 +132,7 @@ private slots:
         QCOMPARE(msgs.script.last(), QStringLiteral("A data de deferimento não pode ser anterior à data do pedido ...."));
         type(s.field("Edit_DataDefer"), "10/02/2026");
         msgs.script.answers = {true, true};   // confirm, issue the notice
+        desktop.opened.clear();
         s.saveRequest();
         QCOMPARE(s.state(), SuspensionFlow::State::Browsing);
         QCOMPARE(val("SELECT DIFERE_DETAIL FROM CLB_SOCIOS_SUSP WHERE SOCIONRO = 7 AND DETAIL = 1").toInt(), 2);
@@ -139,7 +140,7 @@ private slots:
         QCOMPARE(val("SELECT SITUACAO FROM CLB_SOCIOSDET WHERE CODIGO = 7").toString(), QStringLiteral("SP"));
         QCOMPARE(val("SELECT VALOR_QUOTA FROM CLB_SOCIOSQUOTAS WHERE SOCIONRO = 7").toDouble(), 8.0);
         // The member has no e-mail: the grant letter was shown, no mail prepared.
-        QVERIFY(s.lastMail().isEmpty());
+        QVERIFY(desktop.opened.isEmpty());
         QVERIFY(letter.hasText(0, QStringLiteral("para o(s) ano(s) de 2026 e 2027."), true));
         QVERIFY(letter.hasText(0, QStringLiteral("Exma. Senhora,")));
         // The refused row cannot be granted twice.
@@ -159,10 +160,11 @@ private slots:
         desktop.opened.clear();
         s.issueNotice();
         QCOMPARE(desktop.opened.size(), 1);
-        const QString mail = s.lastMail();
-        QVERIFY(!mail.isEmpty());
-        QString text = mail.startsWith("mailto:") ? QUrl::fromPercentEncoding(mail.toUtf8()) : QString();
+        const QUrl opened = desktop.last();
+        QString text = opened.scheme() == QLatin1String("mailto") ? QUrl::fromPercentEncoding(opened.toEncoded()) : QString();
+        const QString mail = opened.toLocalFile();
         if (text.isEmpty()) {
+            QVERIFY(!mail.isEmpty());
             QFile f(mail);
             QVERIFY(f.open(QIODevice::ReadOnly));
             text = QString::fromUtf8(f.readAll());

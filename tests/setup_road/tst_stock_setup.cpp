@@ -8,9 +8,11 @@
 #include <QTest>
 
 #include "platform/core/db.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
+using rz::test::val;
 
 class TstStockSetup : public QObject {
     Q_OBJECT
@@ -48,7 +50,6 @@ class TstStockSetup : public QObject {
         }
         return p.exitCode();
     }
-    QVariant val(const QString &sql) { return db::scalar(db::club(), sql); }
 
 private slots:
     void initTestCase()

@@ -81,7 +81,7 @@ class TstUsersScreens : public QObject {
     void insertUser(UsersScreen &s, const QString &code, const QString &pw1, const QString &pw2)
     {
         s.BotInserirClick();
-        QVERIFY(s.insertMode());
+        QVERIFY(!s.findChild<QPushButton *>(QStringLiteral("BotInserir"))->isEnabled());   // inserting
         box(&s, "Edit_UtilNro")->setText(code);
         focusTo(box(&s, "Edit_Nome"));
         box(&s, "Edit_Nome")->setText(QStringLiteral("Nome de ") + code);
@@ -159,7 +159,7 @@ private slots:
         box(s.get(), "Edit_UtilNro")->setText(QStringLiteral("ANA"));
         focusTo(box(s.get(), "Edit_Nome"));
         QCOMPARE(msgs->script.last(), QStringLiteral("Utilizador já foi aberto ... <Enter>"));
-        QVERIFY(!s->insertMode());
+        QTRY_VERIFY(s->findChild<QPushButton *>(QStringLiteral("BotInserir"))->isEnabled());   // no longer inserting
         // Empty code: beep, the focus stays.
         s->BotInserirClick();
         const int beeps = msgs->script.beeps;
@@ -170,7 +170,7 @@ private slots:
         box(s.get(), "Edit_UtilNro")->setText(QStringLiteral("CANC"));
         focusTo(box(s.get(), "Edit_Nome"));
         s->BotCancelarClick();
-        QVERIFY(!s->insertMode());
+        QTRY_VERIFY(s->findChild<QPushButton *>(QStringLiteral("BotInserir"))->isEnabled());   // no longer inserting
         QVERIFY(!s->users()->updatesPending());
         // Passwords that differ: message, the focus stays in the password box (beep) until cancelled.
         msgs->script.clear();
@@ -656,7 +656,7 @@ private slots:
         QCOMPARE(msgs->script.shown.size(), 0);
         QCOMPARE(stored("RUI", "NOM"), QStringLiteral("Rui Dias"));
         QCOMPARE(shell::login::ReadUtilizadores(QStringLiteral("RUI"), QStringLiteral("CHAVE")), shell::login::Result::Ok);
-        QVERIFY(!s->insertMode());
+        QTRY_VERIFY(s->findChild<QPushButton *>(QStringLiteral("BotInserir"))->isEnabled());   // no longer inserting
         QCOMPARE(s->users()->value(QStringLiteral("NRO")).toString(), QStringLiteral("RUI"));   // stays on it
 
         // Enter on the list moves into the boxes of the current user.
@@ -810,7 +810,7 @@ private slots:
         // Unknown code refused; empty means every user.
         dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->setText(QStringLiteral("NINGUEM"));
         QVERIFY(!dlg.checkBox());
-        QCOMPARE(dlg.selectedUser(), QString());
+        QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("...."));
         dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->clear();
         QVERIFY(dlg.checkBox());
         QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("Todos"));
@@ -872,7 +872,7 @@ private slots:
         QTest::keyClick(dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador")), Qt::Key_Insert);
         QVERIFY(listSeen);
         QCOMPARE(dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->text(), QStringLiteral("CARLA"));
-        QCOMPARE(dlg.selectedUser(), QStringLiteral("CARLA"));
+        QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("Nome"));   // checked: the user's name shown
 
         // One user.
         dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->setText(QStringLiteral("BRUNO"));

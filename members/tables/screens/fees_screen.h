@@ -37,10 +37,8 @@ public:
     void printTable();            // BotPrint
     std::unique_ptr<report::Report> buildReport();   // the table's print form
 
-    double instalmentTotal() const { return total_; }   // the instalments' percentages added up
     HistoryPage *historyPage() const { return history_; }
     Dataset *instalments() const { return inst_; }
-    int editingInstalment() const { return editingNro_; }
 
 protected:
     void setLanguage() override;

@@ -36,7 +36,6 @@ public:
     explicit GrantsListingScreen(GrantsListingPrint *printForm, QWidget *parent = nullptr);
     ~GrantsListingScreen() override;
 
-    QString selectedUser() const { return selected_; }
     QLabel *nameLabel() const { return name_; }
     // Exit check of the box; false (after the message) for an unknown code.
     bool checkBox();

@@ -26,7 +26,6 @@ public:
     ~UsersScreen() override;
 
     Dataset *users() const { return util_.get(); }
-    bool insertMode() const { return insertMode_; }
 
     // Actions of the buttons and of the list (public for the tests).
     void BotInserirClick();

@@ -37,9 +37,6 @@ public:
     explicit DeliveryNotesScreen(QWidget *parent = nullptr);
     ~DeliveryNotesScreen() override;
 
-    std::optional<NoteKey> openNote() const { return key_; }
-    QString authorisedBy() const { return authorisedBy_; }
-
     // The steps the fields run when they are left; each returns false when it refused.
     void chooseType(const QString &tipdoc) override;   // "1" or "2": a new proposal
     bool acceptDate();                        // opens the note

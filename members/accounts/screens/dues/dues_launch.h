@@ -19,7 +19,6 @@ public:
     // Its key in the menu and the rights.
     static constexpr const char *formCode = forms::duesLaunch;
     explicit DuesLaunchScreen(QWidget *parent = nullptr);
-    QDate processingDate() const { return d_; }
     // The list of the members to charge (read in pages as the grid shows them).
     Dataset *list() const { return list_; }
 

@@ -17,10 +17,8 @@ public:
     void death();          // BotFalecimento
     void childToMember();  // BotFilhos and BotJustif ("Gravar")
     void readmission();    // BotReadmissao
-    bool justificationPending() const { return pending_; }
     Dataset *family() const { return det_; }
     QLineEdit *dateField() const { return datSit_; }
-    QLineEdit *justification(int i) const { return justif_[i]; }
 
 protected:
     void setLanguage() override;

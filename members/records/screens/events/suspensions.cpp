@@ -584,7 +584,6 @@ void SuspensionsScreen::issueNotice()
 
 void SuspensionsScreen::notice(const QString &tipo, int anoInicio, int anoFim)
 {
-    lastMail_.clear();
     SuspensionNoticeData d;
     try {
         d = SuspensionNotice::load(db::club(), socio_, tipo, anoInicio, anoFim, session::DataTrabalho);
@@ -603,7 +602,6 @@ void SuspensionsScreen::notice(const QString &tipo, int anoInicio, int anoFim)
     const QString link = SuspensionNotice::mailtoLink(d.email, subject, body);
     bool opened = false;
     if (!link.isEmpty()) {
-        lastMail_ = link;
         opened = ui::Desktop::openUrl(QUrl(link, QUrl::StrictMode));
     } else {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
@@ -616,7 +614,6 @@ void SuspensionsScreen::notice(const QString &tipo, int anoInicio, int anoFim)
         }
         f.write(SuspensionNotice::emlMessage(d.email, subject, body));
         f.close();
-        lastMail_ = path;
         opened = ui::Desktop::openFile(path);
     }
     if (!opened)

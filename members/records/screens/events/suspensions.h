@@ -33,8 +33,6 @@ public:
     void cancelRequest();    // BotCancelarClick
     void deleteRequest();    // BotDeleteClick
     void issueNotice();      // BotPrintClick
-    // The notice last prepared: the e-mail file or link (empty when a letter was shown).
-    QString lastMail() const { return lastMail_; }
 
 protected:
     void setLanguage() override;
@@ -70,7 +68,6 @@ private:
     int editDetail_ = 0;      // the row being changed
     int refusedDetail_ = 0;   // the refused row being granted
     bool refusing_ = false;
-    QString lastMail_;
 };
 
 } // namespace rz::members

@@ -71,7 +71,6 @@ public:
 
     void lookupField(QWidget *w, bool byName);   // "Localizar ..." on a code field (Insert)
     void fieldHistory();          // BotHistorico: the history of the last numbered field
-    int historyField() const { return histField_; }
     void openConsultation();      // BotProcurar
 
     Dataset *members() const;
