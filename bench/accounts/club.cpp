@@ -196,6 +196,10 @@ Club reuseClub(rz::test::TestDatabases &dbs, const QString &file, int members, i
     rz::session::setDataTrabalho(c.today);
     bench::printBackend(rz::db::club());
     bench::reuseClub(dbs, file);
+    // A club kept by an earlier build gets the indexes this one lists, as the program's start gives them.
+    const QStringList created = rz::schema::ensureIndexes();
+    if (!created.isEmpty())
+        std::printf("indexes created on the copy: %s\n", qPrintable(created.join(QStringLiteral(", "))));
     const QSqlDatabase db = rz::db::club();
     c.documents = rz::db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS")).toLongLong();
     c.paymentLines = rz::db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBDET")).toLongLong();

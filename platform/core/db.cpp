@@ -2,6 +2,7 @@
 #include "statement_watch.h"
 #include "db_location.h"
 #include "owner_files.h"
+#include "read_plans.h"
 #include "retry.h"
 #include "search.h"
 
@@ -608,6 +609,11 @@ QStringList columnNames(const QSqlDatabase &db, const QString &table)
 QString forUpdate(const QSqlDatabase &db)
 {
     return isSqlite(db) ? QString() : QStringLiteral(" FOR UPDATE");
+}
+
+int partiesPerSlice(const QSqlDatabase &db)
+{
+    return isSqlite(db) ? 500 : 0;
 }
 
 QString like(const QString &expr, const QString &param)

@@ -173,6 +173,11 @@ void TstIndexes::queriesUseThem_data()
     QTest::newRow("overdue documents")
         << "SELECT SOCIONRO, TIPDOC, DOCNRO FROM CLB_CLICOBMAS WHERE TOTPAG = 'N' AND DATVENC < '2026-01-01'"
         << "IX_CLB_CLICOBMAS_ABERTOS";
+    // The dues launch's list after a launch stopped half-way: the members launched are skipped.
+    QTest::newRow("dues still to launch, by member")
+        << "SELECT Q.SOCIONRO, Q.PREST_QUOTA, S.NOMESOCIO FROM CLB_SOCIOSQUOTAS Q JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
+           "WHERE Q.PROCESSADA = 'N' AND Q.ANO = '2026' AND Q.DATA_QUOTA <= '2026-10-01' ORDER BY Q.SOCIONRO, Q.PREST_QUOTA LIMIT 50"
+        << "IX_CLB_SOCIOSQUOTAS_ANO_PENDENTES";
 }
 
 void TstIndexes::queriesUseThem()
@@ -184,9 +189,11 @@ void TstIndexes::queriesUseThem()
         planDbs_ = std::make_unique<test::TestDatabases>();
         const QSqlDatabase c = db::club();
         db::Transaction tx(c);
-        QSqlQuery m(c), d(c);
+        QSqlQuery m(c), d(c), q(c);
         m.prepare(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO) VALUES (:C, :N)"));
         d.prepare(QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATVENC, TOTPAG) VALUES (:C, 'Quota', :C, :V, :P)"));
+        // A year's four instalments, the last one launched for the first 60% of the members.
+        q.prepare(QStringLiteral("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, PROCESSADA) VALUES ('2026', :C, :P, :D, :S)"));
         for (int i = 1; i <= 5000; ++i) {
             m.bindValue(QStringLiteral(":C"), i);
             m.bindValue(QStringLiteral(":N"), QStringLiteral("SOCIO %1").arg((i * 7919) % 5000, 5, 10, QLatin1Char('0')));
@@ -195,9 +202,16 @@ void TstIndexes::queriesUseThem()
             d.bindValue(QStringLiteral(":V"), db::bindable(QDate(2016, 1, 1).addDays(i), c));
             d.bindValue(QStringLiteral(":P"), i % 100 == 0 ? QStringLiteral("N") : QStringLiteral("S"));
             QVERIFY(d.exec());
+            for (int p = 1; p <= 4; ++p) {
+                q.bindValue(QStringLiteral(":C"), i);
+                q.bindValue(QStringLiteral(":P"), p);
+                q.bindValue(QStringLiteral(":D"), db::bindable(QDate(2026, 3 * p - 2, 1), c));
+                q.bindValue(QStringLiteral(":S"), p < 4 || i <= 3000 ? QStringLiteral("S") : QStringLiteral("N"));
+                QVERIFY(q.exec());
+            }
         }
         tx.commit();
-        db::execScript(c, {QStringLiteral("ANALYZE CLB_SOCIOS"), QStringLiteral("ANALYZE CLB_CLICOBMAS")});
+        db::execScript(c, {QStringLiteral("ANALYZE CLB_SOCIOS"), QStringLiteral("ANALYZE CLB_CLICOBMAS"), QStringLiteral("ANALYZE CLB_SOCIOSQUOTAS")});
     }
     const QString plan = planOf(db::club(), sql);
     QVERIFY2(plan.contains(index, Qt::CaseInsensitive), qPrintable(plan));

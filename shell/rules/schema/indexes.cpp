@@ -18,6 +18,9 @@ const std::vector<Index> &secondaryIndexes()
         {"CLB_SOCIOS", "IX_CLB_SOCIOS_CATEGORIA", {"CATEGORIA", "CODIGO"}},
         {"CLB_SOCIOSQUOTAS", "IX_CLB_SOCIOSQUOTAS_SOCIO", {"SOCIONRO", "ANO", "PREST_QUOTA"}},
         {"CLB_SOCIOSQUOTAS", "IX_CLB_SOCIOSQUOTAS_PENDENTES", {"PROCESSADA", "DATA_QUOTA"}},
+        // The dues launch's list: a year's pending rows by member and instalment, their dates
+        // with them (a partial launch leaves its first members' rows launched: they are skipped).
+        {"CLB_SOCIOSQUOTAS", "IX_CLB_SOCIOSQUOTAS_ANO_PENDENTES", {"ANO", "PROCESSADA", "SOCIONRO", "PREST_QUOTA", "DATA_QUOTA"}},
         // The member history's running number (highest + 1 at each save).
         {"CLB_SOCIOSALTER", "IX_CLB_SOCIOSALTER_DETAIL", {"DETAIL"}},
         {"CLB_CODPOSTAL", "IX_CLB_CODPOSTAL_LOCALIDADE", {"LOCALIDADE", "CODIGO"}},

@@ -2,14 +2,15 @@
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QThreadPool>
 #include <algorithm>
-#include <exception>
 #include <limits>
 
 #include "members/accounts/rules/ageing/ageing.h"
 #include "members/accounts/rules/documents/numbering.h"
 #include "consultation.h"
 #include "platform/core/money.h"
+#include "platform/core/read_plans.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/statement_watch.h"
 
@@ -55,19 +56,19 @@ QString membersIn(const StatementSelection &sel, const QString &col)
         .arg(col);
 }
 
-// SQLite reads a slice's documents member by member through their key, in its own process at
-// little cost a probe; PostgreSQL's server reads a range of members' documents through the date
-// indexes or a scan, whatever the range: it reads the whole selection in one slice.
+// Whether the backend reads the members a slice at a time, each slice's documents member by
+// member through their key (the plan choice of db::dialect::partiesPerSlice).
 bool slicesByMember(const QSqlDatabase &db)
 {
-    return db::isSqlite(db);
+    return db::dialect::partiesPerSlice(db) > 0;
 }
 
 int membersPerSlice(const QSqlDatabase &db, const StatementSelection &sel)
 {
     if (sel.membersPerSlice > 0)
         return sel.membersPerSlice;
-    return slicesByMember(db) ? 500 : std::numeric_limits<int>::max();
+    const int per = db::dialect::partiesPerSlice(db);
+    return per > 0 ? per : std::numeric_limits<int>::max();
 }
 
 // The documents of a slice's members (alias COB), up to the WHERE that picks them by member
@@ -179,38 +180,31 @@ void bySlices(const QSqlDatabase &db, const StatementSelection &sel, bool issueD
         if (slice.members.isEmpty())
             return;
         slice.sel.socioTo = slice.members.constLast().value(0).toInt();
+        const qsizetype read = slice.members.size();   // `each` takes them over
         each(slice);
-        if (slice.members.size() < per || slice.sel.socioTo >= sel.socioTo)
+        if (read < per || slice.sel.socioTo >= sel.socioTo)
             return;
         from = slice.sel.socioTo + 1;
     }
 }
 
-// What a run holds let go a piece at a time, the stop question asked (the screen's turn) as it
-// goes: hundreds of thousands of rows freed together (PostgreSQL reads the whole selection in one
-// slice) would hold the screen for a second or more after "Parar".
+// What a run holds, let go on a worker thread while the run goes on or the screen is given back:
+// the rows of hundreds of thousands of documents (PostgreSQL reads the whole selection in one
+// slice) take seconds to free, a second or more of them after "Parar" even a piece at each turn
+// of the loop. Their values share nothing but through Qt's implicit sharing, whose counts are
+// atomic.
 template <typename T>
-void letGo(const StopAsked &stop, QVector<T> &v)
+void letGoApart(T &held)
 {
-    while (!v.isEmpty()) {
-        v.removeLast();
-        if ((v.size() & 255) == 0)
-            (void)stopAsked(stop);
-    }
-}
-template <typename K, typename V>
-void letGo(const StopAsked &stop, QHash<K, V> &h)
-{
-    // Erased in their order (each time from the first would walk the emptied buckets again).
-    for (auto it = h.begin(); it != h.end();) {
-        it = h.erase(it);
-        if ((h.size() & 255) == 0)
-            (void)stopAsked(stop);
-    }
+    if (held.isEmpty())
+        return;
+    auto *apart = new T(std::move(held));
+    held = T();
+    QThreadPool::globalInstance()->start([apart] { delete apart; });
 }
 
 // Each row of a read handed to `use`, taken over and freed once used; the stop question asked
-// at each. On a stop or a failure the rows left are let go a piece at a time.
+// at each. On a stop or a failure the rows left are let go apart.
 template <typename F>
 void eachTaken(const StopAsked &stop, QVector<QVariantList> &rows, F &&use)
 {
@@ -221,11 +215,7 @@ void eachTaken(const StopAsked &stop, QVector<QVariantList> &rows, F &&use)
             use(q);
         }
     } catch (...) {
-        try {
-            letGo(stop, rows);
-        } catch (...) {
-            // Failing already: what is left goes with the vector.
-        }
+        letGoApart(rows);
         throw;
     }
 }
@@ -235,20 +225,16 @@ void documentRows(const QSqlDatabase &db, const StatementSelection &sel, const Q
 void accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
                     const StatementRowSink &sink, const StopAsked &stop);
 
-// The rows of a statement run through `into` (a sink), gathered; let go a piece at a time on a
-// stop or a failure.
+// The rows of a statement run through `into` (a sink), gathered; let go apart on a stop or a
+// failure.
 template <typename F>
-QVector<QVariantMap> gathered(const StopAsked &stop, F &&into)
+QVector<QVariantMap> gathered(F &&into)
 {
     QVector<QVariantMap> out;
     try {
         into([&out](QVariantMap &&row) { out.append(std::move(row)); });
     } catch (...) {
-        try {
-            letGo(stop, out);
-        } catch (...) {
-            // Failing already: what is left goes with the vector.
-        }
+        letGoApart(out);
         throw;
     }
     return out;
@@ -283,7 +269,7 @@ void documentStatementInto(const QSqlDatabase &db, const StatementSelection &sel
 
 QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StopAsked &stop)
 {
-    return gathered(stop, [&](const StatementRowSink &sink) { documentStatementInto(db, sel, today, sink, stop); });
+    return gathered([&](const StatementRowSink &sink) { documentStatementInto(db, sel, today, sink, stop); });
 }
 
 void accountingStatementInto(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
@@ -298,7 +284,7 @@ void accountingStatementInto(const QSqlDatabase &db, const StatementSelection &s
 QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
                                              const StopAsked &stop)
 {
-    return gathered(stop, [&](const StatementRowSink &sink) { accountingStatementInto(db, sel, today, dueDatesOnly, sink, stop); });
+    return gathered([&](const StatementRowSink &sink) { accountingStatementInto(db, sel, today, dueDatesOnly, sink, stop); });
 }
 
 namespace {
@@ -390,10 +376,10 @@ void documentSlice(const QSqlDatabase &db, MemberSlice &slice, const QDate &toda
             sink(documentLine(*it, q, today, running));
         });
     } catch (...) {
-        letGo(stop, members);
+        letGoApart(members);
         throw;
     }
-    letGo(stop, members);
+    letGoApart(members);
 }
 
 void documentRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StatementRowSink &sink,
@@ -410,22 +396,19 @@ public:
         : db_(db), slice_(slice), today_(today), issueDates_(!dueDatesOnly), stop_(stop),
           periodFirst_(issueDates_ ? slice.sel.emiFirst : slice.sel.vencFirst),
           periodLast_(issueDates_ ? slice.sel.emiLast : slice.sel.vencLast),
-          range_({{QStringLiteral(":WSOCIO1"), slice.sel.socioFrom}, {QStringLiteral(":WSOCIO2"), slice.sel.socioTo}}),
-          failing_(std::uncaught_exceptions())
+          range_({{QStringLiteral(":WSOCIO1"), slice.sel.socioFrom}, {QStringLiteral(":WSOCIO2"), slice.sel.socioTo}})
     {
     }
-    // On a stop or a failure, what the slice gathered is let go a piece at a time.
+    // What the slice still holds (after a stop or a failure) is let go apart.
     ~AccountingSlice()
     {
-        if (std::uncaught_exceptions() <= failing_)
-            return;
         try {
-            letGo(stop_, lines_);
-            letGo(stop_, priorDebit_);
-            letGo(stop_, priorCredit_);
-            letGo(stop_, slice_.members);
+            letGoApart(lines_);
+            letGoApart(priorDebit_);
+            letGoApart(priorCredit_);
+            letGoApart(slice_.members);
         } catch (...) {
-            // Failing already: what is left goes with the containers.
+            // No memory for the worker: what is left goes with the containers.
         }
     }
     AccountingSlice(const AccountingSlice &) = delete;
@@ -445,9 +428,9 @@ public:
             memberLines(socio, particulars(NamedRow{names, q}), *it, sink);
             lines_.erase(it);   // freed member by member, between the stop questions
         });
-        letGo(stop_, lines_);   // those of members not listed
-        letGo(stop_, priorDebit_);
-        letGo(stop_, priorCredit_);
+        letGoApart(lines_);   // those of members not listed
+        letGoApart(priorDebit_);
+        letGoApart(priorCredit_);
     }
 
 private:
@@ -584,7 +567,6 @@ private:
     const db::Params range_;
     QHash<int, QVector<Line>> lines_;
     QHash<int, Money4> priorDebit_, priorCredit_;
-    const int failing_;
 };
 
 void accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,

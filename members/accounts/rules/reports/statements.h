@@ -23,9 +23,8 @@ struct StatementSelection {
     bool history = false;        // document statement: every document and its payment lines
     // The statements read their members a slice of this many at a time, in their order, each
     // slice's documents and receipts with it: no statement runs long or reads much, and a stop
-    // lets go of one slice. 0: the backend's own (SQLite 500; PostgreSQL the whole selection in
-    // one slice: its server reads a range of members' documents through the date indexes or a
-    // scan of every document, so that each slice would cost nearly what the whole does).
+    // lets go of one slice. 0: the backend's own (db::dialect::partiesPerSlice: SQLite 500,
+    // PostgreSQL the whole selection in one slice).
     int membersPerSlice = 0;
 };
 
