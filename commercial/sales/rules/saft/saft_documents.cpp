@@ -282,24 +282,14 @@ std::vector<rz::db::Params> Run::spans() const
 template <typename Each>
 bool Run::forEachCursorRow(const QString &sql, const rz::db::Params &params, Each &&each)
 {
-    // The server sorts behind the cursor once, as a plain read would; each batch is fetched with
-    // the screen alive (the first waits for the sort), a stop cancels it.
-    const qint64 batch = std::max<qint64>(1, Export::documentsPerRead);
-    rz::db::run(db_, QStringLiteral("DECLARE SAFT_ROWS NO SCROLL CURSOR FOR ") + sql, params);
-    const QString fetch = QStringLiteral("FETCH %1 FROM SAFT_ROWS").arg(batch);
-    bool whole = true;
-    for (;;) {
-        const QVector<QVariantList> rows = rz::db::rows(db_, fetch);
-        for (const QVariantList &row : rows)
-            if (!each(row)) {
-                whole = false;
-                break;
-            }
-        if (!whole || rows.size() < batch)
-            break;
-    }
-    rz::db::run(db_, QStringLiteral("CLOSE SAFT_ROWS"));
-    return whole;
+    // The server plans the read as a plain statement would be (no cursor: the whole of its rows
+    // wanted) and sends the rows as they come, each taken with the screen alive; a stop cancels
+    // it, and so does a read left early (the run then ends).
+    rz::db::StreamedRows q(db_, sql, params);
+    while (q.next())
+        if (!each(q.row()))
+            return false;
+    return true;
 }
 
 template <typename Each>

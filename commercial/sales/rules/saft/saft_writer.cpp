@@ -450,14 +450,10 @@ void Writer::cancel()
                                    aside_};
     aside_ = -1;
     diverting_ = false;
-    if (txt_) {
-        txt_->cancelWriting();
-        txt_->commit();   // with writing cancelled this only drops the temporary file
-    }
-    if (xml_) {
-        xml_->cancelWriting();
-        xml_->commit();
-    }
+    // Each part goes with its device, never through a cancelled commit: that would first make
+    // the part durable (seconds for a busy year's) with the screen waiting.
+    txt_.reset();
+    xml_.reset();
     closeAside(held);
     used_ = 0;
     failed_ = true;
