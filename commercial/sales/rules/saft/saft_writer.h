@@ -65,7 +65,9 @@ char *cp1252Chars(QStringView text, char *out);
 char *escapedChars(QStringView text, char *out);
 
 // The number forms above into a character buffer (at least kNumberChars long); the count written.
-constexpr int kNumberChars = 48;
+// The longest is a double in plain notation: 309 digits before the point, or the 15 of the
+// smallest after 323 zeros.
+constexpr int kNumberChars = 360;
 int generalChars(double v, char *out);
 int unitsChars(qint64 units, int minDecimals, char *out);
 int twoDecimalsChars(double v, char *out);
