@@ -21,6 +21,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <fcntl.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <string>
 #include <unistd.h>
@@ -169,122 +170,65 @@ void appendf(std::string &out, const char *format, ...)
     out.append(line, std::size_t(std::min<int>(n, sizeof line - 1)));
 }
 
-QByteArray text(const QVariant &v)
-{
-    return v.toString().trimmed().toLatin1();
-}
-
 struct PlainRun {
     qint64 lines = 0;
     QString txt, xml;
 };
 
-// The plainest fast way to the same invoices' text: the same rows read by one plain statement,
-// each invoice's text printed with formatted output into a buffer that goes to the file and its
-// copy as it fills, both made durable at the end. The master files (a few thousand rows) are left
-// out.
-PlainRun plainExport(const QSqlDatabase &club, const QString &folder)
-{
-    PlainRun run;
-    run.txt = QDir(folder).filePath(QStringLiteral("plain.txt"));
-    run.xml = QDir(folder).filePath(QStringLiteral("plain.XML"));
-    const int files[2] = {::open(QFile::encodeName(run.txt).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
-                          ::open(QFile::encodeName(run.xml).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600)};
-    std::string out;
-    out.reserve(1 << 21);
-    const auto flush = [&] {
-        for (const int f : files)
-            if (::write(f, out.data(), out.size()) != ssize_t(out.size()))
-                std::printf("plain write failed\n");
-        out.clear();
-    };
-    QHash<int, QByteArray> taxCodes;
+// The rows of the plain statement straight from the database's own library, each column as the
+// text needs it (no Qt layer on the way): SQLite's statement, stepped.
+struct SqliteSource {
+    sqlite3_stmt *q = nullptr;
+    bool next() { return sqlite3_step(q) == SQLITE_ROW; }
+    bool isNull(int i) const { return sqlite3_column_type(q, i) == SQLITE_NULL; }
+    const char *text(int i) const
     {
-        QSqlQuery t = db::exec(club, QStringLiteral("SELECT CODIGO, TIPO FROM IVA"));
-        while (t.next())
-            taxCodes.insert(t.value(0).toInt(), text(t.value(1)));
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(q, i));
+        return p ? p : "";
     }
-    QSqlQuery q = yearRows(club);
-    std::array<QVariant, kHeaderColumns> r;   // the invoice being written
-    QByteArray date;
-    bool inInvoice = false;
-    const auto endInvoice = [&] {
-        const double tax = r[5].toDouble(), net = r[6].toDouble();
-        appendf(out, "     <DocumentTotals>\r\n      <TaxPayable>%.2f</TaxPayable>\r\n      <NetTotal>%.2f</NetTotal>\r\n"
-                     "      <GrossTotal>%.2f</GrossTotal>\r\n     </DocumentTotals>\r\n   </Invoice>\r\n", tax, net, net + tax);
-        if (out.size() >= (1 << 20))
-            flush();
-    };
-    const auto address = [&](const char *tag, const QByteArray &detail, const QVariant &city, const QVariant &postal,
-                             const QVariant &region, const QVariant &country) {
-        appendf(out, "    <%s>\r\n     <DeliveryID> </DeliveryID>\r\n     <Address>\r\n      <BuildingNumber> </BuildingNumber>\r\n"
-                     "      <StreetName> </StreetName>\r\n      <AddressDetail>%s</AddressDetail>\r\n      <City>%s</City>\r\n"
-                     "      <PostalCode>%s</PostalCode>\r\n", tag, detail.constData(), text(city).constData(), text(postal).constData());
-        if (!text(region).isEmpty())
-            appendf(out, "      <Region>%s</Region>\r\n", text(region).constData());
-        appendf(out, "      <Country>%s</Country>\r\n     </Address>\r\n    </%s>\r\n", text(country).constData(), tag);
-    };
-    while (q.next()) {
-        if (!inInvoice || q.value(2) != r[2] || q.value(1) != r[1] || q.value(0) != r[0]) {
-            if (inInvoice)
-                endInvoice();
-            for (int i = 0; i < kHeaderColumns; ++i)
-                r[i] = q.value(i);
-            inInvoice = true;
-            const QDate d = r[3].toDate();
-            date = d.toString(Qt::ISODate).toLatin1();
-            appendf(out, "   <Invoice>\r\n    <InvoiceNo>FT %d/%lld</InvoiceNo>\r\n    <InvoiceStatus>N</InvoiceStatus>\r\n"
-                         "    <Hash>0</Hash>\r\n    <HashControl> </HashControl>\r\n    <Period>%d</Period>\r\n"
-                         "    <InvoiceDate>%s</InvoiceDate>\r\n    <InvoiceType>FT</InvoiceType>\r\n"
-                         "    <SelfBillingIndicator>0</SelfBillingIndicator>\r\n"
-                         "    <SystemEntryDate>%sT%s</SystemEntryDate>\r\n    <CustomerID>%lld</CustomerID>\r\n",
-                    r[1].toInt(), r[2].toLongLong(), d.month(), date.constData(),
-                    r[8].toDate().toString(Qt::ISODate).toLatin1().constData(),
-                    r[9].toDateTime().time().toString(Qt::ISODate).toLatin1().constData(), r[4].toLongLong());
-            if (!text(r[17]).isEmpty() || !text(r[18]).isEmpty())
-                address("ShipTo", text(r[17]), r[19], r[18], QVariant(), r[20]);
-            if (!r[10].isNull()) {
-                const QByteArray more = text(r[12]);
-                address("ShipFrom", more.isEmpty() ? text(r[11]) : text(r[11]) + ", " + more, r[14], r[13], r[15], r[16]);
+    long long integer(int i) const { return sqlite3_column_int64(q, i); }
+    double real(int i) const { return sqlite3_column_double(q, i); }
+};
+
+// PostgreSQL's: libpq's rows one at a time as the server sends them, each column as its text.
+struct PgSource {
+    PGconn *conn = nullptr;
+    PGresult *r = nullptr;
+    ~PgSource() { PQclear(r); }
+    bool next()
+    {
+        for (;;) {
+            PQclear(r);
+            r = PQgetResult(conn);
+            if (!r)
+                return false;
+            const ExecStatusType status = PQresultStatus(r);
+            if (status == PGRES_SINGLE_TUPLE)
+                return true;
+            if (status != PGRES_TUPLES_OK) {
+                std::printf("plain read failed: %s\n", PQresultErrorMessage(r));
+                std::exit(2);
             }
         }
-        const int c = kHeaderColumns;
-        if (q.isNull(c))
-            continue;
-        ++run.lines;
-        const QByteArray product = text(q.value(c + 1)), description = text(q.value(c + 2));
-        const double gross = q.value(c + 6).toDouble(), net = q.value(c + 7).toDouble();
-        appendf(out, "    <Line>\r\n     <LineNumber>%d</LineNumber>\r\n     <ProductCode>%s</ProductCode>\r\n"
-                     "     <ProductDescription>%s</ProductDescription>\r\n     <Quantity>%.15g</Quantity>\r\n"
-                     "     <UnitOfMeasure>%s</UnitOfMeasure>\r\n     <UnitPrice>%.15g</UnitPrice>\r\n",
-                q.value(c).toInt(), product.constData(), description.constData(), q.value(c + 3).toDouble(),
-                text(q.value(c + 4)).constData(), q.value(c + 5).toDouble());
-        appendf(out, "     <TaxPointDate>%s</TaxPointDate>\r\n     <Description>%s</Description>\r\n"
-                     "     <CreditAmount>%.15g</CreditAmount>\r\n     <Tax>\r\n      <TaxType>IVA</TaxType>\r\n"
-                     "      <TaxCountryRegion>PT</TaxCountryRegion>\r\n      <TaxCode>%s</TaxCode>\r\n"
-                     "      <TaxPercentage>%.2f</TaxPercentage>\r\n     </Tax>\r\n"
-                     "     <SettlementAmount>%.2f</SettlementAmount>\r\n     </Line>\r\n",
-                date.constData(), description.constData(), net, taxCodes.value(q.value(c + 9).toInt()).constData(),
-                q.value(c + 8).toDouble(), gross - net);
     }
-    if (inInvoice)
-        endInvoice();
-    flush();
-    for (const int f : files) {
-        ::fsync(f);
-        ::close(f);
-    }
-    return run;
-}
+    bool isNull(int i) const { return PQgetisnull(r, 0, i); }
+    const char *text(int i) const { return PQgetvalue(r, 0, i); }
+    long long integer(int i) const { return std::strtoll(text(i), nullptr, 10); }
+    double real(int i) const { return std::strtod(text(i), nullptr); }
+};
 
-// The same on SQLite, with nothing between the statement and the text: the library's own calls
-// read each column as the value the text needs, no Qt layer on the way.
-PlainRun plainExportSqlite(const QSqlDatabase &club, const QString &folder)
+// The plainest fast way to the same invoices' text: the same rows read by one plain statement
+// straight from the library, each invoice's text printed with formatted output into a buffer that
+// goes to the file and its copy as it fills, both made durable at the end. The master files (a
+// few thousand rows) are left out. Dates come as ISO text on both databases ("2010-01-10" or
+// "2010-01-10 00:00:00"): the date is its first ten characters, the time of the opening the
+// eight after the eleventh.
+template <typename Source>
+PlainRun plainStraight(Source &q, const std::string (&taxCodes)[3], const QString &folder)
 {
     PlainRun run;
     run.txt = QDir(folder).filePath(QStringLiteral("plain.txt"));
     run.xml = QDir(folder).filePath(QStringLiteral("plain.XML"));
-    sqlite3 *h = *static_cast<sqlite3 *const *>(club.driver()->handle().constData());
     const int files[2] = {::open(QFile::encodeName(run.txt).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
                           ::open(QFile::encodeName(run.xml).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600)};
     std::string out;
@@ -295,26 +239,9 @@ PlainRun plainExportSqlite(const QSqlDatabase &club, const QString &folder)
                 std::printf("plain write failed\n");
         out.clear();
     };
-    std::string taxCodes[3];
-    sqlite3_stmt *t = nullptr;
-    sqlite3_prepare_v2(h, "SELECT CODIGO, TIPO FROM IVA", -1, &t, nullptr);
-    while (sqlite3_step(t) == SQLITE_ROW)
-        if (const int code = sqlite3_column_int(t, 0); code >= 0 && code < 3)
-            taxCodes[code] = reinterpret_cast<const char *>(sqlite3_column_text(t, 1));
-    sqlite3_finalize(t);
-    std::string sql = kRowsSql;
-    sql.replace(sql.find(":D1"), 3, "'2010-01-01'");
-    sql.replace(sql.find(":D2"), 3, "'2011-01-01'");
-    sqlite3_stmt *q = nullptr;
-    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &q, nullptr) != SQLITE_OK) {
-        std::printf("plain prepare failed: %s\n", sqlite3_errmsg(h));
-        std::exit(2);
-    }
     // A column's text with its blanks trimmed ("" for NULL).
-    const auto col = [q](int i) {
-        const char *p = reinterpret_cast<const char *>(sqlite3_column_text(q, i));
-        if (!p)
-            return std::string();
+    const auto col = [&q](int i) {
+        const char *p = q.text(i);
         const char *e = p + std::strlen(p);
         while (*p == ' ')
             ++p;
@@ -341,9 +268,9 @@ PlainRun plainExportSqlite(const QSqlDatabase &club, const QString &folder)
             appendf(out, "      <Region>%s</Region>\r\n", region.c_str());
         appendf(out, "      <Country>%s</Country>\r\n     </Address>\r\n    </%s>\r\n", country.c_str(), tag);
     };
-    while (sqlite3_step(q) == SQLITE_ROW) {
-        const long long nro = sqlite3_column_int64(q, 2), s = sqlite3_column_int64(q, 1);
-        const char *type = reinterpret_cast<const char *>(sqlite3_column_text(q, 0));
+    while (q.next()) {
+        const long long nro = q.integer(2), s = q.integer(1);
+        const char *type = q.text(0);
         if (!inInvoice || nro != docnro || s != serie || tipdoc != type) {
             if (inInvoice)
                 endInvoice();
@@ -351,49 +278,44 @@ PlainRun plainExportSqlite(const QSqlDatabase &club, const QString &folder)
             tipdoc = type;
             serie = s;
             docnro = nro;
-            tax = sqlite3_column_double(q, 5);
-            net = sqlite3_column_double(q, 6);
-            // Dates are stored as ISO text: the date is its first ten characters, the time of
-            // the opening the eight after the "T".
-            date.assign(reinterpret_cast<const char *>(sqlite3_column_text(q, 3)), 10);
-            const std::string opened(reinterpret_cast<const char *>(sqlite3_column_text(q, 8)), 10);
-            const std::string at(reinterpret_cast<const char *>(sqlite3_column_text(q, 9)) + 11, 8);
+            tax = q.real(5);
+            net = q.real(6);
+            date.assign(q.text(3), 10);
+            const std::string opened(q.text(8), 10);
+            const std::string at(q.text(9) + 11, 8);
             appendf(out, "   <Invoice>\r\n    <InvoiceNo>FT %lld/%lld</InvoiceNo>\r\n    <InvoiceStatus>N</InvoiceStatus>\r\n"
                          "    <Hash>0</Hash>\r\n    <HashControl> </HashControl>\r\n    <Period>%d</Period>\r\n"
                          "    <InvoiceDate>%s</InvoiceDate>\r\n    <InvoiceType>FT</InvoiceType>\r\n"
                          "    <SelfBillingIndicator>0</SelfBillingIndicator>\r\n"
                          "    <SystemEntryDate>%sT%s</SystemEntryDate>\r\n    <CustomerID>%lld</CustomerID>\r\n",
-                    serie, docnro, std::atoi(date.c_str() + 5), date.c_str(), opened.c_str(), at.c_str(),
-                    sqlite3_column_int64(q, 4));
+                    serie, docnro, std::atoi(date.c_str() + 5), date.c_str(), opened.c_str(), at.c_str(), q.integer(4));
             const std::string shipDetail = col(17), shipPostal = col(18);
             if (!shipDetail.empty() || !shipPostal.empty())
                 address("ShipTo", shipDetail, col(19), shipPostal, std::string(), col(20));
-            if (sqlite3_column_type(q, 10) != SQLITE_NULL) {
+            if (!q.isNull(10)) {
                 const std::string first = col(11), more = col(12);
                 address("ShipFrom", more.empty() ? first : first + ", " + more, col(14), col(13), col(15), col(16));
             }
         }
         const int c = kHeaderColumns;
-        if (sqlite3_column_type(q, c) == SQLITE_NULL)
+        if (q.isNull(c))
             continue;
         ++run.lines;
         const std::string product = col(c + 1), description = col(c + 2);
-        const double gross = sqlite3_column_double(q, c + 6), lineNet = sqlite3_column_double(q, c + 7);
-        const int code = sqlite3_column_int(q, c + 9);
-        appendf(out, "    <Line>\r\n     <LineNumber>%d</LineNumber>\r\n     <ProductCode>%s</ProductCode>\r\n"
+        const double gross = q.real(c + 6), lineNet = q.real(c + 7);
+        const long long code = q.integer(c + 9);
+        appendf(out, "    <Line>\r\n     <LineNumber>%lld</LineNumber>\r\n     <ProductCode>%s</ProductCode>\r\n"
                      "     <ProductDescription>%s</ProductDescription>\r\n     <Quantity>%.15g</Quantity>\r\n"
                      "     <UnitOfMeasure>%s</UnitOfMeasure>\r\n     <UnitPrice>%.15g</UnitPrice>\r\n",
-                sqlite3_column_int(q, c), product.c_str(), description.c_str(), sqlite3_column_double(q, c + 3),
-                col(c + 4).c_str(), sqlite3_column_double(q, c + 5));
+                q.integer(c), product.c_str(), description.c_str(), q.real(c + 3), col(c + 4).c_str(), q.real(c + 5));
         appendf(out, "     <TaxPointDate>%s</TaxPointDate>\r\n     <Description>%s</Description>\r\n"
                      "     <CreditAmount>%.15g</CreditAmount>\r\n     <Tax>\r\n      <TaxType>IVA</TaxType>\r\n"
                      "      <TaxCountryRegion>PT</TaxCountryRegion>\r\n      <TaxCode>%s</TaxCode>\r\n"
                      "      <TaxPercentage>%.2f</TaxPercentage>\r\n     </Tax>\r\n"
                      "     <SettlementAmount>%.2f</SettlementAmount>\r\n     </Line>\r\n",
                 date.c_str(), description.c_str(), lineNet, code >= 0 && code < 3 ? taxCodes[code].c_str() : "",
-                sqlite3_column_double(q, c + 8), gross - lineNet);
+                q.real(c + 8), gross - lineNet);
     }
-    sqlite3_finalize(q);
     if (inInvoice)
         endInvoice();
     flush();
@@ -402,6 +324,50 @@ PlainRun plainExportSqlite(const QSqlDatabase &club, const QString &folder)
         ::close(f);
     }
     return run;
+}
+
+PlainRun plainExportSqlite(const QSqlDatabase &club, const QString &folder)
+{
+    sqlite3 *h = *static_cast<sqlite3 *const *>(club.driver()->handle().constData());
+    std::string taxCodes[3];
+    sqlite3_stmt *t = nullptr;
+    sqlite3_prepare_v2(h, "SELECT CODIGO, TIPO FROM IVA", -1, &t, nullptr);
+    while (sqlite3_step(t) == SQLITE_ROW)
+        if (const int code = sqlite3_column_int(t, 0); code >= 0 && code < 3)
+            taxCodes[code] = reinterpret_cast<const char *>(sqlite3_column_text(t, 1));
+    sqlite3_finalize(t);
+    std::string sql = kRowsSql;
+    sql.replace(sql.find(":D1"), 3, "'2010-01-01'");
+    sql.replace(sql.find(":D2"), 3, "'2011-01-01'");
+    SqliteSource q;
+    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &q.q, nullptr) != SQLITE_OK) {
+        std::printf("plain prepare failed: %s\n", sqlite3_errmsg(h));
+        std::exit(2);
+    }
+    PlainRun run = plainStraight(q, taxCodes, folder);
+    sqlite3_finalize(q.q);
+    return run;
+}
+
+PlainRun plainExportPg(const QSqlDatabase &club, const QString &folder)
+{
+    PGconn *conn = *static_cast<PGconn *const *>(club.driver()->handle().constData());
+    std::string taxCodes[3];
+    PGresult *t = PQexec(conn, "SELECT CODIGO, TIPO FROM IVA");
+    for (int i = 0; i < PQntuples(t); ++i)
+        if (const int code = std::atoi(PQgetvalue(t, i, 0)); code >= 0 && code < 3)
+            taxCodes[code] = PQgetvalue(t, i, 1);
+    PQclear(t);
+    std::string sql = kRowsSql;
+    sql.replace(sql.find(":D1"), 3, "'2010-01-01'");
+    sql.replace(sql.find(":D2"), 3, "'2011-01-01'");
+    PgSource q;
+    q.conn = conn;
+    if (!PQsendQuery(conn, sql.c_str()) || !PQsetSingleRowMode(conn)) {
+        std::printf("plain read failed: %s\n", PQerrorMessage(conn));
+        std::exit(2);
+    }
+    return plainStraight(q, taxCodes, folder);
 }
 
 // Whether the plain run wrote the export's invoices byte for byte: the file's invoices section
@@ -522,7 +488,7 @@ int main(int argc, char **argv)
     PlainRun plain;
     const bool sqlite = db::isSqlite(club);
     const double plainMs = bench::bestMs(1, [&] {
-        plain = sqlite ? plainExportSqlite(club, dbs.folderRoot()) : plainExport(club, dbs.folderRoot());
+        plain = sqlite ? plainExportSqlite(club, dbs.folderRoot()) : plainExportPg(club, dbs.folderRoot());
     });
     const double plainMb = bench::memory().allocatedPeakMb();
 

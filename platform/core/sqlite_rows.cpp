@@ -5,6 +5,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QTime>
+#include <algorithm>
 #include <sqlite3.h>
 
 #include "statement_watch.h"
@@ -162,6 +163,12 @@ QString SqliteRows::toString(int i) const
 {
     switch (sqlite3_column_type(stmt_, i)) {
     case SQLITE_TEXT: {
+        // Text of ASCII only (most stored text) is the same in every encoding: it is taken as
+        // stored, without SQLite's conversion to UTF-16 on the way.
+        const auto *u = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, i));
+        const qsizetype n = sqlite3_column_bytes(stmt_, i);
+        if (std::all_of(u, u + n, [](char c) { return uchar(c) < 0x80; }))
+            return QString::fromLatin1(u, n);
         const auto *p = sqlite3_column_text16(stmt_, i);
         return QString(static_cast<const QChar *>(p), sqlite3_column_bytes16(stmt_, i) / qsizetype(sizeof(QChar)));
     }

@@ -44,14 +44,106 @@ qint64 integer(const rz::db::SqliteRows &q, int i)
 {
     return q.toLongLong(i);
 }
+int intAt(const QVariantList &r, int i)
+{
+    return r.at(i).toInt();
+}
+int intAt(const rz::db::SqliteRows &q, int i)
+{
+    return q.toInt(i);
+}
+double realAt(const QVariantList &r, int i)
+{
+    return r.at(i).toDouble();
+}
+double realAt(const rz::db::SqliteRows &q, int i)
+{
+    return q.toDouble(i);
+}
+bool nullAt(const QVariantList &r, int i)
+{
+    return r.at(i).isNull();
+}
+bool nullAt(const rz::db::SqliteRows &q, int i)
+{
+    return q.isNull(i);
+}
+
+// SQLite keeps a date as the text "2010-03-05" and a date and time as "2010-03-05T14:05:09":
+// read by their digits, they give what the value's own reading gives (QDate::fromString), with
+// no value on the way. False for any other text or value: the caller reads it as the value.
+bool digitsAt(QStringView s, qsizetype at, int n, int *out)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = s[at + i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        v = v * 10 + (c - u'0');
+    }
+    *out = v;
+    return true;
+}
+bool storedDate(QStringView s, QDate *d)
+{
+    int y = 0, m = 0, day = 0;
+    if (s.size() < 10 || s[4] != u'-' || s[7] != u'-' || !digitsAt(s, 0, 4, &y) || !digitsAt(s, 5, 2, &m)
+        || !digitsAt(s, 8, 2, &day))
+        return false;
+    *d = QDate(y, m, day);
+    return true;
+}
+bool storedDate(const QVariantList &, int, QDate *)
+{
+    return false;
+}
+bool storedDate(const rz::db::SqliteRows &q, int i, QDate *d)
+{
+    if (!q.isText(i))
+        return false;
+    const QString s = q.toString(i);
+    return s.size() == 10 && storedDate(s, d);
+}
+// The time of a stored "1899-12-30T09:05:00", as the opening's times are kept (on that day, as
+// a local time, the value's reading gives the same time: the day has no change of clock where
+// it is read).
+bool storedTime(const QVariantList &, int, QTime *)
+{
+    return false;
+}
+bool storedTime(const rz::db::SqliteRows &q, int i, QTime *t)
+{
+    static const QDate kDay(1899, 12, 30);
+    static const bool plainDay = QDateTime(kDay, QTime(0, 0)).offsetFromUtc()
+        == QDateTime(kDay, QTime(23, 59, 59)).offsetFromUtc();
+    if (!plainDay || !q.isText(i))
+        return false;
+    const QString s = q.toString(i);
+    QDate d;
+    int h = 0, m = 0, sec = 0;
+    if (s.size() != 19 || s[10] != u'T' || s[13] != u':' || s[16] != u':' || !storedDate(s, &d) || d != kDay
+        || !digitsAt(s, 11, 2, &h) || !digitsAt(s, 14, 2, &m) || !digitsAt(s, 17, 2, &sec) || h > 23 || m > 59 || sec > 59)
+        return false;
+    *t = QTime(h, m, sec);
+    return true;
+}
+// A date column that may hold the zero date of old rows or nothing, as realDate reads it.
+template <typename Row>
+QDate realDateOf(const Row &q, int i)
+{
+    QDate d;
+    if (storedDate(q, i, &d))
+        return d.isValid() && d.year() > 1899 ? d : QDate();
+    return realDate(val(q, i));
+}
 
 // A line's net value (after its discount) in four-decimal units, with the decimals of the line's
 // prices: the stored amount read exactly, rounded half away from zero at the fourth decimal on
 // either database. A document's net total is their sum rounded to cents, and the file writes
 // them so (in cents, where they have more decimals) that they add up to it.
-qint64 lineUnits(const QVariant &netValue)
+qint64 lineUnits(double netValue)
 {
-    return rz::toMoney4(rz::db::money8(netValue), Rounding::fourDecimals()).units();
+    return rz::toMoney4(rz::Money8::fromDouble(netValue), Rounding::fourDecimals()).units();
 }
 
 bool creditType(const QString &tipdoc)
@@ -105,27 +197,31 @@ QString documentStreamSql()
 template <typename Row>
 void readDocument(const Row &q, Doc *d)
 {
-    const QVariant emitted = val(q, cDatemi);
-    const QDateTime emi = emitted.toDateTime();
-    d->datemi = emi.isValid() ? emi.date() : emitted.toDate();
-    d->timeEmi = emi.isValid() ? emi.time() : QTime(0, 0);
+    d->opened = realDateOf(q, cOpened);
+    if (!storedTime(q, cOpenedAt, &d->openedAt))
+        d->openedAt = timeOf(val(q, cOpenedAt));
+    // The emission's time counts only for a document without the opening's date.
+    if (!d->opened.isValid() || !storedDate(q, cDatemi, &d->datemi)) {
+        const QVariant emitted = val(q, cDatemi);
+        const QDateTime emi = emitted.toDateTime();
+        d->datemi = emi.isValid() ? emi.date() : emitted.toDate();
+        d->timeEmi = emi.isValid() ? emi.time() : QTime(0, 0);
+    }
     d->tipdoc = str(q, cTipdoc);
-    d->serie = val(q, cSerie).toInt();
-    d->docnro = val(q, cDocnro).toLongLong();
-    d->clinro = val(q, cClinro).toLongLong();
-    d->valiva = rz::db::money4(val(q, cValiva));
-    d->annulled = val(q, cAnnulled).toInt() != 0;
+    d->serie = intAt(q, cSerie);
+    d->docnro = integer(q, cDocnro);
+    d->clinro = integer(q, cClinro);
+    d->valiva = Money4::fromDouble(realAt(q, cValiva));
+    d->annulled = intAt(q, cAnnulled) != 0;
     d->fixedAssets = str(q, cFixedAssets) == QLatin1String("S");
     d->exempt = str(q, cExempt) == QLatin1String("S");
-    d->codiva = val(q, cCodiva).toInt();
-    d->opened = realDate(val(q, cOpened));
-    d->openedAt = timeOf(val(q, cOpenedAt));
+    d->codiva = intAt(q, cCodiva);
     d->shipDetail = addressLines(str(q, cShip1), str(q, cShip2));
     d->shipPostal = str(q, cShipPostal).trimmed();
     d->shipCity = str(q, cShipCity);
     d->shipRegion = str(q, cShipRegion);
     d->shipCountry = str(q, cShipCountry).trimmed().toUpper();
-    d->shipFromFound = !val(q, cFromCode).isNull();
+    d->shipFromFound = !nullAt(q, cFromCode);
     d->fromDetail = addressLines(str(q, cFrom1), str(q, cFrom2));
     d->fromPostal = str(q, cFromPostal).trimmed();
     d->fromCity = str(q, cFromCity);
@@ -136,23 +232,22 @@ void readDocument(const Row &q, Doc *d)
 template <typename Row>
 void readSaftLine(const Row &q, Line *l)
 {
-    l->detail = val(q, cDetail).toInt();
+    l->detail = intAt(q, cDetail);
     l->article = str(q, cTiporeg) == QLatin1String("A");
     l->artigo = str(q, cArtigo);
     l->designacao = str(q, cDesignacao);
-    l->quantid = val(q, cQuantid).toDouble();
+    l->quantid = realAt(q, cQuantid);
     l->unvend = str(q, cUnvend);
-    l->preco = val(q, cPreco).toDouble();
-    l->gross = rz::db::money4(val(q, cGross));
-    l->units = lineUnits(val(q, cNet));
-    l->prciva = val(q, cPrciva).toDouble();
-    const QVariant codiva = val(q, cLineCodiva), prciva = val(q, cPrciva);
-    l->codiva = codiva.toInt();
-    l->noCode = codiva.isNull();
-    l->noRate = prciva.isNull();
-    l->guinro = val(q, cGuinro).toLongLong();
+    l->preco = realAt(q, cPreco);
+    l->gross = Money4::fromDouble(realAt(q, cGross));
+    l->units = lineUnits(realAt(q, cNet));
+    l->prciva = realAt(q, cPrciva);
+    l->codiva = intAt(q, cLineCodiva);
+    l->noCode = nullAt(q, cLineCodiva);
+    l->noRate = nullAt(q, cPrciva);
+    l->guinro = integer(q, cGuinro);
     // The delivery note's date matters only for a line that came from one.
-    l->guidata = l->guinro != 0 ? realDate(val(q, cGuidata)) : QDate();
+    l->guidata = l->guinro != 0 ? realDateOf(q, cGuidata) : QDate();
 }
 
 // "2010-01-10T14:05:09" into out; the count written.
@@ -187,24 +282,14 @@ std::vector<rz::db::Params> Run::spans() const
 template <typename Each>
 bool Run::forEachCursorRow(const QString &sql, const rz::db::Params &params, Each &&each)
 {
-    // The server sorts behind the cursor once, as a plain read would; each batch is fetched with
-    // the screen alive (the first waits for the sort), a stop cancels it.
-    const qint64 batch = std::max<qint64>(1, Export::documentsPerRead);
-    rz::db::run(db_, QStringLiteral("DECLARE SAFT_ROWS NO SCROLL CURSOR FOR ") + sql, params);
-    const QString fetch = QStringLiteral("FETCH %1 FROM SAFT_ROWS").arg(batch);
-    bool whole = true;
-    for (;;) {
-        const QVector<QVariantList> rows = rz::db::rows(db_, fetch);
-        for (const QVariantList &row : rows)
-            if (!each(row)) {
-                whole = false;
-                break;
-            }
-        if (!whole || rows.size() < batch)
-            break;
-    }
-    rz::db::run(db_, QStringLiteral("CLOSE SAFT_ROWS"));
-    return whole;
+    // The server plans the read as a plain statement would be (no cursor: the whole of its rows
+    // wanted) and sends the rows as they come, each taken with the screen alive; a stop cancels
+    // it, and so does a read left early (the run then ends).
+    rz::db::StreamedRows q(db_, sql, params);
+    while (q.next())
+        if (!each(q.row()))
+            return false;
+    return true;
 }
 
 template <typename Each>
@@ -307,11 +392,11 @@ void Run::linePass()
             any = true;
         }
         if (counted)
-            exact += lineUnits(val(q, 3));
+            exact += lineUnits(realAt(q, 3));
         articlesGone_ = articlesGone_ || integer(q, 5) != 0;
-        if (!val(q, 6).isNull()) {
-            const QVariant rate = val(q, 7);
-            const LineRate pair{int(integer(q, 6)), rate.isNull(), rate.isNull() ? 0.0 : rate.toDouble()};
+        if (!nullAt(q, 6)) {
+            const bool noRate = nullAt(q, 7);
+            const LineRate pair{int(integer(q, 6)), noRate, noRate ? 0.0 : realAt(q, 7)};
             if (!anyRate || pair < lastRate || lastRate < pair) {
                 lineRates_.insert(pair);
                 lastRate = pair;
@@ -351,8 +436,8 @@ QString Run::invoices(Writer &w)
     bool inDocument = false;
     QString stop;
     const bool whole = forEachRow(sql, [&](const auto &q) {
-        const qint64 docnro = val(q, cDocnro).toLongLong();
-        if (!inDocument || docnro != d.docnro || val(q, cSerie).toInt() != d.serie || str(q, cTipdoc) != d.tipdoc) {
+        const qint64 docnro = integer(q, cDocnro);
+        if (!inDocument || docnro != d.docnro || intAt(q, cSerie) != d.serie || str(q, cTipdoc) != d.tipdoc) {
             if (inDocument) {
                 stop = invoice(w, d, docLines);
                 if (!stop.isEmpty())
@@ -363,7 +448,7 @@ QString Run::invoices(Writer &w)
             docLines.clear();
             inDocument = true;
         }
-        if (!val(q, cDetail).isNull()) {
+        if (!nullAt(q, cDetail)) {
             docLines.emplace_back();
             readSaftLine(q, &docLines.back());
         }
@@ -400,22 +485,22 @@ void Run::invoiceHead(Writer &w, const Doc &d, const QString &number, bool credi
     w.element(4, "SystemEntryDate", std::string_view(entry, std::size_t(entryLength)));
     w.integerElement(4, "CustomerID", d.clinro);
     if (d.tipdoc == QLatin1String("1") || d.tipdoc == QLatin1String("2") || d.tipdoc == QLatin1String("3")) {
-        auto ship = [&](const char *tag, const QString &detail, const QString &city, const QString &postal,
-                        const QString &region, const QString &country) {
-            w.line(QStringLiteral("    <") + QLatin1String(tag) + QLatin1Char('>'));
+        auto ship = [&](const char *start, const char *end, const QString &detail, const QString &city,
+                        const QString &postal, const QString &region, const QString &country) {
+            w.line(start);
             w.line("     <DeliveryID> </DeliveryID>");
             w.line("     <Address>");
             // An empty district leaves the optional region out.
             address(w, 6, detail, city, postal, region, countryCodes().contains(country) ? country : kUnknown,
                     !region.trimmed().isEmpty());
             w.line("     </Address>");
-            w.line(QStringLiteral("    </") + QLatin1String(tag) + QLatin1Char('>'));
+            w.line(end);
         };
         // A delivery address or loading place that is not there leaves its element out.
         if (!clean(d.shipDetail).trimmed().isEmpty() || !d.shipPostal.isEmpty())
-            ship("ShipTo", d.shipDetail, d.shipCity, d.shipPostal, d.shipRegion, d.shipCountry);
+            ship("    <ShipTo>", "    </ShipTo>", d.shipDetail, d.shipCity, d.shipPostal, d.shipRegion, d.shipCountry);
         if (d.shipFromFound)
-            ship("ShipFrom", d.fromDetail, d.fromCity, d.fromPostal, d.fromRegion, d.fromCountry);
+            ship("    <ShipFrom>", "    </ShipFrom>", d.fromDetail, d.fromCity, d.fromPostal, d.fromRegion, d.fromCountry);
     }
 }
 

@@ -65,9 +65,8 @@ void Run::header(Writer &w)
 void Run::address(Writer &w, int indent, const QString &detail, const QString &city, const QString &postal,
                   const QString &region, const QString &country, bool withRegion)
 {
-    const QString pad(indent, QLatin1Char(' '));
-    w.line(pad + QStringLiteral("<BuildingNumber> </BuildingNumber>"));
-    w.line(pad + QStringLiteral("<StreetName> </StreetName>"));
+    w.element(indent, "BuildingNumber", std::string_view(" "));
+    w.element(indent, "StreetName", std::string_view(" "));
     w.element(indent, "AddressDetail", fit(orElse(clean(detail), kUnknown), 60));
     w.element(indent, "City", fit(orElse(clean(city), kUnknown), 50));
     w.element(indent, "PostalCode", fit(orElse(postal, kUnknown), 20));

@@ -139,11 +139,11 @@ private:
     std::vector<rz::db::Params> spans() const;
     // Hands every row of a period's read to `each` (bool(row): false ends it early), in the
     // statement's order; false when `each` ended it. SQLite reads a span of dates a statement;
-    // PostgreSQL sorts the period once behind a cursor and hands its rows a batch a fetch.
+    // PostgreSQL reads the period in one statement whose rows it sends as they come.
     template <typename Each>
     bool forEachRow(const QString &sql, Each &&each);
     // The same for a read of a master file (no period), each row as its first `columns` values.
-    // On PostgreSQL both go through a cursor, each fetch under the statement watch.
+    // On PostgreSQL both are streamed reads under the statement watch.
     bool forEachMasterRow(const QString &sql, int columns, const std::function<bool(const QVariantList &)> &each);
     template <typename Each>
     bool forEachCursorRow(const QString &sql, const rz::db::Params &params, Each &&each);

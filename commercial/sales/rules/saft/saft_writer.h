@@ -18,6 +18,7 @@
 #include <QSaveFile>
 #include <QString>
 #include <QStringView>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -56,9 +57,17 @@ QString dateForm(const QDate &d);
 void appendCp1252(QByteArray &out, const QString &text);
 // escape() and appendCp1252() in one pass: the value as element text in windows-1252 bytes.
 void appendEscaped(QByteArray &out, QStringView text);
+// The same two into a character buffer with room for kMaxBytesPerUnit bytes a unit of the text
+// (a character reference "&#65533;"; a pair of units takes at most "&#1114111;"): the end of
+// what was written.
+constexpr qsizetype kMaxBytesPerUnit = 8;
+char *cp1252Chars(QStringView text, char *out);
+char *escapedChars(QStringView text, char *out);
 
 // The number forms above into a character buffer (at least kNumberChars long); the count written.
-constexpr int kNumberChars = 48;
+// The longest is a double in plain notation: 309 digits before the point, or the 15 of the
+// smallest after 323 zeros.
+constexpr int kNumberChars = 360;
 int generalChars(double v, char *out);
 int unitsChars(qint64 units, int minDecimals, char *out);
 int twoDecimalsChars(double v, char *out);
@@ -85,8 +94,10 @@ public:
     // A line of plain ASCII that needs no escaping (fixed tags), followed by CR LF.
     void line(std::string_view ascii)
     {
-        buf_.append(ascii.data(), qsizetype(ascii.size()));
-        buf_.append("\r\n", 2);
+        char *p = room(qsizetype(ascii.size()) + 2);
+        std::memcpy(p, ascii.data(), ascii.size());
+        std::memcpy(p + ascii.size(), "\r\n", 2);
+        used_ += qsizetype(ascii.size()) + 2;
         flushIfFull();
     }
     void line(const char *ascii) { line(std::string_view(ascii)); }
@@ -134,14 +145,25 @@ private:
     bool flush();
     void flushIfFull()
     {
-        if (buf_.size() >= kFlushAt)
+        if (used_ >= kFlushAt)
             flush();
     }
+    // Room for n more bytes at the end of the buffer (written out first when it lacks it): where
+    // they go. The caller adds what it wrote to used_.
+    char *room(qsizetype n)
+    {
+        if (used_ + n > buf_.size())
+            makeRoom(n);
+        return data_ + used_;
+    }
+    void makeRoom(qsizetype n);
     // Makes both parts durable beside the caller, who waits through `waiting`; false when it
     // asked to stop (the disk then finishes on its own).
     bool syncAside(const std::function<bool()> &waiting);
-    void startTag(int indent, const char *name);
-    void endTag(const char *name, const char *after);
+    // Start tag, the value `put` writes at the pointer it is given (at most valueBytes bytes; it
+    // returns the end of them), end tag, `after`, CR LF.
+    template <typename Put>
+    void tagged(int indent, const char *name, qsizetype valueBytes, const char *after, Put &&put);
     // The buffer is written out to both files once it holds this much.
     static constexpr qsizetype kFlushAt = 1024 * 1024;
     void step(SwitchStep s) const
@@ -151,7 +173,10 @@ private:
     }
     QString base_;
     std::unique_ptr<QSaveFile> txt_, xml_;
+    // The buffer: its first used_ bytes are written, the rest is room (it is never shrunk).
     QByteArray buf_;
+    char *data_ = nullptr;
+    qsizetype used_ = 0;
     int aside_ = -1;          // the set-aside section's file
     bool diverting_ = false;  // the buffer goes to it
     QString error_;
