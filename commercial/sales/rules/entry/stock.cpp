@@ -9,6 +9,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/sqlite_rows.h"
 #include "platform/core/statement_watch.h"
 
 namespace rz::commercial::sales {
@@ -391,17 +392,57 @@ QHash<int, StoreBalance> readStoreOpenings(const QSqlDatabase &db, const QString
 }
 
 // The article's movements of the year in the order they are valued.
+constexpr const char *kYearMovementsSql = "SELECT DOCNRO, DETAIL, SEQNRO, ARMNRO_1, TRSCOD, ARTIGOSMES, DATMOV, QUANTIDADE, PRECO, "
+                                          "VALOR, EXIQTD, EXIVAL, PMC, PUE, TRSDESCRI, MES FROM STKMOV WHERE ARTNRO = :WART "
+                                          "AND ANO = :WANO ORDER BY DATMOV, SEQNRO, DOCNRO, DETAIL";
+
+// On SQLite straight from the library (db::SqliteRows), only the columns read converted, into a
+// vector sized by a count first: a year may hold tens of thousands of an article's movements, and
+// read through the driver (every column made a value, the vector grown as it went) they took
+// longer than their re-valuation and write together.
+std::vector<YearMovement> readYearMovementsSqlite(const QSqlDatabase &db, const QString &artigo, const QString &year)
+{
+    std::vector<YearMovement> movs;
+    movs.reserve(size_t(db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM STKMOV WHERE ARTNRO = :WART AND ANO = :WANO"),
+                                   articleYear(artigo, year))
+                            .toLongLong()));
+    db::SqliteRows s(db, QString::fromLatin1(kYearMovementsSql), articleYear(artigo, year));
+    const int datmov = s.column(u"DATMOV"), qty = s.column(u"QUANTIDADE"), price = s.column(u"PRECO"), value = s.column(u"VALOR"),
+              exiqtd = s.column(u"EXIQTD"), exival = s.column(u"EXIVAL"), pmc = s.column(u"PMC"), pue = s.column(u"PUE"),
+              descri = s.column(u"TRSDESCRI"), mes = s.column(u"MES");
+    while (s.next()) {
+        YearMovement &m = movs.emplace_back();
+        m.docnro = s.toInt(0);
+        m.detail = s.toInt(1);
+        m.seq = s.toInt(2);
+        m.arm = s.toInt(3);
+        m.trs = s.toInt(4);
+        m.mesFlag = s.toInt(5);
+        m.date = s.value(datmov).toDate();
+        m.qty = s.toDouble(qty);
+        m.price = Money8::fromDouble(s.toDouble(price));
+        m.value = Money8::fromDouble(s.toDouble(value));
+        m.exiqtd = s.toDouble(exiqtd);
+        m.exival = Money8::fromDouble(s.toDouble(exival));
+        m.pmc = Money8::fromDouble(s.toDouble(pmc));
+        m.pue = Money8::fromDouble(s.toDouble(pue));
+        m.trsdescri = s.toString(descri);
+        m.mes = s.toString(mes);
+    }
+    return movs;
+}
+
 std::vector<YearMovement> readYearMovements(const QSqlDatabase &db, const QString &artigo, const QString &year)
 {
+    if (db::isSqlite(db))
+        return readYearMovementsSqlite(db, artigo, year);
     std::vector<YearMovement> movs;
     // PostgreSQL's rows read whole into the driver, not one at a time as a forward-only read takes
     // them: a year may hold tens of thousands, and one at a time cost twice as long as the values.
     db::checkNotInTick(db);
     QSqlQuery s(db);
-    s.setForwardOnly(db::isSqlite(db));
-    if (!s.prepare(QStringLiteral("SELECT DOCNRO, DETAIL, SEQNRO, ARMNRO_1, TRSCOD, ARTIGOSMES, DATMOV, QUANTIDADE, PRECO, "
-                                  "VALOR, EXIQTD, EXIVAL, PMC, PUE, TRSDESCRI, MES FROM STKMOV WHERE ARTNRO = :WART "
-                                  "AND ANO = :WANO ORDER BY DATMOV, SEQNRO, DOCNRO, DETAIL")))
+    s.setForwardOnly(false);
+    if (!s.prepare(QString::fromLatin1(kYearMovementsSql)))
         throw db::DbError::from(s.lastError(), db);
     for (const auto &[name, value] : articleYear(artigo, year))
         s.bindValue(name, value);

@@ -85,12 +85,22 @@ void addSheetFooter(Report &r, const QString &pageCaption)
         .size(8);
 }
 
-QVariant groupKey(const Row &row, const QString &keyFields)
+namespace {
+// The key of a group on its fields' names (split once, not once a row).
+QString keyOf(const Row &row, const QStringList &fields)
 {
+    if (fields.size() == 1)
+        return row.text(fields.first()).trimmed();
     QStringList parts;
-    for (const QString &f : keyFields.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString &f : fields)
         parts << row.text(f).trimmed();
     return parts.join(QLatin1Char('|'));
+}
+} // namespace
+
+QVariant groupKey(const Row &row, const QString &keyFields)
+{
+    return keyOf(row, keyFields.split(QLatin1Char(','), Qt::SkipEmptyParts));
 }
 
 QString groupCaption(const Context &c, const QString &captionField)
@@ -103,7 +113,7 @@ QString groupCaption(const Context &c, const QString &captionField)
 
 Group &addGroupBreak(Report &r, const QString &keyFields, const QString &captionField)
 {
-    Group &g = r.addGroup([keyFields](const Row &row) { return groupKey(row, keyFields); });
+    Group &g = r.addGroup([fields = keyFields.split(QLatin1Char(','), Qt::SkipEmptyParts)](const Row &row) { return QVariant(keyOf(row, fields)); });
     g.header(7).expr({0, 1, r.contentWidth(), 5}, [captionField](const Context &c) { return groupCaption(c, captionField); }).bold().italic();
     return g;
 }
