@@ -25,10 +25,10 @@ struct UserRow {
     QString supervisor;
 };
 
-UserRow readUser(const QString &util)
+UserRow readUser(const QSqlDatabase &db, const QString &util)
 {
     UserRow u;
-    QSqlQuery q = db::exec(db::general(),
+    QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT NRO, PASSWOR, SUPUTIL FROM UTILIZADORES WHERE NRO = :WNRO"),
                            {{QStringLiteral(":WNRO"), util}});
     while (q.next()) {
@@ -43,7 +43,7 @@ UserRow readUser(const QString &util)
     return u;
 }
 
-bool checkPassword(const QString &util, const UserRow &u, const QString &typed)
+bool checkPassword(const QSqlDatabase &db, const QString &util, const UserRow &u, const QString &typed)
 {
     // An empty password is checked too, so that its refusal takes the time of any other.
     const bool match = passwords::verify(u.password, typed.isEmpty() ? QStringLiteral("-") : typed);
@@ -51,8 +51,8 @@ bool checkPassword(const QString &util, const UserRow &u, const QString &typed)
         return false;
     if (!passwords::isHash(u.password)) {
         // An old plain password: store its hash, keyed on the value just checked.
-        db::Transaction tx(db::general());
-        db::exec(db::general(),
+        db::Transaction tx(db);
+        db::exec(db,
                  QStringLiteral("UPDATE UTILIZADORES SET PASSWOR = :WHASH WHERE NRO = :WNRO AND PASSWOR = :WOLD"),
                  {{QStringLiteral(":WHASH"), passwords::hash(typed)},
                   {QStringLiteral(":WNRO"), util},
@@ -72,14 +72,15 @@ const QString &decoyHash()
 
 Result ReadUtilizadores(const QString &util, const QString &password)
 {
-    const UserRow u = readUser(util);
+    const QSqlDatabase db = db::general();
+    const UserRow u = readUser(db, util);
     if (!u.found) {
         // An unknown code takes as long to refuse as a wrong password, so that the time of the
         // answer does not tell which codes exist.
         passwords::verify(decoyHash(), password.isEmpty() ? QStringLiteral("-") : password);
         return Result::NoUser;
     }
-    return checkPassword(util, u, password) ? Result::Ok : Result::BadPassword;
+    return checkPassword(db, util, u, password) ? Result::Ok : Result::BadPassword;
 }
 
 bool usersEmpty()
@@ -89,12 +90,17 @@ bool usersEmpty()
 
 SupervisorCheck checkSupervisor(const QString &util, const QString &password)
 {
-    const UserRow u = readUser(util);
+    return checkSupervisor(db::general(), util, password);
+}
+
+SupervisorCheck checkSupervisor(const QSqlDatabase &db, const QString &util, const QString &password)
+{
+    const UserRow u = readUser(db, util);
     if (!u.found) {
         passwords::verify(decoyHash(), password.isEmpty() ? QStringLiteral("-") : password);
         return SupervisorCheck::NoUser;
     }
-    if (!checkPassword(util, u, password))
+    if (!checkPassword(db, util, u, password))
         return SupervisorCheck::BadPassword;
     return u.supervisor == QLatin1String("S") ? SupervisorCheck::Ok : SupervisorCheck::NotSupervisor;
 }

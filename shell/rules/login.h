@@ -21,6 +21,8 @@ bool usersEmpty();
 // record may be changed.
 enum class SupervisorCheck { Ok, NoUser, BadPassword, NotSupervisor };
 SupervisorCheck checkSupervisor(const QString &util, const QString &password);
+// The same on the users of the connection given (the caller's own, on any thread).
+SupervisorCheck checkSupervisor(const QSqlDatabase &db, const QString &util, const QString &password);
 
 // Writes the open-session row of UtilActual / CodAplicacao through usersData.PARAMTMP (or the
 // dataset given): edits the row when it exists, else inserts it; company 1, NomeEmpresa cut to

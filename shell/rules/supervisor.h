@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/core/db.h"
+
 namespace rz::shell::supervisor {
 
 enum class SignIn { Ok, UnknownUser, WrongPassword, NotSupervisor };
@@ -11,6 +13,13 @@ enum class SignIn { Ok, UnknownUser, WrongPassword, NotSupervisor };
 // Checks a user code (exact match on NRO) and password as the main program's login does, then
 // requires SUPUTIL "S". A password still stored in clear is replaced by its hash on success.
 SignIn check(const QString &code, const QString &password);
+
+// The same check against the users of `users` (the general database, or the users read out of
+// its backup), on a connection of its own opened, read and closed on a worker thread while the
+// event loop turns (no input taken meanwhile): neither a server slow to answer, nor the password's
+// hash, nor a user row another workstation holds freezes the window. A SQLite file that is not
+// there is refused, never created. Throws db::DbError when the users cannot be read.
+SignIn checkApart(const db::Target &users, const QString &code, const QString &password);
 
 // Slows down repeated failures: after the n-th failure in a row the next attempt waits
 // base * 2^(n-1) milliseconds, at most maxMs. The wait is injectable (tests pass a recorder).

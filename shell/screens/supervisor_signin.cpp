@@ -106,7 +106,7 @@ SignIn SupervisorSignIn::attempt()
 {
     const QString code = this->code();
     try {
-        last_ = supervisor::check(code, password_->text());
+        last_ = check_ ? check_(code, password_->text()) : supervisor::check(code, password_->text());
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
         return last_ = SignIn::UnknownUser;

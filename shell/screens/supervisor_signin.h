@@ -4,6 +4,8 @@
 #include "platform/ui/screen.h"
 #include "shell/rules/supervisor.h"
 
+#include <functional>
+
 namespace rz::shell {
 
 // Unknown user and wrong password may be tried again (each failure waits longer) up to three
@@ -13,6 +15,10 @@ class SupervisorSignIn : public rz::ui::Screen {
 public:
     explicit SupervisorSignIn(supervisor::Throttle *throttle, QWidget *parent = nullptr);
     static constexpr int MaxAttempts = 3;
+    // How a code and password are checked (by default supervisor::check on the program's
+    // connection); it may throw db::DbError, shown as the sign-in's error.
+    using Check = std::function<supervisor::SignIn(const QString &code, const QString &password)>;
+    void setCheck(Check check) { check_ = std::move(check); }
 
     // Checks what was typed (as the OK button does); the dialog ends on success or on a final refusal.
     supervisor::SignIn attempt();
@@ -25,6 +31,7 @@ protected:
 
 private:
     supervisor::Throttle *throttle_;
+    Check check_;
     QLineEdit *code_, *password_;
     QLabel *codeCaption_, *passwordCaption_;
     QPushButton *ok_, *cancel_;

@@ -560,6 +560,61 @@ private slots:
         }
     }
 
+    // The sign-in reads the users and checks the password on a connection of its own on the
+    // worker: while another workstation holds the user's row, which the check of an old password
+    // (stored before hashes, replaced by its hash) must write, the window keeps turning, and the
+    // sign-in ends once the row is let go.
+    void signInWaitsWithTheWindowTurning()
+    {
+        db::exec(db::general(), QStringLiteral("INSERT INTO UTILIZADORES (NRO, NOM, PASSWOR, SUPUTIL) VALUES ('VELHO', 'VELHO', 'ANTIGA', 'S')"));
+        backupAll();
+        db::exec(db::club(), QStringLiteral("DELETE FROM CLB_SOCIOS"));
+        const bool sqlite = !dbs->isPostgres();
+        std::optional<shell::backup::OwnConnection> other(std::in_place, db::Connections::target(db::General));
+        QVERIFY(other->isOpen());
+        std::optional<db::Transaction> held(std::in_place, other->db());
+        if (!sqlite)
+            db::exec(other->db(), QStringLiteral("SELECT NRO FROM UTILIZADORES WHERE NRO = 'VELHO' FOR UPDATE"));
+        test::ScriptedMessages msgs;
+        shell::supervisor::Throttle throttle([](int) {});
+        std::optional<shell::supervisor::SignIn> answered;
+        bool letGo = false, letGoBeforeAnswer = false;
+        RestoreScreen f;
+        f.setSignInThrottle(&throttle);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        msgs.script.answers = {true};
+        // The sign-in answered as it shows; the row let go by the screen's own event loop a while
+        // after "Confirmar".
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *d = qobject_cast<shell::SupervisorSignIn *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            poll.stop();
+            d->findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->setText(QStringLiteral("VELHO"));
+            d->findChild<QLineEdit *>(QStringLiteral("Edit_Password"))->setText(QStringLiteral("ANTIGA"));
+            QTimer::singleShot(300, this, [&] {
+                held->commit();
+                letGo = true;
+            });
+            answered = d->attempt();
+            letGoBeforeAnswer = letGo;
+            if (d->isVisible())
+                d->reject();
+        });
+        poll.start();
+        const bool restored = f.BotRestaurarRudezoClick();
+        QVERIFY2(letGoBeforeAnswer, "the window did not turn while the sign-in waited");
+        QCOMPARE(answered, shell::supervisor::SignIn::Ok);
+        QVERIFY2(restored, qPrintable(msgs.script.last()));
+        QCOMPARE(members(), 2);
+        QVERIFY(passwords::isHash(db::scalar(db::general(), QStringLiteral("SELECT PASSWOR FROM UTILIZADORES WHERE NRO = 'VELHO'")).toString()));
+        held.reset();
+        other.reset();
+    }
+
     // A damaged or missing general database holds no user to sign in: the supervisors of its
     // backup sign in and restore it. A file is damaged or gone; a server loses tables, or the
     // database is not there at all. A missing database is an error naming it, never a new empty one.

@@ -79,8 +79,8 @@ bool RestoreScreen::supervisorSignedIn()
     // The supervisors are those of the general database. When it cannot be read (a damaged file,
     // lost tables, a missing database: the very reason to restore it), they are those of its
     // backup, read from a database of the owner's only, the backup itself untouched. Both are
-    // read with the screen turning.
-    const db::Target general = db::Connections::target(db::General);
+    // read with the screen turning, and so is the check of what the supervisor types (a
+    // connection of its own on the worker: the program's connections stay as they are).
     auto fromBackup = std::make_unique<QTemporaryDir>();
     std::optional<db::Target> users;
     if (!turning([&](const Work &work) {
@@ -88,16 +88,12 @@ bool RestoreScreen::supervisorSignedIn()
                 users = backupUsers(fromBackup->path(), work);
         }))
         return false;
-    if (users)
-        db::Connections::setTarget(db::General, *users);
-    bool signedIn = false;
-    {
-        shell::SupervisorSignIn signIn(throttle_ ? throttle_ : &programThrottle(), this);
-        signedIn = signIn.exec() == QDialog::Accepted;
-    }
-    if (users)
-        db::Connections::setTarget(db::General, general);
-    return signedIn;
+    const db::Target target = users ? *users : db::Connections::target(db::General);
+    shell::SupervisorSignIn signIn(throttle_ ? throttle_ : &programThrottle(), this);
+    signIn.setCheck([&target](const QString &code, const QString &password) {
+        return shell::supervisor::checkApart(target, code, password);
+    });
+    return signIn.exec() == QDialog::Accepted;
 }
 
 bool RestoreScreen::turning(const std::function<void(const Work &)> &work)
