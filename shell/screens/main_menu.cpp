@@ -503,8 +503,8 @@ void MainMenuScreen::BotRerAreClick()
 void MainMenuScreen::Edit_DataChange()
 {
     const QDate d = Edit_Data->selectedDate();
-    currentYear_ = menu::setWorkingDate(d);
-    setPanelColour(PanelData, currentYear_ ? kPanelBlue : QColor(Qt::red));
+    const bool currentYear = menu::setWorkingDate(d);
+    setPanelColour(PanelData, currentYear ? kPanelBlue : QColor(Qt::red));
 }
 
 // ---- commands ----

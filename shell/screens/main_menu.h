@@ -51,7 +51,6 @@ public:
     // Left edges of the title and of the notice at the last tick, in the form's positions.
     int titlePosition() const { return titleEdge_; }
     int noticePosition() const { return noticeEdge_; }
-    bool datePanelIsCurrentYear() const { return currentYear_; }
 
     QMenuBar *MenuRudezo = nullptr;
     QMenuBar *MenuGestCom = nullptr;
@@ -105,7 +104,6 @@ private:
     int noticePos_ = 0;
     int titleEdge_ = 0;
     int noticeEdge_ = 0;
-    bool currentYear_ = true;
     bool firstDone_ = false;
     bool reloadFailed_ = false;
     bool otherProgramActive_ = false;   // the application was left for another program   // the last parameter reload failed (already reported)

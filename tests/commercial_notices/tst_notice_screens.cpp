@@ -53,6 +53,12 @@ void grant(const char *chapter, const char *program, const char *flags = "S")
     rights::clearGrants();
 }
 
+// A notice is open while its type is fixed.
+bool noticeOpen(const QWidget *s)
+{
+    return !s->findChild<QComboBox *>(QStringLiteral("Edit_TipDoc"))->isEnabled();
+}
+
 template <class S> std::unique_ptr<S> open()
 {
     return test::sales::shownScreen<S>();
@@ -140,7 +146,7 @@ private slots:
 
         msgs->script.answers = {true};   // "EMISSÃO DO DOCUMENTO !!! Confirma ?"
         QVERIFY(s->closeNotice());
-        QVERIFY(!s->openNotice());
+        QVERIFY(!noticeOpen(s.get()));
         QCOMPARE(val("SELECT VALTOT FROM FACMOVIM WHERE TIPDOC = '4' AND DOCNRO = 202600001").toDouble(), 123.0);
         QCOMPARE(val("SELECT ACTCOB FROM FACMOVIM WHERE TIPDOC = '4' AND DOCNRO = 202600001").toString(), QStringLiteral("S"));
         QCOMPARE(val("SELECT PRINTE FROM FACMOVIM WHERE TIPDOC = '4' AND DOCNRO = 202600001").toString(), QStringLiteral("S"));
@@ -164,7 +170,7 @@ private slots:
         test::enter();
         QCOMPARE(test::focused(), s->findChild<QLineEdit *>(QStringLiteral("Edit_DocNro")));
         test::enter();
-        QVERIFY(s->openNotice());
+        QVERIFY(noticeOpen(s.get()));
         QCOMPARE(test::focused(), s->findChild<QLineEdit *>(QStringLiteral("Edit_DatDoc")));
         test::enter("31/02/2026");
         QCOMPARE(test::focused(), s->findChild<QLineEdit *>(QStringLiteral("Edit_DatDoc")));
@@ -179,7 +185,7 @@ private slots:
         QVERIFY(s->customerBox()->isEnabled());
         msgs->script.answers = {true};
         s->abandonNotice();
-        QVERIFY(!s->openNotice());
+        QVERIFY(!noticeOpen(s.get()));
         s->reject();
     }
 
@@ -197,8 +203,7 @@ private slots:
         msgs->script.clear();
         auto s = open<NoticesScreen>();
         QVERIFY(s->alterNotice());
-        QVERIFY(s->openNotice());
-        QVERIFY(!s->isNewNotice());
+        QVERIFY(noticeOpen(s.get()));
         QCOMPARE(s->linesGrid()->rowCount(), 1);
         msgs->script.answers = {false};   // not printed this time
         QVERIFY(s->closeNotice());
@@ -213,7 +218,7 @@ private slots:
         QCOMPARE(msgs->script.last(), QStringLiteral("NÃO PODE ALTERAR ESTE DOCUMENTO!!! ACTUALIZADO NA TESOURARIA"));
         test::settle();   // nothing it queued closes it
         QVERIFY(s->isVisible());
-        QVERIFY(!s->openNotice());
+        QVERIFY(!noticeOpen(s.get()));
         QVERIFY(s->findChild<QComboBox *>(QStringLiteral("Edit_TipDoc"))->isEnabled());
 
         // Without a supervisor's authorisation nothing opens.

@@ -25,6 +25,7 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
+#include "tests/support/keys.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_db.h"
 
@@ -36,14 +37,7 @@ namespace {
 
 const QDate kToday(2024, 6, 15);
 
-template <class T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("no child %s", name);
-    return c;
-}
+using rz::test::child;
 
 void grant(const QString &programa, const QString &flags)   // ACEDER INSERIR IMPRIMIR as "SSS"
 {

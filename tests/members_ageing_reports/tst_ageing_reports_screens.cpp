@@ -318,7 +318,7 @@ private slots:
         typeAndLeave(s.socio1(), "5");
         typeAndLeave(s.socio2(), "4");
         QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Sócios Inválido ..."));
-        QCOMPARE(s.last(), 4);
+        QCOMPARE(s.socio2()->text(), QStringLiteral("4"));
         typeAndLeave(s.socio2(), "1000000");
         QCOMPARE(msgs->script.last(), QStringLiteral("Nº Inválido, Digite de (1...999999)"));
 
@@ -450,7 +450,7 @@ private slots:
         QVERIFY(s.rightBook()->isVisible());
         QCOMPARE(s.list()->rowCount(), 2);
         QCOMPARE(s.list()->value(0, "CODIGO").toInt(), 2);   // 25,00 before 15,00
-        QCOMPARE(s.shownMember(), 2);
+        QCOMPARE(s.findChild<QLabel *>(QStringLiteral("Label_Conta"))->text(), QStringLiteral("C/Corrente - Rui Costa"));
         QStandardItemModel *docs = s.documents();
         QCOMPARE(docs->rowCount(), 2);
         QCOMPARE(docs->item(0, 4)->text(), QStringLiteral("15"));      // days
@@ -460,7 +460,7 @@ private slots:
 
         // The next member of the list: no account to show.
         s.listGrid()->setCurrentIndex(s.listGrid()->model()->index(1, 0));
-        QCOMPARE(s.shownMember(), 1);
+        QCOMPARE(docs->rowCount(), 0);
         QCOMPARE(msgs->script.last(), QStringLiteral("Sócio não tem C/Corrente ..."));
 
         // One member typed: every figure restricted to him; an unknown one is reported.

@@ -29,6 +29,7 @@
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/keys.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -40,14 +41,7 @@ using rz::test::run;
 int count(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
 QString text(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toString().trimmed(); }
 
-template <class T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("no child %s", name);
-    return c;
-}
+using rz::test::child;
 
 template <class S>
 void show(S &s)

@@ -40,14 +40,7 @@ using rz::test::club;
 using rz::test::run;
 int count(const QString &sql) { return db::scalar(club(), sql).toInt(); }
 
-template <class T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("no child %s", name);
-    return c;
-}
+using rz::test::child;
 
 void grant(const QString &programa, const QString &flags)   // flags: ACEDER INSERIR ELIMINAR IMPRIMIR as "SSNS"
 {

@@ -18,6 +18,7 @@
 #include "platform/ui/dataset_model.h"
 #include "shell/rules/rights.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/keys.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -32,14 +33,7 @@ using rz::test::run;
 int count(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
 QString text(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toString().trimmed(); }
 
-template <class T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("no child %s", name);
-    return c;
-}
+using rz::test::child;
 
 // ANA's grant on the member file: ACEDER and ALTERAR as given.
 void grantMemberFile(const QString &alterar)

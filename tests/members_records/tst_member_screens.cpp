@@ -43,14 +43,7 @@ using rz::test::run;
 int count(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
 QString text(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toString().trimmed(); }
 
-template <class T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("no child %s", name);
-    return c;
-}
+using rz::test::child;
 
 void grant(const QString &flags)   // ACEDER INSERIR ELIMINAR IMPRIMIR as "SSNS"
 {

@@ -42,6 +42,12 @@ bool textsInPortuguese()
 {
     return menu::pendingDuesText(QDate(2026, 3, 1)) == QStringLiteral(" Existem Quotas a Processar para a data de 01/03/2026 ");
 }
+
+// The date panel shows a working date of the current year in its own colour, of another year in red.
+bool currentYearShown(const MainMenuScreen &m)
+{
+    return m.PanelData->palette().color(QPalette::Window) != QColor(Qt::red);
+}
 } // namespace
 
 class TstMenuScreen : public QObject {
@@ -253,7 +259,7 @@ private slots:
         auto m = openMenu();
         QVERIFY(m);
         QCOMPARE(m->Edit_Data->selectedDate(), today);
-        QVERIFY(m->datePanelIsCurrentYear());
+        QVERIFY(currentYearShown(*m));
         QCOMPARE(session::IntegraBancos, QStringLiteral("N"));
         QCOMPARE(m->Label_ClasCliDesign->text(), QString());
 
@@ -263,7 +269,7 @@ private slots:
         QCOMPARE(session::DataTrabalho, next);
         QCOMPARE(session::AnoTrabalho, QString::number(next.year()));
         QCOMPARE(session::DataHoje, today);
-        QVERIFY(!m->datePanelIsCurrentYear());
+        QVERIFY(!currentYearShown(*m));
         QCOMPARE(m->PanelData->palette().color(QPalette::Window), QColor(Qt::red));
         // The new year's parameters are read when the next screen closes.
         QCOMPARE(session::IntegraBancos, QStringLiteral("N"));
@@ -280,7 +286,7 @@ private slots:
         session::setDataTrabalho(QDate(today.year(), 12, 31));
         auto m = openMenu();
         QVERIFY(m);
-        QVERIFY(m->datePanelIsCurrentYear());
+        QVERIFY(currentYearShown(*m));
         auto *view = m->Edit_Data->findChild<QAbstractItemView *>();
         QVERIFY(view);
         view->setFocus();
@@ -288,10 +294,10 @@ private slots:
         QCOMPARE(m->Edit_Data->selectedDate(), QDate(today.year() + 1, 1, 1));
         QCOMPARE(session::DataTrabalho, QDate(today.year() + 1, 1, 1));
         QCOMPARE(session::AnoTrabalho, QString::number(today.year() + 1));
-        QVERIFY(!m->datePanelIsCurrentYear());
+        QVERIFY(!currentYearShown(*m));
         QTest::keyClick(view, Qt::Key_Left);
         QCOMPARE(session::DataTrabalho, QDate(today.year(), 12, 31));
-        QVERIFY(m->datePanelIsCurrentYear());
+        QVERIFY(currentYearShown(*m));
     }
 
     // Back from another program (a member document opened from the "Fichas de Sócios" page) the

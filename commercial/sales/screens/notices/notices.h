@@ -28,11 +28,6 @@ public:
     explicit NoticesScreen(QWidget *parent = nullptr);
     ~NoticesScreen() override;
 
-
-    std::optional<NoticeKey> openNotice() const { return key_; }
-    bool isNewNotice() const { return isNew_; }
-    int series() const { return serie_; }
-
     // The steps the fields run when they are left; each returns false when it refused.
     void chooseType(const QString &tipdoc) override;   // "4" or "5": a new proposal
     bool acceptNumber();

@@ -187,6 +187,7 @@ QWidget *MemberAgeingAnalysisScreen::buildAccountPage()
     auto *cc = new QWidget;
     auto *ccl = new QVBoxLayout(cc);
     title_ = new QLabel(cc);
+    title_->setObjectName(QStringLiteral("Label_Conta"));
     QFont bold = title_->font();
     bold.setBold(true);
     title_->setFont(bold);

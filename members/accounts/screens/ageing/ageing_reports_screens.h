@@ -27,8 +27,6 @@ public:
     QLineEdit *socio2() const { return socio2_; }
     QPushButton *printButton() const { return print_; }
     Dataset *members() const { return members_; }
-    int first() const { return first_; }
-    int last() const { return last_; }
 
 protected:
     // `form` names the screen; `last` is the range's upper end at first.
@@ -148,7 +146,6 @@ public:
     QWidget *rightBook() const { return nb_; }
     QChartView *totalsChart() const { return chart1_; }
     QLabel *memberPanelLabel(int i) const { return panel_[i]; }
-    int shownMember() const { return shown_; }
 
     void consult();
     void chooseBucket(int index);
