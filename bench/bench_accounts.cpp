@@ -14,6 +14,22 @@ int main(int argc, char **argv)
     const int members = qEnvironmentVariableIntValue("RZ_BENCH_MEMBERS") > 0
                             ? qEnvironmentVariableIntValue("RZ_BENCH_MEMBERS") : 20000;
     rz::test::TestDatabases dbs;
+    // RZ_BENCH_COLD=<file> (SQLite) or <database> (PostgreSQL, on the same server): a club kept
+    // by RZ_BENCH_KEEP (the caller's copy of it: it changes), used where it is, no copy made; the
+    // ageing update screen opened and run once for the next day in this new process (for
+    // PostgreSQL restart the server first, so that none of the club is in its buffers).
+    // RZ_BENCH_COLD_STOP=<ms>: "Parar" pressed that long into the run.
+    const QString cold = qEnvironmentVariable("RZ_BENCH_COLD");
+    if (!cold.isEmpty()) {
+        rz::db::Target t = rz::db::Connections::target(rz::db::Club);
+        (dbs.isPostgres() ? t.database : t.sqliteFile) = cold;
+        rz::db::Connections::closeAll();
+        rz::db::Connections::setTarget(rz::db::Club, t);
+        bool timed = false;
+        const double stopAt = qEnvironmentVariable("RZ_BENCH_COLD_STOP").toDouble(&timed);
+        bench::accounts::benchAgeingUpdateCold(bench::accounts::clubToday(), timed ? stopAt : -1);
+        return bench::finish();
+    }
     // RZ_BENCH_REUSE=<file> (SQLite) or <database> (PostgreSQL, on the same server): the club an
     // earlier run kept, copied instead of built.
     const QString reuse = qEnvironmentVariable("RZ_BENCH_REUSE");

@@ -91,6 +91,43 @@ void benchAgeingUpdate(const Club &club)
     bench::atMost(QStringLiteral("ageing rebuild of every member, the next day"), best / 1000.0, "s", db::isSqlite(db) ? 10 : 15);
 }
 
+namespace {
+
+// One run of the screen on `day` ("Parar" pressed at the first turn after `stopAfterMs`, when not
+// negative): what it printed, and whether it ran to its end.
+struct ScreenRun {
+    double total = 0, longest = 0, pressedAt = -1;
+    int over200 = 0;
+    bool done = false;
+};
+
+ScreenRun runScreen(members::accounts::MemberAgeingRebuildScreen &s, const QDate &day, double stopAfterMs, const char *name)
+{
+    session::setDataTrabalho(day);
+    LoopWatch w;
+    w.stopAfterMs = stopAfterMs;
+    w.start();
+    ScreenRun r;
+    r.done = s.start();
+    r.total = w.clock.nsecsElapsed() / 1e6;
+    r.longest = w.longest;
+    r.over200 = w.over200;
+    r.pressedAt = w.pressedAt;
+    QStringList at;
+    for (const auto &[ms, done] : w.stepTimes)
+        at << QStringLiteral("%1@%2").arg(done).arg(qRound(ms));
+    if (stopAfterMs < 0)
+        std::printf("%s: %.0f ms, longest freeze %.0f ms ending at %.0f ms; steps %s\n", name, r.total, w.longest, w.longestAt,
+                    qPrintable(at.join(QLatin1Char(' '))));
+    else
+        std::printf("%s: \"Parar\" at %.0f ms: %s at %.0f ms, longest freeze %.0f ms ending at %.0f ms; steps %s\n", name, w.pressedAt,
+                    r.done ? "finished" : "stopped", r.total, w.longest, w.longestAt, qPrintable(at.join(QLatin1Char(' '))));
+    std::fflush(stdout);
+    return r;
+}
+
+} // namespace
+
 void benchAgeingUpdateScreen(const Club &club)
 {
     allowScreens();
@@ -104,39 +141,45 @@ void benchAgeingUpdateScreen(const Club &club)
     double longest = 0, total = 0;
     int over200 = 0;
     for (int run = 0; run < 2; ++run) {
-        session::setDataTrabalho(day = day.addDays(1));
-        LoopWatch w;
-        w.start();
-        s.start();
-        total = w.clock.nsecsElapsed() / 1e6;
-        longest = std::max(longest, w.longest);
-        over200 += w.over200;
-        QStringList at;
-        for (const auto &[ms, done] : w.stepTimes)
-            at << QStringLiteral("%1@%2").arg(done).arg(qRound(ms));
-        std::printf("run %d: %.0f ms, longest freeze %.0f ms ending at %.0f ms; steps %s\n", run + 1, total, w.longest, w.longestAt,
-                    qPrintable(at.join(QLatin1Char(' '))));
+        const ScreenRun r = runScreen(s, day = day.addDays(1), -1, run == 0 ? "run 1" : "run 2");
+        total = r.total;
+        longest = std::max(longest, r.longest);
+        over200 += r.over200;
     }
     std::printf("ageing update screen, next day: %.0f ms, %d freezes over 200 ms\n", total, over200);
     bench::atMost(QStringLiteral("ageing update screen, longest freeze"), longest / 1000.0, "s", 0.2);
     // "Parar" at a third, at two thirds and near the end of a run.
     double slowestStop = 0;
     for (const double at : {total / 3, total * 2 / 3, total * 0.9}) {
-        session::setDataTrabalho(day.addDays(1));
-        LoopWatch w;
-        w.stopAfterMs = at;
-        w.start();
-        const bool done = s.start();
-        const double end = w.clock.nsecsElapsed() / 1e6;
-        if (!done && w.pressedAt >= 0)
-            slowestStop = std::max(slowestStop, end - w.pressedAt);
-        std::printf("\"Parar\" at %.0f ms: %s at %.0f ms, longest freeze %.0f ms\n", w.pressedAt, done ? "finished" : "stopped", end, w.longest);
-        longest = std::max(longest, w.longest);
+        const ScreenRun r = runScreen(s, day.addDays(1), at, "stop");
+        if (!r.done && r.pressedAt >= 0)
+            slowestStop = std::max(slowestStop, r.total - r.pressedAt);
     }
     bench::atMost(QStringLiteral("ageing update screen, \"Parar\" to a usable screen"), slowestStop / 1000.0, "s", 1);
     rz::ui::Messages::setScript(nullptr);
     s.close();
     session::setDataTrabalho(club.today);
+}
+
+void benchAgeingUpdateCold(const QDate &today, double stopAfterMs)
+{
+    allowScreens();
+    rz::ui::Messages::Script script;
+    rz::ui::Messages::setScript(&script);
+    // The screen as the user opens it, its first read of the club with it.
+    LoopWatch opening;
+    opening.start();
+    members::accounts::MemberAgeingRebuildScreen s;
+    s.show();
+    (void)QTest::qWaitForWindowExposed(&s);
+    QCoreApplication::processEvents();
+    std::printf("ageing update screen opened cold: %.0f ms, longest freeze %.0f ms\n", opening.clock.nsecsElapsed() / 1e6, opening.longest);
+    const ScreenRun r = runScreen(s, today.addDays(1), stopAfterMs, "cold run, the next day");
+    bench::atMost(QStringLiteral("ageing update screen cold, longest freeze"), r.longest / 1000.0, "s", 0.2);
+    if (stopAfterMs >= 0 && !r.done && r.pressedAt >= 0)
+        bench::atMost(QStringLiteral("ageing update screen cold, \"Parar\" to a usable screen"), (r.total - r.pressedAt) / 1000.0, "s", 1);
+    rz::ui::Messages::setScript(nullptr);
+    s.close();
 }
 
 } // namespace bench::accounts

@@ -58,7 +58,7 @@ Club buildClub(int members, int years)
     Club c;
     c.members = members;
     c.years = years;
-    c.today = QDate(2026, 12, 14);
+    c.today = clubToday();
     rz::session::setDataTrabalho(c.today);
 
     const QSqlDatabase db = rz::db::club();
@@ -192,7 +192,7 @@ Club reuseClub(rz::test::TestDatabases &dbs, const QString &file, int members, i
     Club c;
     c.members = members;
     c.years = years;
-    c.today = QDate(2026, 12, 14);
+    c.today = clubToday();
     rz::session::setDataTrabalho(c.today);
     bench::printBackend(rz::db::club());
     bench::reuseClub(dbs, file);

@@ -18,6 +18,9 @@ struct Club {
     qint64 paymentLines = 0;
 };
 
+// The working date of a club as built.
+inline QDate clubToday() { return QDate(2026, 12, 14); }
+
 Club buildClub(int members, int years);
 // The club database replaced by a copy of a club an earlier run kept (RZ_BENCH_KEEP) with the same
 // members and years, instead of building it again: a file on SQLite, a database on PostgreSQL.
@@ -32,5 +35,8 @@ void benchAgeingReports(const Club &club);  // ageing analysis and map, value mo
 void benchStatements();                     // the statements screen alone
 void benchAgeingUpdate(const Club &club);   // the rebuild of every member, the next day, alone
 void benchAgeingUpdateScreen(const Club &club);   // its screen: freezes, "Parar"
+// The screen opened and run once in this process on the club of the working date `today` as it
+// stands (none of its pages read yet by this process; "Parar" at `stopAfterMs` when not negative).
+void benchAgeingUpdateCold(const QDate &today, double stopAfterMs);
 
 } // namespace bench::accounts

@@ -69,10 +69,11 @@ public:
         stepDone();
         return changed;
     }
-    // Statements of the table's definition (short ones).
+    // Statements of the table's definition, watched as every other statement of the run.
     void script(const QStringList &statements)
     {
-        db::execScript(db_, statements);
+        for (const QString &sql : statements)
+            command(sql);
         stepDone();
     }
     // A statement without values that the server may not prepare (ANALYZE, DROP, SET): watched
@@ -251,9 +252,10 @@ QString changedDocuments(const QSqlDatabase &db, const QString &check, const db:
     const bool pg = !db::isSqlite(db);
     const QString column = pg ? QStringLiteral("SOCIONRO") : QStringLiteral("ROWID");
     // Each end alone is one look at an index's edge (both in one statement read every row).
-    const QVariant low = db::scalar(db, QStringLiteral("SELECT MIN(%1) FROM CLB_CLICOBMAS").arg(column));
+    // Watched as every other statement of the run.
+    const QVariant low = db::rows(db, QStringLiteral("SELECT MIN(%1) FROM CLB_CLICOBMAS").arg(column)).value(0).value(0);
     const qint64 first = low.isNull() ? 0 : low.toLongLong();
-    const qint64 last = low.isNull() ? -1 : db::scalar(db, QStringLiteral("SELECT MAX(%1) FROM CLB_CLICOBMAS").arg(column)).toLongLong();
+    const qint64 last = low.isNull() ? -1 : db::rows(db, QStringLiteral("SELECT MAX(%1) FROM CLB_CLICOBMAS").arg(column)).value(0).value(0).toLongLong();
     const qint64 slice = pg ? 1024 : 65536;
     const qint64 slices = last < first ? 0 : (last - first) / slice + 1;
     const int readers = int(std::min<qint64>({slices, std::max(1, QThread::idealThreadCount()), 4}));
@@ -332,13 +334,24 @@ QString changedDocuments(const QSqlDatabase &db, const QString &check, const db:
         throw Stopped{};
     if (failure)
         throw *failure;
-    QString all = QStringLiteral("[");
+    // The slices' parts joined into one array, made as large as it ends at once, the screen's
+    // loop turning between the parts (a next day's 300,000 keys took half a second and more).
+    qsizetype size = 2;
     for (const QString &part : found)
-        if (!part.isEmpty()) {
-            if (all.size() > 1)
-                all += QLatin1Char(',');
-            all += part;
-        }
+        size += part.size() + 1;
+    QString all;
+    all.reserve(size);
+    all += QLatin1Char('[');
+    for (QString &part : found) {
+        if (stopAsked(stop))
+            throw Stopped{};
+        if (part.isEmpty())
+            continue;
+        if (all.size() > 1)
+            all += QLatin1Char(',');
+        all += part;
+        part = QString();
+    }
     return all + QLatin1Char(']');
 }
 
@@ -431,6 +444,11 @@ QList<int> writeChangedDocuments(RebuildBatch &b, const QString &changedDocs, co
                                                       .arg(table, holdsNew.join(QStringLiteral(" AND ")))))
             again << m.value(0).toInt();
     }
+    // SQLite frees a table's pages inside one step of its DROP, where the watch is never asked (a
+    // fifth of a second and more for a next day's 300,000 documents): the rows go first, one at a
+    // time (the condition keeps SQLite from clearing the table in one step), then the empty table.
+    if (!pg)
+        b.command(QStringLiteral("DELETE FROM %1 WHERE X_PARTE > 0").arg(table));
     b.command(QStringLiteral("DROP TABLE %1").arg(table));
     b.stepDone();
     return again;
