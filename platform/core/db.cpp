@@ -616,6 +616,12 @@ int partiesPerSlice(const QSqlDatabase &db)
     return isSqlite(db) ? 500 : 0;
 }
 
+void preferIndexReads(const QSqlDatabase &db)
+{
+    if (!isSqlite(db))
+        exec(db, QStringLiteral("SET LOCAL random_page_cost = 1.1"));
+}
+
 QString like(const QString &expr, const QString &param)
 {
     return expr + QStringLiteral(" LIKE ") + param + QStringLiteral(" ESCAPE '\\'");

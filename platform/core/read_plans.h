@@ -14,4 +14,10 @@ namespace rz::db::dialect {
 // does (slices of 500 made the member statements 3-5 times slower): it reads the whole at once.
 int partiesPerSlice(const QSqlDatabase &db);
 
+// For the rest of the open transaction, random page reads priced near sequential ones (PostgreSQL;
+// nothing on SQLite, which has no such costs): a run whose rows sit together at a table's end (the
+// newest, the open documents) reads them through their index, where the planner, which takes them as
+// spread over the whole table, would read all of it. Only inside a transaction the caller owns.
+void preferIndexReads(const QSqlDatabase &db);
+
 } // namespace rz::db::dialect

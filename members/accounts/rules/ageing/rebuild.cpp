@@ -16,6 +16,7 @@
 
 #include "ageing.h"
 #include "platform/core/db.h"
+#include "platform/core/read_plans.h"
 #include "platform/core/retry.h"
 #include "platform/core/statement_watch.h"
 #include "platform/core/step_counter.h"
@@ -628,13 +629,11 @@ void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate, const Pr
             if (own)
                 tx = std::make_unique<db::Transaction>(db);
             // The open documents are the newest, stored together at the table's end, and their
-            // index reaches them in a fifteenth of the table's pages; the planner, which takes them
-            // as spread over the whole table, read all of it instead for the documents' write
-            // and again for the ageing rows (2.2 s and 1.9 s of a next day's 20 s at 50,000
-            // members). Priced as pages that are in memory or on a disk that seeks for nothing,
-            // the index is taken. For this run's transaction alone.
-            if (own && db::backend(db) == db::Backend::PostgreSQL)
-                db::run(db, QStringLiteral("SET LOCAL random_page_cost = 1.1"));
+            // index reaches them in a fifteenth of the table's pages; read through it, not by the
+            // whole table, for the documents' write and again for the ageing rows (2.2 s and 1.9 s
+            // of a next day's 20 s at 50,000 members on PostgreSQL). For this run's transaction.
+            if (own)
+                db::dialect::preferIndexReads(db);
             db::run(db, QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
                                        "SELECT CODIGO, 0, 0, 0, 0, 0, 0, 0, 0 FROM CLB_SOCIOS WHERE TRUE ON CONFLICT (CODIGO) DO NOTHING"));
             step();
