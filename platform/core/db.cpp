@@ -619,7 +619,7 @@ int partiesPerSlice(const QSqlDatabase &db)
 void preferIndexReads(const QSqlDatabase &db)
 {
     if (!isSqlite(db))
-        exec(db, QStringLiteral("SET LOCAL random_page_cost = 1.1"));
+        execScript(db, {QStringLiteral("SET LOCAL random_page_cost = 1.1")});
 }
 
 QString like(const QString &expr, const QString &param)
