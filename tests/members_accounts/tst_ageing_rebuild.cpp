@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "members/accounts/rules/ageing/ageing.h"
 #include "members/accounts/rules/documents/documents.h"
@@ -494,6 +495,33 @@ private slots:
         QCOMPARE(rowsWritten([&] { rebuildAllAgeing(club(), kToday.addDays(21)); }), 4);
         QCOMPARE(ageingText(1), QStringLiteral("DEB3060=30"));
         QCOMPARE(ageingText(2), QStringLiteral("DEB30=40"));
+    }
+
+    // More changed documents than one statement of the rebuild takes (20,000 keys): every one is
+    // written as a recomputation has it, on the day they are made and on the next, and the gauge
+    // ends full. 2,600 members with ten documents each, a part paid on every third and the whole
+    // on every 21st.
+    void changedDocumentsBeyondOneStatement()
+    {
+        run(QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, TOTPAG, DEBCRE, NROPAG, "
+                           "NRDIAS, SALDO, SVALAPAGAR, OBSERV, NOTACRED) WITH RECURSIVE N (I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM N "
+                           "WHERE I < 25999) SELECT I / 10 + 1, 'Quota', I, :E, :V, 10 + I % 7, 0, 'N', 'D', 0, 777, 0, 0, 'x', 0 FROM N"),
+            {{":E", kToday.addDays(-60)}, {":V", kToday.addDays(20)}});
+        for (const auto &[part, days] : {std::pair{0, -100}, std::pair{1, -40}, std::pair{2, -5}})
+            run(QStringLiteral("UPDATE CLB_CLICOBMAS SET DATVENC = :V WHERE DOCNRO % 4 = :K"), {{":V", kToday.addDays(days)}, {":K", part}});
+        run(QStringLiteral("INSERT INTO CLB_CLICOBDET (SOCIONRO, TIPDOC, DOCNRO, DETAIL, TIPDOCLIQ, TIPOPAG, DATPAG, DATVENC, VALPAG, APAGAR, "
+                           "RECIBONRO) SELECT SOCIONRO, TIPDOC, DOCNRO, 1, 1, 'N', :P, :P2, CASE WHEN DOCNRO % 21 = 0 THEN VALDOC ELSE 3.5 END, "
+                           "0, 1 FROM CLB_CLICOBMAS WHERE DOCNRO % 3 = 0"),
+            {{":P", kToday}, {":P2", kToday}});
+        for (const QDate &day : {kToday, kToday.addDays(1)}) {
+            const Recomputed want = recompute(day);
+            QVERIFY(want.changed > 20000);
+            std::pair<int, int> gauge;
+            rebuildAllAgeing(club(), day, [&gauge](int done, int total) { gauge = {done, total}; });
+            const QString diff = differences(want);
+            QVERIFY2(diff.isEmpty(), qPrintable(diff.left(2000)));
+            QCOMPARE(gauge.first, gauge.second);
+        }
     }
 
     // Another workstation closes a receipt of 30,00 on a document of 100,00 while the rebuild of

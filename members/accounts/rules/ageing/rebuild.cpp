@@ -65,9 +65,15 @@ public:
     // Each statement is watched when the rebuild screen's run watches the connection.
     qint64 run(const QString &sql)
     {
+        const qint64 changed = runUncounted(sql);
+        stepDone();
+        return changed;
+    }
+    // A part of a step that several statements make (the gauge moves after the last).
+    qint64 runUncounted(const QString &sql)
+    {
         const qint64 changed = db::run(db_, sql, params_);
         params_.clear();
-        stepDone();
         return changed;
     }
     // Statements of the table's definition, watched as every other statement of the run.
@@ -238,8 +244,14 @@ QString jsonString(const QString &text)
     return out + QLatin1Char('"');
 }
 
-// Every member: the documents whose values change, as a JSON array. Checking every document
-// against its payment lines is most of the rebuild, one process's work on either backend; several
+// The most keys of changed documents one statement takes (a JSON array of its own): a next day's
+// 300,000 keys in one value are 9 MB that PostgreSQL reads while it plans the statement, two
+// seconds and more in which it does not hear a cancel.
+constexpr qsizetype kChangedKeysPerStatement = 20000;
+
+// Every member: the documents whose values change, as JSON arrays of kChangedKeysPerStatement
+// keys at most (none when nothing changes). Checking every document against its payment lines
+// is most of the rebuild, one process's work on either backend; several
 // readers share it, each on a connection of its own to the same database, taking the documents in
 // slices: of the table's row numbers on SQLite (each document's row number), of the members'
 // numbers on PostgreSQL (each document's key as [member, kind, number]). The rebuild's own
@@ -248,7 +260,7 @@ QString jsonString(const QString &text)
 // starts, as the readers do. `check` selects a slice's changed documents (M) between the bounds
 // :WROW1 and :WROW2 (and :WROW3, :WROW4 on PostgreSQL, the same values), with its bound values;
 // `stop` is asked while the readers work: a stop breaks their statements off and throws Stopped.
-QString changedDocuments(const QSqlDatabase &db, const QString &check, const db::Params &params, const StopAsked &stop)
+QStringList changedDocuments(const QSqlDatabase &db, const QString &check, const db::Params &params, const StopAsked &stop)
 {
     const bool pg = !db::isSqlite(db);
     const QString column = pg ? QStringLiteral("SOCIONRO") : QStringLiteral("ROWID");
@@ -265,6 +277,8 @@ QString changedDocuments(const QSqlDatabase &db, const QString &check, const db:
     std::atomic<int> finished{0};
     std::mutex mutex;
     std::vector<QString> found(static_cast<size_t>(slices));
+    // Where each key of a slice's text ends (the keys are written one after the other).
+    std::vector<std::vector<qsizetype>> ends(static_cast<size_t>(slices));
     std::optional<db::DbError> failure;
     const QString base = QStringLiteral("rz_rebuild_%1_").arg(quintptr(&next), 0, 16);
     const auto read = [&](int reader) {
@@ -294,15 +308,14 @@ QString changedDocuments(const QSqlDatabase &db, const QString &check, const db:
                     bounds.emplace_back(QStringLiteral(":WROW4"), hi);
                 }
                 QString &out = found[size_t(s)];
+                std::vector<qsizetype> &end = ends[size_t(s)];
                 for (const QVariantList &row : db::rows(c, check, bounds)) {
-                    if (!out.isEmpty())
-                        out += QLatin1Char(',');
-                    if (!pg) {
+                    if (!pg)
                         out += QString::number(row.value(0).toLongLong());
-                        continue;
-                    }
-                    out += QStringLiteral("[%1,%2,%3]").arg(QString::number(row.value(0).toLongLong()), jsonString(row.value(1).toString()),
-                                                           QString::number(row.value(2).toLongLong()));
+                    else
+                        out += QStringLiteral("[%1,%2,%3]").arg(QString::number(row.value(0).toLongLong()), jsonString(row.value(1).toString()),
+                                                               QString::number(row.value(2).toLongLong()));
+                    end.push_back(out.size());
                 }
             }
         } catch (const db::DbError &e) {
@@ -335,25 +348,33 @@ QString changedDocuments(const QSqlDatabase &db, const QString &check, const db:
         throw Stopped{};
     if (failure)
         throw *failure;
-    // The slices' parts joined into one array, made as large as it ends at once, the screen's
-    // loop turning between the parts (a next day's 300,000 keys took half a second and more).
-    qsizetype size = 2;
-    for (const QString &part : found)
-        size += part.size() + 1;
-    QString all;
-    all.reserve(size);
-    all += QLatin1Char('[');
-    for (QString &part : found) {
+    // The slices' keys cut into arrays, in the order of the slices, the screen's loop turning
+    // between the slices (a next day's 300,000 keys in one array took half a second and more).
+    QStringList arrays;
+    QString array;
+    qsizetype keys = 0;
+    for (size_t s = 0; s < found.size(); ++s) {
         if (stopAsked(stop))
             throw Stopped{};
-        if (part.isEmpty())
-            continue;
-        if (all.size() > 1)
-            all += QLatin1Char(',');
-        all += part;
-        part = QString();
+        const QString part = std::exchange(found[s], QString());
+        qsizetype from = 0;
+        for (const qsizetype end : ends[s]) {
+            array += keys == 0 ? QLatin1Char('[') : QLatin1Char(',');
+            array += QStringView(part).sliced(from, end - from);
+            from = end;
+            if (++keys == kChangedKeysPerStatement) {
+                array += QLatin1Char(']');
+                arrays << std::exchange(array, QString());
+                keys = 0;
+            }
+        }
+        ends[s] = {};
     }
-    return all + QLatin1Char(']');
+    if (keys > 0) {
+        array += QLatin1Char(']');
+        arrays << array;
+    }
+    return arrays;
 }
 
 // The member's documents locked until the transaction ends, in key order (PostgreSQL; SQLite's
@@ -371,8 +392,10 @@ void lockMemberDocuments(const QSqlDatabase &db, int socio)
 
 // Every member's changed documents (`changedDocs`: their keys, the values read O_... and the new
 // ones N_... of `columns`) written; returns the members whose documents changed since they were
-// read, left as they are.
-QList<int> writeChangedDocuments(RebuildBatch &b, const QString &changedDocs, const QStringList &columns)
+// read, left as they are. `keysParam`, when not empty, is the parameter of `changedDocs` that
+// takes the changed documents' keys: it is read once for each of `keys` (none: once, empty).
+QList<int> writeChangedDocuments(RebuildBatch &b, const QString &changedDocs, const QStringList &columns, const QString &keysParam = {},
+                                 const QStringList &keys = {})
 {
     const QSqlDatabase &db = b.db();
     const bool pg = db::backend(db) == db::Backend::PostgreSQL;
@@ -408,11 +431,27 @@ QList<int> writeChangedDocuments(RebuildBatch &b, const QString &changedDocs, co
     QStringList old;
     for (const QString &c : columns)
         old << QStringLiteral("O_") + c;
-    b.run(QStringLiteral("INSERT INTO %1 (X_SOCIONRO, X_TIPDOC, X_DOCNRO, X_PARTE, N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS, %3) "
-                         "SELECT X_SOCIONRO, X_TIPDOC, X_DOCNRO, CASE WHEN O_TOTPAG = 'N' AND N_TOTPAG = 'N' THEN 1 "
-                         "WHEN O_TOTPAG IS NOT DISTINCT FROM N_TOTPAG THEN 2 ELSE 3 END, "
-                         "N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS, %3 FROM (%2) C")
-              .arg(table, changedDocs, old.join(QStringLiteral(", "))));
+    // One statement for each array of keys, each watched (a stop breaks the one running off):
+    // together one step of the gauge.
+    const QString fill = QStringLiteral("INSERT INTO %1 (X_SOCIONRO, X_TIPDOC, X_DOCNRO, X_PARTE, N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, "
+                                        "N_NRDIAS, %3) SELECT X_SOCIONRO, X_TIPDOC, X_DOCNRO, CASE WHEN O_TOTPAG = 'N' AND N_TOTPAG = 'N' THEN 1 "
+                                        "WHEN O_TOTPAG IS NOT DISTINCT FROM N_TOTPAG THEN 2 ELSE 3 END, "
+                                        "N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS, %3 FROM (%2) C")
+                             .arg(table, changedDocs, old.join(QStringLiteral(", ")));
+    if (keysParam.isEmpty()) {
+        b.run(fill);
+    } else {
+        const db::Params values = b.takeParams();
+        for (const QString &array : keys) {
+            db::Params p = values;
+            for (auto &[name, value] : p)
+                if (name == keysParam)
+                    value = array;
+            b.putParams(p);
+            b.runUncounted(fill);
+        }
+        b.stepDone();
+    }
     // Counted from a small sample: the parts' sizes are all the planner needs, and the default
     // sample (30,000 rows) took a fifth of a second. Watched, as the count and the drop below:
     // on a cold cache each may read or free the table's files for a while.
@@ -519,6 +558,8 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     // group for each document: about half as much again as the whole check. Without the readers,
     // SQLite checks the documents in the order of the table in a subquery of the statement.
     QString from = src.from;
+    QString keysParam;
+    QStringList changedKeys;
     const QString lineJoin = QStringLiteral("LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO");
     if (!socio && severalReaders(db, ownTransaction)) {
         db::Params rest = b.takeParams();
@@ -534,19 +575,20 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
                                    "AND D.DOCNRO = M.DOCNRO)")
                         .arg(differsFrom(lines, open));
         }
-        const QString changedOnes = changedDocuments(db, check, b.takeParams(), stop);
+        changedKeys = changedDocuments(db, check, b.takeParams(), stop);
         b.stepDone();
         b.putParams(rest);
+        keysParam = b.bind(QString());
         if (pg) {
             b.dropParam(src.fromParam);
             from = keyedSource(b, QStringLiteral("(SELECT CAST(E->>0 AS INTEGER) AS K_SOCIONRO, E->>1 AS K_TIPDOC, CAST(E->>2 AS INTEGER) AS K_DOCNRO "
                                                  "FROM jsonb_array_elements(CAST(%1 AS JSONB)) E) K JOIN CLB_CLICOBMAS M ON M.SOCIONRO = K.K_SOCIONRO "
                                                  "AND M.TIPDOC = K.K_TIPDOC AND M.DOCNRO = K.K_DOCNRO %2")
-                                      .arg(b.bind(changedOnes), lineJoin))
+                                      .arg(keysParam, lineJoin))
                        .from;
         } else {
             from = QStringLiteral("(SELECT value AS K_ROWID FROM json_each(%1)) K CROSS JOIN CLB_CLICOBMAS M ON M.ROWID = K.K_ROWID ")
-                       .arg(b.bind(changedOnes))
+                       .arg(keysParam)
                    + lineJoin;
         }
     } else if (!pg && !socio) {
@@ -581,7 +623,7 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
 
     // Every member: written, and the members of the documents another workstation changed since
     // they were read worked out again, each with his documents locked.
-    for (const int member : writeChangedDocuments(b, changedDocs, columns))
+    for (const int member : writeChangedDocuments(b, changedDocs, columns, keysParam, changedKeys))
         rebuildDocuments(db, workingDate, member);
 }
 
