@@ -441,11 +441,14 @@ PGresult *serverRun(const QSqlDatabase &db, PGconn *conn, const QString &sql, co
                 return true;
             pollfd p{PQsocket(conn), POLLIN, 0};
             ::poll(&p, 1, StatementWatch::kTickMs);
-            // A statement that has ended meanwhile is not cancelled: the server's answer is taken.
+            // A statement that has ended meanwhile is not cancelled: the screen takes its turn
+            // (a stop pressed then is heard by the next statement) and the server's answer is taken.
             if (!PQconsumeInput(conn))
                 return false;
-            if (!PQisBusy(conn))
+            if (!PQisBusy(conn)) {
+                turn();
                 return true;
+            }
             if (cancelled || !stoppable) {
                 turn();
             } else if (due()) {
