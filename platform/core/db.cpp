@@ -534,7 +534,7 @@ void Transaction::rollback()
     if (isSqlite(db_)) {
         QSqlQuery q(db_);
         q.exec(QStringLiteral("ROLLBACK"));
-    } else {
+    } else if (!rollbackWatched(db_)) {
         db_.rollback();
     }
 }

@@ -431,24 +431,46 @@ PGresult *serverRun(const QSqlDatabase &db, PGconn *conn, const QString &sql, co
     serverSend(db, conn, sql, params);
     ServerCancel cancel;
     bool cancelled = false;
-    for (;;) {
-        if (!PQconsumeInput(conn))
-            throw pgFailure(db, QString::fromUtf8(PQerrorMessage(conn)), QString());
-        if (!PQisBusy(conn))
-            break;
-        pollfd p{PQsocket(conn), POLLIN, 0};
-        ::poll(&p, 1, StatementWatch::kTickMs);
-        if (cancelled) {
-            turn();
-        } else if (due()) {
-            cancelled = true;
-            cancel.send(conn);
+    // The server waited for a tick at a time (a stop is taken while the statement runs, never once
+    // it has answered: `stoppable`): false once the connection is lost.
+    const auto answered = [conn, &turn, &cancelled, &due, &cancel](bool stoppable) {
+        for (;;) {
+            if (!PQconsumeInput(conn))
+                return false;
+            if (!PQisBusy(conn))
+                return true;
+            pollfd p{PQsocket(conn), POLLIN, 0};
+            ::poll(&p, 1, StatementWatch::kTickMs);
+            // A statement that has ended meanwhile is not cancelled: the screen takes its turn
+            // (a stop pressed then is heard by the next statement) and the server's answer is taken.
+            if (!PQconsumeInput(conn))
+                return false;
+            if (!PQisBusy(conn)) {
+                turn();
+                return true;
+            }
+            if (cancelled || !stoppable) {
+                turn();
+            } else if (due()) {
+                cancelled = true;
+                cancel.send(conn);
+            }
         }
-    }
+    };
+    if (!answered(true))
+        throw pgFailure(db, QString::fromUtf8(PQerrorMessage(conn)), QString());
     cancel.wait(turn);
     PGresult *last = nullptr;
     QString error, state;
+    // After a failure the server ends the transaction's work before it says it is ready for the
+    // next statement (a long one, after a big statement broken off): waited with the loop turning.
     while (PGresult *r = PQgetResult(conn)) {
+        if (!answered(false)) {
+            PQclear(r);
+            if (last)
+                PQclear(last);
+            throw pgFailure(db, QString::fromUtf8(PQerrorMessage(conn)), QString());
+        }
         const ExecStatusType s = PQresultStatus(r);
         if (s == PGRES_FATAL_ERROR || s == PGRES_BAD_RESPONSE || s == PGRES_NONFATAL_ERROR) {
             if (error.isEmpty()) {
@@ -561,6 +583,31 @@ bool commitWatched(const QSqlDatabase &db)
     // throws it (the commit itself is done).
     if (rolledBack)
         throw DbError::from(QSqlError(QStringLiteral("PostgreSQL"), QStringLiteral("Could not commit transaction"), QSqlError::TransactionError), db);
+    return true;
+}
+
+bool rollbackWatched(const QSqlDatabase &db)
+{
+    StatementWatch *w = StatementWatch::of(db);
+    if (!w || !w->handle_ || !w->server_)
+        return false;
+    if ((ticking && ticking->connection_ == db.connectionName()) || streaming.contains(db.connectionName()))
+        return false;
+    try {
+        PGresult *r = serverRun(
+            db, static_cast<PGconn *>(w->handle_), QStringLiteral("ROLLBACK"), {},
+            [w] {
+                w->turnOnly();
+                return false;
+            },
+            [w] { w->turnOnly(); });
+        if (r)
+            PQclear(r);
+    } catch (const DbError &) {
+        // The connection lost: there is nothing left to roll back.
+    } catch (const std::logic_error &) {
+        return false;
+    }
     return true;
 }
 

@@ -64,6 +64,7 @@ private:
     friend void checkNotInTick(const QSqlDatabase &db);
     friend void rethrowTickFault(const QSqlDatabase &db);
     friend bool commitWatched(const QSqlDatabase &db);
+    friend bool rollbackWatched(const QSqlDatabase &db);
     friend void dropRows(StatementWatch &w, QVector<QVariantList> &out);
     friend class StreamedRows;
     static int onProgress(void *watch);
@@ -100,6 +101,11 @@ void rethrowTickFault(const QSqlDatabase &db);
 // without a watch there (the caller commits plainly). Throws DbError when the transaction was
 // rolled back instead.
 bool commitWatched(const QSqlDatabase &db);
+// PostgreSQL: the open transaction rolled back with the event loop turning while the server ends
+// it (after a big statement broken off by a stop the server may take a while), when a watch lives
+// on `db`; false, nothing done, without one there or from its tick (the caller rolls back
+// plainly). Never throws: a connection lost meanwhile has nothing left to roll back.
+bool rollbackWatched(const QSqlDatabase &db);
 // A statement that returns no rows; the rows it changed. Watched when a watch lives on `db`.
 qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params = {});
 // A statement's rows, each its columns' values; watched when a watch lives on `db`.

@@ -597,6 +597,44 @@ private slots:
         QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_ROWS")).toInt(), 3);
     }
 
+    // A transaction ended under a watch without its commit is rolled back there (PostgreSQL: with
+    // the screen's turns while the server ends it), whether a stop broke its statement off or it
+    // was left unfinished: nothing it wrote stays, and the connection takes the next transaction,
+    // the watch still alive.
+    void rollbackUnderWatch()
+    {
+        const bool lite = db::isSqlite(db::club());
+        bool stop = false;
+        db::StatementWatch watch(db::club(), [&stop] { return stop; });
+        {
+            db::Transaction tx(db::club());
+            db::run(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, VALOR) VALUES (1, 1)"));
+            stop = true;
+            QVERIFY_THROWS_EXCEPTION(Stopped, [&] {
+                try {
+                    db::run(db::club(), lite ? QStringLiteral("WITH RECURSIVE C(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM C "
+                                                              "WHERE N < 2000000000) UPDATE T_ROWS SET VALOR = (SELECT MAX(N) FROM C)")
+                                             : QStringLiteral("UPDATE T_ROWS SET VALOR = (SELECT 1 FROM pg_sleep(60))"));
+                } catch (const db::DbError &) {
+                    watch.throwIfStopped();
+                    throw;
+                }
+            }());
+        }
+        QVERIFY(!db::inTransaction(db::club()));
+        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_ROWS")).toInt(), 0);
+        stop = false;
+        {
+            db::Transaction tx(db::club());
+            db::run(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, VALOR) VALUES (2, 2)"));
+        }
+        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_ROWS")).toInt(), 0);
+        db::Transaction tx(db::club());
+        db::run(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, VALOR) VALUES (3, 3)"));
+        tx.commit();
+        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_ROWS")).toInt(), 1);
+    }
+
     // The tick runs while the watched statement still holds its connection: a statement the tick
     // runs there is refused as a programming error, thrown where the watched statement returns;
     // the other database stays open to it, and the connection works once the watch is gone.
