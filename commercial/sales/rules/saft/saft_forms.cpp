@@ -46,6 +46,22 @@ char *putCodePoint(char *p, char32_t c)
     return p;
 }
 
+// The text's unit at `i` beyond ASCII (a surrogate pair taken whole, `i` moved past its second
+// half; a lone half is no character and goes as a blank).
+char *putBeyondAscii(char *p, const char16_t *u, qsizetype n, qsizetype &i)
+{
+    const char16_t c = u[i];
+    if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1])) {
+        ++i;
+        return putCodePoint(p, QChar::surrogateToUcs4(c, u[i]));
+    }
+    if (QChar::isSurrogate(c)) {
+        *p++ = ' ';
+        return p;
+    }
+    return putCodePoint(p, c);
+}
+
 // The shortest decimal of 15 significant digits or fewer, the way generalForm writes it; 0 when
 // the value needs more (its shortest exact decimal has 16 or 17 digits).
 int shortGeneralChars(double v, char *out)
@@ -323,13 +339,8 @@ char *escapedChars(QStringView text, char *p)
             }
         } else if (c == 0xFFFE || c == 0xFFFF) {
             *p++ = ' ';   // no characters either
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1])) {
-            p = putCodePoint(p, QChar::surrogateToUcs4(c, u[i + 1]));
-            ++i;
-        } else if (QChar::isSurrogate(c)) {
-            *p++ = ' ';   // a lone half of a pair is no character
         } else {
-            p = putCodePoint(p, c);
+            p = putBeyondAscii(p, u, n, i);
         }
     }
     return p;
@@ -341,16 +352,10 @@ char *cp1252Chars(QStringView text, char *p)
     const char16_t *u = text.utf16();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = u[i];
-        if (c < 0x80) {
+        if (c < 0x80)
             *p++ = char(c);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1])) {
-            p = putCodePoint(p, QChar::surrogateToUcs4(c, u[i + 1]));
-            ++i;
-        } else if (QChar::isSurrogate(c)) {
-            *p++ = ' ';   // a lone half of a pair is no character
-        } else {
-            p = putCodePoint(p, c);
-        }
+        else
+            p = putBeyondAscii(p, u, n, i);
     }
     return p;
 }
