@@ -15,7 +15,7 @@
 //   pages in its cache and SQLite's page cache (16 MB at most) is full before the memory is
 //   measured.
 //   RZ_BENCH_MONTH_DOCS adds that many invoices to the printed month (a busy shop's month).
-//   RZ_BENCH_ONLY=journal runs the journal alone.
+//   RZ_BENCH_ONLY=journal runs the journal alone, RZ_BENCH_ONLY=replay the back-dated line's replay alone.
 // Exits 1 when a goal is missed.
 #include <QApplication>
 #include <QLineEdit>
@@ -322,6 +322,32 @@ void journal(const QSqlDatabase &db)
     }
 }
 
+// A back-dated line on the busy article: its whole year re-valued, beside the same re-valuation
+// done plainly.
+void replay(const QSqlDatabase &club, SalesLines &lines)
+{
+    const DocKey early = newInvoice(club, QDate(2026, 1, 2));
+    double replayMs = -1;
+    for (int run = 0; run < 3; ++run) {
+        const double ms = bench::bestMs(1, [&] { lines.save(early, line(kBusy)); });
+        if (replayMs < 0 || ms < replayMs)
+            replayMs = ms;
+    }
+    const int movements = db::scalar(club, QStringLiteral("SELECT COUNT(*) FROM STKMOV WHERE ARTNRO = 'BUSY' AND ANO = '2026'")).toInt();
+    // The same re-valuation done plainly: every movement of the article's year given its running
+    // balance by one set-based update, in the order the program replays them.
+    const double rawReplayMs = bench::bestMs(3, [&] {
+        db::Transaction tx(club);
+        db::exec(club, QStringLiteral("UPDATE STKMOV SET EXIQTD = R.Q, EXIVAL = R.Q * 5 + 0.5, PMC = 5, PUE = 5, PRECO = 5, VALOR = R.QUANTIDADE * 5 "
+                                      "FROM (SELECT DOCNRO, DETAIL, QUANTIDADE, 100000 - SUM(QUANTIDADE) OVER (ORDER BY DATMOV, SEQNRO, DOCNRO, DETAIL "
+                                      "ROWS UNBOUNDED PRECEDING) AS Q FROM STKMOV WHERE ARTNRO = 'BUSY' AND ANO = '2026') R "
+                                      "WHERE STKMOV.ARTNRO = 'BUSY' AND STKMOV.ANO = '2026' AND STKMOV.DOCNRO = R.DOCNRO AND STKMOV.DETAIL = R.DETAIL"));
+        tx.commit();
+    });
+    bench::atMost(QStringLiteral("back-dated line, %1 movements re-valued").arg(movements), replayMs, "ms", 1000, rawReplayMs,
+                  QStringLiteral("one set-based update"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -353,13 +379,19 @@ int main(int argc, char **argv)
     const QSqlDatabase club = db::club();
     std::printf("shop built: %d documents a year over %d years, %d lines each (%d more in November), in %.0f s\n", docs, kYears, 5,
                 std::max(monthDocs, 0), built.elapsed() / 1000.0);
-    journal(club);
+    if (qEnvironmentVariable("RZ_BENCH_ONLY") != QLatin1String("replay"))
+        journal(club);
     // RZ_BENCH_ONLY=journal: the journal alone.
     if (qEnvironmentVariable("RZ_BENCH_ONLY") == QLatin1String("journal"))
         return bench::finish();
 
     const SalesSettings settings = readSalesSettings(club, QStringLiteral("2026"));
     SalesLines lines(club, settings, QStringLiteral("BENCH"));
+    // RZ_BENCH_ONLY=replay: the back-dated line's year replay alone.
+    if (qEnvironmentVariable("RZ_BENCH_ONLY") == QLatin1String("replay")) {
+        replay(club, lines);
+        return bench::finish();
+    }
 
     // A line with its stock movement.
     const DocKey doc = newInvoice(club, kWorking);
@@ -406,28 +438,8 @@ int main(int argc, char **argv)
         tx.commit();
     });
     bench::atMost(QStringLiteral("close of a 20-line invoice"), closeMs, "ms", 50, rawCloseMs);
+    replay(club, lines);
 
-    // A back-dated line on the busy article: its whole year re-valued.
-    const DocKey early = newInvoice(club, QDate(2026, 1, 2));
-    double replayMs = -1;
-    for (int run = 0; run < 3; ++run) {
-        const double ms = bench::bestMs(1, [&] { lines.save(early, line(kBusy)); });
-        if (replayMs < 0 || ms < replayMs)
-            replayMs = ms;
-    }
-    const int movements = db::scalar(club, QStringLiteral("SELECT COUNT(*) FROM STKMOV WHERE ARTNRO = 'BUSY' AND ANO = '2026'")).toInt();
-    // The same re-valuation done plainly: every movement of the article's year given its running
-    // balance by one set-based update, in the order the program replays them.
-    const double rawReplayMs = bench::bestMs(3, [&] {
-        db::Transaction tx(club);
-        db::exec(club, QStringLiteral("UPDATE STKMOV SET EXIQTD = R.Q, EXIVAL = R.Q * 5 + 0.5, PMC = 5, PUE = 5, PRECO = 5, VALOR = R.QUANTIDADE * 5 "
-                                      "FROM (SELECT DOCNRO, DETAIL, QUANTIDADE, 100000 - SUM(QUANTIDADE) OVER (ORDER BY DATMOV, SEQNRO, DOCNRO, DETAIL "
-                                      "ROWS UNBOUNDED PRECEDING) AS Q FROM STKMOV WHERE ARTNRO = 'BUSY' AND ANO = '2026') R "
-                                      "WHERE STKMOV.ARTNRO = 'BUSY' AND STKMOV.ANO = '2026' AND STKMOV.DOCNRO = R.DOCNRO AND STKMOV.DETAIL = R.DETAIL"));
-        tx.commit();
-    });
-    bench::atMost(QStringLiteral("back-dated line, %1 movements re-valued").arg(movements), replayMs, "ms", 1000, rawReplayMs,
-                  QStringLiteral("one set-based update"));
     bench::printMemory();
     return bench::finish();
 }
