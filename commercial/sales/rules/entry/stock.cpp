@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSet>
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "platform/core/db.h"
@@ -303,14 +304,16 @@ bool StockEngine::post(const StockMovement &m)
               {QStringLiteral(":CLINRO"), m.clinro},
               {QStringLiteral(":UTIL"), m.util},
               {QStringLiteral(":ABERTURA"), QDateTime::currentDateTime()}});
-    markMonth(m.artigo, m.date);
-
     const bool later = db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM STKMOV WHERE ARTNRO = :WART AND "
                                                       "ANO = :WANO AND DATMOV > :WDATA LIMIT 1) X"),
                                   {{QStringLiteral(":WART"), m.artigo}, {QStringLiteral(":WANO"), year}, {QStringLiteral(":WDATA"), m.date}})
                            .toInt() > 0;
+    // The re-valuation sets every month's marker again; a movement that is the article's latest
+    // moves its own month's only.
     if (later)
         revalueYear(m.artigo, m.date.year());
+    else
+        markMonth(m.artigo, m.date);
     tx.commit();
     return true;
 }
@@ -344,6 +347,11 @@ struct StoreBalance {
     Money8 v00, v;
 };
 
+// The columns a re-valuation stamps on a movement (its quantity stays as posted).
+enum StampColumn : unsigned {
+    kPrice = 1, kValue = 2, kExiqtd = 4, kExival = 8, kPmc = 16, kPue = 32, kDescri = 64,
+};
+
 // A movement of the article's year as stored, and as its re-valuation leaves it.
 struct YearMovement {
     int docnro, detail, seq, arm, trs, mesFlag;
@@ -353,7 +361,7 @@ struct YearMovement {
     double exiqtd;
     Money8 exival, pmc, pue;
     QString trsdescri, mes;
-    bool changed = false;
+    unsigned changed = 0;   // the StampColumns the re-valuation changed
     int newFlag = 0;
 };
 
@@ -478,75 +486,136 @@ void markMonthEnds(std::vector<YearMovement> &movs)
     }
 }
 
-// The re-stamped movements go back (a year may hold tens of thousands of an article's movements):
-// on SQLite one prepared statement run per row, which its planner keys on the movement's primary
-// key; on PostgreSQL every row in one statement, its columns passed as arrays and matched to the
-// article's movements of the year (read through their index).
+// A number as PostgreSQL's array input reads it: the shortest digits that read back as the same
+// double, or an amount's units with their decimals, trailing zeros dropped ("5", "-12.5").
+void appendNumber(QByteArray &out, double v)
+{
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, qsizetype(r.ptr - buf));
+}
+
+void appendAmount(QByteArray &out, Money8 v)
+{
+    Wide u = v.units();
+    if (u < 0) {
+        out.append('-');
+        u = -u;
+    }
+    out.append(QByteArray::number(qulonglong(u / Money8::pow10(8))));
+    long long frac = (long long)(u % Money8::pow10(8));
+    if (frac == 0)
+        return;
+    char digits[9];
+    for (int k = 7; k >= 0; --k, frac /= 10)
+        digits[k] = char('0' + frac % 10);
+    int n = 8;
+    while (digits[n - 1] == '0')
+        --n;
+    out.append('.');
+    out.append(digits, n);
+}
+
+// One array of the movements' values, in PostgreSQL's text form ("{1,2,3}").
+template <typename Put>
+QString arrayOf(const std::vector<const YearMovement *> &rows, Put put)
+{
+    QByteArray out;
+    out.reserve(qsizetype(rows.size()) * 12 + 2);
+    out.append('{');
+    for (const YearMovement *m : rows) {
+        if (out.size() > 1)
+            out.append(',');
+        put(out, *m);
+    }
+    out.append('}');
+    return QString::fromUtf8(out);
+}
+
+// The re-stamped movements go back (a year may hold tens of thousands of an article's movements;
+// a back-dated one changes the balances of every later one): on SQLite one prepared statement run
+// per row, which its planner keys on the movement's primary key; on PostgreSQL every row in one
+// statement, the columns that changed passed as arrays and matched to the article's movements of
+// the year (read through their index). The article's row is locked, so no other posting changes
+// its movements meanwhile; each one is written all the same by its key, and all of them must be.
 void writeMovements(const QSqlDatabase &db, const QString &artigo, const QString &year, const std::vector<YearMovement> &movs)
 {
     std::vector<const YearMovement *> dirty;
+    unsigned columns = 0;
+    bool flags = false;
     for (const YearMovement &m : movs)
-        if (m.changed || m.newFlag != m.mesFlag)
+        if (m.changed || m.newFlag != m.mesFlag) {
             dirty.push_back(&m);
+            columns |= m.changed;
+            flags = flags || m.newFlag != m.mesFlag;
+        }
     if (dirty.empty())
         return;
     if (db::isSqlite(db)) {
         QSqlQuery upd(db);
-        if (!upd.prepare(QStringLiteral("UPDATE STKMOV SET VALOR = ?, PRECO = ?, QUANTIDADE = ?, EXIQTD = ?, EXIVAL = ?, PMC = ?, PUE = ?, "
+        if (!upd.prepare(QStringLiteral("UPDATE STKMOV SET VALOR = ?, PRECO = ?, EXIQTD = ?, EXIVAL = ?, PMC = ?, PUE = ?, "
                                         "TRSDESCRI = ?, ARTIGOSMES = ? WHERE DOCNRO = ? AND DETAIL = ?")))
             throw db::DbError::from(upd.lastError(), db);
         for (const YearMovement *m : dirty) {
-            for (const QVariant &v : {db::param(m->value), db::param(m->price), QVariant(m->qty), QVariant(m->exiqtd), db::param(m->exival),
+            for (const QVariant &v : {db::param(m->value), db::param(m->price), QVariant(m->exiqtd), db::param(m->exival),
                                       db::param(m->pmc), db::param(m->pue), QVariant(m->trsdescri), QVariant(m->newFlag),
                                       QVariant(m->docnro), QVariant(m->detail)})
                 upd.addBindValue(v);
             if (!upd.exec())
                 throw db::DbError::from(upd.lastError(), db);
+            if (upd.numRowsAffected() != 1)
+                throw SalesError(StockEngine::missingMessage());
         }
         return;
     }
-    auto number = [](double v) { return QString::number(v, 'g', 17); };
-    auto amount = [](Money8 v) { return v.toString(8); };
-    QStringList docs, dets, vals, prices, qtys, qs, vs, pmcs, pues, descris, flags;
-    for (const YearMovement *m : dirty) {
-        docs << QString::number(m->docnro);
-        dets << QString::number(m->detail);
-        vals << amount(m->value);
-        prices << amount(m->price);
-        qtys << number(m->qty);
-        qs << number(m->exiqtd);
-        vs << amount(m->exival);
-        pmcs << amount(m->pmc);
-        pues << amount(m->pue);
-        QString d = m->trsdescri;
-        d.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-        descris << QLatin1Char('"') + d + QLatin1Char('"');
-        flags << QString::number(m->newFlag);
+    // Only the columns some movement's re-valuation changed are set (a back-dated sale at the
+    // average cost moves the balances alone): fewer values to send and to read.
+    struct Column {
+        unsigned bit;
+        const char *name, *type;
+        void (*put)(QByteArray &, const YearMovement &);
+    };
+    static const Column all[] = {
+        {kValue, "VALOR", "DOUBLE PRECISION", [](QByteArray &o, const YearMovement &m) { appendAmount(o, m.value); }},
+        {kPrice, "PRECO", "DOUBLE PRECISION", [](QByteArray &o, const YearMovement &m) { appendAmount(o, m.price); }},
+        {kExiqtd, "EXIQTD", "DOUBLE PRECISION", [](QByteArray &o, const YearMovement &m) { appendNumber(o, m.exiqtd); }},
+        {kExival, "EXIVAL", "DOUBLE PRECISION", [](QByteArray &o, const YearMovement &m) { appendAmount(o, m.exival); }},
+        {kPmc, "PMC", "DOUBLE PRECISION", [](QByteArray &o, const YearMovement &m) { appendAmount(o, m.pmc); }},
+        {kPue, "PUE", "DOUBLE PRECISION", [](QByteArray &o, const YearMovement &m) { appendAmount(o, m.pue); }},
+        {kDescri, "TRSDESCRI", "VARCHAR(15)",
+         [](QByteArray &o, const YearMovement &m) {
+             QByteArray d = m.trsdescri.toUtf8();
+             d.replace('\\', "\\\\").replace('"', "\\\"");
+             o.append('"').append(d).append('"');
+         }},
+    };
+    db::Params params{{QStringLiteral(":WDOCS"), arrayOf(dirty, [](QByteArray &o, const YearMovement &m) { o.append(QByteArray::number(m.docnro)); })},
+                      {QStringLiteral(":WDETS"), arrayOf(dirty, [](QByteArray &o, const YearMovement &m) { o.append(QByteArray::number(m.detail)); })},
+                      {QStringLiteral(":WART"), artigo},
+                      {QStringLiteral(":WANO"), year}};
+    QStringList set, values;
+    for (const Column &c : all) {
+        if (!(columns & c.bit))
+            continue;
+        const QString name = QString::fromLatin1(c.name), bound = QStringLiteral(":W") + name;
+        set << name + QStringLiteral(" = V.") + name;
+        values << QStringLiteral("UNNEST(CAST(%1 AS %2[])) AS %3").arg(bound, QString::fromLatin1(c.type), name);
+        params.push_back({bound, arrayOf(dirty, c.put)});
     }
-    auto array = [](const QStringList &l) { return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}'); };
-    db::exec(db,
-             QStringLiteral("UPDATE STKMOV SET VALOR = V.VALOR, PRECO = V.PRECO, QUANTIDADE = V.QTD, EXIQTD = V.EXIQTD, EXIVAL = V.EXIVAL, "
-                            "PMC = V.PMC, PUE = V.PUE, TRSDESCRI = V.DESCRI, ARTIGOSMES = V.FLAG FROM (SELECT "
-                            "UNNEST(CAST(:WDOCS AS INTEGER[])) AS DOCNRO, UNNEST(CAST(:WDETS AS INTEGER[])) AS DETAIL, "
-                            "UNNEST(CAST(:WVALS AS DOUBLE PRECISION[])) AS VALOR, UNNEST(CAST(:WPRICES AS DOUBLE PRECISION[])) AS PRECO, "
-                            "UNNEST(CAST(:WQTYS AS DOUBLE PRECISION[])) AS QTD, UNNEST(CAST(:WQS AS DOUBLE PRECISION[])) AS EXIQTD, "
-                            "UNNEST(CAST(:WVS AS DOUBLE PRECISION[])) AS EXIVAL, UNNEST(CAST(:WPMCS AS DOUBLE PRECISION[])) AS PMC, "
-                            "UNNEST(CAST(:WPUES AS DOUBLE PRECISION[])) AS PUE, UNNEST(CAST(:WDESCRIS AS VARCHAR(15)[])) AS DESCRI, "
-                            "UNNEST(CAST(:WFLAGS AS SMALLINT[])) AS FLAG) V WHERE STKMOV.ARTNRO = :WART AND STKMOV.ANO = :WANO "
-                            "AND STKMOV.DOCNRO = V.DOCNRO AND STKMOV.DETAIL = V.DETAIL"),
-             {{QStringLiteral(":WDOCS"), array(docs)},
-              {QStringLiteral(":WDETS"), array(dets)},
-              {QStringLiteral(":WVALS"), array(vals)},
-              {QStringLiteral(":WPRICES"), array(prices)},
-              {QStringLiteral(":WQTYS"), array(qtys)},
-              {QStringLiteral(":WQS"), array(qs)},
-              {QStringLiteral(":WVS"), array(vs)},
-              {QStringLiteral(":WPMCS"), array(pmcs)},
-              {QStringLiteral(":WPUES"), array(pues)},
-              {QStringLiteral(":WDESCRIS"), array(descris)},
-              {QStringLiteral(":WFLAGS"), array(flags)},
-              {QStringLiteral(":WART"), artigo},
-              {QStringLiteral(":WANO"), year}});
+    if (flags) {
+        set << QStringLiteral("ARTIGOSMES = V.FLAG");
+        values << QStringLiteral("UNNEST(CAST(:WFLAGS AS SMALLINT[])) AS FLAG");
+        params.push_back({QStringLiteral(":WFLAGS"), arrayOf(dirty, [](QByteArray &o, const YearMovement &m) { o.append(char('0' + m.newFlag)); })});
+    }
+    const qint64 written = db::exec(db,
+                                    QStringLiteral("UPDATE STKMOV SET %1 FROM (SELECT UNNEST(CAST(:WDOCS AS INTEGER[])) AS DOCNRO, "
+                                                   "UNNEST(CAST(:WDETS AS INTEGER[])) AS DETAIL, %2) V WHERE STKMOV.ARTNRO = :WART "
+                                                   "AND STKMOV.ANO = :WANO AND STKMOV.DOCNRO = V.DOCNRO AND STKMOV.DETAIL = V.DETAIL")
+                                        .arg(set.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
+                                    params)
+                               .numRowsAffected();
+    if (written != qint64(dirty.size()))
+        throw SalesError(StockEngine::missingMessage());
 }
 
 // The warehouses' balances after the year, and the article's own while the year is its latest:
@@ -622,8 +691,9 @@ void StockEngine::revalueYear(const QString &artigo, int yearNumber)
             st.v += entry ? value : -value;
         }
         const QString rednom = t.rednom.left(15);
-        m.changed = m.price != price || m.value != value || !nearly(m.exiqtd, a.exiqtd) || m.exival != a.exival || m.pmc != a.pmcusto
-                    || m.pue != a.pulentra || m.trsdescri != rednom;
+        m.changed = (m.price != price ? kPrice : 0u) | (m.value != value ? kValue : 0u) | (!nearly(m.exiqtd, a.exiqtd) ? kExiqtd : 0u)
+                    | (m.exival != a.exival ? kExival : 0u) | (m.pmc != a.pmcusto ? kPmc : 0u) | (m.pue != a.pulentra ? kPue : 0u)
+                    | (m.trsdescri != rednom ? kDescri : 0u);
         m.price = price;
         m.value = value;
         m.exiqtd = a.exiqtd;
