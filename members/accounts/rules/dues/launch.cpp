@@ -305,11 +305,13 @@ LaunchResult DuesLaunch::launchMembers(const QDate &d, const MemberRows &members
 
 void DuesLaunch::passOverLaunched(const QDate &d, const StopAsked &stop) const
 {
-    // The rows launched before a stop leave their pending versions' index entries behind, ahead of
-    // the rows still pending; the first read that meets them passes over each one (on PostgreSQL,
-    // tens of thousands of heap visits: a screen reading the list after the stop would freeze)
+    // On PostgreSQL the rows launched before a stop leave their pending versions' index entries
+    // behind, ahead of the rows still pending; the first read that meets them passes over each one
+    // (tens of thousands of heap visits: a screen reading the list after the stop would freeze)
     // and marks it gone for later reads. That first read is this one, the loop turning meanwhile;
-    // the stop already taken is not asked again.
+    // the stop already taken is not asked again. SQLite changes its rows in place: nothing to pass.
+    if (db::isSqlite(db_))
+        return;
     const List list = rowsToLaunchList(d);
     db::StatementWatch watch(db_, [&stop] {
         stopAsked(stop);
