@@ -6,6 +6,7 @@
 #include <QSet>
 #include <algorithm>
 #include <charconv>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/db.h"
@@ -363,6 +364,7 @@ struct YearMovement {
     QString trsdescri, mes;
     unsigned changed = 0;   // the StampColumns the re-valuation changed
     int newFlag = 0;
+    bool seqNull = false;   // no sequence stored: after the day's numbered ones
 };
 
 db::Params articleYear(const QString &artigo, const QString &year)
@@ -403,6 +405,12 @@ QHash<int, StoreBalance> readStoreOpenings(const QSqlDatabase &db, const QString
 constexpr const char *kYearMovementsSql = "SELECT DOCNRO, DETAIL, SEQNRO, ARMNRO_1, TRSCOD, ARTIGOSMES, DATMOV, QUANTIDADE, PRECO, "
                                           "VALOR, EXIQTD, EXIVAL, PMC, PUE, TRSDESCRI, MES FROM STKMOV WHERE ARTNRO = :WART "
                                           "AND ANO = :WANO ORDER BY DATMOV, SEQNRO, DOCNRO, DETAIL";
+// The same movements as PostgreSQL finds them, put in that order here: the server sorted every
+// row of them before it sent the first (a busy article's year: tens of milliseconds, more on a
+// loaded server) where the order of four numbers is quick to make apart.
+constexpr const char *kYearMovementsUnorderedSql = "SELECT DOCNRO, DETAIL, SEQNRO, ARMNRO_1, TRSCOD, ARTIGOSMES, DATMOV, QUANTIDADE, "
+                                                   "PRECO, VALOR, EXIQTD, EXIVAL, PMC, PUE, TRSDESCRI, MES FROM STKMOV "
+                                                   "WHERE ARTNRO = :WART AND ANO = :WANO";
 
 // On SQLite straight from the library (db::SqliteRows), only the columns read converted, into a
 // vector sized by a count first: a year may hold tens of thousands of an article's movements, and
@@ -450,7 +458,7 @@ std::vector<YearMovement> readYearMovements(const QSqlDatabase &db, const QStrin
     db::checkNotInTick(db);
     QSqlQuery s(db);
     s.setForwardOnly(false);
-    if (!s.prepare(QString::fromLatin1(kYearMovementsSql)))
+    if (!s.prepare(QString::fromLatin1(kYearMovementsUnorderedSql)))
         throw db::DbError::from(s.lastError(), db);
     for (const auto &[name, value] : articleYear(artigo, year))
         s.bindValue(name, value);
@@ -464,7 +472,12 @@ std::vector<YearMovement> readYearMovements(const QSqlDatabase &db, const QStrin
                         s.value(5).toInt(), c["DATMOV"].toDate(), c["QUANTIDADE"].toDouble(), db::money8(c["PRECO"]), db::money8(c["VALOR"]),
                         c["EXIQTD"].toDouble(), db::money8(c["EXIVAL"]), db::money8(c["PMC"]), db::money8(c["PUE"]),
                         c["TRSDESCRI"].toString(), c["MES"].toString()});
+        movs.back().seqNull = s.isNull(2);
     }
+    // The order of kYearMovementsSql as PostgreSQL makes it (a missing sequence after the others).
+    std::sort(movs.begin(), movs.end(), [](const YearMovement &a, const YearMovement &b) {
+        return std::tuple(a.date, a.seqNull, a.seq, a.docnro, a.detail) < std::tuple(b.date, b.seqNull, b.seq, b.docnro, b.detail);
+    });
     return movs;
 }
 
