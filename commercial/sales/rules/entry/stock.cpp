@@ -401,16 +401,16 @@ QHash<int, StoreBalance> readStoreOpenings(const QSqlDatabase &db, const QString
     return stores;
 }
 
-// The article's movements of the year in the order they are valued.
-constexpr const char *kYearMovementsSql = "SELECT DOCNRO, DETAIL, SEQNRO, ARMNRO_1, TRSCOD, ARTIGOSMES, DATMOV, QUANTIDADE, PRECO, "
-                                          "VALOR, EXIQTD, EXIVAL, PMC, PUE, TRSDESCRI, MES FROM STKMOV WHERE ARTNRO = :WART "
-                                          "AND ANO = :WANO ORDER BY DATMOV, SEQNRO, DOCNRO, DETAIL";
-// The same movements as PostgreSQL finds them, put in that order here: the server sorted every
-// row of them before it sent the first (a busy article's year: tens of milliseconds, more on a
-// loaded server) where the order of four numbers is quick to make apart.
-constexpr const char *kYearMovementsUnorderedSql = "SELECT DOCNRO, DETAIL, SEQNRO, ARMNRO_1, TRSCOD, ARTIGOSMES, DATMOV, QUANTIDADE, "
-                                                   "PRECO, VALOR, EXIQTD, EXIVAL, PMC, PUE, TRSDESCRI, MES FROM STKMOV "
-                                                   "WHERE ARTNRO = :WART AND ANO = :WANO";
+// The article's movements of the year; `ordered`: in the order they are valued. PostgreSQL reads
+// them unordered and they are put in that order here: the server sorted every row before it sent
+// the first (a busy article's year: tens of milliseconds, more on a loaded server), where the
+// order of four numbers is quick to make apart.
+QString yearMovementsSql(bool ordered)
+{
+    return QStringLiteral("SELECT DOCNRO, DETAIL, SEQNRO, ARMNRO_1, TRSCOD, ARTIGOSMES, DATMOV, QUANTIDADE, PRECO, VALOR, EXIQTD, "
+                          "EXIVAL, PMC, PUE, TRSDESCRI, MES FROM STKMOV WHERE ARTNRO = :WART AND ANO = :WANO")
+           + (ordered ? QStringLiteral(" ORDER BY DATMOV, SEQNRO, DOCNRO, DETAIL") : QString());
+}
 
 // On SQLite straight from the library (db::SqliteRows), only the columns read converted, into a
 // vector sized by a count first: a year may hold tens of thousands of an article's movements, and
@@ -422,7 +422,7 @@ std::vector<YearMovement> readYearMovementsSqlite(const QSqlDatabase &db, const 
     movs.reserve(size_t(db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM STKMOV WHERE ARTNRO = :WART AND ANO = :WANO"),
                                    articleYear(artigo, year))
                             .toLongLong()));
-    db::SqliteRows s(db, QString::fromLatin1(kYearMovementsSql), articleYear(artigo, year));
+    db::SqliteRows s(db, yearMovementsSql(true), articleYear(artigo, year));
     const int datmov = s.column(u"DATMOV"), qty = s.column(u"QUANTIDADE"), price = s.column(u"PRECO"), value = s.column(u"VALOR"),
               exiqtd = s.column(u"EXIQTD"), exival = s.column(u"EXIVAL"), pmc = s.column(u"PMC"), pue = s.column(u"PUE"),
               descri = s.column(u"TRSDESCRI"), mes = s.column(u"MES");
@@ -458,7 +458,7 @@ std::vector<YearMovement> readYearMovements(const QSqlDatabase &db, const QStrin
     db::checkNotInTick(db);
     QSqlQuery s(db);
     s.setForwardOnly(false);
-    if (!s.prepare(QString::fromLatin1(kYearMovementsUnorderedSql)))
+    if (!s.prepare(yearMovementsSql(false)))
         throw db::DbError::from(s.lastError(), db);
     for (const auto &[name, value] : articleYear(artigo, year))
         s.bindValue(name, value);
@@ -474,7 +474,7 @@ std::vector<YearMovement> readYearMovements(const QSqlDatabase &db, const QStrin
                         c["TRSDESCRI"].toString(), c["MES"].toString()});
         movs.back().seqNull = s.isNull(2);
     }
-    // The order of kYearMovementsSql as PostgreSQL makes it (a missing sequence after the others).
+    // The order of yearMovementsSql(true) as PostgreSQL makes it (a missing sequence after the others).
     std::sort(movs.begin(), movs.end(), [](const YearMovement &a, const YearMovement &b) {
         return std::tuple(a.date, a.seqNull, a.seq, a.docnro, a.detail) < std::tuple(b.date, b.seqNull, b.seq, b.docnro, b.detail);
     });
