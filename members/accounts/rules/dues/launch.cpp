@@ -199,7 +199,6 @@ LaunchResult DuesLaunch::launchMembers(const QDate &d, const MemberRows &members
         const int from = range.lo, to = range.hi, inRange = range.rows;
         if (stopAsked(stop)) {
             total.stopped = true;
-            passOverLaunched(d, stop);
             return total;
         }
         for (int attempt = 0;; ++attempt) {
@@ -285,7 +284,6 @@ LaunchResult DuesLaunch::launchMembers(const QDate &d, const MemberRows &members
                     throw;
                 watch.rethrowFault();
                 total.stopped = true;
-                passOverLaunched(d, stop);
                 return total;
             }
             total.launched += r.launched;
@@ -301,28 +299,6 @@ LaunchResult DuesLaunch::launchMembers(const QDate &d, const MemberRows &members
         reportProgress(progress, done, listed);
     }
     return total;
-}
-
-void DuesLaunch::passOverLaunched(const QDate &d, const StopAsked &stop) const
-{
-    // On PostgreSQL the rows launched before a stop leave their pending versions' index entries
-    // behind, ahead of the rows still pending; the first read that meets them passes over each one
-    // (tens of thousands of heap visits: a screen reading the list after the stop would freeze)
-    // and marks it gone for later reads. That first read is this one, the loop turning meanwhile;
-    // the stop already taken is not asked again. SQLite changes its rows in place: nothing to pass.
-    if (db::isSqlite(db_))
-        return;
-    const List list = rowsToLaunchList(d);
-    db::StatementWatch watch(db_, [&stop] {
-        stopAsked(stop);
-        return false;
-    });
-    try {
-        db::rows(db_, list.sql + QStringLiteral(" LIMIT 1"), list.params);
-    } catch (const db::DbError &) {
-        // Only a shortcut for the list that follows, which reads and reports for itself.
-        watch.rethrowFault();
-    }
 }
 
 } // namespace rz::members::accounts

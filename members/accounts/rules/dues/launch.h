@@ -83,9 +83,6 @@ private:
     // Each member's rows to launch (member, rows), in member order.
     using MemberRows = QList<std::pair<int, int>>;
     LaunchResult launchMembers(const QDate &d, const MemberRows &members, const Progress &progress, const StopAsked &stop);
-    // After a stop: the first of the rows left to launch read with the loop turning, so that the
-    // list read next finds its way to them at once.
-    void passOverLaunched(const QDate &d, const StopAsked &stop) const;
     QSqlDatabase db_;
     QDate working_;
     int batch_ = 1000;
