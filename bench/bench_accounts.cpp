@@ -18,7 +18,9 @@ int main(int argc, char **argv)
     // by RZ_BENCH_KEEP (the caller's copy of it: it changes), used where it is, no copy made; the
     // ageing update screen opened and run once for the next day in this new process (for
     // PostgreSQL restart the server first, so that none of the club is in its buffers).
-    // RZ_BENCH_COLD_STOP=<ms>: "Parar" pressed that long into the run.
+    // RZ_BENCH_COLD_STOP=<ms>: "Parar" pressed that long into the run. RZ_BENCH_COLD_DAY=<n>: the
+    // run's working date n days after the club's (1 by default; a club whose first run was made on
+    // day 1 is run cold on day 2 for a next day's).
     const QString cold = qEnvironmentVariable("RZ_BENCH_COLD");
     if (!cold.isEmpty()) {
         rz::db::Target t = rz::db::Connections::target(rz::db::Club);
@@ -27,7 +29,8 @@ int main(int argc, char **argv)
         rz::db::Connections::setTarget(rz::db::Club, t);
         bool timed = false;
         const double stopAt = qEnvironmentVariable("RZ_BENCH_COLD_STOP").toDouble(&timed);
-        bench::accounts::benchAgeingUpdateCold(bench::accounts::clubToday(), timed ? stopAt : -1);
+        const int day = qEnvironmentVariableIntValue("RZ_BENCH_COLD_DAY");
+        bench::accounts::benchAgeingUpdateCold(bench::accounts::clubToday(), day > 0 ? day : 1, timed ? stopAt : -1);
         return bench::finish();
     }
     // RZ_BENCH_REUSE=<file> (SQLite) or <database> (PostgreSQL, on the same server): the club an
@@ -43,7 +46,8 @@ int main(int argc, char **argv)
     // RZ_BENCH_ONLY=reports: only the report figures (the launch and receipts change the club);
     // RZ_BENCH_ONLY=ageing: only the ageing reports and the value movements; RZ_BENCH_ONLY=receipts:
     // only the receipts; RZ_BENCH_ONLY=totals: only the totals-per-member screen; RZ_BENCH_ONLY=update:
-    // only the rebuild of every member and its screen; RZ_BENCH_ONLY=launch: only the dues launch;
+    // only the rebuild of every member (its next days beside the plain statements, RZ_BENCH_RUNS
+    // pairs, 3 by default) and its screen; RZ_BENCH_ONLY=rebuild: the rebuild alone, no screen; RZ_BENCH_ONLY=launch: only the dues launch;
     // RZ_BENCH_ONLY=statements: only the statements screen.
     const QString only = qEnvironmentVariable("RZ_BENCH_ONLY");
     if (only == QLatin1String("launch")) {
@@ -58,9 +62,10 @@ int main(int argc, char **argv)
         bench::accounts::benchMemberTotals();
         return bench::finish();
     }
-    if (only == QLatin1String("update")) {
+    if (only == QLatin1String("update") || only == QLatin1String("rebuild")) {
         bench::accounts::benchAgeingUpdate(club);
-        bench::accounts::benchAgeingUpdateScreen(club);
+        if (only == QLatin1String("update"))
+            bench::accounts::benchAgeingUpdateScreen(club);
         return bench::finish();
     }
     if (only.isEmpty())

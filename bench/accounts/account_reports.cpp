@@ -156,6 +156,31 @@ double rawStatementMs(const QSqlDatabase &db, int socio, const StatementSelectio
 
 } // namespace
 
+void nextDayRebuilds(const Club &club, int runs)
+{
+    // On days 1, 3, 5, ... after the working date the program, on days 2, 4, 6, ... the plain
+    // statements: each one a next day for the state the run before left, the two in turn.
+    const QSqlDatabase db = db::club();
+    double nextDay = -1;
+    RawRebuild raw;
+    raw.ms = -1;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer r;
+        r.start();
+        rebuildAllAgeing(db, club.today.addDays(2 * run + 1));
+        const double m = ms(r);
+        nextDay = nextDay < 0 ? m : std::min(nextDay, m);
+        const RawRebuild p = rawRebuild(db, club.today.addDays(2 * run + 2), false);
+        if (raw.ms < 0 || p.ms < raw.ms)
+            raw = p;
+        std::printf("next day %d: %.0f ms, plain UPDATEs %.0f ms\n", run + 1, m, p.ms);
+        std::fflush(stdout);
+    }
+    std::printf("next day: %d open documents and %d ageing rows change\n", raw.documents, raw.ageingRows);
+    bench::atMost(QStringLiteral("ageing rebuild of every member, the next day"), nextDay / 1000.0, "s", rz::db::isSqlite(db) ? 10 : 15,
+                  raw.ms / 1000.0, QStringLiteral("plain UPDATEs of those rows"));
+}
+
 void benchAccountReports(rz::test::TestDatabases &dbs, const Club &club)
 {
     // The rebuild of every member. The first run after the club was written settles what its
@@ -180,22 +205,7 @@ void benchAccountReports(rz::test::TestDatabases &dbs, const Club &club)
     std::printf("first run: %d documents written\n", rawFirst.documents);
     bench::atMost(QStringLiteral("ageing rebuild of every member, first run"), first / 1000.0, "s", 30, rawFirst.ms / 1000.0,
                   QStringLiteral("plain UPDATEs of those rows"));
-    double nextDay = -1;
-    RawRebuild raw;
-    raw.ms = -1;
-    for (int run = 0; run < 3; ++run) {
-        QElapsedTimer r;
-        r.start();
-        rebuildAllAgeing(db, club.today.addDays(2 * run + 1));
-        const double m = ms(r);
-        nextDay = nextDay < 0 ? m : std::min(nextDay, m);
-        const RawRebuild p = rawRebuild(db, club.today.addDays(2 * run + 2), false);
-        if (raw.ms < 0 || p.ms < raw.ms)
-            raw = p;
-    }
-    std::printf("next day: %d open documents and %d ageing rows change\n", raw.documents, raw.ageingRows);
-    bench::atMost(QStringLiteral("ageing rebuild of every member, the next day"), nextDay / 1000.0, "s", rz::db::isSqlite(db) ? 10 : 15,
-                  raw.ms / 1000.0, QStringLiteral("plain UPDATEs of those rows"));
+    nextDayRebuilds(club, 3);
     // Back to the working date for the figures that follow (not timed).
     rebuildAllAgeing(db, club.today);
 

@@ -81,14 +81,7 @@ void benchAgeingUpdate(const Club &club)
     t.start();
     members::accounts::rebuildAllAgeing(db, club.today);
     std::printf("ageing rebuild of every member, first run: %.0f ms\n", t.nsecsElapsed() / 1e6);
-    double best = -1;
-    for (int run = 1; run <= 3; ++run) {
-        t.restart();
-        members::accounts::rebuildAllAgeing(db, club.today.addDays(run));
-        const double m = t.nsecsElapsed() / 1e6;
-        best = best < 0 ? m : std::min(best, m);
-    }
-    bench::atMost(QStringLiteral("ageing rebuild of every member, the next day"), best / 1000.0, "s", db::isSqlite(db) ? 10 : 15);
+    nextDayRebuilds(club, qEnvironmentVariableIntValue("RZ_BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("RZ_BENCH_RUNS") : 3);
 }
 
 namespace {
@@ -161,7 +154,7 @@ void benchAgeingUpdateScreen(const Club &club)
     session::setDataTrabalho(club.today);
 }
 
-void benchAgeingUpdateCold(const QDate &today, double stopAfterMs)
+void benchAgeingUpdateCold(const QDate &today, int day, double stopAfterMs)
 {
     allowScreens();
     rz::ui::Messages::Script script;
@@ -174,7 +167,7 @@ void benchAgeingUpdateCold(const QDate &today, double stopAfterMs)
     (void)QTest::qWaitForWindowExposed(&s);
     QCoreApplication::processEvents();
     std::printf("ageing update screen opened cold: %.0f ms, longest freeze %.0f ms\n", opening.clock.nsecsElapsed() / 1e6, opening.longest);
-    const ScreenRun r = runScreen(s, today.addDays(1), stopAfterMs, "cold run, the next day");
+    const ScreenRun r = runScreen(s, today.addDays(day), stopAfterMs, "cold run, the next day");
     bench::atMost(QStringLiteral("ageing update screen cold, longest freeze"), r.longest / 1000.0, "s", 0.2);
     if (stopAfterMs >= 0 && !r.done && r.pressedAt >= 0)
         bench::atMost(QStringLiteral("ageing update screen cold, \"Parar\" to a usable screen"), (r.total - r.pressedAt) / 1000.0, "s", 1);

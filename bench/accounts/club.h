@@ -34,9 +34,13 @@ void benchMemberTotals();                     // the totals-per-member screen
 void benchAgeingReports(const Club &club);  // ageing analysis and map, value movements
 void benchStatements();                     // the statements screen alone
 void benchAgeingUpdate(const Club &club);   // the rebuild of every member, the next day, alone
+// `runs` next days of the rebuild of every member on the club as it stands (its first run made),
+// each beside the plain statements doing the same writes on the day after it.
+void nextDayRebuilds(const Club &club, int runs);
 void benchAgeingUpdateScreen(const Club &club);   // its screen: freezes, "Parar"
 // The screen opened and run once in this process on the club of the working date `today` as it
-// stands (none of its pages read yet by this process; "Parar" at `stopAfterMs` when not negative).
-void benchAgeingUpdateCold(const QDate &today, double stopAfterMs);
+// stands (none of its pages read yet by this process; "Parar" at `stopAfterMs` when not negative),
+// for the working date `day` days after `today`.
+void benchAgeingUpdateCold(const QDate &today, int day, double stopAfterMs);
 
 } // namespace bench::accounts

@@ -22,6 +22,7 @@
 #include <sqlite3.h>
 
 #include "progress.h"
+#include "sqlite_rows.h"
 
 namespace rz::db {
 
@@ -508,31 +509,31 @@ PGresult *watchedServerRun(const QSqlDatabase &db, const StatementWatch &w, PGco
 
 } // namespace
 
-bool StatementWatch::commitOnWorker(const QSqlDatabase &db)
+bool StatementWatch::onWorker(const std::function<void()> &work, bool stoppable)
 {
     auto *h = static_cast<sqlite3 *>(handle_);
-    // Only a library that serializes each handle's use may hand it to another thread; no
-    // transaction open, nothing to commit here.
-    if (sqlite3_threadsafe() != 1 || sqlite3_get_autocommit(h))
+    // Only a library that serializes each handle's use may hand it to another thread.
+    if (sqlite3_threadsafe() != 1)
         return false;
     struct Outcome {
         std::mutex lock;
         std::condition_variable ended;
         bool done = false;
-        int code = SQLITE_OK;
-        QString text;
+        std::exception_ptr failure;
     } out;
     // The progress handler runs the tick: never on the worker.
     sqlite3_progress_handler(h, 0, nullptr, nullptr);
     std::thread worker;
     try {
-        worker = std::thread([h, &out] {
-            const int rc = sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-            const int code = rc == SQLITE_OK ? SQLITE_OK : sqlite3_extended_errcode(h);
-            const QString text = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(h));
+        worker = std::thread([&work, &out] {
+            std::exception_ptr failure;
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
             const std::lock_guard<std::mutex> guard(out.lock);
-            out.code = code;
-            out.text = text;
+            out.failure = failure;
             out.done = true;
             out.ended.notify_one();
         });
@@ -541,7 +542,9 @@ bool StatementWatch::commitOnWorker(const QSqlDatabase &db)
         return false;
     }
     // Meanwhile this thread runs nothing on the connection: a statement the tick tries there is
-    // refused before it reaches the handle (checkNotInTick).
+    // refused before it reaches the handle (checkNotInTick). A stop interrupts the work's
+    // statement, which then fails; SQLite clears the interruption before the next statement.
+    bool interrupted = false;
     {
         std::unique_lock<std::mutex> wait(out.lock);
         while (!out.done) {
@@ -549,14 +552,41 @@ bool StatementWatch::commitOnWorker(const QSqlDatabase &db)
             if (out.done)
                 break;
             wait.unlock();
-            turnOnly();
+            const bool stop = stoppable && !interrupted ? due() : (turnOnly(), false);
             wait.lock();
+            if (stop && !out.done) {
+                interrupted = true;
+                sqlite3_interrupt(h);
+            }
         }
     }
     worker.join();
     sqlite3_progress_handler(h, kSteps, &StatementWatch::onProgress, this);
-    if (out.code != SQLITE_OK)
-        throw DbError::from(QSqlError(QStringLiteral("SQLite"), out.text, QSqlError::TransactionError, QString::number(out.code)), db);
+    if (out.failure)
+        std::rethrow_exception(out.failure);
+    return true;
+}
+
+bool StatementWatch::commitOnWorker(const QSqlDatabase &db)
+{
+    auto *h = static_cast<sqlite3 *>(handle_);
+    // No transaction open, nothing to commit here.
+    if (sqlite3_get_autocommit(h))
+        return false;
+    int code = SQLITE_OK;
+    QString text;
+    const bool ran = onWorker(
+        [h, &code, &text] {
+            if (sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                code = sqlite3_extended_errcode(h);
+                text = QString::fromUtf8(sqlite3_errmsg(h));
+            }
+        },
+        false);
+    if (!ran)
+        return false;
+    if (code != SQLITE_OK)
+        throw DbError::from(QSqlError(QStringLiteral("SQLite"), text, QSqlError::TransactionError, QString::number(code)), db);
     return true;
 }
 
@@ -631,6 +661,32 @@ qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params)
     const qint64 changed = r ? QByteArray(PQcmdTuples(r)).toLongLong() : 0;
     if (r)
         PQclear(r);
+    return changed;
+}
+
+qint64 runApart(const QSqlDatabase &db, const QString &sql, const Params &params)
+{
+    StatementWatch *w = StatementWatch::of(db);
+    if (!w || !w->handle_ || w->server_)
+        return run(db, sql, params);
+    checkNotInTick(db);
+    auto *h = static_cast<sqlite3 *>(w->handle_);
+    // Prepared and bound here, as db::exec binds; stepped on the worker. Once stopped, the
+    // statements that follow (a rollback's) run to their end, as under the progress handler.
+    SqliteRows q(db, sql, params);
+    qint64 changed = 0;
+    const auto work = [&q, &changed, h] {
+        while (q.next()) {
+        }
+        changed = sqlite3_changes64(h);
+    };
+    try {
+        if (!w->onWorker(work, !w->stopped_))
+            work();
+    } catch (const DbError &) {
+        w->rethrowFault();
+        throw;
+    }
     return changed;
 }
 

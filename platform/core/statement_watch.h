@@ -60,6 +60,7 @@ public:
 
 private:
     friend qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params);
+    friend qint64 runApart(const QSqlDatabase &db, const QString &sql, const Params &params);
     friend QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Params &params);
     friend void checkNotInTick(const QSqlDatabase &db);
     friend void rethrowTickFault(const QSqlDatabase &db);
@@ -72,8 +73,13 @@ private:
     bool due();
     // The tick, when its time has come, its stop not taken (a commit under way is never broken off).
     void turnOnly();
-    // SQLite: the open transaction committed by a worker thread with this thread turning the
-    // loop; false when the library cannot share the handle with another thread.
+    // SQLite: `work` (statements on the connection's handle) run by a worker thread while this
+    // thread turns the loop; a stop, when `stoppable`, interrupts the work's statement. Throws what
+    // the work threw; false, nothing run, when the library cannot share the handle with another
+    // thread.
+    bool onWorker(const std::function<void()> &work, bool stoppable);
+    // SQLite: the open transaction committed on the worker; false when there is none, or as
+    // onWorker.
     bool commitOnWorker(const QSqlDatabase &db);
     static StatementWatch *of(const QSqlDatabase &db);
 
@@ -108,6 +114,12 @@ bool commitWatched(const QSqlDatabase &db);
 bool rollbackWatched(const QSqlDatabase &db);
 // A statement that returns no rows; the rows it changed. Watched when a watch lives on `db`.
 qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params = {});
+// A statement that returns no rows, as run(), that never holds the loop on SQLite: under a watch
+// there it runs on a worker thread, on the connection's own handle (in its transaction), while
+// this thread turns the loop, and a stop interrupts it. The progress handler turns the loop between
+// a statement's steps, but one step that waits for the disk (a file's pages not yet in memory,
+// read at random: a cold start) holds it as long as the disk takes. PostgreSQL: run().
+qint64 runApart(const QSqlDatabase &db, const QString &sql, const Params &params = {});
 // A statement's rows, each its columns' values; watched when a watch lives on `db`.
 QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Params &params = {});
 

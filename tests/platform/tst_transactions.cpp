@@ -4,7 +4,7 @@
 // screen take its turns and is broken off cleanly by a stop (a commit keeps the turns on both, never broken off;
 // a cancelled statement keeps them until the server answers); PostgreSQL's streamed read gives every row as
 // the plain read does, keeps the turns between rows and leaves the connection usable however it ends;
-// a row is read by column name alike.
+// a row is read by column name alike; a statement run apart keeps the turns while a step waits.
 #include <QAtomicInt>
 #include <QElapsedTimer>
 #include <QSemaphore>
@@ -633,6 +633,54 @@ private slots:
         db::run(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, VALOR) VALUES (3, 3)"));
         tx.commit();
         QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_ROWS")).toInt(), 1);
+    }
+
+    // A statement run apart keeps the screen's turns while one of its steps waits (SQLite: on a
+    // worker thread, where the progress handler between steps would wait with it), writes in the
+    // caller's transaction and counts its rows; a stop breaks it off, the transaction rolls back
+    // and the connection takes the next statement.
+    void statementRunApart()
+    {
+        const bool lite = db::isSqlite(db::club());
+        if (lite)
+            sqlite3_create_function(*static_cast<sqlite3 *const *>(db::club().driver()->handle().constData()), "T_WAIT", 1, SQLITE_UTF8,
+                                    nullptr, [](sqlite3_context *c, int, sqlite3_value **v) {
+                                        QThread::msleep(uint(sqlite3_value_int(v[0])));
+                                        sqlite3_result_int(c, 1);
+                                    }, nullptr, nullptr);
+        else
+            db::execScript(db::club(), {QStringLiteral("CREATE OR REPLACE FUNCTION T_WAIT(MS INTEGER) RETURNS INTEGER AS $$ BEGIN "
+                                                       "PERFORM pg_sleep(MS / 1000.0); RETURN 1; END $$ LANGUAGE plpgsql")});
+        const QString insert = QStringLiteral("INSERT INTO T_ROWS (CODIGO, NOME, VALOR) SELECT N, :NOME, T_WAIT(:MS) FROM (WITH RECURSIVE "
+                                              "C(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM C WHERE N < :ROWS) SELECT N FROM C) R");
+        const auto values = [](int rows, int ms) {
+            return db::Params{{QStringLiteral(":NOME"), QStringLiteral("ç'")}, {QStringLiteral(":MS"), ms}, {QStringLiteral(":ROWS"), rows}};
+        };
+        int ticks = 0;
+        bool stop = false;
+        {
+            db::StatementWatch watch(db::club(), [&] { return ++ticks, stop; });
+            db::Transaction tx(db::club());
+            QCOMPARE(db::runApart(db::club(), insert, values(4, 150)), 4);
+            QVERIFY2(ticks >= 4, qPrintable(QString::number(ticks)));
+            tx.commit();
+            stop = true;
+            QElapsedTimer clock;
+            clock.start();
+            db::Transaction stopped(db::club());
+            QVERIFY_THROWS_EXCEPTION(db::DbError, db::runApart(db::club(), QStringLiteral("UPDATE T_ROWS SET VALOR = 0 WHERE T_WAIT(:MS) = 1"),
+                                                               {{QStringLiteral(":MS"), 500}}));
+            QVERIFY(watch.stopped());
+            // Its four rows would take two seconds (SQLite stops after the step that waits).
+            QVERIFY2(clock.elapsed() < 1400, qPrintable(QString::number(clock.elapsed())));
+        }
+        QVERIFY(!db::inTransaction(db::club()));
+        QCOMPARE(db::rows(db::club(), QStringLiteral("SELECT COUNT(*), SUM(VALOR), MIN(NOME) FROM T_ROWS")).value(0),
+                 (QVariantList{4, 4, QStringLiteral("ç'")}));
+        // Unwatched, a plain statement.
+        QCOMPARE(db::runApart(db::club(), QStringLiteral("DELETE FROM T_ROWS WHERE CODIGO > :C"), {{QStringLiteral(":C"), 2}}), 2);
+        if (!lite)
+            db::execScript(db::club(), {QStringLiteral("DROP FUNCTION T_WAIT(INTEGER)")});
     }
 
     // The tick runs while the watched statement still holds its connection: a statement the tick

@@ -77,7 +77,7 @@ void rebuildRows(const QSqlDatabase &db, const QDate &predatFrom, int socio, con
         // documents' key apiece (the next member after the last one found). The members' rows
         // usually follow each other without a gap, and every member's seek took most of a second
         // on a large club.
-        db::run(db, QStringLiteral("WITH RECURSIVE V(CODIGO, SEGUINTE) AS (SELECT CODIGO, LEAD(CODIGO) OVER (ORDER BY CODIGO) FROM CLB_CLIVALCOB), "
+        db::runApart(db, QStringLiteral("WITH RECURSIVE V(CODIGO, SEGUINTE) AS (SELECT CODIGO, LEAD(CODIGO) OVER (ORDER BY CODIGO) FROM CLB_CLIVALCOB), "
                                     "G(DE, ATE) AS (SELECT CODIGO + CAST(1 AS BIGINT), COALESCE(SEGUINTE - CAST(1 AS BIGINT), CAST(:WMAX1 AS BIGINT)) FROM V "
                                     "WHERE SEGUINTE IS NULL OR SEGUINTE > CODIGO + CAST(1 AS BIGINT) UNION ALL "
                                     "SELECT CAST(:WMIN AS BIGINT), COALESCE(MIN(CODIGO) - CAST(1 AS BIGINT), CAST(:WMAX2 AS BIGINT)) FROM CLB_CLIVALCOB), "
@@ -126,7 +126,7 @@ void rebuildRows(const QSqlDatabase &db, const QDate &predatFrom, int socio, con
     set << QStringLiteral("PREDAT = N.N_PREDAT");
     differs << QStringLiteral("CLB_CLIVALCOB.PREDAT IS DISTINCT FROM N.N_PREDAT");
     // Watched (a gauge's turn, a stop) when the rebuild screen's run watches the connection.
-    db::run(db,
+    db::runApart(db,
              QStringLiteral("UPDATE CLB_CLIVALCOB SET %1 FROM (SELECT V.CODIGO AS N_CODIGO, %2 FROM CLB_CLIVALCOB V "
                             "LEFT JOIN (SELECT SOCIONRO, %3 FROM CLB_CLICOBMAS WHERE TOTPAG = 'N'%4 GROUP BY SOCIONRO) S ON S.SOCIONRO = V.CODIGO "
                             "LEFT JOIN (SELECT SOCIONRO, SUM(VALTOT) AS TOTAL FROM CLB_CLICOBREC WHERE TIPOPAG = 'P' AND DATVENCLIQ >= :WDATA%5 "

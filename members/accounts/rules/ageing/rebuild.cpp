@@ -62,7 +62,8 @@ public:
         return socio_ ? QStringLiteral(" WHERE %1 = %2").arg(column, bind(socio_)) : QString();
     }
 
-    // Each statement is watched when the rebuild screen's run watches the connection.
+    // Each statement is watched when the rebuild screen's run watches the connection (on SQLite
+    // run on a worker thread: a cold file's pages read one by one held the loop in one step).
     qint64 run(const QString &sql)
     {
         const qint64 changed = runUncounted(sql);
@@ -72,7 +73,7 @@ public:
     // A part of a step that several statements make (the gauge moves after the last).
     qint64 runUncounted(const QString &sql)
     {
-        const qint64 changed = db::run(db_, sql, params_);
+        const qint64 changed = db::runApart(db_, sql, params_);
         params_.clear();
         return changed;
     }
@@ -88,7 +89,7 @@ public:
     void command(const QString &sql)
     {
         if (watched_)
-            db::run(db_, sql);
+            db::runApart(db_, sql);
         else
             db::execScript(db_, {sql});
     }
@@ -676,7 +677,7 @@ void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate, const Pr
             // of a next day's 20 s at 50,000 members on PostgreSQL). For this run's transaction.
             if (own)
                 db::dialect::preferIndexReads(db);
-            db::run(db, QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
+            db::runApart(db, QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
                                        "SELECT CODIGO, 0, 0, 0, 0, 0, 0, 0, 0 FROM CLB_SOCIOS WHERE TRUE ON CONFLICT (CODIGO) DO NOTHING"));
             step();
             rebuildDocuments(db, workingDate, 0, std::ref(step), own, stop, true);
