@@ -86,13 +86,15 @@ WriteBehind::~WriteBehind()
 bool WriteBehind::post(Job job, const Waiting &waiting)
 {
     std::unique_lock<std::mutex> lock(state_->m);
-    while (state_->waiting() >= state_->capacity) {
+    if (state_->ended)
+        return true;   // abandoned: nothing more is run
+    while (state_->waiting() >= state_->capacity && !state_->ended) {
         if (!waiting) {
             state_->moved.wait(lock);
             continue;
         }
         if (state_->moved.wait_for(lock, std::chrono::milliseconds(kAskMs),
-                                   [this] { return state_->waiting() < state_->capacity; }))
+                                   [this] { return state_->waiting() < state_->capacity || state_->ended; }))
             break;
         lock.unlock();
         if (waiting())
@@ -146,7 +148,7 @@ bool WriteBehind::drain(const Waiting &waiting)
     if (waiting && waiting())
         return false;
     std::unique_lock<std::mutex> lock(state_->m);
-    const auto done = [this] { return state_->waiting() == 0; };
+    const auto done = [this] { return state_->waiting() == 0 || state_->ended; };
     while (!done()) {
         if (!waiting) {
             state_->moved.wait(lock, done);
@@ -190,6 +192,7 @@ void WriteBehind::abandon()
     state_->ended = true;
     state_->dropped = true;
     state_->work.notify_one();
+    state_->moved.notify_all();
 }
 
 QString runBehind(const std::function<QString()> &job, const WriteBehind::Waiting &waiting)
