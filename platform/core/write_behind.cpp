@@ -121,9 +121,10 @@ bool WriteBehind::write(std::vector<int> fds, QByteArray block, qsizetype size, 
                         failed = QString::fromLocal8Bit(std::strerror(n == 0 ? EIO : errno));
                 }
             }
+            // Kept for the next fill: no more blocks are ever made than the queue and the caller's
+            // hold at once.
             const std::lock_guard<std::mutex> lock(s->m);
-            if (qsizetype(s->blocks.size()) < s->capacity)
-                s->blocks.push_back(std::move(block));
+            s->blocks.push_back(std::move(block));
             return failed;
         },
         waiting);
