@@ -404,10 +404,14 @@ bool sameInvoices(const QString &exportFile, const QString &plainFile)
 // gauge and stop question at most every 50 ms. A 20 ms timer records how long the loop did not
 // turn (what a person sees as a frozen window); "Parar" can be pressed after a while, as a click
 // the loop delivers, and the time until the run returns is what the person waits for.
+// With RZ_BENCH_GAPS=1 every gap over 200 ms is printed with the time it ended and the gauge then
+// (a total of 0: the master files and totals being read).
 struct ScreenSide {
     QElapsedTimer clock, lastTurn, sinceTick;
     QTimer ticker;
     qint64 longest = 0, over200 = 0, frozenMs = 0, pressedAt = -1;
+    int done = 0, total = 0;
+    const bool trace = qEnvironmentVariableIntValue("RZ_BENCH_GAPS") == 1;
     ScreenSide()
     {
         ticker.setInterval(20);
@@ -417,6 +421,8 @@ struct ScreenSide {
             if (gap > 200) {
                 ++over200;
                 frozenMs += gap;
+                if (trace)
+                    std::printf("  gap of %lld ms ending at %lld ms, gauge %d of %d\n", gap, clock.elapsed(), done, total);
             }
         });
     }
@@ -437,7 +443,11 @@ struct ScreenSide {
     }
     Progress progress()
     {
-        return [this](int, int) { turn(); };
+        return [this](int d, int t) {
+            done = d;
+            total = t;
+            turn();
+        };
     }
     StopAsked stop()
     {

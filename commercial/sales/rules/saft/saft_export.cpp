@@ -9,6 +9,7 @@
 #include "platform/core/settings.h"
 #include "platform/core/snapshot.h"
 #include "platform/core/statement_watch.h"
+#include "platform/core/write_behind.h"
 #include "commercial/sales/rules/prints/period_documents.h"
 #include "saft_run.h"
 #include "saft_writer.h"
@@ -145,13 +146,9 @@ QString Run::write(Writer &w)
     w.unitsElement(3, "TotalDebit", totalDebit_);
     w.unitsElement(3, "TotalCredit", totalCredit_);
     if (oneRead_) {
-        // The documents written aside follow; the gauge stays full while they are copied.
-        const bool copied = w.appendAside([this] {
-            reportProgress(progress_, int(documents), int(entries_));
-            return stopAsked(stop_);
-        });
-        if (!copied && w.stopped())
-            throw Stopped{};
+        // The documents written aside follow, copied behind the master files while the closing
+        // waits for the disk (the gauge stays full).
+        w.appendAside();
         w.line("  </SalesInvoices>");
         w.line(" </SourceDocuments>");
         w.line("</AuditFile>");
@@ -273,12 +270,14 @@ Export::Result Export::run(const Company &company, const Period &period, const Q
         return r;
     }
     const QString basePath = dir.filePath(base);
-    // What an interrupted run left is finished first: the folder holds whole pairs only.
-    r.message = finishInterrupted(folder);
+    // What an interrupted run left is finished first: the folder holds whole pairs only. Its
+    // renames wait for the disk: behind the screen, which keeps its turns.
+    reportProgress(progress, 0, 0);
+    r.message = rz::files::runBehind([&folder] { return finishInterrupted(folder); }, [&stop] { return stopAsked(stop); });
     if (!r.message.isEmpty())
         return r;
     Writer w;
-    if (!w.open(basePath)) {
+    if (!w.open(basePath, [&stop] { return stopAsked(stop); })) {
         r.message = tr("Não foi possível escrever o ficheiro %1 : %2").arg(basePath + QStringLiteral(".txt"), w.errorString());
         return r;
     }

@@ -8,19 +8,18 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <condition_variable>
 #include <cmath>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <mutex>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "platform/core/amounts.h"
+#include "platform/core/progress.h"
 #include "platform/core/money.h"
 
 namespace rz::commercial::saft {
@@ -137,32 +136,81 @@ QString finishInterruptedSwitches(const QString &folder)
 
 Writer::~Writer()
 {
-    if (aside_ >= 0)
-        closeAside({aside_});
+    // The parts lose their names before the writer's thread, which holds their last descriptors,
+    // is let go (and closes them).
+    txt_.reset();
+    xml_.reset();
 }
 
-bool Writer::open(const QString &basePath)
+namespace {
+
+// What the caller is asked while a step that is not stopped runs: its turn only.
+std::function<bool()> turnOnly(const std::function<bool()> &waiting)
+{
+    return [waiting] {
+        if (waiting)
+            waiting();
+        return false;
+    };
+}
+
+// The space of the set-aside file, copied, given back behind everyone: a descriptor of its own
+// is emptied on a thread of its own (the writer's thread closes the file at its end).
+void releaseAside(int fd)
+{
+    const int own = ownDescriptor(fd);
+    if (own < 0)
+        return;
+    std::thread([own] {
+        if (::ftruncate(own, 0) != 0) {
+            // nothing to give back then: the file goes when it is closed
+        }
+        ::close(own);
+    }).detach();
+}
+
+QString systemMessage(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+} // namespace
+
+bool Writer::open(const QString &basePath, const std::function<bool()> &waiting)
 {
     base_ = basePath;
+    waiting_ = waiting;
+    behind_ = std::make_unique<files::WriteBehind>(kQueued);
     // Each part appears only once complete (a run stopped while writing leaves none).
     txt_ = std::make_unique<QSaveFile>(basePath + kExtensions[0] + kPart);
     xml_ = std::make_unique<QSaveFile>(basePath + kExtensions[1] + kPart);
     // Never write in place: a failed run must leave the earlier files whole.
     txt_->setDirectWriteFallback(false);
     xml_->setDirectWriteFallback(false);
-    // The files name every customer with his tax number and address: the owner's only.
-    if (!files::openOwnerOnly(*txt_)) {
-        error_ = txt_->errorString();
+    // Creating the parts waits for the disk too: on the writer's thread.
+    behind_->post([this](const std::atomic_bool &) -> QString {
+        // The files name every customer with his tax number and address: the owner's only.
+        if (!files::openOwnerOnly(*txt_))
+            return txt_->errorString();
+        if (!files::openOwnerOnly(*xml_)) {
+            const QString failed = xml_->errorString();
+            txt_->cancelWriting();
+            return failed;
+        }
+        return {};
+    });
+    behind_->drain(turnOnly(waiting_));
+    txtFd_ = behind_->failed() ? -1 : ownDescriptor(txt_->handle());
+    xmlFd_ = behind_->failed() ? -1 : ownDescriptor(xml_->handle());
+    behind_->closeAtEnd(txtFd_);
+    behind_->closeAtEnd(xmlFd_);
+    if (behind_->failed() || txtFd_ < 0 || xmlFd_ < 0) {
+        error_ = behind_->failed() ? behind_->error() : systemMessage(errno);
         failed_ = true;
         return false;
     }
-    if (!files::openOwnerOnly(*xml_)) {
-        error_ = xml_->errorString();
-        txt_->cancelWriting();
-        failed_ = true;
-        return false;
-    }
-    buf_.resize(2 * kFlushAt);
+    flushAt_ = std::max<qsizetype>(bufferBytes, 1);
+    buf_ = behind_->takeBlock(2 * flushAt_);
     data_ = buf_.data();
     return true;
 }
@@ -170,8 +218,8 @@ bool Writer::open(const QString &basePath)
 void Writer::makeRoom(qsizetype n)
 {
     flush();
-    if (n + kFlushAt > buf_.size())
-        buf_.resize(n + kFlushAt);
+    if (n + flushAt_ > buf_.size())
+        buf_.resize(n + flushAt_);
     data_ = buf_.data();
 }
 
@@ -255,28 +303,25 @@ bool Writer::flush()
 {
     const qsizetype size = used_;
     used_ = 0;
+    if (!failed_ && behind_->failed()) {
+        error_ = behind_->error();
+        failed_ = true;
+    }
     if (failed_ || size == 0)
         return !failed_;
-    if (diverting_) {
-        for (qsizetype at = 0; at < size && !failed_;) {
-            const ssize_t n = ::write(aside_, data_ + at, std::size_t(size - at));
-            if (n > 0)
-                at += n;
-            else if (n < 0 && errno != EINTR)
-                failed_ = true;
-        }
-        if (failed_)
-            error_ = QString::fromLocal8Bit(std::strerror(errno));
-    } else if (txt_->write(data_, size) != size) {
-        error_ = txt_->errorString();
-        failed_ = true;
-    } else if (xml_->write(data_, size) != size) {
-        error_ = xml_->errorString();
-        failed_ = true;
-    } else {
-        written_ += size;
+    // The full buffer goes to the writer's thread and the next one is filled meanwhile.
+    QByteArray full = std::exchange(buf_, behind_->takeBlock(buf_.size()));
+    data_ = buf_.data();
+    std::vector<int> to = diverting_ ? std::vector<int>{aside_} : std::vector<int>{txtFd_, xmlFd_};
+    const bool handed = (!beforeWrite || behind_->post([hook = beforeWrite](const std::atomic_bool &) {
+        hook();
+        return QString();
+    }, waiting_)) && behind_->write(std::move(to), std::move(full), size, waiting_);
+    if (!handed) {
+        stopped_ = true;
+        throw Stopped{};
     }
-    return !failed_;
+    return true;
 }
 
 bool Writer::beginAside()
@@ -294,10 +339,12 @@ bool Writer::beginAside()
             ::unlink(name.constData());
     }
     if (aside_ < 0) {
-        error_ = QString::fromLocal8Bit(std::strerror(errno));
+        error_ = systemMessage(errno);
         failed_ = true;
         return false;
     }
+    // Written and read on the writer's thread only, and closed there.
+    behind_->closeAtEnd(aside_);
     diverting_ = true;
     return true;
 }
@@ -308,153 +355,147 @@ void Writer::endAside()
     diverting_ = false;
 }
 
-bool Writer::appendAside(const std::function<bool()> &waiting)
+void Writer::appendAside()
 {
-    if (!flush() || !txt_->flush() || !xml_->flush()) {
-        if (error_.isEmpty())
-            error_ = txt_->error() != QFileDevice::NoError ? txt_->errorString() : xml_->errorString();
-        failed_ = true;
-        return false;
-    }
-    const off_t size = ::lseek(aside_, 0, SEEK_END);
-    // In pieces of this much: the system copies them inside the page cache where it can.
-    constexpr off_t kPiece = 4 * 1024 * 1024;
-    QByteArray piece;
-    for (QSaveFile *target : {txt_.get(), xml_.get()}) {
-        const int out = target->handle();
-        for (off_t at = 0; at < size && !failed_;) {
-            if (waiting && waiting()) {
-                stopped_ = true;
-                return false;
-            }
-            const std::size_t want = std::size_t(std::min(kPiece, size - at));
-            off_t from = at;
-            ssize_t n = ::copy_file_range(aside_, &from, out, nullptr, want, 0);
-            if (n < 0 && errno != EINTR) {
-                // A system or file system that cannot copy inside: through a buffer.
-                piece.resize(qsizetype(want));
-                n = ::pread(aside_, piece.data(), want, at);
-                if (n > 0 && ::write(out, piece.constData(), std::size_t(n)) != n)
-                    n = -1;
-            }
-            if (n > 0)
-                at += n;
-            else if (n == 0 || errno != EINTR)
-                failed_ = true;
-        }
-        if (failed_) {
-            error_ = QString::fromLocal8Bit(std::strerror(errno));
-            return false;
-        }
-        // The device takes its lines after the copy.
-        target->seek(target->size());
-    }
-    closeAside({aside_});
-    aside_ = -1;
-    return true;
-}
-
-bool Writer::syncAside(const std::function<bool()> &waiting)
-{
-    if (!txt_->flush() || !xml_->flush())
-        return true;   // the commit reports the failure
-    struct State {
-        std::mutex m;
-        std::condition_variable cv;
-        bool done = false;
-    };
-    auto state = std::make_shared<State>();
-    // The thread works on its own descriptors: a stop drops the parts without waiting for it.
-    const int fds[2] = {ownDescriptor(txt_->handle()), ownDescriptor(xml_->handle())};
-    std::thread([state, fds] {
-        for (const int fd : fds) {
-            if (fd >= 0) {
-                ::fsync(fd);
-                ::close(fd);
+    if (!flush() || aside_ < 0)
+        return;
+    const int targets[2] = {txtFd_, xmlFd_};
+    const bool handed = behind_->post([aside = aside_, targets](const std::atomic_bool &dropped) -> QString {
+        const off_t size = ::lseek(aside, 0, SEEK_END);
+        // In pieces of this much: the system copies them inside the page cache where it can.
+        constexpr off_t kPiece = 4 * 1024 * 1024;
+        QByteArray piece;
+        for (const int out : targets) {
+            for (off_t at = 0; at < size;) {
+                if (dropped)
+                    return {};
+                const std::size_t want = std::size_t(std::min(kPiece, size - at));
+                off_t from = at;
+                ssize_t n = ::copy_file_range(aside, &from, out, nullptr, want, 0);
+                if (n < 0 && errno != EINTR) {
+                    // A system or file system that cannot copy inside: through a buffer.
+                    piece.resize(qsizetype(want));
+                    n = ::pread(aside, piece.data(), want, at);
+                    for (ssize_t put = 0; n > 0 && put < n;) {
+                        const ssize_t w = ::write(out, piece.constData() + put, std::size_t(n - put));
+                        if (w > 0)
+                            put += w;
+                        else if (w == 0 || errno != EINTR)
+                            n = -1;
+                    }
+                }
+                if (n > 0)
+                    at += n;
+                else if (n == 0)
+                    return systemMessage(EIO);
+                else if (errno != EINTR)
+                    return systemMessage(errno);
             }
         }
-        const std::lock_guard<std::mutex> lock(state->m);
-        state->done = true;
-        state->cv.notify_all();
-    }).detach();
-    // Asked once at the start and then every 20 ms until the disk is done.
-    for (;;) {
-        if (waiting())
-            return false;
-        std::unique_lock<std::mutex> lock(state->m);
-        if (state->cv.wait_for(lock, std::chrono::milliseconds(20), [&state] { return state->done; }))
-            return true;
-    }
-}
-
-bool Writer::commit(const std::function<bool()> &waiting)
-{
-    if (!txt_ || !xml_)
-        return false;
-    if (!flush()) {
-        cancel();
-        return false;
-    }
-    if (waiting && !syncAside(waiting)) {
-        cancel();
+        releaseAside(aside);
+        return {};
+    }, waiting_);
+    if (!handed) {
         stopped_ = true;
-        return false;
+        throw Stopped{};
     }
+}
+
+QString Writer::switchPair()
+{
     if (!txt_->commit()) {
-        error_ = txt_->errorString();
+        const QString failed = txt_->errorString();
         xml_->cancelWriting();
         xml_->commit();   // with writing cancelled this only drops the temporary file
-        return false;
+        return failed;
     }
     if (!xml_->commit()) {
-        error_ = xml_->errorString();
+        const QString failed = xml_->errorString();
         QFile::remove(txt_->fileName());
-        return false;
+        return failed;
     }
     step(SwitchStep::PartsWritten);
     // From the journal on, the switch is due: an interrupted one is completed, never undone.
     QSaveFile journal(base_ + kJournal);
     journal.setDirectWriteFallback(false);
     if (!files::openOwnerOnly(journal)) {
-        error_ = journal.errorString();
         QFile::remove(txt_->fileName());
         QFile::remove(xml_->fileName());
-        return false;
+        return journal.errorString();
     }
     const QByteArray names = QFileInfo(base_).fileName().toUtf8();
     journal.write(names + ".txt\r\n" + names + ".XML\r\n");
     if (!journal.commit()) {
-        error_ = journal.errorString();
         QFile::remove(txt_->fileName());
         QFile::remove(xml_->fileName());
-        return false;
+        return journal.errorString();
     }
     syncFolder(QFileInfo(base_).absolutePath());
     step(SwitchStep::JournalWritten);
     for (const QString &ext : kExtensions) {
-        error_ = replaceFile(base_ + ext + kPart, base_ + ext);
-        if (!error_.isEmpty())
-            return false;   // the journal stays: the next run completes the switch
+        const QString failed = replaceFile(base_ + ext + kPart, base_ + ext);
+        if (!failed.isEmpty())
+            return failed;   // the journal stays: the next run completes the switch
         step(ext == kExtensions[0] ? SwitchStep::TextSwitched : SwitchStep::XmlSwitched);
     }
-    error_ = completeSwitch(base_);
-    return error_.isEmpty();
+    return completeSwitch(base_);
+}
+
+bool Writer::commit(const std::function<bool()> &waiting)
+{
+    if (!txt_ || !xml_ || !behind_)
+        return false;
+    if (waiting)
+        waiting_ = waiting;
+    const auto stoppedHere = [this] {
+        cancel();
+        stopped_ = true;
+        return false;
+    };
+    try {
+        flush();
+    } catch (const Stopped &) {
+        return stoppedHere();
+    }
+    // Both parts made durable behind the caller; a stop meanwhile drops them (the disk then
+    // finishes on its own).
+    const int fds[2] = {txtFd_, xmlFd_};
+    if (!failed_) {
+        const bool synced = behind_->post([fds](const std::atomic_bool &dropped) -> QString {
+            for (const int fd : fds)
+                if (!dropped && ::fsync(fd) != 0)
+                    return systemMessage(errno);
+            return {};
+        }, waiting_) && behind_->drain(waiting_);
+        if (!synced)
+            return stoppedHere();
+    }
+    if (failed_ || behind_->failed()) {
+        if (error_.isEmpty())
+            error_ = behind_->error();
+        cancel();
+        return false;
+    }
+    // The switch is not stopped; the caller keeps its turns while the disk takes it.
+    behind_->post([this](const std::atomic_bool &) { return switchPair(); });
+    behind_->drain(turnOnly(waiting_));
+    error_ = behind_->error();
+    return !behind_->failed();
 }
 
 void Writer::cancel()
 {
-    // The parts are dropped at once; a thread holds their last descriptors while the system gives
-    // their space back. The descriptors are taken before the names go and handed over after:
-    // closed first, the last of them would leave the space to the removal of the name, here.
-    const std::vector<int> held = {ownDescriptor(txt_ ? txt_->handle() : -1), ownDescriptor(xml_ ? xml_->handle() : -1),
-                                   aside_};
-    aside_ = -1;
+    // The parts are dropped at once, each with its device, never through a cancelled commit:
+    // that would first make the part durable (seconds for a busy year's) with the screen
+    // waiting. The writer's thread holds their last descriptors and the set-aside file's: what is
+    // queued is dropped, the write under way ends on its own and the thread then closes them, the
+    // system giving their space back there.
     diverting_ = false;
-    // Each part goes with its device, never through a cancelled commit: that would first make
-    // the part durable (seconds for a busy year's) with the screen waiting.
+    aside_ = -1;
     txt_.reset();
     xml_.reset();
-    closeAside(held);
+    if (behind_)
+        behind_->abandon();
     used_ = 0;
     failed_ = true;
 }

@@ -13,6 +13,12 @@
 // export screen opens): a journalled switch is completed, a part without a journal is dropped.
 // A dropped part loses its name at once and its space once a thread has closed it, so that a
 // stop never waits for the system to free gigabytes and a crash leaves no name behind.
+//
+// The disk is never waited for on the caller's thread: the buffer, once full, is handed to a
+// thread of the writer's own (`files::WriteBehind`) that writes it while the next one fills, and
+// the copy of a section set aside, the flush to disk and the switch run there too. While the
+// thread is behind by a few buffers (a busy disk), or while the caller waits for its end, the
+// caller is asked `waiting`, and so keeps the screen turning and hears "Parar".
 #include <QByteArray>
 #include <QDate>
 #include <QSaveFile>
@@ -22,6 +28,8 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+
+#include "platform/core/write_behind.h"
 
 namespace rz::commercial::saft {
 
@@ -87,8 +95,10 @@ public:
     Writer &operator=(const Writer &) = delete;
     ~Writer();
     // Opens "<base>.txt" and "<base>.XML" for writing (each into its part file). False with
-    // errorString() when either cannot be opened.
-    bool open(const QString &basePath);
+    // errorString() when either cannot be opened. While the writes are behind by a few buffers
+    // the lines wait, asking `waiting` every few tens of milliseconds; true from it throws
+    // rz::Stopped (the caller then cancels).
+    bool open(const QString &basePath, const std::function<bool()> &waiting = {});
     // One line: the text followed by CR LF. The text must already be escaped.
     void line(const QString &text);
     // A line of plain ASCII that needs no escaping (fixed tags), followed by CR LF.
@@ -119,17 +129,17 @@ public:
     // A section of the file written before what precedes it is known (the sales documents,
     // whose totals the master files and the section's head carry): from beginAside() to
     // endAside() the lines go to a file of their own, unnamed in the folder; what is written
-    // after endAside() precedes them, and appendAside() then adds them to both files. While it
-    // copies (seconds for a busy year) `waiting` is called between pieces; true from it stops
-    // the copy (appendAside returns false, stopped() true). False on a write error.
+    // after endAside() precedes them, and appendAside() then adds them to both files (copied
+    // behind the caller: the commit waits for the copy). False on a write error.
     bool beginAside();
     void endAside();
-    bool appendAside(const std::function<bool()> &waiting);
+    void appendAside();
     // Writes out the buffer and switches both files (the ".txt" first); false on a write error.
     // A rename that fails once the journal is written leaves the journal: the next run (or the
     // export screen) completes the switch. While the disk takes the files (seconds for a busy
     // year) `waiting` is called every few tens of milliseconds; true from it stops the commit
-    // before anything is switched: both parts are dropped and stopped() is true.
+    // before anything is switched: both parts are dropped and stopped() is true. The switch
+    // itself is not stopped (`waiting` is still called while it runs).
     bool commit(const std::function<bool()> &waiting = {});
     bool stopped() const { return stopped_; }
     // Drops both temporary files at once (a thread gives their space back); the earlier files
@@ -138,17 +148,21 @@ public:
     QString errorString() const { return error_; }
 
     // Tests: called after each step of the switch; a throw there leaves the folder as a run
-    // killed at that point would.
+    // killed at that point would (thrown again from commit()).
     static inline std::function<void(SwitchStep)> afterStep;
+    // Tests: called on the writer's thread before each buffer it writes (a test holds it there
+    // as a busy disk would); the buffer's size (tests make it small).
+    static inline std::function<void()> beforeWrite;
+    static inline qsizetype bufferBytes = 512 * 1024;
 
 private:
     bool flush();
     void flushIfFull()
     {
-        if (used_ >= kFlushAt)
+        if (used_ >= flushAt_)
             flush();
     }
-    // Room for n more bytes at the end of the buffer (written out first when it lacks it): where
+    // Room for n more bytes at the end of the buffer (handed over first when it lacks it): where
     // they go. The caller adds what it wrote to used_.
     char *room(qsizetype n)
     {
@@ -157,15 +171,16 @@ private:
         return data_ + used_;
     }
     void makeRoom(qsizetype n);
-    // Makes both parts durable beside the caller, who waits through `waiting`; false when it
-    // asked to stop (the disk then finishes on its own).
-    bool syncAside(const std::function<bool()> &waiting);
+    // The switch of the pair once both parts are durable; run on the writer's thread.
+    QString switchPair();
     // Start tag, the value `put` writes at the pointer it is given (at most valueBytes bytes; it
     // returns the end of them), end tag, `after`, CR LF.
     template <typename Put>
     void tagged(int indent, const char *name, qsizetype valueBytes, const char *after, Put &&put);
-    // The buffer is written out to both files once it holds this much.
-    static constexpr qsizetype kFlushAt = 1024 * 1024;
+    // The buffer is handed over once it holds this much (bufferBytes when opened); at most this
+    // many buffers wait for the writer's thread.
+    static constexpr int kQueued = 4;
+    qsizetype flushAt_ = 0;
     void step(SwitchStep s) const
     {
         if (afterStep)
@@ -173,14 +188,17 @@ private:
     }
     QString base_;
     std::unique_ptr<QSaveFile> txt_, xml_;
-    // The buffer: its first used_ bytes are written, the rest is room (it is never shrunk).
+    // The writer's thread, with descriptors of its own of both parts (closed there).
+    std::unique_ptr<files::WriteBehind> behind_;
+    int txtFd_ = -1, xmlFd_ = -1;
+    std::function<bool()> waiting_;
+    // The buffer being filled: its first used_ bytes are written, the rest is room.
     QByteArray buf_;
     char *data_ = nullptr;
     qsizetype used_ = 0;
-    int aside_ = -1;          // the set-aside section's file
+    int aside_ = -1;          // the set-aside section's file (the writer's thread closes it)
     bool diverting_ = false;  // the buffer goes to it
     QString error_;
-    qint64 written_ = 0;
     bool failed_ = false;
     bool stopped_ = false;
 };
