@@ -14,4 +14,6 @@ source scripts/pg-throwaway.sh
 pg_start
 trap pg_stop EXIT
 cd build
-ctest --output-on-failure -j"$(nproc)" "$@"
+# Two runs beyond the cores: a test waiting on the database server or a program it started leaves
+# its core to the next one.
+ctest --output-on-failure -j"$(( $(nproc) + 2 ))" "$@"

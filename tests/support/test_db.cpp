@@ -169,8 +169,11 @@ void TestDatabases::createDatabases(bool withSchema)
     if (pg_) {
         clubDb_ = QStringLiteral("rzt_%1_club").arg(tag);
         generalDb_ = QStringLiteral("rzt_%1_gen").arg(tag);
+        // The copy goes block by block through the server's log (the default strategy): copying the
+        // files instead makes the server write out every test's pending pages twice a copy (a
+        // checkpoint before and after), which the tests running beside it wait on.
         const auto create = [fresh](const QString &name, QString FreshPair::*from) {
-            adminExec(QStringLiteral("CREATE DATABASE ") + name + (fresh ? QStringLiteral(" TEMPLATE ") + fresh->*from + QStringLiteral(" STRATEGY FILE_COPY") : QString()));
+            adminExec(QStringLiteral("CREATE DATABASE ") + name + (fresh ? QStringLiteral(" TEMPLATE ") + fresh->*from : QString()));
         };
         create(clubDb_, &FreshPair::club);
         create(generalDb_, &FreshPair::general);
