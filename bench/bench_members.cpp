@@ -14,11 +14,14 @@
 // raw baseline that small measures noise.
 #include <QApplication>
 #include <QRadioButton>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
 #include <cstdio>
+#include <libpq-fe.h>
+#include <sqlite3.h>
 
 #include "bench/figures.h"
 #include "bench/freeze.h"
@@ -119,6 +122,43 @@ void drainValues(QSqlQuery &q)
     while (q.next())
         for (int i = 0; i < columns; ++i)
             (void)q.value(i);
+}
+
+// Every row of a statement straight from the database's own library, each value read as it is
+// stored (SQLite's statement stepped; libpq's result as the server sent it), with no Qt layer on
+// the way: the plainest fast read of the same rows. The characters read, so that none is skipped.
+qint64 drainStraight(const QSqlDatabase &db, const QString &sql)
+{
+    const QByteArray text = sql.toUtf8();
+    qint64 chars = 0;
+    if (db::isSqlite(db)) {
+        sqlite3 *h = *static_cast<sqlite3 *const *>(db.driver()->handle().constData());
+        sqlite3_stmt *q = nullptr;
+        if (sqlite3_prepare_v2(h, text.constData(), int(text.size()), &q, nullptr) != SQLITE_OK)
+            qFatal("plain prepare failed: %s", sqlite3_errmsg(h));
+        const int columns = sqlite3_column_count(q);
+        while (sqlite3_step(q) == SQLITE_ROW)
+            for (int i = 0; i < columns; ++i) {
+                switch (sqlite3_column_type(q, i)) {
+                case SQLITE_INTEGER: chars += sqlite3_column_int64(q, i) & 1; break;
+                case SQLITE_NULL: break;
+                default: chars += sqlite3_column_text(q, i)[0] + sqlite3_column_bytes(q, i);
+                }
+            }
+        sqlite3_finalize(q);
+        return chars;
+    }
+    PGconn *conn = *static_cast<PGconn *const *>(db.driver()->handle().constData());
+    PGresult *r = PQexec(conn, text.constData());
+    if (PQresultStatus(r) != PGRES_TUPLES_OK)
+        qFatal("plain read failed: %s", PQresultErrorMessage(r));
+    const int n = PQntuples(r), columns = PQnfields(r);
+    for (int row = 0; row < n; ++row)
+        for (int i = 0; i < columns; ++i)
+            if (!PQgetisnull(r, row, i))
+                chars += PQgetvalue(r, row, i)[0] + PQgetlength(r, row, i);
+    PQclear(r);
+    return chars;
 }
 
 // The member file's list in its grid: Ctrl+End to the last member, and the last member found by
@@ -319,28 +359,33 @@ void memberListing(const QSqlDatabase &club)
     });
     {
         // The print's rows must come as the listing's statement orders them.
-        const ListingQuery::Rows read = ListingQuery::rows(club, sel, ListingQuery::Use::List, {QStringLiteral("NOMESOCIO")});
+        const db::RowBlock read = ListingQuery::rows(club, sel, ListingQuery::Use::List, {QStringLiteral("NOMESOCIO")});
         QSqlQuery q = db::exec(club, ListingQuery::sql(sel), ListingQuery::params(sel));
-        const int codigo = int(read.fields.indexOf(QStringLiteral("CODIGO")));
+        const int codigo = read.column(u"CODIGO");
         while (q.next()) {
-            if (listed >= read.values.size() || read.values.at(listed).at(codigo).toLongLong() != q.value(0).toLongLong())
+            if (listed >= read.rowCount() || read.value(listed, codigo).toLongLong() != q.value(0).toLongLong())
                 qFatal("the listing's row %d is not the statement's", listed);
             ++listed;
         }
-        if (listed != read.values.size())
-            qFatal("the listing read %d rows, its statement %d", int(read.values.size()), listed);
+        if (listed != read.rowCount())
+            qFatal("the listing read %d rows, its statement %d", read.rowCount(), listed);
     }
     // The same rows plainly: each active member's own family row with his member row and the names
     // of his codes (the columns the list prints), by category and name, every value read.
+    const QString plain = QStringLiteral("SELECT D.CODIGO, D.TIPO, D.DETAIL, D.NOME, D.ACTIVO, S.NOMESOCIO, S.CATEGORIA, "
+                                         "S.CODIGO_ANTIGO, S.DATAADMISSAO, S.TELEMOVEL, S.EMAIL, P.LOCALIDADE, T.DESIGNACAO, "
+                                         "A.DESIGNACAO, C.DESIGNACAO FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
+                                         "AND D.TIPO = 'S' AND D.DETAIL = 1 %1 "
+                                         "WHERE D.ACTIVO = 'S' ORDER BY S.CATEGORIA, S.NOMESOCIO, D.CODIGO")
+                              .arg(codeNames(false));
     const double listingRaw = bench::bestMs(5, [&] {
-        QSqlQuery q = db::exec(club, QStringLiteral("SELECT D.CODIGO, D.TIPO, D.DETAIL, D.NOME, D.ACTIVO, S.NOMESOCIO, S.CATEGORIA, "
-                                                    "S.CODIGO_ANTIGO, S.DATAADMISSAO, S.TELEMOVEL, S.EMAIL, P.LOCALIDADE, T.DESIGNACAO, "
-                                                    "A.DESIGNACAO, C.DESIGNACAO FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
-                                                    "AND D.TIPO = 'S' AND D.DETAIL = 1 %1 "
-                                                    "WHERE D.ACTIVO = 'S' ORDER BY S.CATEGORIA, S.NOMESOCIO, D.CODIGO")
-                                         .arg(codeNames(false)));
+        QSqlQuery q = db::exec(club, plain);
         drainValues(q);
     });
+    // The same statement straight from the library, beside it (not the goal's baseline: the
+    // listing's texts must become the program's strings, which this read never makes).
+    const double listingLib = bench::bestMs(5, [&] { (void)drainStraight(club, plain); });
+    std::printf("%-58s %8s s (not a goal)\n", "member listing: its query straight from the library", qPrintable(bench::num(listingLib / 1000.0)));
     bench::atMost(QStringLiteral("member listing by category and name printed (%1 rows, %2 pages)").arg(listed).arg(listingPages),
                   listing / 1000.0, "s", 2, listingRaw / 1000.0, QStringLiteral("its query"));
     // Where the time goes: the rows read into the print form, no page laid out.
@@ -467,6 +512,23 @@ int main(int argc, char **argv)
 
     session::CodAplicacao = QStringLiteral("RUDEZO");
     session::UtilActual = QStringLiteral("BENCH");
+    // RZ_BENCH_PDF=<prefix>: the listing's layouts written as PDF files (<prefix>-<layout>.pdf; the
+    // simple one alone past 1,000 members), to compare the printed text of two builds, and no figure.
+    if (const QString pdf = qEnvironmentVariable("RZ_BENCH_PDF"); !pdf.isEmpty()) {
+        ListingSelection sel = ListingSelection::defaults(QDate(2026, 6, 15));
+        sel.grouping = ListingSelection::Grouping::Category;
+        sel.order = ListingSelection::Order::Name;
+        for (int layout = 0; layout <= 5; ++layout) {
+            if (Members > 1000 && layout != 1)
+                continue;
+            QString error;
+            std::unique_ptr<report::Report> r = listingReport(layout, sel, 1);
+            r->setPrintMoment(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
+            if (!r->exportPdf(QStringLiteral("%1-%2.pdf").arg(pdf).arg(layout), &error))
+                qFatal("%s", qPrintable(error));
+        }
+        return 0;
+    }
     // RZ_BENCH_ONLY=listing: the member listing alone (printed, and its screen).
     if (qEnvironmentVariable("RZ_BENCH_ONLY") == QLatin1String("listing")) {
         memberListing(club);

@@ -159,6 +159,14 @@ QStringView SqliteRows::text(int i) const
     return QStringView(static_cast<const QChar *>(p), sqlite3_column_bytes16(stmt_, i) / qsizetype(sizeof(QChar)));
 }
 
+QByteArrayView SqliteRows::utf8(int i) const
+{
+    if (sqlite3_column_type(stmt_, i) != SQLITE_TEXT)
+        return {};
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, i));
+    return QByteArrayView(p, sqlite3_column_bytes(stmt_, i));
+}
+
 QString SqliteRows::toString(int i) const
 {
     switch (sqlite3_column_type(stmt_, i)) {

@@ -10,6 +10,7 @@
 //     while (q.next())
 //         use(q.toLongLong(0), q.toString(name));
 #include <QSqlDatabase>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QVariant>
@@ -46,6 +47,8 @@ public:
     // NULL and for a column that is not text (isText tells).
     bool isText(int i) const;
     QStringView text(int i) const;
+    // The same text as stored (UTF-8), without a copy: valid until the next row.
+    QByteArrayView utf8(int i) const;
     qint64 toLongLong(int i) const;
     int toInt(int i) const;
     double toDouble(int i) const;

@@ -1,5 +1,7 @@
 #include "platform/report/layout_engine.h"
 
+#include "platform/core/row_block.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -341,7 +343,25 @@ QString Engine::fieldText(const Element &e, const Context &ctx) const
         text = e.expr ? e.expr(ctx) : QString();
         return text;
     }
-    const QVariant v = row(e.masterLevel).value(e.text);
+    const Row r = row(e.masterLevel);
+    // The master rows held as one block (the listings' thousands of rows): the value read in
+    // place from the field's column, looked up once a run.
+    if (!e.blankWhenZero && r.isValid() && r.source() == r_.source_.get()) {
+        if (const db::RowBlock *rows = r.source()->block()) {
+            // A hook's copy of the band's elements lives for one print: its column is not kept.
+            int column = -1;
+            if (ctx.copied_) {
+                column = rows->column(e.text);
+            } else {
+                auto it = blockColumns_.constFind(&e);
+                if (it == blockColumns_.cend())
+                    it = blockColumns_.insert(&e, rows->column(e.text));
+                column = *it;
+            }
+            return column < 0 ? QString() : formatCell(*rows, r.index(), column, e.format, e.decimals);
+        }
+    }
+    const QVariant v = r.value(e.text);
     if (e.blankWhenZero && !v.isNull() && (e.format == Format::Money || e.format == Format::Number ||
                                            e.format == Format::Integer)) {
         bool ok = false;

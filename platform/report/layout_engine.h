@@ -107,6 +107,7 @@ private:
     std::vector<SumState> sumDefs_;
     QHash<QString, Money4> sums_;
     QHash<QString, int> imageCache_;
+    mutable QHash<const Element *, int> blockColumns_;   // a field's column in the master rows' block (-1: none)
     QVector<QVariant> groupKeys_;
     std::vector<bool> groupOpen_;
 

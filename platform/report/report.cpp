@@ -1,6 +1,7 @@
 #include "platform/report/report.h"
 
 #include "platform/core/dates.h"
+#include "platform/core/row_block.h"
 #include "platform/core/session.h"
 #include "platform/core/sql_values.h"
 #include "platform/report/layout_engine.h"
@@ -12,11 +13,8 @@ namespace {
 // A date as the databases hand it back ("yyyy-MM-dd", nothing around it) printed "dd/MM/yyyy"
 // digit by digit: the text formatData gives, without building a date and time to read it (a
 // long list prints tens of thousands). False for anything else, which goes the general way.
-bool storedDateText(const QVariant &v, QString *out)
+bool storedDateText(QStringView s, QString *out)
 {
-    if (v.typeId() != QMetaType::QString)
-        return false;
-    const QString s = v.toString();
     if (s.size() != 10 || s.at(4) != QLatin1Char('-') || s.at(7) != QLatin1Char('-'))
         return false;
     for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
@@ -33,11 +31,18 @@ bool storedDateText(const QVariant &v, QString *out)
         return false;
     *out = QString(10, QLatin1Char('/'));
     QChar *d = out->data();
-    const QChar *from = s.constData();
+    const QChar *from = s.data();
     d[0] = from[8], d[1] = from[9], d[3] = from[5], d[4] = from[6];
     for (int i = 0; i < 4; ++i)
         d[6 + i] = from[i];
     return true;
+}
+
+bool storedDateText(const QVariant &v, QString *out)
+{
+    if (v.typeId() != QMetaType::QString)
+        return false;
+    return storedDateText(QStringView(*static_cast<const QString *>(v.constData())), out);
 }
 
 } // namespace
@@ -91,6 +96,33 @@ QString formatValue(const QVariant &v, Format f, int decimals)
     }
     }
     return v.toString();
+}
+
+QString formatCell(const db::RowBlock &rows, int row, int column, Format f, int decimals)
+{
+    using Kind = db::RowBlock::Kind;
+    switch (rows.kind(row, column)) {
+    case Kind::Null: return {};
+    case Kind::Text: {
+        const QStringView text = rows.text(row, column);
+        QString out;
+        if (f == Format::Text)
+            return text.toString();
+        if (f == Format::Date && storedDateText(text, &out))
+            return out;
+        break;
+    }
+    case Kind::Integer:
+        if (f == Format::Text || f == Format::Integer)
+            return QString::number(rows.integer(row, column));
+        break;
+    case Kind::Real:
+        if (f == Format::Text)
+            return formatNumber(rows.real(row, column));
+        break;
+    case Kind::Other: break;
+    }
+    return formatValue(rows.value(row, column), f, decimals);
 }
 
 // ---------------------------------------------------------------- bands

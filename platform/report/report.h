@@ -96,6 +96,8 @@ enum class Format {
     DateTime,   // "14/12/2026 10:31"
 };
 QString formatValue(const QVariant &v, Format f, int decimals = 2);
+// The same text as formatValue(rows.value(row, column), f, decimals), the value read in place.
+QString formatCell(const db::RowBlock &rows, int row, int column, Format f, int decimals = 2);
 
 // One thing drawn in a band. The setters return the element so that they chain.
 struct Element {

@@ -12,6 +12,9 @@
 namespace rz {
 class Dataset;
 }
+namespace rz::db {
+class RowBlock;
+}
 
 namespace rz::report {
 
@@ -21,6 +24,9 @@ public:
     virtual int rowCount() const = 0;
     // Value of a field of a row; invalid (null) when the field is not there.
     virtual QVariant value(int row, const QString &field) const = 0;
+    // The rows as one block, when the source holds them so (BlockSource): the layout then reads
+    // a field's values in place, its column looked up once (block_source.h).
+    virtual const db::RowBlock *block() const { return nullptr; }
 };
 
 // One row of a source, handed to break expressions, sums and hooks.

@@ -176,19 +176,19 @@ private slots:
         // rows in the same order, with the same values, from fewer columns.
         const QStringList some = {"NOMESOCIO", "CATEGORIA", "DISTDESIGN", "LOCALIDADE", "DATAADMISSAO",
                                   ListingQuery::groupCaptionField(s.grouping)};
-        const ListingQuery::Rows full = ListingQuery::rows(club(), s);
-        const ListingQuery::Rows part = ListingQuery::rows(club(), s, ListingQuery::Use::List, some);
-        QVERIFY(part.fields.size() < full.fields.size());
-        QCOMPARE(part.values.size(), full.values.size());
-        for (int c = 0; c < part.fields.size(); ++c) {
-            const int f = full.fields.indexOf(part.fields.at(c));
-            QVERIFY2(f >= 0, qPrintable(part.fields.at(c)));
-            for (int r = 0; r < part.values.size(); ++r)
-                QCOMPARE(part.values.at(r).at(c), full.values.at(r).at(f));
+        const db::RowBlock full = ListingQuery::rows(club(), s);
+        const db::RowBlock part = ListingQuery::rows(club(), s, ListingQuery::Use::List, some);
+        QVERIFY(part.fields().size() < full.fields().size());
+        QCOMPARE(part.rowCount(), full.rowCount());
+        for (int c = 0; c < part.fields().size(); ++c) {
+            const int f = full.fields().indexOf(part.fields().at(c));
+            QVERIFY2(f >= 0, qPrintable(part.fields().at(c)));
+            for (int r = 0; r < part.rowCount(); ++r)
+                QCOMPARE(part.value(r, c), full.value(r, f));
         }
         for (const QString &name : some)
             if (!name.isEmpty())
-                QVERIFY2(part.fields.contains(name, Qt::CaseInsensitive), qPrintable(name));
+                QVERIFY2(part.fields().contains(name, Qt::CaseInsensitive), qPrintable(name));
     }
 
     // The rows a print reads come in the order of the listing's statement, for every grouping and
@@ -215,13 +215,14 @@ private slots:
                     s.grouping = ListingSelection::Grouping(g);
                     s.order = order;
                     s.members = members;
-                    const ListingQuery::Rows read = ListingQuery::rows(club(), s, ListingQuery::Use::List, {"NOMESOCIO"});
-                    const int codigo = read.fields.indexOf("CODIGO"), tipo = read.fields.indexOf("TIPO"), detail = read.fields.indexOf("DETAIL");
+                    const db::RowBlock read = ListingQuery::rows(club(), s, ListingQuery::Use::List, {"NOMESOCIO"});
+                    const int codigo = read.column(u"CODIGO"), tipo = read.column(u"TIPO"), detail = read.column(u"DETAIL");
                     QStringList printed;
-                    for (const QVariantList &v : read.values) {
-                        const QString t = v.at(tipo).toString().trimmed();
-                        const int d = v.at(detail).toInt();
-                        printed << (t == QLatin1String("S") && d == 1 ? v.at(codigo).toString() : v.at(codigo).toString() + t + QString::number(d));
+                    for (int r = 0; r < read.rowCount(); ++r) {
+                        const QString t = read.value(r, tipo).toString().trimmed();
+                        const int d = read.value(r, detail).toInt();
+                        const QString code = read.value(r, codigo).toString();
+                        printed << (t == QLatin1String("S") && d == 1 ? code : code + t + QString::number(d));
                     }
                     QCOMPARE(printed.join(','), listed(s).join(','));
                     QVERIFY(printed.size() >= 9);
@@ -233,6 +234,47 @@ private slots:
         QCOMPARE(family.join(','), QStringLiteral("F3,C1,F1,F2"));
         run("DELETE FROM CLB_SOCIOSDET WHERE CODIGO >= 5");
         run("DELETE FROM CLB_SOCIOS WHERE CODIGO >= 5");
+    }
+
+    // The rows read into one block, a text kept once where the row read before has it too, give
+    // each row its own values in the statement's order, for every grouping and order: texts shared
+    // by neighbours of the read and parted by the order, accents, characters beyond the first
+    // plane, empty and missing texts.
+    void valuesAreEachRowsOwn()
+    {
+        const QStringList streets = {"RUA A", "RUA A", QStringLiteral("RUA Ç"), QStringLiteral("RUA Ç"), "", "",
+                                     QString(), QStringLiteral("RUA \U0001F600"), "RUA A", "RUA B"};
+        for (int i = 0; i < streets.size(); ++i) {
+            const int code = 20 + i;
+            member(code, QStringLiteral("SOCIO %1").arg(char('Z' - i)), i % 3 ? "EF" : "AU", i % 2 ? "PT" : "ES", "1000-001",
+                   i % 4 ? "PR" : "HE", QDate(2000 + i % 2, 1, 1), i % 2 ? QStringLiteral("s@x.pt") : QString());
+            run("UPDATE CLB_SOCIOS SET MORADA = :M WHERE CODIGO = :C", {{":M", streets.at(i)}, {":C", code}});
+            row(code, "S", 1, QStringLiteral("SOCIO %1").arg(code), i % 2 ? "SC" : "SP", "S", QDate(1970 + i % 3, 1, 1));
+        }
+        for (int g = 0; g <= int(ListingSelection::Grouping::PostalCode); ++g)
+            for (const auto order : {ListingSelection::Order::Number, ListingSelection::Order::Name}) {
+                ListingSelection s;
+                s.kind = ListingSelection::Kind::All;
+                s.grouping = ListingSelection::Grouping(g);
+                s.order = order;
+                const db::RowBlock read = ListingQuery::rows(club(), s);
+                QSqlQuery q = db::exec(club(), ListingQuery::sql(s), ListingQuery::params(s));
+                int r = 0;
+                for (; q.next(); ++r) {
+                    QVERIFY(r < read.rowCount());
+                    for (int c = 0; c < read.columnCount(); ++c) {
+                        const QString where = QStringLiteral("grouping %1, row %2, %3").arg(g).arg(r).arg(read.fields().at(c));
+                        QVERIFY2(read.isNull(r, c) == q.value(c).isNull(), qPrintable(where));
+                        // A missing value prints nothing, whatever type a driver gives it.
+                        if (!q.value(c).isNull())
+                            QVERIFY2(read.value(r, c).toString() == q.value(c).toString(), qPrintable(where));
+                    }
+                }
+                QCOMPARE(r, read.rowCount());
+                QVERIFY(r >= 10);
+            }
+        run("DELETE FROM CLB_SOCIOSDET WHERE CODIGO >= 20");
+        run("DELETE FROM CLB_SOCIOS WHERE CODIGO >= 20");
     }
 
     // The family rows and mandates printed under the listed members: only members that were

@@ -16,6 +16,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/core/row_block.h"
 #include "platform/report/preview.h"
 #include "platform/ui/batch.h"
 #include "shell/rules/rights.h"
@@ -112,8 +113,26 @@ private slots:
         const char *names[] = {"etiquetas", "simples", "completa", "completa_agregado", "fichas", "presencas"};
         for (int layout = 0; layout < 6; ++layout) {
             const auto r = listingReport(layout, s, 1);
+            r->setPrintMoment(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
             const report::Document doc = r->layout();
             QVERIFY2(doc.pageCount() >= 1, names[layout]);
+            // Its rows, read into one block and printed from it in place, print what the same
+            // rows held as values print.
+            const db::RowBlock *block = r->source()->block();
+            QVERIFY(block);
+            auto values = std::make_shared<report::RowsSource>();
+            values->setFields(block->fields());
+            for (int i = 0; i < block->rowCount(); ++i) {
+                QVector<QVariant> v;
+                for (int c = 0; c < block->columnCount(); ++c)
+                    v << block->value(i, c);
+                values->addRow(std::move(v));
+            }
+            r->setSource(values);
+            const report::Document again = r->layout();
+            QCOMPARE(again.pageCount(), doc.pageCount());
+            for (int p = 0; p < doc.pageCount(); ++p)
+                QCOMPARE(doc.texts(p), again.texts(p));
             if (!dir.isEmpty())
                 QVERIFY(r->exportPdf(QDir(dir).filePath(QStringLiteral("listagem_%1.pdf").arg(QLatin1String(names[layout])))));
         }

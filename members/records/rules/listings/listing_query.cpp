@@ -1,14 +1,9 @@
 #include "listing_query.h"
 
+#include "platform/core/block_read.h"
 #include "platform/core/dates.h"
 #include "platform/core/search.h"
 #include "platform/core/sql_values.h"
-#include "platform/core/sqlite_rows.h"
-#include "platform/core/statement_watch.h"
-
-#include <algorithm>
-#include <cstring>
-#include <vector>
 
 namespace rz::members {
 
@@ -326,211 +321,17 @@ QString ListingQuery::groupSortKeys(ListingSelection::Grouping g)
     return keys.isEmpty() ? QString() : QString(keys).replace(QLatin1Char(','), QStringLiteral(", ")) + QStringLiteral(", ");
 }
 
-namespace {
-// A statement's rows under the watch of `stop` (none: read plainly), every column converted as
-// the driver gives it. SQLite reads through the connection's own handle, a text equal to the row
-// before's in its column taken over from it (no copy of its own); PostgreSQL waits for the
-// server with the event loop turning. A stop breaks the read off: Stopped.
-QVector<QVariantList> watchedRows(const QSqlDatabase &db, const QString &sql, const db::Params &params, const StopAsked &stop)
+db::RowBlock ListingQuery::rows(const QSqlDatabase &db, const ListingSelection &s, Use use, const QStringList &columns,
+                               const StopAsked &stop)
 {
-    db::StatementWatch watch(db, stop ? std::function<bool()>([&stop] { return stopAsked(stop); }) : std::function<bool()>());
-    QVector<QVariantList> out;
-    try {
-        if (db::isSqlite(db)) {
-            db::SqliteRows q(db, sql, params);
-            const int columns = q.columnCount();
-            QVariantList last(columns);
-            while (q.next()) {
-                QVariantList row(columns);
-                for (int i = 0; i < columns; ++i) {
-                    const QVariant &before = last.at(i);
-                    if (q.isText(i) && before.typeId() == QMetaType::QString && !before.isNull()
-                        && *static_cast<const QString *>(before.constData()) == q.text(i))
-                        row[i] = before;
-                    else
-                        row[i] = q.value(i);
-                }
-                last = row;
-                out.push_back(std::move(row));
-            }
-        } else {
-            out = db::rows(db, sql, params);
-        }
-    } catch (const db::DbError &) {
-        watch.throwIfStopped();
-        throw;
-    }
-    // A stop asked as the statement ended is still a stop.
-    if (stopAsked(stop))
-        throw Stopped{};
-    return out;
-}
-} // namespace
-
-namespace {
-// SQLite's order of values, written as bytes that compare (memcmp) as its ORDER BY compares them:
-// NULL first, then numbers by value, then text by its characters' code points (the BINARY
-// collation: the bytes of its UTF-8), then bytes. The driver gives a NULL as a null text,
-// whatever the column.
-void appendBytes(QByteArray &key, const char *p, qsizetype n)
-{
-    // 0 ends the value: a 0 or 1 inside it is written as 1 and 1 or 2.
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = p[i];
-        if (c == 0 || c == 1) {
-            key += char(1);
-            key += char(c + 1);
-        } else {
-            key += c;
-        }
-    }
-    key += char(0);
-}
-
-// The same for a text, its UTF-8 written straight from its UTF-16.
-void appendUtf8(QByteArray &key, QStringView text)
-{
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode()))
-            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
-        if (c < 0x80) {
-            if (c <= 1)
-                key += char(1);
-            key += char(c <= 1 ? c + 1 : c);
-        } else if (c < 0x800) {
-            key += char(0xC0 | (c >> 6));
-            key += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            key += char(0xE0 | (c >> 12));
-            key += char(0x80 | ((c >> 6) & 0x3F));
-            key += char(0x80 | (c & 0x3F));
-        } else {
-            key += char(0xF0 | (c >> 18));
-            key += char(0x80 | ((c >> 12) & 0x3F));
-            key += char(0x80 | ((c >> 6) & 0x3F));
-            key += char(0x80 | (c & 0x3F));
-        }
-    }
-    key += char(0);
-}
-
-void appendKey(QByteArray &key, const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::QString: {
-        const QString &text = *static_cast<const QString *>(v.constData());
-        if (text.isNull()) {
-            key += char(0);
-            return;
-        }
-        key += char(3);
-        appendUtf8(key, text);
-        return;
-    }
-    case QMetaType::QByteArray: {
-        key += char(4);
-        const QByteArray bytes = v.toByteArray();
-        appendBytes(key, bytes.constData(), bytes.size());
-        return;
-    }
-    default: break;
-    }
-    if (!v.isValid()) {
-        key += char(0);
-        return;
-    }
-    // A number: its double's bits, ordered as the numbers are (member numbers and codes are
-    // far inside a double's exact integers).
-    const double d = v.toDouble();
-    quint64 bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    bits = (bits >> 63) ? ~bits : bits | (quint64(1) << 63);
-    key += char(2);
-    for (int shift = 56; shift >= 0; shift -= 8)
-        key += char((bits >> shift) & 0xFF);
-}
-
-// The rows put in the order of their columns `keys`, as SQLite's ORDER BY puts them, a piece at
-// a time with `stop` asked between the pieces: each row's keys written once as bytes, runs of a
-// few thousand rows sorted by them, then merged two by two. Throws Stopped.
-void sortRows(QVector<QVariantList> &rows, const QVector<int> &keys, const StopAsked &stop)
-{
-    const auto turn = [&stop] {
-        if (stopAsked(stop))
-            throw Stopped{};
-    };
-    const int n = int(rows.size());
-    QByteArray bytes;
-    bytes.reserve(qsizetype(n) * 48);
-    std::vector<int> start(n + 1, 0);
-    for (int r = 0; r < n; ++r) {
-        for (const int k : keys)
-            appendKey(bytes, rows.at(r).at(k));
-        start[r + 1] = int(bytes.size());
-        if ((r & 4095) == 4095)
-            turn();
-    }
-    const char *base = bytes.constData();
-    const auto before = [&start, base](int a, int b) {
-        const int la = start[a + 1] - start[a], lb = start[b + 1] - start[b];
-        const int c = std::memcmp(base + start[a], base + start[b], size_t(std::min(la, lb)));
-        return c != 0 ? c < 0 : la < lb;
-    };
-    constexpr int kRun = 4096;
-    std::vector<int> order(n), merged(n);
-    for (int i = 0; i < n; ++i)
-        order[i] = i;
-    for (int at = 0; at < n; at += kRun) {
-        std::stable_sort(order.begin() + at, order.begin() + std::min(n, at + kRun), before);
-        turn();
-    }
-    for (int run = kRun; run < n; run *= 2) {
-        for (int lo = 0; lo < n; lo += 2 * run) {
-            const int mid = std::min(n, lo + run), hi = std::min(n, lo + 2 * run);
-            std::merge(order.begin() + lo, order.begin() + mid, order.begin() + mid, order.begin() + hi, merged.begin() + lo, before);
-        }
-        order.swap(merged);
-        turn();
-    }
-    QVector<QVariantList> sorted;
-    sorted.reserve(n);
-    for (const int i : order)
-        sorted.push_back(std::move(rows[i]));
-    rows = std::move(sorted);
-}
-} // namespace
-
-namespace {
-// A statement's rows (watchedRows) in the order of `orderBy`, the result columns `keys` (their
-// places), whose values order the rows whole. PostgreSQL sorts them on the server. SQLite sorts a
-// statement's rows inside one step of it, where the watch cannot turn the loop (tens of thousands
-// of members held the screen for a third of a second): its rows are read as they come and put in
-// the same order here, between turns.
-QVector<QVariantList> orderedRows(const QSqlDatabase &db, const QString &unordered, const QString &orderBy, const QVector<int> &keys,
-                                  const db::Params &params, const StopAsked &stop)
-{
-    if (!db::isSqlite(db))
-        return watchedRows(db, unordered + QStringLiteral(" ORDER BY ") + orderBy, params, stop);
-    QVector<QVariantList> rows = watchedRows(db, unordered, params, stop);
-    sortRows(rows, keys, stop);
-    return rows;
-}
-} // namespace
-
-ListingQuery::Rows ListingQuery::rows(const QSqlDatabase &db, const ListingSelection &s, Use use, const QStringList &columns,
-                                      const StopAsked &stop)
-{
-    Rows out;
+    QStringList fields;
     for (const ResultColumn *c : readColumns(s, columns))
-        out.fields << QLatin1String(c->name);
+        fields << QLatin1String(c->name);
     const QStringList order = sortColumns(s);
     QVector<int> keys;
     for (const QString &k : order)
-        keys << int(out.fields.indexOf(k));
-    out.values = orderedRows(db, unorderedSql(s, use, columns), order.join(QStringLiteral(", ")), keys, params(s, use), stop);
-    return out;
+        keys << int(fields.indexOf(k));
+    return db::readBlock(db, fields, unorderedSql(s, use, columns), order.join(QStringLiteral(", ")), keys, params(s, use), stop);
 }
 
 ListingQuery::Related ListingQuery::related(const QSqlDatabase &db, const ListingSelection &s, const QSet<int> &listed,
@@ -539,10 +340,10 @@ ListingQuery::Related ListingQuery::related(const QSqlDatabase &db, const Listin
     Related rel;
     const db::Params range{{QStringLiteral(":A"), s.from}, {QStringLiteral(":B"), s.to}};
     // Each row by its columns' names, as the print forms read them.
-    const auto mapOf = [](const QStringList &names, const QVariantList &values) {
+    const auto mapOf = [](const db::RowBlock &read, int row) {
         QVariantMap m;
-        for (int i = 0; i < names.size(); ++i)
-            m.insert(names.at(i), values.at(i));
+        for (int i = 0; i < read.columnCount(); ++i)
+            m.insert(read.fields().at(i), read.value(row, i));
         return m;
     };
     if (family) {
@@ -554,8 +355,8 @@ ListingQuery::Related ListingQuery::related(const QSqlDatabase &db, const Listin
             QStringLiteral("OS_INICIOMANDATO"), QStringLiteral("OS_FIMMANDATO"), QStringLiteral("NACIONALIDADE"), QStringLiteral("ACTIVO")};
         const int codigo = names.indexOf(QStringLiteral("CODIGO")), activo = names.indexOf(QStringLiteral("ACTIVO"));
         // By member and the family's own order (a family row's key orders them whole).
-        const QVector<QVariantList> read = orderedRows(
-            db,
+        const db::RowBlock read = db::readBlock(
+            db, names,
             QStringLiteral("SELECT DET.TIPO, DET.DETAIL, DET.ORDENA, DET.CODIGO, DET.NOME, SIT.DESIGNACAO AS SITUACAO, "
                            "ORG.DESIGNACAO AS ORGAOS_SOCIAIS, DET.DATASIT, DET.SIT_DTLIMITE, DET.DATANASC, DET.PROFISSAO, "
                            "DET.TELEMOVEL, DET.EMAIL, DET.SEXO, DET.NATURALDE, DET.BI_NRO, DET.NIF, DET.OS_INICIOMANDATO, "
@@ -565,28 +366,28 @@ ListingQuery::Related ListingQuery::related(const QSqlDatabase &db, const Listin
                            "LEFT JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = DET.PAIS "
                            "WHERE DET.CODIGO BETWEEN :A AND :B AND DET.TIPO <> 'S'"),
             QStringLiteral("DET.CODIGO, DET.ORDENA, DET.TIPO, DET.DETAIL"), {codigo, int(names.indexOf(QStringLiteral("ORDENA"))), 0, 1}, range, stop);
-        for (const QVariantList &v : read) {
-            const int c = v.at(codigo).toInt();
+        for (int r = 0; r < read.rowCount(); ++r) {
+            const int c = read.value(r, codigo).toInt();
             if (!listed.contains(c))
                 continue;
-            if (activeOnly && v.at(activo).toString().trimmed() != QLatin1String("S"))
+            if (activeOnly && read.text(r, activo).trimmed() != QLatin1String("S"))
                 continue;
-            rel.family[c].append(mapOf(names, v));
+            rel.family[c].append(mapOf(read, r));
         }
     }
     if (mandates) {
         static const QStringList names = {QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("SOC_DETAIL"),
                                           QStringLiteral("DETAIL"), QStringLiteral("DESIGNACAO"), QStringLiteral("OS_INICIOMANDATO"),
                                           QStringLiteral("OS_FIMMANDATO")};
-        const QVector<QVariantList> read = watchedRows(
-            db,
+        const db::RowBlock read = db::readBlock(
+            db, names,
             QStringLiteral("SELECT CODIGO, TIPO, SOC_DETAIL, DETAIL, DESIGNACAO, OS_INICIOMANDATO, OS_FIMMANDATO "
                            "FROM CLB_SOCIOS_OS WHERE CODIGO BETWEEN :A AND :B ORDER BY CODIGO, OS_INICIOMANDATO, DETAIL"),
-            range, stop);
-        for (const QVariantList &v : read) {
-            const int c = v.at(0).toInt();
+            QString(), {}, range, stop);
+        for (int r = 0; r < read.rowCount(); ++r) {
+            const int c = read.value(r, 0).toInt();
             if (listed.contains(c))
-                rel.mandates[c].append(mapOf(names, v));
+                rel.mandates[c].append(mapOf(read, r));
         }
     }
     return rel;

@@ -15,6 +15,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/progress.h"
+#include "platform/core/row_block.h"
 
 namespace rz::members {
 
@@ -58,16 +59,12 @@ public:
     // the other result columns to read (a print reads those it shows); empty: every one.
     static QString sql(const ListingSelection &s, Use use = Use::List, const QStringList &columns = {});
     static db::Params params(const ListingSelection &s, Use use = Use::List);
-    // The listing's rows read at once: the result columns by name (upper case), and each row's
-    // values in that order (a print form takes the rows over). A text equal to the row before's
-    // in the same column shares its storage. With `stop`, the statement runs watched (the
-    // screen's gauge turns meanwhile) and a stop asked breaks the read off: rz::Stopped.
-    struct Rows {
-        QStringList fields;
-        QVector<QVariantList> values;
-    };
-    static Rows rows(const QSqlDatabase &db, const ListingSelection &s, Use use = Use::List, const QStringList &columns = {},
-                     const StopAsked &stop = {});
+    // The listing's rows read at once into one block (a print form takes it over), its fields the
+    // result columns by name (upper case), in the statement's order. With `stop`, the statement
+    // runs watched (the screen's gauge turns meanwhile) and a stop asked breaks the read off:
+    // rz::Stopped.
+    static db::RowBlock rows(const QSqlDatabase &db, const ListingSelection &s, Use use = Use::List, const QStringList &columns = {},
+                             const StopAsked &stop = {});
     // Every family row (other than the member's own; active ones only when `activeOnly`) and
     // every mandate of the `listed` members: one query each over the selection's number range,
     // kept by member in family and start-date order.

@@ -24,7 +24,7 @@ AccessCodesScreen::AccessCodesScreen(QWidget *parent) : MemberListingScreen(pare
     QWidget::layout()->addWidget(note);
 }
 
-std::unique_ptr<Report> AccessCodesScreen::letters(std::shared_ptr<RowsSource> rows, const QHash<int, QString> &codes)
+std::unique_ptr<Report> AccessCodesScreen::letters(std::shared_ptr<RowSource> rows, const QHash<int, QString> &codes)
 {
     auto r = std::make_unique<Report>(QStringLiteral("Atribuição de Palavra-passe"));
     r->setPaper(QPageSize::A4, QPageLayout::Portrait);
@@ -75,7 +75,7 @@ std::unique_ptr<Report> AccessCodesScreen::letters(std::shared_ptr<RowsSource> r
 std::unique_ptr<Report> AccessCodesScreen::issueAndBuild()
 {
     openList();
-    std::shared_ptr<RowsSource> rows;
+    std::shared_ptr<RowSource> rows;
     try {
         rows = MemberListingPrint::rows(selection());
     } catch (const db::DbError &e) {

@@ -23,7 +23,7 @@ public:
     std::unique_ptr<report::Report> buildReport() override;
     void print() override;
     // The letters of a selection with the codes just issued (by member number).
-    static std::unique_ptr<report::Report> letters(std::shared_ptr<report::RowsSource> rows, const QHash<int, QString> &codes);
+    static std::unique_ptr<report::Report> letters(std::shared_ptr<report::RowSource> rows, const QHash<int, QString> &codes);
 };
 
 } // namespace rz::members

@@ -3,6 +3,7 @@
 #include "members/records/screens/file/member_print_parts.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/report/block_source.h"
 #include "platform/report/letterhead.h"
 
 #include <QHash>
@@ -12,15 +13,10 @@ namespace rz::members {
 
 using namespace rz::report;
 
-std::shared_ptr<RowsSource> MemberListingPrint::rows(const ListingSelection &s, ListingQuery::Use use, const QStringList &columns,
-                                                     const StopAsked &stop)
+std::shared_ptr<RowSource> MemberListingPrint::rows(const ListingSelection &s, ListingQuery::Use use, const QStringList &columns,
+                                                    const StopAsked &stop)
 {
-    ListingQuery::Rows read = ListingQuery::rows(db::club(), s, use, columns, stop);
-    auto src = std::make_shared<RowsSource>();
-    src->setFields(read.fields);
-    for (auto &values : read.values)
-        src->addRow(std::move(values));
-    return src;
+    return std::make_shared<BlockSource>(ListingQuery::rows(db::club(), s, use, columns, stop));
 }
 
 namespace {
@@ -70,7 +66,7 @@ void completeRow(Band &b, double x, double y, const QString &caption, const QStr
 
 // The family rows and mandates of the listed members (ListingQuery::related).
 using Related = ListingQuery::Related;
-std::shared_ptr<Related> loadRelated(const ListingSelection &s, const RowsSource &rows, bool family, bool mandates, bool activeOnly,
+std::shared_ptr<Related> loadRelated(const ListingSelection &s, const RowSource &rows, bool family, bool mandates, bool activeOnly,
                                      const StopAsked &stop)
 {
     auto rel = std::make_shared<Related>();

@@ -23,8 +23,8 @@ public:
     // then the right; the first `firstLabel` - 1 positions of the run stay blank.
     static std::unique_ptr<report::Report> labels(const ListingSelection &s, int firstLabel, const StopAsked &stop = {});
     static std::unique_ptr<report::Report> sheets(const ListingSelection &s, const StopAsked &stop = {});
-    // The selection's rows (one query).
-    static std::shared_ptr<report::RowsSource> rows(const ListingSelection &s, ListingQuery::Use use = ListingQuery::Use::List,
+    // The selection's rows (one query), held as one block.
+    static std::shared_ptr<report::RowSource> rows(const ListingSelection &s, ListingQuery::Use use = ListingQuery::Use::List,
                                                        const QStringList &columns = {}, const StopAsked &stop = {});
 };
 
