@@ -5,6 +5,7 @@
 #include "read_plans.h"
 #include "retry.h"
 #include "search.h"
+#include "thread_connections.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -248,15 +249,56 @@ bool Connections::createMissing()
     return createMissingFlag();
 }
 
-QSqlDatabase Connections::get(const QString &alias)
+bool isProgramDatabase(const QString &alias)
 {
-    const QString name = canonical(alias);
+    QMutexLocker lock(&mutex);
+    return targets().contains(Connections::canonical(alias));
+}
+
+namespace {
+// What the names of the calling thread's connections to the program's databases end with: nothing
+// on the program's main thread, the thread elsewhere (a connection serves only the thread that
+// opened it).
+QString threadSuffix()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    const QThread *t = QThread::currentThread();
+    if (!app || t == app->thread())
+        return {};
+    return QStringLiteral("@thread-") + QString::number(quintptr(t), 16);
+}
+
+// The name of an alias's connection on the calling thread. A name that is none of the program's
+// databases (a connection a thread made under a name of its own) stays as it is.
+QString threadConnection(const QString &alias)
+{
+    return isProgramDatabase(alias) ? alias + threadSuffix() : alias;
+}
+} // namespace
+
+void closeThreadConnections()
+{
+    const QString own = threadSuffix();
+    if (own.isEmpty())
+        return;
+    for (const QString &n : QSqlDatabase::connectionNames()) {
+        if (!n.endsWith(own))
+            continue;
+        QSqlDatabase::database(n, false).close();
+        QSqlDatabase::removeDatabase(n);
+    }
+}
+
+QSqlDatabase Connections::get(const QString &a)
+{
+    const QString alias = canonical(a);
+    const QString name = threadConnection(alias);
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isOpen())
             return db;
     }
-    const Target t = target(name);
+    const Target t = target(alias);
     QSqlDatabase db;
     if (QSqlDatabase::contains(name)) {
         db = QSqlDatabase::database(name, false);
@@ -267,14 +309,14 @@ QSqlDatabase Connections::get(const QString &alias)
     }
     if (t.backend == Backend::SQLite) {
         if (t.sqliteFile.isEmpty())
-            throw DbError(DbError::Connection, QStringLiteral("Base de dados %1 não configurada").arg(name));
+            throw DbError(DbError::Connection, QStringLiteral("Base de dados %1 não configurada").arg(alias));
         if (onNetworkFileSystem(t.sqliteFile))
-            throw DbError(DbError::Connection, networkMessage(name, t.sqliteFile));
+            throw DbError(DbError::Connection, networkMessage(alias, t.sqliteFile));
         if (!QFileInfo::exists(t.sqliteFile)) {
             if (!createMissing())
                 throw DbError(DbError::Connection,
                               QCoreApplication::translate("rz::db", "A base de dados %1 não existe: %2")
-                                  .arg(name, QDir::toNativeSeparators(t.sqliteFile)));
+                                  .arg(alias, QDir::toNativeSeparators(t.sqliteFile)));
             // Created empty and readable by its owner only; SQLite gives its WAL and shared-memory
             // files the permissions of the database file.
             QDir().mkpath(QFileInfo(t.sqliteFile).absolutePath());
@@ -299,7 +341,7 @@ QSqlDatabase Connections::get(const QString &alias)
         const QFileInfo file(t.sqliteFile);
         if (!file.isWritable() || !(file.permissions() & QFile::WriteOwner)
             || !QFileInfo(file.absolutePath()).isWritable())
-            throw DbError(DbError::Connection, readOnlyMessage(name, t.sqliteFile));
+            throw DbError(DbError::Connection, readOnlyMessage(alias, t.sqliteFile));
     }
     if (!db.open()) {
         const QString why = db.lastError().text();
@@ -307,9 +349,9 @@ QSqlDatabase Connections::get(const QString &alias)
         if (t.backend == Backend::SQLite)
             throw DbError(DbError::Connection,
                           QCoreApplication::translate("rz::db", "A base de dados %1 não abre (ficheiro %2).")
-                              .arg(name, QDir::toNativeSeparators(t.sqliteFile)), {}, why);
+                              .arg(alias, QDir::toNativeSeparators(t.sqliteFile)), {}, why);
         throw DbError(DbError::Connection,
-                      QCoreApplication::translate("rz::db", "Não foi possível abrir a base de dados %1.").arg(name), {}, why);
+                      QCoreApplication::translate("rz::db", "Não foi possível abrir a base de dados %1.").arg(alias), {}, why);
     }
     if (t.backend == Backend::SQLite) {
         QSqlQuery q(db);
@@ -324,12 +366,12 @@ QSqlDatabase Connections::get(const QString &alias)
             if (busy.kind == DbError::Locked)
                 throw busy;
             if (code == QLatin1String("26") || code == QLatin1String("11"))
-                throw DbError(DbError::Connection, damagedMessage(name, t.sqliteFile));
+                throw DbError(DbError::Connection, damagedMessage(alias, t.sqliteFile));
             if (code == QLatin1String("8") || code == QLatin1String("14"))
-                throw DbError(DbError::Connection, readOnlyMessage(name, t.sqliteFile));
+                throw DbError(DbError::Connection, readOnlyMessage(alias, t.sqliteFile));
             throw DbError(DbError::Connection,
                           QCoreApplication::translate("rz::db", "A base de dados %1 não abre (ficheiro %2).")
-                              .arg(name, QDir::toNativeSeparators(t.sqliteFile)), {}, error.text());
+                              .arg(alias, QDir::toNativeSeparators(t.sqliteFile)), {}, error.text());
         }
         q.finish();
         q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));

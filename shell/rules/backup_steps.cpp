@@ -2,34 +2,19 @@
 
 #include <QEventLoop>
 #include <QFile>
-#include <QObject>
 #include <QSqlError>
-#include <QThread>
 #include <QTimer>
 #include <QUuid>
 #include <algorithm>
-#include <exception>
 #include <limits>
 
 #include "platform/core/statement_watch.h"
 
 namespace rz::shell::backup {
 
-namespace {
-// How often a job apart asks whether the user pressed "Parar".
-constexpr int kAskMs = 10;
-} // namespace
-
 Steps::Steps(const Work &work) : work_(work) {}
 
-Steps::~Steps()
-{
-    if (worker_) {
-        worker_->quit();
-        worker_->wait();
-    }
-    context_.reset();
-}
+Steps::~Steps() = default;
 
 Progress Steps::gauge(const QString &label) const
 {
@@ -75,56 +60,7 @@ void Steps::pause(int ms) const
 
 void Steps::runApart(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &given) const
 {
-    std::atomic_bool stop{false};
-    const std::function<bool()> turn = given && work_.tick ? given : tick();
-    if (!turn) {
-        job(stop);
-        return;
-    }
-    if (!worker_) {
-        worker_ = std::make_unique<QThread>();
-        context_ = std::make_unique<QObject>();
-        context_->moveToThread(worker_.get());
-        worker_->start();
-    }
-    std::exception_ptr fault;
-    std::atomic_bool done{false};
-    QEventLoop loop;
-    QMetaObject::invokeMethod(
-        context_.get(),
-        [&] {
-            try {
-                job(stop);
-            } catch (...) {
-                fault = std::current_exception();
-            }
-            done = true;
-            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
-    // The turn is asked at once and then often: it gives the loop its own turn at most every
-    // StatementWatch::kTickMs, and a "Parar" pressed meanwhile reaches the job at the next ask.
-    QTimer timer;
-    timer.setInterval(kAskMs);
-    bool ticking = false;
-    const auto ask = [&] {
-        if (ticking || stop || done)
-            return;
-        ticking = true;
-        if (turn())
-            stop = true;
-        ticking = false;
-    };
-    QObject::connect(&timer, &QTimer::timeout, &loop, ask);
-    QTimer::singleShot(0, &loop, ask);
-    timer.start();
-    // The job's end quits the loop (sent after `done`); nothing else does.
-    while (!done)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (stop)
-        throw Stopped();
-    if (fault)
-        std::rethrow_exception(fault);
+    apart_.run(job, given && work_.tick ? given : tick());
 }
 
 void Steps::runToEnd(const std::function<void()> &job) const

@@ -15,12 +15,11 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/apart.h"
 #include "platform/core/db.h"
 #include "platform/core/progress.h"
 
 class QFileDevice;
-class QObject;
-class QThread;
 
 namespace rz::shell::backup {
 
@@ -69,8 +68,7 @@ public:
 private:
     const Work &work_;
     bool final_ = false;
-    mutable std::unique_ptr<QThread> worker_;
-    mutable std::unique_ptr<QObject> context_;   // lives on the worker: the jobs are sent to it
+    mutable Apart apart_;   // the run's worker thread
 };
 
 // A connection of its own to a database target (`database`, when given, in place of the

@@ -453,16 +453,21 @@ private slots:
                 sliced.membersPerSlice = per;
                 const QString what = QStringLiteral("%1, slices of %2").arg(QLatin1String(kind.name)).arg(per);
                 QVector<QVariantMap> rows;
-                int asked = 0;
-                kind.into(sliced, [&rows](QVariantMap &&r) { rows << r; }, [&asked] { return ++asked < 0; });
+                // Asked and never stopping: the slices are read apart, as a screen's are.
+                kind.into(sliced, [&rows](QVariantMap &&r) { rows << r; }, [] { return false; });
                 QVERIFY2(rows == whole, qPrintable(what));
-                // Stopped at the first question, half-way and near the end.
-                for (int at : {1, asked / 2, asked * 9 / 10}) {
-                    int n = 0;
+                // Stopped at the first question, half-way and before the last member's lines (the
+                // questions asked while a slice is read apart come with time: the stop is placed by
+                // the rows made).
+                qsizetype lastMember = whole.size() - 1;
+                while (lastMember > 0 && whole[lastMember - 1].value("CODIGO") == whole.last().value("CODIGO"))
+                    --lastMember;
+                const qsizetype atRows[] = {-1, whole.size() / 2, lastMember};
+                for (qsizetype at : atRows) {
                     rows.clear();
                     bool stopped = false;
                     try {
-                        kind.into(sliced, [&rows](QVariantMap &&r) { rows << r; }, [&n, at] { return ++n >= at; });
+                        kind.into(sliced, [&rows](QVariantMap &&r) { rows << r; }, [&rows, at] { return rows.size() >= at; });
                     } catch (const Stopped &) {
                         stopped = true;
                     }

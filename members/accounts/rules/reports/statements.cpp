@@ -4,15 +4,18 @@
 #include <QSqlQuery>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include "members/accounts/rules/ageing/ageing.h"
 #include "members/accounts/rules/documents/numbering.h"
 #include "consultation.h"
+#include "platform/core/apart.h"
 #include "platform/core/money.h"
 #include "platform/core/read_plans.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/statement_watch.h"
+#include "platform/core/thread_connections.h"
 
 namespace rz::members::accounts {
 
@@ -156,38 +159,6 @@ void askStop(const StopAsked &stop)
         throw Stopped{};
 }
 
-// A slice of the selection's members: the selection narrowed to their numbers and their rows
-// (membersStatement's with details, by number).
-struct MemberSlice {
-    StatementSelection sel;
-    QVector<QVariantList> members;
-};
-
-// Runs `each` over the selection's members a slice at a time, in their order: the members of the
-// next slice are the first ones above the last slice's last member (their number is the key).
-template <typename F>
-void bySlices(const QSqlDatabase &db, const StatementSelection &sel, bool issueDates, bool openOnly, F &&each)
-{
-    const int per = membersPerSlice(db, sel);
-    int from = sel.socioFrom;
-    while (from <= sel.socioTo) {
-        MemberSlice slice{sel, {}};
-        slice.sel.socioFrom = from;
-        Statement s = membersStatement(slice.sel, issueDates, openOnly, true);
-        s.sql += QStringLiteral(" LIMIT :WLIMITE");
-        s.params.emplace_back(QStringLiteral(":WLIMITE"), per);
-        slice.members = db::rows(db, s.sql, s.params);
-        if (slice.members.isEmpty())
-            return;
-        slice.sel.socioTo = slice.members.constLast().value(0).toInt();
-        const qsizetype read = slice.members.size();   // `each` takes them over
-        each(slice);
-        if (read < per || slice.sel.socioTo >= sel.socioTo)
-            return;
-        from = slice.sel.socioTo + 1;
-    }
-}
-
 // What a run holds, let go on a worker thread while the run goes on or the screen is given back:
 // the rows of hundreds of thousands of documents (PostgreSQL reads the whole selection in one
 // slice) take seconds to free, a second or more of them after "Parar" even a piece at each turn
@@ -201,6 +172,111 @@ void letGoApart(T &held)
     auto *apart = new T(std::move(held));
     held = T();
     QThreadPool::globalInstance()->start([apart] { delete apart; });
+}
+
+// A slice of the selection's members: the selection narrowed to their numbers, their rows
+// (membersStatement's with details, by number) and the slice's other reads (its documents, and
+// for the accounting statement the balances brought forward and the receipts).
+struct MemberSlice {
+    StatementSelection sel;
+    QVector<QVariantList> members, documents, prior, receipts;
+};
+
+// Where a run's slices are read. A run that may stop (a screen's) reads them on a worker thread,
+// on a connection of its own to the same database, while the screen's thread turns the loop: a
+// statement there may wait for database pages read from disk, where no statement watch ticks. A
+// stop breaks the worker's statement off; what it had read is let go there. Otherwise (or on a
+// connection that is not one of the program's databases) they are read here, on the caller's
+// connection and under its watch.
+class SliceReader {
+public:
+    SliceReader(const QSqlDatabase &db, const StopAsked &stop)
+        : db_(db), alias_(db.connectionName()), stop_(stop), apart_(stop && db::isProgramDatabase(alias_))
+    {
+    }
+
+    // `reads` (given the connection to read from) fills `slice`.
+    template <typename F>
+    void read(MemberSlice &slice, F &&reads)
+    {
+        if (!apart_) {
+            reads(db_);
+            return;
+        }
+        try {
+            readApart(slice, reads);
+        } catch (...) {
+            // Stopped as the reads ended: what they read is let go apart.
+            letGoApart(slice.members);
+            letGoApart(slice.documents);
+            letGoApart(slice.prior);
+            letGoApart(slice.receipts);
+            throw;
+        }
+    }
+
+private:
+    template <typename F>
+    void readApart(MemberSlice &slice, F &&reads)
+    {
+        worker_.run(
+            [&](const std::atomic_bool &stop) {
+                try {
+                    const QSqlDatabase c = db::Connections::get(alias_);
+                    db::StatementWatch watch(c, [&stop] { return stop.load(); });
+                    try {
+                        reads(c);
+                    } catch (const db::DbError &) {
+                        watch.throwIfStopped();
+                        throw;
+                    }
+                    watch.throwIfStopped();
+                } catch (...) {
+                    slice = MemberSlice{};
+                    throw;
+                }
+            },
+            [this] { return stopAsked(stop_); });
+    }
+
+    const QSqlDatabase &db_;
+    const QString alias_;
+    const StopAsked &stop_;
+    const bool apart_;
+    Apart worker_;
+};
+
+// Runs `each` over the selection's members a slice at a time, in their order: the members of the
+// next slice are the first ones above the last slice's last member (their number is the key).
+// `reads` (given the connection and the slice) reads the slice's other rows beside its members.
+template <typename R, typename F>
+void bySlices(const QSqlDatabase &db, const StatementSelection &sel, bool issueDates, bool openOnly, const StopAsked &stop,
+              R &&reads, F &&each)
+{
+    const int per = membersPerSlice(db, sel);
+    SliceReader reader(db, stop);
+    int from = sel.socioFrom;
+    while (from <= sel.socioTo) {
+        MemberSlice slice{sel, {}, {}, {}, {}};
+        slice.sel.socioFrom = from;
+        reader.read(slice, [&](const QSqlDatabase &c) {
+            Statement s = membersStatement(slice.sel, issueDates, openOnly, true);
+            s.sql += QStringLiteral(" LIMIT :WLIMITE");
+            s.params.emplace_back(QStringLiteral(":WLIMITE"), per);
+            slice.members = db::rows(c, s.sql, s.params);
+            if (slice.members.isEmpty())
+                return;
+            slice.sel.socioTo = slice.members.constLast().value(0).toInt();
+            reads(c, slice);
+        });
+        if (slice.members.isEmpty())
+            return;
+        const qsizetype read = slice.members.size();   // `each` takes them over
+        each(slice);
+        if (read < per || slice.sel.socioTo >= sel.socioTo)
+            return;
+        from = slice.sel.socioTo + 1;
+    }
 }
 
 // Each row of a read handed to `use`, taken over and freed once used; the stop question asked
@@ -344,27 +420,31 @@ QVariantMap documentLine(const QVariantMap &member, const QVariantList &q, const
     return row;
 }
 
-// One slice of the document statement: its members' documents in their order, each member's
-// lines together with his running balance.
-void documentSlice(const QSqlDatabase &db, MemberSlice &slice, const QDate &today, const StatementRowSink &sink,
-                   const StopAsked &stop)
+// The documents of a document statement's slice, in the members' order (theirs is by number
+// too): each member's lines go out together.
+void readDocumentSlice(const QSqlDatabase &c, MemberSlice &slice)
 {
     const bool openOnly = !slice.sel.history;
-    QHash<int, QVariantMap> members = documentMembers(slice, openOnly, stop);
-    if (members.isEmpty())
-        return;
-    try {
-        db::Params p = {{QStringLiteral(":WSOCIO1"), slice.sel.socioFrom}, {QStringLiteral(":WSOCIO2"), slice.sel.socioTo}};
-        const QString w = windowWhere(slice.sel, true, openOnly, p);
-        // In the members' order (theirs is by number too): each member's lines go out together.
-        QVector<QVariantList> read = db::rows(db,
+    db::Params p = {{QStringLiteral(":WSOCIO1"), slice.sel.socioFrom}, {QStringLiteral(":WSOCIO2"), slice.sel.socioTo}};
+    const QString w = windowWhere(slice.sel, true, openOnly, p);
+    slice.documents = db::rows(c,
                                QStringLiteral("SELECT COB.%3 FROM %2 "
                                               "AND %1 ORDER BY COB.SOCIONRO, COB.DATVENC, COB.TIPDOC, COB.DOCNRO")
-                                   .arg(w, sliceDocuments(db, slice.sel, openOnly), documentColumns().join(QStringLiteral(", COB."))),
+                                   .arg(w, sliceDocuments(c, slice.sel, openOnly), documentColumns().join(QStringLiteral(", COB."))),
                                p);
+}
+
+// One slice of the document statement: its members' documents in their order, each member's
+// lines together with his running balance.
+void documentSlice(MemberSlice &slice, const QDate &today, const StatementRowSink &sink, const StopAsked &stop)
+{
+    const bool openOnly = !slice.sel.history;
+    QHash<int, QVariantMap> members;
+    try {
+        members = documentMembers(slice, openOnly, stop);
         RunningBalance running;
         int last = -1;
-        eachTaken(stop, read, [&](const QVariantList &q) {
+        eachTaken(stop, slice.documents, [&](const QVariantList &q) {
             const int socio = q.value(0).toInt();
             auto it = members.constFind(socio);
             if (it == members.constEnd())
@@ -377,26 +457,28 @@ void documentSlice(const QSqlDatabase &db, MemberSlice &slice, const QDate &toda
         });
     } catch (...) {
         letGoApart(members);
+        letGoApart(slice.documents);
         throw;
     }
     letGoApart(members);
+    letGoApart(slice.documents);
 }
 
 void documentRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StatementRowSink &sink,
                   const StopAsked &stop)
 {
-    bySlices(db, sel, true, !sel.history, [&](MemberSlice &slice) { documentSlice(db, slice, today, sink, stop); });
+    bySlices(db, sel, true, !sel.history, stop, readDocumentSlice,
+             [&](MemberSlice &slice) { documentSlice(slice, today, sink, stop); });
 }
 
 // One slice of the accounting statement: its members' documents and receipts gathered by member,
 // with their balances brought forward, then each member's lines in date order.
 class AccountingSlice {
 public:
-    AccountingSlice(const QSqlDatabase &db, MemberSlice &slice, const QDate &today, bool dueDatesOnly, const StopAsked &stop)
-        : db_(db), slice_(slice), today_(today), issueDates_(!dueDatesOnly), stop_(stop),
+    AccountingSlice(MemberSlice &slice, const QDate &today, bool dueDatesOnly, const StopAsked &stop)
+        : slice_(slice), today_(today), issueDates_(!dueDatesOnly), stop_(stop),
           periodFirst_(issueDates_ ? slice.sel.emiFirst : slice.sel.vencFirst),
-          periodLast_(issueDates_ ? slice.sel.emiLast : slice.sel.vencLast),
-          range_({{QStringLiteral(":WSOCIO1"), slice.sel.socioFrom}, {QStringLiteral(":WSOCIO2"), slice.sel.socioTo}})
+          periodLast_(issueDates_ ? slice.sel.emiLast : slice.sel.vencLast)
     {
     }
     // What the slice still holds (after a stop or a failure) is let go apart.
@@ -407,6 +489,9 @@ public:
             letGoApart(priorDebit_);
             letGoApart(priorCredit_);
             letGoApart(slice_.members);
+            letGoApart(slice_.documents);
+            letGoApart(slice_.prior);
+            letGoApart(slice_.receipts);
         } catch (...) {
             // No memory for the worker: what is left goes with the containers.
         }
@@ -414,11 +499,43 @@ public:
     AccountingSlice(const AccountingSlice &) = delete;
     AccountingSlice &operator=(const AccountingSlice &) = delete;
 
+    // The slice's reads (given the connection to read from) for a statement by issue and due
+    // dates (`issueDates`) or by due dates alone.
+    static void read(const QSqlDatabase &c, MemberSlice &slice, bool issueDates)
+    {
+        const StatementSelection &sel = slice.sel;
+        const db::Params range = {{QStringLiteral(":WSOCIO1"), sel.socioFrom}, {QStringLiteral(":WSOCIO2"), sel.socioTo}};
+        db::Params p = range;
+        QString w = windowWhere(sel, issueDates, false, p);
+        slice.documents = db::rows(c,
+                                   QStringLiteral("SELECT COB.%3 FROM %2 AND COB.DEBCRE IN ('D', 'C') AND %1")
+                                       .arg(w, sliceDocuments(c, sel, false), columns().join(QStringLiteral(", COB."))),
+                                   p);
+        p = range;
+        p.emplace_back(QStringLiteral(":WINICIO"), issueDates ? sel.emiFirst : sel.vencFirst);
+        slice.prior = db::rows(c,
+                               QStringLiteral("SELECT SOCIONRO, SUM(CASE WHEN DEBCRE = 'D' THEN VALDOC ELSE 0 END), "
+                                              "SUM(CASE WHEN DEBCRE = 'C' THEN VALDOC ELSE 0 END) FROM CLB_CLICOBMAS "
+                                              "WHERE %2 AND %1 < :WINICIO GROUP BY SOCIONRO")
+                                   .arg(issueDates ? QStringLiteral("DATEMI") : QStringLiteral("DATVENC"),
+                                        membersIn(sel, QStringLiteral("SOCIONRO"))),
+                               p);
+        p = range;
+        w = windowWhere(sel, issueDates, false, p, QStringLiteral("R"));
+        slice.receipts = db::rows(c,
+                                  QStringLiteral("SELECT R.SOCIONRO, R.RECIBO, R.DATEMI, R.VALTOT, CASE WHEN EXISTS (SELECT 1 FROM CLB_CLICOBDET D "
+                                                 "JOIN CLB_CLICOBMAS COB ON COB.SOCIONRO = D.SOCIONRO AND COB.TIPDOC = D.TIPDOC AND "
+                                                 "COB.DOCNRO = D.DOCNRO WHERE D.RECIBONRO = R.RECIBO AND COB.SOCIONRO = R.SOCIONRO AND %1) "
+                                                 "THEN 1 ELSE 0 END AS PAGOU FROM CLB_CLICOBREC R WHERE %2 AND %3")
+                                      .arg(w, membersIn(sel, QStringLiteral("R.SOCIONRO")), closedReceipt(QStringLiteral("R"))),
+                                  p);
+    }
+
     void run(const StatementRowSink &sink)
     {
-        readDocuments();
-        readBroughtForward();
-        readReceipts();
+        takeDocuments();
+        takeBroughtForward();
+        takeReceipts();
         const QStringList names = memberColumnNames(true);
         eachTaken(stop_, slice_.members, [&](const QVariantList &q) {
             const int socio = q.value(0).toInt();
@@ -441,21 +558,20 @@ private:
         QVariantMap row;
     };
 
-    // Debit and credit documents of the windows.
-    void readDocuments()
+    // The columns of the documents read, by these names in this order.
+    static const QStringList &columns()
     {
-        db::Params p = range_;
-        const QString w = windowWhere(slice_.sel, issueDates_, false, p);
         static const QStringList cols = {QStringLiteral("SOCIONRO"), QStringLiteral("OBSERV"), QStringLiteral("DOCNRO"),
                                          QStringLiteral("DATEMI"),   QStringLiteral("DATVENC"), QStringLiteral("VALDOC"),
                                          QStringLiteral("DEBCRE")};
-        QVector<QVariantList> read = db::rows(db_,
-                               QStringLiteral("SELECT COB.%3 FROM %2 AND "
-                                              "COB.DEBCRE IN ('D', 'C') AND %1")
-                                   .arg(w, sliceDocuments(db_, slice_.sel, false), cols.join(QStringLiteral(", COB."))),
-                               p);
-        eachTaken(stop_, read, [&](const QVariantList &q) {
-            const bool debit = NamedRow{cols, q}.value(QStringLiteral("DEBCRE")).toString() == QLatin1String("D");
+        return cols;
+    }
+
+    // Debit and credit documents of the windows.
+    void takeDocuments()
+    {
+        eachTaken(stop_, slice_.documents, [&](const QVariantList &q) {
+            const bool debit = NamedRow{columns(), q}.value(QStringLiteral("DEBCRE")).toString() == QLatin1String("D");
             QVariantMap r;
             r.insert(QStringLiteral("OBSERV"), q.value(1));
             r.insert(QStringLiteral("DOCNRO"), q.value(2));
@@ -470,18 +586,9 @@ private:
     }
 
     // Balance brought forward: the documents before the period ...
-    void readBroughtForward()
+    void takeBroughtForward()
     {
-        db::Params p = range_;
-        p.emplace_back(QStringLiteral(":WINICIO"), periodFirst_);
-        QVector<QVariantList> read = db::rows(db_,
-                               QStringLiteral("SELECT SOCIONRO, SUM(CASE WHEN DEBCRE = 'D' THEN VALDOC ELSE 0 END), "
-                                              "SUM(CASE WHEN DEBCRE = 'C' THEN VALDOC ELSE 0 END) FROM CLB_CLICOBMAS "
-                                              "WHERE %2 AND %1 < :WINICIO GROUP BY SOCIONRO")
-                                   .arg(issueDates_ ? QStringLiteral("DATEMI") : QStringLiteral("DATVENC"),
-                                        membersIn(slice_.sel, QStringLiteral("SOCIONRO"))),
-                               p);
-        eachTaken(stop_, read, [&](const QVariantList &q) {
+        eachTaken(stop_, slice_.prior, [&](const QVariantList &q) {
             priorDebit_[q.value(0).toInt()] = db::money4(q.value(1));
             priorCredit_[q.value(0).toInt()] = db::money4(q.value(2));
         });
@@ -489,18 +596,9 @@ private:
 
     // ... and the receipts: listed when they paid a document of the windows or fall in the
     // period; those dated before the period and not listed lower the balance brought forward.
-    void readReceipts()
+    void takeReceipts()
     {
-        db::Params p = range_;
-        const QString w = windowWhere(slice_.sel, issueDates_, false, p, QStringLiteral("R"));
-        QVector<QVariantList> read = db::rows(db_,
-                               QStringLiteral("SELECT R.SOCIONRO, R.RECIBO, R.DATEMI, R.VALTOT, CASE WHEN EXISTS (SELECT 1 FROM CLB_CLICOBDET D "
-                                              "JOIN CLB_CLICOBMAS COB ON COB.SOCIONRO = D.SOCIONRO AND COB.TIPDOC = D.TIPDOC AND "
-                                              "COB.DOCNRO = D.DOCNRO WHERE D.RECIBONRO = R.RECIBO AND COB.SOCIONRO = R.SOCIONRO AND %1) "
-                                              "THEN 1 ELSE 0 END AS PAGOU FROM CLB_CLICOBREC R WHERE %2 AND %3")
-                                   .arg(w, membersIn(slice_.sel, QStringLiteral("R.SOCIONRO")), closedReceipt(QStringLiteral("R"))),
-                               p);
-        eachTaken(stop_, read, [&](const QVariantList &q) {
+        eachTaken(stop_, slice_.receipts, [&](const QVariantList &q) {
             const int socio = q.value(0).toInt();
             const QDate d = q.value(2).toDate();
             const bool listed = q.value(4).toInt() == 1 || (d.isValid() && d >= periodFirst_ && d <= periodLast_);
@@ -558,13 +656,11 @@ private:
         }
     }
 
-    const QSqlDatabase &db_;
     MemberSlice &slice_;
     const QDate today_;
     const bool issueDates_;
     const StopAsked &stop_;
     const QDate periodFirst_, periodLast_;
-    const db::Params range_;
     QHash<int, QVector<Line>> lines_;
     QHash<int, Money4> priorDebit_, priorCredit_;
 };
@@ -572,8 +668,9 @@ private:
 void accountingRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
                     const StatementRowSink &sink, const StopAsked &stop)
 {
-    bySlices(db, sel, !dueDatesOnly, false,
-             [&](MemberSlice &slice) { AccountingSlice(db, slice, today, dueDatesOnly, stop).run(sink); });
+    bySlices(
+        db, sel, !dueDatesOnly, false, stop, [dueDatesOnly](const QSqlDatabase &c, MemberSlice &slice) { AccountingSlice::read(c, slice, !dueDatesOnly); },
+        [&](MemberSlice &slice) { AccountingSlice(slice, today, dueDatesOnly, stop).run(sink); });
 }
 
 } // namespace

@@ -1,0 +1,85 @@
+#include "apart.h"
+
+#include <QEventLoop>
+#include <QObject>
+#include <QThread>
+#include <QTimer>
+#include <exception>
+
+#include "progress.h"
+#include "thread_connections.h"
+
+namespace rz {
+
+namespace {
+// How often a job apart asks whether the user pressed "Parar".
+constexpr int kAskMs = 10;
+} // namespace
+
+Apart::Apart() = default;
+
+Apart::~Apart()
+{
+    if (!worker_)
+        return;
+    // No job runs now (run waits for each to end): the worker closes its own connections.
+    QMetaObject::invokeMethod(context_.get(), [] { db::closeThreadConnections(); }, Qt::BlockingQueuedConnection);
+    worker_->quit();
+    worker_->wait();
+    context_.reset();
+}
+
+void Apart::run(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &turn)
+{
+    std::atomic_bool stop{false};
+    if (!turn) {
+        job(stop);
+        return;
+    }
+    if (!worker_) {
+        worker_ = std::make_unique<QThread>();
+        context_ = std::make_unique<QObject>();
+        context_->moveToThread(worker_.get());
+        worker_->start();
+    }
+    std::exception_ptr fault;
+    std::atomic_bool done{false};
+    QEventLoop loop;
+    QMetaObject::invokeMethod(
+        context_.get(),
+        [&] {
+            try {
+                job(stop);
+            } catch (...) {
+                fault = std::current_exception();
+            }
+            done = true;
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    // The turn is asked at once and then often: it gives the loop its own turn at most every few
+    // tens of milliseconds, and a "Parar" pressed meanwhile reaches the job at the next ask.
+    QTimer timer;
+    timer.setInterval(kAskMs);
+    bool ticking = false;
+    const auto ask = [&] {
+        if (ticking || stop || done)
+            return;
+        ticking = true;
+        if (turn())
+            stop = true;
+        ticking = false;
+    };
+    QObject::connect(&timer, &QTimer::timeout, &loop, ask);
+    QTimer::singleShot(0, &loop, ask);
+    timer.start();
+    // The job's end quits the loop (sent after `done`); nothing else does.
+    while (!done)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (stop)
+        throw Stopped();
+    if (fault)
+        std::rethrow_exception(fault);
+}
+
+} // namespace rz
