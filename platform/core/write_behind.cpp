@@ -196,17 +196,4 @@ void WriteBehind::abandon()
     state_->moved.notify_all();
 }
 
-QString runBehind(const std::function<QString()> &job, const WriteBehind::Waiting &waiting)
-{
-    WriteBehind behind(1);
-    behind.post([&job](const std::atomic_bool &) { return job(); });
-    // The job holds the caller's references: it is waited for to its end.
-    behind.drain([&waiting] {
-        if (waiting)
-            waiting();
-        return false;
-    });
-    return behind.error();
-}
-
 } // namespace rz::files

@@ -66,9 +66,4 @@ private:
     std::shared_ptr<State> state_;
 };
 
-// The job run on a thread of its own while the caller waits, asked `waiting` at once and every
-// WriteBehind::kAskMs (its answer is not taken: the job goes to its end). What the job threw is
-// thrown here; its message is returned.
-QString runBehind(const std::function<QString()> &job, const WriteBehind::Waiting &waiting);
-
 } // namespace rz::files

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include "platform/core/apart.h"
 #include "platform/core/db.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/settings.h"
@@ -273,7 +274,9 @@ Export::Result Export::run(const Company &company, const Period &period, const Q
     // What an interrupted run left is finished first: the folder holds whole pairs only. Its
     // renames wait for the disk: behind the screen, which keeps its turns.
     reportProgress(progress, 0, 0);
-    r.message = rz::files::runBehind([&folder] { return finishInterrupted(folder); }, [&stop] { return stopAsked(stop); });
+    // A "Parar" meanwhile is not taken: the renames go to their end.
+    rz::Apart().run([&r, &folder](const std::atomic_bool &) { r.message = finishInterrupted(folder); },
+                    [&stop] { stopAsked(stop); return false; });
     if (!r.message.isEmpty())
         return r;
     Writer w;
