@@ -266,6 +266,28 @@ if (grep_lines(qr/(?<!\w)(?:QDateEdit|QDateTimeEdit)(?!\w)/, 0, @files, grep { m
 
 my @screens = grep { m{/screens/} } @files;
 
+# C++ source in its pieces, in order: comments, string literals (a raw one's text as written, an
+# ordinary one's with its escapes), character literals and the code between them; `each` is called
+# with the piece's kind (comment, raw, string, char, code), its text as written, a literal's text
+# and the line it starts on.
+sub each_token {
+  my ($src, $each) = @_;
+  my $line = 1;
+  while ($src =~ m{\G(?:
+      (//[^\n]*) |                                            # 1 line comment
+      (/\*.*?\*/) |                                           # 2 block comment
+      (?:u8|u|U|L)?R"([^()\\\s]{0,16})\((.*?)\)\3" |          # 3,4 raw string
+      (?:u8|u|U|L)?"((?:\\.|[^"\\\n])*)" |                    # 5 string
+      (?:u8|u|U|L)?'(?:\\.|[^'\\\n])*' |                      # character
+      ([^/"'uULR]+|.)                                         # 6 anything else
+    )}gsx) {
+    my $m = $&;
+    my $kind = defined $1 || defined $2 ? 'comment' : defined $4 ? 'raw' : defined $5 ? 'string' : defined $6 ? 'code' : 'char';
+    $each->($kind, $m, defined $4 ? $4 : $5, $line);
+    $line += ($m =~ tr/\n//);
+  }
+}
+
 # Screens hold no SQL: what a screen reads it names from its area's rules, what it writes is a rule's
 # operation. The database API is looked for in the code, statements in the literals: every literal of
 # one statement (between ; { and }) is read as one text, joined as the compiler joins side by side
@@ -281,26 +303,17 @@ sub sql_check {
   my $starts = qr/^[\s(]*(?:select\s+\S|insert\s+into\b|update\s+[\w.]+\s+set\b|delete\s+from\b)/is;
   for my $file (@_) {
     my $src = slurp($file) // next;
-    # Tokens: comments (dropped), literals (kept with their line), the code between them.
+    # Comments dropped, literals kept with their line, the code between them.
     my @lits;
-    my $out = ''; my $line = 1;   # code: text with literals as \x01 and comments as a blank
-    while ($src =~ m{\G(?:
-        (//[^\n]*) |                                            # 1 line comment
-        (/\*.*?\*/) |                                           # 2 block comment
-        (?:u8|u|U|L)?R"([^()\\\s]{0,16})\((.*?)\)\3" |          # 3,4 raw string
-        (?:u8|u|U|L)?"((?:\\.|[^"\\\n])*)" |                    # 5 string
-        (?:u8|u|U|L)?'(?:\\.|[^'\\\n])*' |                      # character
-        ([^/"'uULR]+|.)                                         # 6 anything else
-      )}gsx) {
-      my $m = $&;
-      if (defined $1 || defined $2) { $out .= ' '; }
-      elsif (defined $4 || defined $5) {
-        my $t = defined $4 ? $4 : $5;
-        $t =~ s/\\[ntrvf]/ /g unless defined $4;
+    my $out = '';   # code: text with literals as \x01 and comments as a blank
+    each_token($src, sub {
+      my ($kind, $m, $t, $line) = @_;
+      if ($kind eq 'comment') { $out .= ' '; }
+      elsif (defined $t) {
+        $t =~ s/\\[ntrvf]/ /g if $kind eq 'string';
         push @lits, [$t, $line]; $out .= "\x01";
       } else { $out .= $m; }
-      $line += ($m =~ tr/\n//);
-    }
+    });
     # The database API in the code itself.
     my $ln = 1;
     for my $row (split /\n/, $out) {
@@ -378,21 +391,12 @@ sub form_check {
   my $bad = 0;
   for my $file (@in) {
     my $src = slurp($file) // next;
-    my $line = 1;
     my $bare = '';   # the source without its comments and literals, line for line
-    while ($src =~ m{\G(?:
-        (//[^\n]*) | (/\*.*?\*/) |
-        (?:u8|u|U|L)?R"([^()\\\s]{0,16})\((.*?)\)\3" |
-        (?:u8|u|U|L)?"((?:\\.|[^"\\\n])*)" |
-        (?:u8|u|U|L)?'(?:\\.|[^'\\\n])*' |
-        ([^/"'uULR]+|.)
-      )}gsx) {
-      my $m = $&;
-      my $t = defined $4 ? $4 : $5;
+    each_token($src, sub {
+      my ($kind, $m, $t, $line) = @_;
       if (defined $t && ($code{$t} || $t =~ $shape)) { print "$file:$line: \"$t\"\n"; $bad = 1; }
-      $bare .= defined $6 ? $m : (' ' . ("\n" x ($m =~ tr/\n//)));
-      $line += ($m =~ tr/\n//);
-    }
+      $bare .= $kind eq 'code' ? $m : (' ' . ("\n" x ($m =~ tr/\n//)));
+    });
     # A form name as a name in the code: a class, or the context of Q_DECLARE_TR_FUNCTIONS.
     my $n = 0;
     for my $text (split /\n/, $bare, -1) {
