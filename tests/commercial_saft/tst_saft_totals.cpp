@@ -158,6 +158,18 @@ int programPeriod()
     return entering.docnro;
 }
 
+// March 2010 exported, the file checked against the schema and against its own totals: its text.
+void exportMarch(QString *text)
+{
+    Company c;
+    QCOMPARE(Export::loadCompany(1, &c), QString());
+    const Export::Result r = Export::run(c, {QDate(2010, 3, 1), QDate(2010, 3, 31), false}, Export::folder(), QDate(2010, 4, 1));
+    QVERIFY2(r.ok, qPrintable(r.message));
+    QCOMPARE(schemaErrors(r.xmlPath), QString());
+    *text = QString::fromLatin1(readAll(r.xmlPath));
+    QCOMPARE(totalsProblems(*text), QStringList());
+}
+
 } // namespace
 
 class TestSaftTotals : public QObject {
@@ -295,13 +307,10 @@ private slots:
         salesTables(3);
         Notices notices(club(), QDate(2010, 3, 10), QStringLiteral("ANA"));
         closedNotice(notices, QStringLiteral("4"), true, {12.345, 7.5});
-        Company c;
-        QCOMPARE(Export::loadCompany(1, &c), QString());
-        const Export::Result r = Export::run(c, {QDate(2010, 3, 1), QDate(2010, 3, 31), false}, Export::folder(), QDate(2010, 4, 1));
-        QVERIFY2(r.ok, qPrintable(r.message));
-        QCOMPARE(schemaErrors(r.xmlPath), QString());
-        const QString text = QString::fromLatin1(readAll(r.xmlPath));
-        QCOMPARE(totalsProblems(text), QStringList());
+        QString text;
+        exportMarch(&text);
+        if (QTest::currentTestFailed())
+            return;
         const QList<FileInvoice> invoices = invoicesOf(text);
         QCOMPARE(invoices.size(), 1);
         QCOMPARE(invoices[0].fileLines.size(), 2);
@@ -325,13 +334,10 @@ private slots:
         doc({QStringLiteral("1"), 201000001, QDate(2010, 3, 5), 5, 1.01});
         line(QStringLiteral("1"), 201000001, 1, QStringLiteral("E"), QString(), QStringLiteral("Portes"), 1, 1.00485, 0, 0, 0);
         line(QStringLiteral("1"), 201000001, 2, QStringLiteral("E"), QString(), QStringLiteral("Taxa"), 1, 0.00005, 0, 0, 0);
-        Company c;
-        QCOMPARE(Export::loadCompany(1, &c), QString());
-        const Export::Result r = Export::run(c, {QDate(2010, 3, 1), QDate(2010, 3, 31), false}, Export::folder(), QDate(2010, 4, 1));
-        QVERIFY2(r.ok, qPrintable(r.message));
-        QCOMPARE(schemaErrors(r.xmlPath), QString());
-        const QString text = QString::fromLatin1(readAll(r.xmlPath));
-        QCOMPARE(totalsProblems(text), QStringList());
+        QString text;
+        exportMarch(&text);
+        if (QTest::currentTestFailed())
+            return;
         const QList<FileInvoice> invoices = invoicesOf(text);
         QCOMPARE(invoices.size(), 1);
         // In cents, the remainder on the largest line.
@@ -507,13 +513,10 @@ private slots:
         while (rows.next())
             QCOMPARE(rz::Money4::fromDouble(rows.value(0).toDouble()).units() % 100, 0);
 
-        Company c;
-        QCOMPARE(Export::loadCompany(1, &c), QString());
-        const Export::Result r = Export::run(c, {QDate(2010, 3, 1), QDate(2010, 3, 31), false}, Export::folder(), QDate(2010, 4, 1));
-        QVERIFY2(r.ok, qPrintable(r.message));
-        QCOMPARE(schemaErrors(r.xmlPath), QString());
-        const QString text = QString::fromLatin1(readAll(r.xmlPath));
-        QCOMPARE(totalsProblems(text), QStringList());
+        QString text;
+        exportMarch(&text);
+        if (QTest::currentTestFailed())
+            return;
 
         QHash<QString, FileInvoice> byNumber;
         for (const FileInvoice &f : invoicesOf(text))
