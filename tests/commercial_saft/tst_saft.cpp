@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -487,6 +488,10 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("RZ_SAFT_KILL_FOLDER"), dir);
+        // The killed child cannot remove its own temporary folders: they go under one of ours.
+        QTemporaryDir childTemp;
+        QVERIFY(childTemp.isValid());
+        env.insert(QStringLiteral("TMPDIR"), childTemp.path());
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("killedRunLeavesTheEarlierPair")});
         QVERIFY(child.waitForFinished(120000));
