@@ -95,25 +95,54 @@ endfunction()
 # A test program. DB: runs once on SQLite and once on PostgreSQL. LONG: it runs for a minute or more.
 # LOCALES: runs again under the machine locales a workstation may have (Debian's default C.UTF-8 and
 # en_US.UTF-8, where the comma groups thousands), on SQLite: the program's formats hold in each.
+# DEFINES, DEPENDS: compile definitions and targets built first.
 # Screen tests run offscreen on one monitor of an office laptop (1366 x 768).
+# The programs of a tests folder are one executable (`tests_<folder>`, its sources compiled as one
+# batch: Qt's headers parsed once a folder, one link); each program is a link to it
+# in bin/ by the program's name, which the executable runs (tests/support/test_classes.h), and a
+# target of that name builds it.
 set(RZ_TEST_QPA "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/support/office-screen.json")
 set(RZ_TEST_LOCALES C.UTF-8 en_US.UTF-8)
 function(rz_test name)
-  cmake_parse_arguments(T "DB;LOCALES;LONG" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE rz_testsupport Qt6::Test ${T_LIBS})
-  rz_test_compile(${name})
-  add_dependencies(${name} rz_translations)
+  cmake_parse_arguments(T "DB;LOCALES;LONG" "" "SOURCES;LIBS;DEFINES;DEPENDS" ${ARGN})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(group rz_tests_${folder})
+  if(NOT TARGET ${group})
+    add_executable(${group} ${CMAKE_SOURCE_DIR}/tests/support/main.cpp)
+    set_target_properties(${group} PROPERTIES OUTPUT_NAME tests_${folder})
+    # One batch in every build, so that two sources' names meeting (or two fixtures' inline
+    # functions of one name, which a link would silently take one of) fail to compile here too.
+    set_target_properties(${group} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+    # A test class's lambdas capture the file's local types; in the batch the class is no
+    # longer in the main file, which is all GCC's warning looks at.
+    target_compile_options(${group} PRIVATE -Wno-subobject-linkage)
+    target_link_libraries(${group} PRIVATE rz_testsupport Qt6::Test)
+    target_compile_definitions(${group} PRIVATE RZ_BUILD_DIR="${CMAKE_BINARY_DIR}")
+    rz_test_compile(${group})
+    add_dependencies(${group} rz_translations)
+  endif()
+  target_sources(${group} PRIVATE ${T_SOURCES})
+  target_link_libraries(${group} PRIVATE ${T_LIBS})
+  if(T_DEFINES)
+    target_compile_definitions(${group} PRIVATE ${T_DEFINES})
+  endif()
+  if(T_DEPENDS)
+    add_dependencies(${group} ${T_DEPENDS})
+  endif()
+  set(program ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name})
+  file(MAKE_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  file(CREATE_LINK tests_${folder} ${program} SYMBOLIC)
+  add_custom_target(${name} DEPENDS ${group})
   if(T_DB)
     foreach(be sqlite pgsql)
-      add_test(NAME ${name}_${be} COMMAND ${name})
+      add_test(NAME ${name}_${be} COMMAND ${program})
       # A PostgreSQL read whose rows the driver discarded (another statement ran while it was
       # open) fails the test even when its checks did not notice.
       set_tests_properties(${name}_${be} PROPERTIES ENVIRONMENT "${RZ_TEST_QPA};RZ_TEST_BACKEND=${be}" TIMEOUT 600
         FAIL_REGULAR_EXPRESSION "Query results lost")
     endforeach()
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${program})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
   endif()
   if(T_LONG)
@@ -125,7 +154,7 @@ function(rz_test name)
   endif()
   if(T_LOCALES)
     foreach(loc ${RZ_TEST_LOCALES})
-      add_test(NAME ${name}_${loc} COMMAND ${name})
+      add_test(NAME ${name}_${loc} COMMAND ${program})
       set_tests_properties(${name}_${loc} PROPERTIES
         ENVIRONMENT "${RZ_TEST_QPA};RZ_TEST_BACKEND=sqlite;LANG=${loc};LC_ALL=${loc};RZ_TEST_LOCALE=${loc}" TIMEOUT 600)
     endforeach()

@@ -4,24 +4,29 @@
 # file-local type named like a namespace-scope type of a header (a type nested in a class is out
 # of reach of a using-directive, so it never meets one). Namespace contents are not indented in
 # this code base, so a declaration at column 0 is at file scope. Usage: scripts/unity-clashes.py . ;
-# the first column is the list RZ_UNITY_APART of cmake/Rz.cmake.
+# the first column is the list RZ_UNITY_APART of cmake/Rz.cmake (a test's clash is renamed instead).
 import os, re, sys, collections
 root = sys.argv[1]
 libs = collections.defaultdict(list)
 headers = []
-for top in ["platform", "shell", "common", "members", "treasury", "commercial", "tools", "tests/support"]:
+tops = ["platform", "shell", "common", "members", "treasury", "commercial", "tools", "tests/support"]
+# Each tests folder is one batch too (its programs are one executable); a clash there is renamed.
+tops += [os.path.join("tests", d) for d in sorted(os.listdir(os.path.join(root, "tests")))
+         if d != "support" and os.path.isdir(os.path.join(root, "tests", d))]
+for top in tops:
     for dp, dn, fn in os.walk(os.path.join(root, top)):
         for f in fn:
-            if f.endswith(".h"):
-                rel = os.path.relpath(os.path.join(dp, f), root)
-                headers.append(rel)
-            if not f.endswith(".cpp") or f == "main.cpp":
-                continue
             rel = os.path.relpath(os.path.join(dp, f), root)
+            if f.endswith(".h"):
+                headers.append(rel)
+            # A tests folder's fixture headers meet every source of the folder's batch.
+            fixture = f.endswith(".h") and rel.startswith("tests/") and not rel.startswith("tests/support/")
+            if not (f.endswith(".cpp") or fixture) or f == "main.cpp":
+                continue
             parts = rel.split("/")
             if parts[0] in ("platform",): key = "/".join(parts[:2])
             elif parts[0] == "shell": key = "shell/" + parts[1]
-            elif parts[0] == "tests": key = "tests/support"
+            elif parts[0] == "tests": key = "/".join(parts[:2])
             else: key = "/".join(parts[:3])
             if rel.endswith("rules/schema_tables.cpp"): key = "shell/rules"
             libs[key].append(rel)
@@ -78,7 +83,7 @@ for h in headers:
         m = re.match(r"^(?:struct|class|enum(?:\s+class)?)\s+(\w+)\s*(?:\{|:(?!:)|$|final)", line.rstrip())
         if m: htypes.add(m.group(1))
 for key, files in libs.items():
-    for rel in files:
+    for rel in (f for f in files if f.endswith(".cpp")):
         for line in open(os.path.join(root, rel), errors="replace"):
             if line[:1] in " \t":
                 continue

@@ -8,6 +8,7 @@
 #include "platform/ui/batch.h"
 #include "shell/screens/database_backup.h"
 #include "tests/backup/fixture.h"
+#include "tests/support/test_classes.h"
 
 namespace {
 
@@ -289,5 +290,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstBackupLong)
+RZ_TEST_MAIN(tst_backup_long, TstBackupLong)
 #include "tst_backup_long.moc"

@@ -3,6 +3,7 @@
 // missing or added, no version row), replacing the whole database; the screens' questions,
 // messages and the statements they show; the menu.
 #include "tests/backup/fixture.h"
+#include "tests/support/test_classes.h"
 
 enum class Damage { DamagedFile, Missing, UsersTableLost, EveryTableLost };
 
@@ -830,5 +831,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTenbrisk)
+RZ_TEST_MAIN(tst_tenbrisk, TstTenbrisk)
 #include "tst_tenbrisk.moc"

@@ -12,6 +12,7 @@
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
 #include "tests/commercial_tables/ctest.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -281,5 +282,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstArticlesRules)
+RZ_TEST_GUILESS_MAIN(tst_articles_rules, TstArticlesRules)
 #include "tst_articles_rules.moc"

@@ -18,14 +18,15 @@
 #include "commercial/tables/screens/article_screens.h"
 #include "commercial/tables/screens/small_tables.h"
 #include "platform/core/i18n.h"
-#include "platform/core/session.h"
 #include "platform/core/money.h"
+#include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "shell/screens/update_error_form.h"
 #include "tests/commercial_tables/ctest.h"
 #include "tests/support/locales.h"
 #include "tests/support/ref_table_screens.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -392,5 +393,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstArticlesScreens)
+RZ_TEST_MAIN(tst_articles_screens, TstArticlesScreens)
 #include "tst_articles_screens.moc"

@@ -7,17 +7,18 @@
 #include <cmath>
 #include <tuple>
 
-#include "commercial/sales/rules/notes/delivery_notes.h"
 #include "commercial/sales/rules/documents/documents.h"
-#include "commercial/sales/rules/notes/note_lines.h"
 #include "commercial/sales/rules/entry/stock.h"
 #include "commercial/sales/rules/entry/warehouses.h"
+#include "commercial/sales/rules/notes/delivery_notes.h"
+#include "commercial/sales/rules/notes/note_lines.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
-#include "platform/core/typed_text.h"
 #include "platform/core/session.h"
+#include "platform/core/typed_text.h"
 #include "tests/support/sales_fixture.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -542,5 +543,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstNoteRules)
+RZ_TEST_GUILESS_MAIN(tst_note_rules, TstNoteRules)
 #include "tst_note_rules.moc"

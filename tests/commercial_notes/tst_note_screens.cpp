@@ -21,15 +21,16 @@
 #include "commercial/sales/screens/notes/note_picker.h"
 #include "commercial/sales/screens/notes/note_print.h"
 #include "commercial/tables/rules/articles.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/pdf.h"
-#include "common/tables/screens/reference_table_forms.h"
+#include "platform/ui/button_keys.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
-#include "platform/ui/button_keys.h"
 #include "tests/support/keys.h"
 #include "tests/support/sales_fixture.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -37,7 +38,7 @@ using namespace rz::commercial::sales;
 
 namespace {
 
-const QDate kToday(2026, 12, 14);
+const QDate kScreenToday(2026, 12, 14);
 using test::sales::run;
 using test::sales::val;
 double stockA1() { return val("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = 'A1'").toDouble(); }
@@ -69,11 +70,11 @@ class TstNoteScreens : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        dbs = std::make_unique<test::TestDatabases>(true, kScreenToday);
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
         session::CriarLogs = QStringLiteral("N");
-        session::setDataTrabalho(kToday);
+        session::setDataTrabalho(kScreenToday);
         run("INSERT INTO PARGER (ANO, STOCKS, TRSCODGUIREM, BLOQUEIO_GUIAS, GRVIA1, GRVIA2, VIAPRCGRM) VALUES ('2026', 'S', 61, 'S', "
             "'ORIGINAL', 'DUPLICADO', 'DUPLICADO')");
         run("INSERT INTO STKPARGER (ANO) VALUES ('2026')");
@@ -456,5 +457,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstNoteScreens)
+RZ_TEST_MAIN(tst_note_screens, TstNoteScreens)
 #include "tst_note_screens.moc"

@@ -10,14 +10,15 @@
 #include "commercial/sales/rules/documents/closing.h"
 #include "commercial/sales/rules/documents/documents.h"
 #include "commercial/sales/rules/entry/new_year_parameters.h"
-#include "commercial/sales/rules/notices/notices.h"
 #include "commercial/sales/rules/entry/numbering.h"
+#include "commercial/sales/rules/notices/notices.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
-#include "platform/core/typed_text.h"
 #include "platform/core/session.h"
+#include "platform/core/typed_text.h"
 #include "tests/support/sales_fixture.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -538,5 +539,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstNoticeRules)
+RZ_TEST_GUILESS_MAIN(tst_notice_rules, TstNoticeRules)
 #include "tst_notice_rules.moc"

@@ -14,12 +14,12 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "commercial/sales/screens/prints/batch_issue.h"
-#include "commercial/sales/screens/prints/invoice_print.h"
 #include "commercial/sales/screens/entry/line_save_question.h"
 #include "commercial/sales/screens/entry/new_year_parameters.h"
 #include "commercial/sales/screens/notices/notice_picker.h"
 #include "commercial/sales/screens/notices/notices.h"
+#include "commercial/sales/screens/prints/batch_issue.h"
+#include "commercial/sales/screens/prints/invoice_print.h"
 #include "commercial/sales/screens/prints/sales_journal.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
@@ -33,6 +33,7 @@
 #include "tests/support/locales.h"
 #include "tests/support/sales_fixture.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -40,7 +41,7 @@ using namespace rz::commercial::sales;
 
 namespace {
 
-const QDate kToday(2026, 12, 14);
+const QDate kScreenToday(2026, 12, 14);
 using test::sales::run;
 using test::sales::val;
 
@@ -74,10 +75,10 @@ private slots:
     void initTestCase()
     {
         test::verifyMachineLocale();
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        dbs = std::make_unique<test::TestDatabases>(true, kScreenToday);
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
-        session::setDataTrabalho(kToday);
+        session::setDataTrabalho(kScreenToday);
         run("INSERT INTO GTSPARGER (ANO, DESCAVDEBITO, DESCAVCREDITO) VALUES ('2026', 11, 12)");
         run("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (11, 'Av. Debito', 'AD', 'D', 'S', 'S')");
         run("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 30, 'N', 'Trinta dias', 5)");
@@ -192,7 +193,7 @@ private slots:
     // "&A": a supervisor's sign-in (recorded at closing) and the picker.
     void alterationAuthorisedAndRecorded()
     {
-        run("UPDATE FACMOVIM SET DATEMI = :D WHERE DOCNRO = 202600001", {{":D", kToday.addDays(-3)}});
+        run("UPDATE FACMOVIM SET DATEMI = :D WHERE DOCNRO = 202600001", {{":D", kScreenToday.addDays(-3)}});
         NoticesScreen::authorise = [](QWidget *) { return std::optional<QString>(QStringLiteral("CHEFE")); };
         NoticesScreen::pick = [](NoticePicker &p) -> std::optional<NoticeKey> {
             if (!p.select(202600001))
@@ -211,7 +212,7 @@ private slots:
 
         // Past the posting window: the picker refuses; left with nothing chosen, the screen is
         // back at a new notice, still open.
-        run("UPDATE FACMOVIM SET DATEMI = :D WHERE DOCNRO = 202600001", {{":D", kToday.addDays(-11)}});
+        run("UPDATE FACMOVIM SET DATEMI = :D WHERE DOCNRO = 202600001", {{":D", kScreenToday.addDays(-11)}});
         msgs->script.clear();
         s = open<NoticesScreen>();
         QVERIFY(!s->alterNotice());
@@ -290,7 +291,7 @@ private slots:
         // A notice older data carries as cancelled: listed and printed with the mark, its values
         // in no total.
         run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, UTILIZADOR, VALMERC, VALDESC, VALINCID, "
-            "VALIVA, VALTOT) VALUES ('4', 1, 202600099, :D, 1, 'CAFE CENTRAL', 'S', 'ANA', 777, 0, 777, 0, 777)", {{":D", kToday}});
+            "VALIVA, VALTOT) VALUES ('4', 1, 202600099, :D, 1, 'CAFE CENTRAL', 'S', 'ANA', 777, 0, 777, 0, 777)", {{":D", kScreenToday}});
         s->rebuildList();
         QCOMPARE(s->grid()->model()->rowCount(), 2);
         const report::Document marked = salesJournalReport(db::club(), sel)->layout();
@@ -338,7 +339,7 @@ private slots:
         for (int lingua : {0, 1}) {
             i18n::setLanguage(lingua);
             const std::unique_ptr<report::Report> r = salesJournalReport(db::club(), sel);
-            r->setPrintMoment(QDateTime(kToday, QTime(10, 31)));
+            r->setPrintMoment(QDateTime(kScreenToday, QTime(10, 31)));
             const QString base = QStringLiteral(RZ_BUILD_DIR "/sales_journal_%1_%2").arg(test::runName()).arg(lingua);
             QVERIFY(r->exportPdf(base + QStringLiteral(".pdf")));
             report::PreviewDialog dlg(*r);
@@ -367,7 +368,7 @@ private slots:
         run("UPDATE PARGER SET FCVIA1 = 'ORIGINAL', FCVIA2 = 'DUPLICADO'");
         run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, TIPFAC, PRINTE, VALTOT) VALUES "
             "('1', 1, 202600001, :D, 1, 'CAFE CENTRAL', 'N', 'N', 'N', 10), ('1', 1, 202600002, :D, 1, 'CAFE CENTRAL', 'N', 'N', 'N', 20)",
-            {{":D", kToday}});
+            {{":D", kScreenToday}});
         auto s = open<BatchIssueScreen>();
         QCOMPARE(s->list()->rowCount(), 2);
         QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("Edit_Via2"))->text(), QStringLiteral("DUPLICADO"));
@@ -493,5 +494,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstNoticeScreens)
+RZ_TEST_MAIN(tst_notice_screens, TstNoticeScreens)
 #include "tst_notice_screens.moc"

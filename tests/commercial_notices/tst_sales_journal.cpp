@@ -18,10 +18,11 @@
 #include "commercial/sales/rules/prints/invoice_print.h"
 #include "commercial/sales/rules/prints/sales_journal.h"
 #include "commercial/sales/screens/prints/sales_journal.h"
+#include "platform/core/db.h"
 #include "platform/core/spool.h"
 #include "platform/report/pdf.h"
-#include "platform/core/db.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -535,5 +536,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSalesJournal)
+RZ_TEST_MAIN(tst_sales_journal, TstSalesJournal)
 #include "tst_sales_journal.moc"

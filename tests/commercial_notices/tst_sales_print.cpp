@@ -7,11 +7,12 @@
 #include "commercial/sales/rules/prints/batch_issue.h"
 #include "commercial/sales/rules/prints/invoice_print.h"
 #include "commercial/sales/rules/prints/print_queue.h"
-#include "commercial/sales/screens/prints/invoice_print.h"
 #include "commercial/sales/screens/notices/notice_print.h"
+#include "commercial/sales/screens/prints/invoice_print.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/support/sales_fixture.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -19,7 +20,7 @@ using namespace rz::commercial::sales;
 
 namespace {
 
-const QDate kToday(2026, 12, 14);
+const QDate kPrintToday(2026, 12, 14);
 using test::sales::run;
 using test::sales::val;
 
@@ -34,9 +35,9 @@ class TstSalesPrint : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        dbs = std::make_unique<test::TestDatabases>(true, kPrintToday);
         session::UtilActual = QStringLiteral("ANA");
-        session::setDataTrabalho(kToday);
+        session::setDataTrabalho(kPrintToday);
         // Copies: ORIGINAL, DUPLICADO, and ORIGINAL named again.
         run("INSERT INTO PARGER (ANO, FCVIA1, FCVIA2, FCVIA4, AVVIA1, PRC_DECIMAIS, FCOBSERVFIM1, FCOBSERVFIM2) VALUES "
             "('2026', 'ORIGINAL', 'DUPLICADO', 'ORIGINAL', 'AVISO', 2, 'Obrigado ', 'pela preferência')");
@@ -274,7 +275,7 @@ private slots:
         msgs->script.answers = {true};
         QVERIFY(!printNotice(nullptr, {"4", 1, 202600001}));
         QCOMPARE(msgs->script.last(), QStringLiteral("ERRO NA PARAMETRIZAÇÃO DA VIAS DO DOCUMENTO"));
-        session::setDataTrabalho(kToday);
+        session::setDataTrabalho(kPrintToday);
         salesPreviewAnswer = nullptr;
     }
 
@@ -315,5 +316,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSalesPrint)
+RZ_TEST_MAIN(tst_sales_print, TstSalesPrint)
 #include "tst_sales_print.moc"

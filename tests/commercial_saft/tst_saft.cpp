@@ -20,6 +20,7 @@
 #include "platform/core/session.h"
 #include "tests/commercial_saft/fixture.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -493,7 +494,7 @@ private slots:
         QVERIFY(childTemp.isValid());
         env.insert(QStringLiteral("TMPDIR"), childTemp.path());
         child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("killedRunLeavesTheEarlierPair")});
+        child.start(rz::test::programPath(), {QStringLiteral("killedRunLeavesTheEarlierPair")});
         QVERIFY(child.waitForFinished(120000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -740,5 +741,5 @@ private:
     std::unique_ptr<rz::test::TestDatabases> dbs_;
 };
 
-QTEST_MAIN(TestSaft)
+RZ_TEST_MAIN(tst_saft, TestSaft)
 #include "tst_saft.moc"

@@ -16,6 +16,7 @@
 #include "commercial/sales/rules/saft/saft_writer.h"
 #include "platform/core/session.h"
 #include "tests/commercial_saft/fixture.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz::commercial::saft;
@@ -186,5 +187,5 @@ private:
     std::unique_ptr<rz::test::TestDatabases> dbs_;
 };
 
-QTEST_MAIN(TestSaftDisk)
+RZ_TEST_MAIN(tst_saft_disk, TestSaftDisk)
 #include "tst_saft_disk.moc"

@@ -10,6 +10,7 @@
 #include "commercial/sales/rules/saft/saft_writer.h"
 #include "platform/core/db.h"
 #include "platform/core/sqlite_rows.h"
+#include "tests/support/test_classes.h"
 
 using namespace rz::commercial::saft;
 
@@ -102,5 +103,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSaftSpeedPaths)
+RZ_TEST_GUILESS_MAIN(tst_saft_speed_paths, TstSaftSpeedPaths)
 #include "tst_saft_speed_paths.moc"

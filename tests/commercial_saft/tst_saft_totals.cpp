@@ -15,6 +15,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/commercial_saft/fixture.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 
@@ -597,5 +598,5 @@ private:
     std::unique_ptr<rz::test::TestDatabases> dbs_;
 };
 
-QTEST_MAIN(TestSaftTotals)
+RZ_TEST_MAIN(tst_saft_totals, TestSaftTotals)
 #include "tst_saft_totals.moc"

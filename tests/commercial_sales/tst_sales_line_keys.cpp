@@ -13,10 +13,11 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
+#include "tests/commercial_sales/sales_screen_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/real_boxes.h"
-#include "tests/commercial_sales/sales_screen_fixture.h"
 #include "tests/support/sales_fixture.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -24,7 +25,7 @@ using namespace rz::commercial::sales;
 
 namespace {
 
-const QDate kToday(2010, 6, 30);
+const QDate kKeysToday(2010, 6, 30);
 
 using test::sales::run;
 using test::sales::val;
@@ -75,9 +76,9 @@ class TstSalesLineKeys : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        dbs = std::make_unique<test::TestDatabases>(true, kKeysToday);
         msgs = std::make_unique<test::ScriptedMessages>();
-        test::sales::startSession(kToday);
+        test::sales::startSession(kKeysToday);
         test::sales::insertParameters("2010", {});
         test::sales::insertDocumentTypes(false);
         test::sales::insertPaymentCondition();
@@ -173,5 +174,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSalesLineKeys)
+RZ_TEST_MAIN(tst_sales_line_keys, TstSalesLineKeys)
 #include "tst_sales_line_keys.moc"

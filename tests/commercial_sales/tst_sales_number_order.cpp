@@ -616,5 +616,5 @@ private slots:
     }
 };
 
-RZ_TEST_CLASS(TstSalesNumberOrder)
+RZ_TEST_CLASS(tst_sales_rules, TstSalesNumberOrder)
 #include "tst_sales_number_order.moc"

@@ -14,6 +14,7 @@
 #include "platform/core/session.h"
 #include "platform/core/sql_values.h"
 #include "tests/support/sales_fixture.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -22,19 +23,19 @@ using namespace rz::commercial::sales;
 
 namespace {
 
-const QDate kToday(2010, 6, 30);
+const QDate kNumberingToday(2010, 6, 30);
 
 using test::sales::run;
 using test::sales::val;
 
-void dropSeries(int serie)
+void dropNumberSeries(int serie)
 {
     for (const char *table : {"FACMOVDET", "FACMOVIMIVADET", "FACMOVIM"})
         run(QStringLiteral("DELETE FROM %1 WHERE SERIE = :S").arg(QLatin1String(table)), {{":S", serie}});
 }
 
 // The proposal accepted as shown, as the screen does while other workstations move the series.
-AcceptResult takeProposal(SalesNumbering &n, int serie, const QDate &provisional = kToday)
+AcceptResult takeProposal(SalesNumbering &n, int serie, const QDate &provisional = kNumberingToday)
 {
     AcceptResult r;
     r.status = AcceptResult::Status::Refused;
@@ -46,24 +47,24 @@ AcceptResult takeProposal(SalesNumbering &n, int serie, const QDate &provisional
 }
 
 // The series' rows in the order of their numbers: number, sequence and date.
-struct Row {
+struct SeriesRow {
     int docnro, seq;
     QDate datemi;
 };
-QList<Row> seriesRows(int serie)
+QList<SeriesRow> seriesRows(int serie)
 {
-    QList<Row> out;
+    QList<SeriesRow> out;
     QSqlQuery q = db::exec(db::club(), "SELECT DOCNRO, SEQ_SERIE, DATEMI FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = :S ORDER BY DOCNRO",
                            {{":S", serie}});
     while (q.next())
-        out << Row{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDate()};
+        out << SeriesRow{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDate()};
     return out;
 }
 
 // The sequence of the series follows the numbers with no gap: 1, 2, 3 ... in number order.
 QString sequenceFault(int serie)
 {
-    const QList<Row> rows = seriesRows(serie);
+    const QList<SeriesRow> rows = seriesRows(serie);
     for (int i = 0; i < rows.size(); ++i)
         if (rows[i].seq != i + 1)
             return QStringLiteral("number %1 has sequence %2, expected %3").arg(rows[i].docnro).arg(rows[i].seq).arg(i + 1);
@@ -73,7 +74,7 @@ QString sequenceFault(int serie)
 // The dates of the series never go back as the numbers go up.
 QString dateOrderFault(int serie)
 {
-    const QList<Row> rows = seriesRows(serie);
+    const QList<SeriesRow> rows = seriesRows(serie);
     for (int i = 1; i < rows.size(); ++i)
         if (rows[i].datemi < rows[i - 1].datemi)
             return QStringLiteral("%1 dated %2 after %3 dated %4")
@@ -93,8 +94,8 @@ class TstSalesNumbering : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
-        test::sales::startSession(kToday);
+        dbs = std::make_unique<test::TestDatabases>(true, kNumberingToday);
+        test::sales::startSession(kNumberingToday);
         test::sales::insertParameters("2010", {});
         test::sales::insertDocumentTypes(true);
         test::sales::insertPaymentCondition();
@@ -129,7 +130,7 @@ private slots:
             a.setDate(a3.key, QDate(2010, 6, 19), nullptr);
             QCOMPARE(dateOrderFault(31), QString());
         }
-        dropSeries(31);
+        dropNumberSeries(31);
     }
 
     // Three workstations numbering and dating one series at once, each date picked at random and
@@ -159,7 +160,7 @@ private slots:
         QVERIFY(seriesRows(32).size() > 10);
         QCOMPARE(dateOrderFault(32), QString());
         QCOMPARE(sequenceFault(32), QString());
-        dropSeries(32);
+        dropNumberSeries(32);
     }
 
     // Series as an office numbers them: carried over without the year in front, or with it. The
@@ -206,7 +207,7 @@ private slots:
         const NumberProposal p = n.propose("1", 33);
         QCOMPARE(p.docnro, proposal);
         QCOMPARE(p.seqSerie, seq);
-        const AcceptResult r = n.accept("1", 33, typed, kToday, p.docnro);
+        const AcceptResult r = n.accept("1", 33, typed, kNumberingToday, p.docnro);
         QVERIFY2(r.ok(), qPrintable(r.message));
         QCOMPARE(r.key.docnro, typed);
         QCOMPARE(val("SELECT SEQ_SERIE FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 33 AND DOCNRO = :D", {{":D", typed}}).toInt(), seq);
@@ -221,11 +222,11 @@ private slots:
             listed = listed || d.key.docnro == typed;
         QVERIFY(listed);
         // Taken, and beyond the column.
-        QCOMPARE(n.accept("1", 33, typed, kToday).status, AcceptResult::Status::Taken);
-        const AcceptResult beyond = n.accept("1", 33, qint64(2147483648), kToday);
+        QCOMPARE(n.accept("1", 33, typed, kNumberingToday).status, AcceptResult::Status::Taken);
+        const AcceptResult beyond = n.accept("1", 33, qint64(2147483648), kNumberingToday);
         QCOMPARE(beyond.status, AcceptResult::Status::OutOfRange);
         QCOMPARE(beyond.message, QString("Nº de FACTURA inválido !!!"));
-        dropSeries(33);
+        dropNumberSeries(33);
     }
 
     // A number typed ahead and given back, a number typed into a hole, proposals, numbers kept
@@ -238,9 +239,9 @@ private slots:
             SalesNumbering w1(db::club(), "2010"), w3(other, "2010");
             for (int i = 0; i < 28; ++i)
                 QVERIFY(takeProposal(w1, 34).ok());
-            const AcceptResult typed30 = w3.accept("1", 34, 201000030, kToday, 201000029);
+            const AcceptResult typed30 = w3.accept("1", 34, 201000030, kNumberingToday, 201000029);
             QVERIFY(typed30.ok());
-            QVERIFY(w1.accept("1", 34, 201000029, kToday, 201000031).ok());
+            QVERIFY(w1.accept("1", 34, 201000029, kNumberingToday, 201000031).ok());
             QCOMPARE(sequenceFault(34), QString());
             QCOMPARE(w3.abandon(typed30.key, "ANA"), SalesNumbering::Abandoned::Removed);
             QCOMPARE(sequenceFault(34), QString());
@@ -256,9 +257,9 @@ private slots:
                 if (kind == 0 && !open.isEmpty()) {
                     ws.abandon(open.takeAt(int(rnd.bounded(open.size()))), "ANA");
                 } else if (kind == 1) {
-                    r = ws.accept("1", 34, highest + 1 + int(rnd.bounded(3)), kToday, ws.propose("1", 34).docnro);   // ahead
+                    r = ws.accept("1", 34, highest + 1 + int(rnd.bounded(3)), kNumberingToday, ws.propose("1", 34).docnro);   // ahead
                 } else if (kind == 2) {
-                    r = ws.accept("1", 34, highest - int(rnd.bounded(20)), kToday, ws.propose("1", 34).docnro);   // a hole, or taken
+                    r = ws.accept("1", 34, highest - int(rnd.bounded(20)), kNumberingToday, ws.propose("1", 34).docnro);   // a hole, or taken
                 } else {
                     r = takeProposal(ws, 34);
                 }
@@ -267,7 +268,7 @@ private slots:
                 QVERIFY2(sequenceFault(34).isEmpty(), qPrintable(QStringLiteral("step %1: ").arg(step) + sequenceFault(34)));
             }
         }
-        dropSeries(34);
+        dropNumberSeries(34);
     }
 
     // Four workstations at once typing ahead, into holes, taking proposals and giving numbers
@@ -285,9 +286,9 @@ private slots:
                 if (kind == 0 && !mine.isEmpty())
                     n.abandon(mine.takeLast(), "ANA");
                 else if (kind == 1)
-                    r = n.accept("1", 35, shown + 1 + int(rnd.bounded(2)), kToday, shown);
+                    r = n.accept("1", 35, shown + 1 + int(rnd.bounded(2)), kNumberingToday, shown);
                 else if (kind == 2)
-                    r = n.accept("1", 35, std::max(201000001, shown - 1 - int(rnd.bounded(4))), kToday, shown);
+                    r = n.accept("1", 35, std::max(201000001, shown - 1 - int(rnd.bounded(4))), kNumberingToday, shown);
                 else
                     r = takeProposal(n, 35);
                 if (r.ok())
@@ -297,7 +298,7 @@ private slots:
         QVERIFY2(done.errors.isEmpty(), qPrintable(done.errors.join('\n')));
         QVERIFY(seriesRows(35).size() > 10);
         QCOMPARE(sequenceFault(35), QString());
-        dropSeries(35);
+        dropNumberSeries(35);
     }
 
     // The totals shown while a document is entered are the ones its close stores: after every
@@ -310,7 +311,7 @@ private slots:
         const AcceptResult a = takeProposal(n, 36);
         QVERIFY(a.ok());
         const DocKey k = a.key;
-        n.setDate(k, kToday, nullptr);
+        n.setDate(k, kNumberingToday, nullptr);
         run("UPDATE FACMOVIM SET CLINRO = 1, CLINOM = 'CAFE CENTRAL', CNDPGT = 1, ISEIVA = 'N', CODPRC = '1' WHERE TIPDOC = '1' AND SERIE = 36");
         const SalesSettings settings = readSalesSettings(db::club(), "2010");
         SalesLines lines(db::club(), settings, "ANA");
@@ -374,13 +375,13 @@ private slots:
             QVERIFY(vatRowsInCents());
         }
         const QList<qint64> before = shown();
-        const CloseResult closed = SalesClosing(db::club(), settings, kToday, "ANA").close({k});
+        const CloseResult closed = SalesClosing(db::club(), settings, kNumberingToday, "ANA").close({k});
         QCOMPARE(closed.status, CloseResult::Status::Closed);
         QCOMPARE(shown(), before);
-        dropSeries(36);
+        dropNumberSeries(36);
         run("DELETE FROM CLICOBMAS WHERE SERIE = 36");
     }
 };
 
-QTEST_MAIN(TstSalesNumbering)
+RZ_TEST_MAIN(tst_sales_numbering, TstSalesNumbering)
 #include "tst_sales_numbering.moc"

@@ -551,6 +551,5 @@ private slots:
     }
 };
 
-RZ_TEST_CLASS(TstSalesRules)
-RZ_TEST_CLASSES_MAIN
+RZ_TEST_CLASS(tst_sales_rules, TstSalesRules)
 #include "tst_sales_rules.moc"

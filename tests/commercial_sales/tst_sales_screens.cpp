@@ -20,9 +20,10 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
-#include "tests/support/keys.h"
 #include "tests/commercial_sales/sales_screen_fixture.h"
+#include "tests/support/keys.h"
 #include "tests/support/sales_fixture.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -31,7 +32,7 @@ using namespace rz::commercial::sales;
 
 namespace {
 
-const QDate kToday(2010, 6, 30);
+const QDate kScreenToday(2010, 6, 30);
 using test::child;
 using test::sales::run;
 using test::sales::focusHeaderField;
@@ -53,9 +54,9 @@ class TstSalesScreens : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        dbs = std::make_unique<test::TestDatabases>(true, kScreenToday);
         msgs = std::make_unique<test::ScriptedMessages>();
-        test::sales::startSession(kToday);
+        test::sales::startSession(kScreenToday);
         test::sales::insertParameters("2010", {.stocks = true, .stockProducts = true, .trsInvoice = 51, .trsCashSale = 51, .trsCreditNote = 52});
         test::sales::insertDocumentTypes(false);
         test::sales::insertPaymentCondition();
@@ -302,7 +303,7 @@ private slots:
         {
             const test::OtherConnection other(QStringLiteral("SALES_SCREEN_WS2"));
             SalesNumbering theirs(other, "2010");
-            const AcceptResult taken = theirs.accept("1", 2, theirs.propose("1", 2).docnro, kToday);
+            const AcceptResult taken = theirs.accept("1", 2, theirs.propose("1", 2).docnro, kScreenToday);
             QVERIFY(taken.ok());
             auto s = open();
             chooseType(s.get(), "FACTURA");
@@ -339,9 +340,9 @@ private slots:
         StockEngine stock(db::club(), settings.calculoPmc, settings.stkProdutos);
         QList<DocKey> keys;
         for (int i = 0; i < 2; ++i) {
-            const AcceptResult r = n.accept("1", 2, n.propose("1", 2).docnro, kToday);
+            const AcceptResult r = n.accept("1", 2, n.propose("1", 2).docnro, kScreenToday);
             QVERIFY(r.ok());
-            n.setDate(r.key, kToday, &stock);
+            n.setDate(r.key, kScreenToday, &stock);
             run("UPDATE FACMOVIM SET CLINRO = 1, CLINOM = 'CAFE CENTRAL', CNDPGT = 1, ISEIVA = 'N', CODPRC = '1' WHERE DOCNRO = :D",
                 {{":D", r.key.docnro}});
             keys << r.key;
@@ -505,5 +506,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSalesScreens)
+RZ_TEST_MAIN(tst_sales_screens, TstSalesScreens)
 #include "tst_sales_screens.moc"

@@ -378,5 +378,5 @@ private slots:
     }
 };
 
-RZ_TEST_CLASS(TstSalesStock)
+RZ_TEST_CLASS(tst_sales_rules, TstSalesStock)
 #include "tst_sales_stock.moc"

@@ -12,10 +12,11 @@
 #include "commercial/tables/rules/postal_codes.h"
 #include "commercial/tables/rules/small_tables.h"
 #include "commercial/tables/rules/usage.h"
+#include "ctest.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
-#include "ctest.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -346,5 +347,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCommercialRules)
+RZ_TEST_MAIN(tst_commercial_rules, TstCommercialRules)
 #include "tst_commercial_rules.moc"

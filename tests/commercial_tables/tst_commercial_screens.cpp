@@ -29,11 +29,12 @@
 #include <QLabel>
 #include <QTableView>
 #include <QToolButton>
-#include "platform/core/i18n.h"
-#include "shell/screens/command_registry.h"
-#include "platform/core/session.h"
 #include "ctest.h"
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+#include "shell/screens/command_registry.h"
 #include "tests/support/ref_table_screens.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -816,5 +817,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCommercialScreens)
+RZ_TEST_MAIN(tst_commercial_screens, TstCommercialScreens)
 #include "tst_commercial_screens.moc"

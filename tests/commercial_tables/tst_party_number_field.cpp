@@ -13,6 +13,7 @@
 #include "members/accounts/screens/documents/member_number_field.h"
 #include "platform/core/db.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -139,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPartyNumberField)
+RZ_TEST_MAIN(tst_party_number_field, TstPartyNumberField)
 #include "tst_party_number_field.moc"

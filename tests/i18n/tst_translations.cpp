@@ -8,6 +8,7 @@
 #include <QXmlStreamReader>
 
 #include "platform/core/i18n.h"
+#include "tests/support/test_classes.h"
 
 namespace {
 
@@ -149,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstTranslations)
+RZ_TEST_GUILESS_MAIN(tst_translations, TstTranslations)
 #include "tst_translations.moc"

@@ -10,23 +10,24 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "platform/ui/fields.h"
-#include "members/accounts/rules/reports/journals.h"
 #include "members/accounts/rules/receipts/print_settings.h"
 #include "members/accounts/rules/receipts/receipt_print.h"
-#include "members/accounts/screens/reports/account_print_common.h"
-#include "members/accounts/screens/reports/billing_journal.h"
+#include "members/accounts/rules/reports/journals.h"
 #include "members/accounts/screens/receipts/credit_note_print.h"
 #include "members/accounts/screens/receipts/receipt_print.h"
+#include "members/accounts/screens/reports/account_print_common.h"
+#include "members/accounts/screens/reports/billing_journal.h"
 #include "members/accounts/screens/reports/receipts_journal.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/batch.h"
+#include "platform/ui/fields.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -623,5 +624,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAccountPrint)
+RZ_TEST_MAIN(tst_account_print, TstAccountPrint)
 #include "tst_account_print.moc"

@@ -9,14 +9,15 @@
 
 #include "fixture.h"
 #include "members/accounts/rules/ageing/ageing.h"
-#include "members/accounts/rules/reports/consultation.h"
 #include "members/accounts/rules/ageing/rebuild.h"
-#include "members/accounts/rules/receipts/receipts.h"
-#include "members/accounts/rules/reports/statements.h"
 #include "members/accounts/rules/ageing/totals.h"
+#include "members/accounts/rules/receipts/receipts.h"
+#include "members/accounts/rules/reports/consultation.h"
+#include "members/accounts/rules/reports/statements.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -827,5 +828,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAccountReportsRules)
+RZ_TEST_GUILESS_MAIN(tst_account_reports_rules, TstAccountReportsRules)
 #include "tst_account_reports_rules.moc"

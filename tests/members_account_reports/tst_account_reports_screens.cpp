@@ -12,11 +12,11 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "members/accounts/screens/reports/account_consultation.h"
 #include "members/accounts/screens/ageing/account_totals.h"
-#include "members/accounts/screens/reports/account_view.h"
-#include "members/accounts/screens/ageing/member_ageing_panel.h"
 #include "members/accounts/screens/ageing/ageing_rebuild.h"
+#include "members/accounts/screens/ageing/member_ageing_panel.h"
+#include "members/accounts/screens/reports/account_consultation.h"
+#include "members/accounts/screens/reports/account_view.h"
 #include "members/accounts/screens/reports/member_statement_forms.h"
 #include "members/accounts/screens/reports/member_statements.h"
 #include "members/tables/screens/table_forms.h"
@@ -27,6 +27,7 @@
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -35,7 +36,7 @@ using namespace fixture;
 
 namespace {
 
-const QDate kToday(2024, 6, 15);
+const QDate kScreenToday(2024, 6, 15);
 
 using rz::test::child;
 
@@ -95,8 +96,8 @@ void smallClub()
     member(2, QStringLiteral("Bruno Costa"));
     run(QStringLiteral("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE) VALUES (1, '1000-001', 'Lisboa')"));
     settlementType(1, QStringLiteral("Numerário"));
-    doc({1, "Quota", 202400001, QDate(2024, 1, 2), kToday.addDays(-45), 10, "D", "N", -1, 0, "Quota 2024 - 1/4"});
-    doc({1, "N/Crédito", 202400002, QDate(2024, 2, 2), kToday, 4, "C", "N", -1, 0, "Estorno"});
+    doc({1, "Quota", 202400001, QDate(2024, 1, 2), kScreenToday.addDays(-45), 10, "D", "N", -1, 0, "Quota 2024 - 1/4"});
+    doc({1, "N/Crédito", 202400002, QDate(2024, 2, 2), kScreenToday, 4, "C", "N", -1, 0, "Estorno"});
     doc({1, "Quota", 202400003, QDate(2024, 1, 2), QDate(2024, 1, 31), 25, "D", "S", 0, 0, "Quota 2024 - 0/4"});
     line(1, "Quota", 202400003, 1, 25, QDate(2024, 2, 10), 20240001);
     receipt(20240001, 1, QDate(2024, 2, 10), 25);
@@ -113,7 +114,7 @@ class TstAccountReportsScreens : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        dbs = std::make_unique<test::TestDatabases>(true, kScreenToday);
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
         session::NomeEmpresa = QStringLiteral("Clube Recreativo");
@@ -123,7 +124,7 @@ private slots:
     void init()
     {
         clear();
-        session::setDataTrabalho(kToday);
+        session::setDataTrabalho(kScreenToday);
         db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
         for (const char *p : {"Consulta C/Corrente de Socios", "Extracto de C/Corrente de Socios", "Consulta C/Correntes, todos os Socios",
                               "Actualizacao Saldos por Idades"})
@@ -289,20 +290,20 @@ private slots:
     // The print forms as PDF: readable text with the Portuguese date forms.
     void statementFormsToPdf()
     {
-        StatementSelection sel = statementDefaults(club(), kToday);
+        StatementSelection sel = statementDefaults(club(), kScreenToday);
         sel.history = true;
-        auto a = documentStatementForm(documentStatementRows(club(), sel, kToday), sel);
+        auto a = documentStatementForm(documentStatementRows(club(), sel, kScreenToday), sel);
         const QString t1 = pdfText(*a, QStringLiteral("statement_normal"));
         QVERIFY2(t1.contains(QStringLiteral("Extracto de C/Corrente (Sócios)")), qPrintable(t1));
         QVERIFY(t1.contains(QStringLiteral("02/01/2024")));
-        auto b = accountingStatementForm(accountingStatementRows(club(), sel, kToday), sel);
+        auto b = accountingStatementForm(accountingStatementRows(club(), sel, kScreenToday), sel);
         const QString t2 = pdfText(*b, QStringLiteral("statement_accounting"));
         QVERIFY2(t2.contains(QStringLiteral("Saldo anterior")), qPrintable(t2));
         StatementSelection due;
         due.socioFrom = due.socioTo = 1;
         due.vencFirst = QDate(2024, 2, 1);
         due.vencLast = QDate(2024, 12, 31);
-        auto c = accountingStatementForm(accountingStatementRows(club(), due, kToday, true), due, true);
+        auto c = accountingStatementForm(accountingStatementRows(club(), due, kScreenToday, true), due, true);
         const report::Document d = c->layout();
         QVERIFY(d.hasText(0, QStringLiteral("C/ Vencimento de : 01/02/2024 a : 31/12/2024")));
         QVERIFY(!d.hasText(0, QStringLiteral("C/ Emissão"), true));
@@ -315,7 +316,7 @@ private slots:
     {
         test::ScriptedMessages msgs;
         member(3, QStringLiteral("Carla Dias"));
-        doc({3, "Quota", 7, kToday, QDate::currentDate().addDays(10), 30});
+        doc({3, "Quota", 7, kScreenToday, QDate::currentDate().addDays(10), 30});
         auto s = open<MemberAccountTotalsScreen>();
         QCOMPARE(gridColumn(s->listGrid(), 1), (QStringList{"Ana Silva", "Carla Dias"}));   // by overdue value
         QCOMPARE(gridColumn(s->listGrid(), 0), (QStringList{"#", ""}));
@@ -354,5 +355,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAccountReportsScreens)
+RZ_TEST_MAIN(tst_account_reports_screens, TstAccountReportsScreens)
 #include "tst_account_reports_screens.moc"

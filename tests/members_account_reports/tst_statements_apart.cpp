@@ -11,6 +11,7 @@
 #include "fixture.h"
 #include "members/accounts/rules/reports/statements.h"
 #include "shell/rules/schema/indexes.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -20,7 +21,7 @@ using namespace fixture;
 
 namespace {
 
-const QDate kToday(2024, 6, 15);
+const QDate kApartToday(2024, 6, 15);
 
 bool isPg()
 {
@@ -48,23 +49,23 @@ int serverSessionsLeft(int expected)
 
 using Into = std::function<void(const StatementSelection &, const StatementRowSink &, const StopAsked &)>;
 
-struct Kind {
+struct SliceKind {
     const char *name;
     Into into;
 };
 
-QVector<Kind> kinds()
+QVector<SliceKind> kinds()
 {
     return {
-        {"document, open", [](const StatementSelection &s, const StatementRowSink &k, const StopAsked &st) { documentStatementInto(club(), s, kToday, k, st); }},
+        {"document, open", [](const StatementSelection &s, const StatementRowSink &k, const StopAsked &st) { documentStatementInto(club(), s, kApartToday, k, st); }},
         {"document, history",
          [](StatementSelection s, const StatementRowSink &k, const StopAsked &st) {
              s.history = true;
-             documentStatementInto(club(), s, kToday, k, st);
+             documentStatementInto(club(), s, kApartToday, k, st);
          }},
-        {"accounting", [](const StatementSelection &s, const StatementRowSink &k, const StopAsked &st) { accountingStatementInto(club(), s, kToday, false, k, st); }},
+        {"accounting", [](const StatementSelection &s, const StatementRowSink &k, const StopAsked &st) { accountingStatementInto(club(), s, kApartToday, false, k, st); }},
         {"accounting by due dates",
-         [](const StatementSelection &s, const StatementRowSink &k, const StopAsked &st) { accountingStatementInto(club(), s, kToday, true, k, st); }},
+         [](const StatementSelection &s, const StatementRowSink &k, const StopAsked &st) { accountingStatementInto(club(), s, kApartToday, true, k, st); }},
     };
 }
 
@@ -79,7 +80,7 @@ class TstStatementsApart : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs_ = std::make_unique<test::TestDatabases>(true, kToday);
+        dbs_ = std::make_unique<test::TestDatabases>(true, kApartToday);
         schema::ensureIndexes();
         clear();
         accountYears({}, {});
@@ -103,7 +104,7 @@ private slots:
             }
             ageingRow(socio, open);
         }
-        all_ = statementDefaults(club(), kToday);
+        all_ = statementDefaults(club(), kApartToday);
         all_.membersPerSlice = 3;
     }
 
@@ -113,7 +114,7 @@ private slots:
     // worker's connection is open while the rows are made and gone once the statement ends.
     void readApartAsReadHere()
     {
-        for (const Kind &kind : kinds()) {
+        for (const SliceKind &kind : kinds()) {
             QVector<QVariantMap> here, apart;
             kind.into(all_, [&here](QVariantMap &&r) { here << r; }, {});
             QVERIFY2(here.size() > 10, kind.name);
@@ -140,7 +141,7 @@ private slots:
     // made, the worker's connection closed, and the next run reads everything.
     void stopWhileReadingApart()
     {
-        for (const Kind &kind : kinds()) {
+        for (const SliceKind &kind : kinds()) {
             QVector<QVariantMap> whole;
             kind.into(all_, [&whole](QVariantMap &&r) { whole << r; }, {});
             const QStringList before = QSqlDatabase::connectionNames();
@@ -173,5 +174,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstStatementsApart)
+RZ_TEST_GUILESS_MAIN(tst_statements_apart, TstStatementsApart)
 #include "tst_statements_apart.moc"

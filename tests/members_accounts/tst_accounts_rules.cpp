@@ -14,6 +14,7 @@
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -827,5 +828,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAccountsRules)
+RZ_TEST_MAIN(tst_accounts_rules, TstAccountsRules)
 #include "tst_accounts_rules.moc"

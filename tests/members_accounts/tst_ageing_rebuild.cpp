@@ -17,9 +17,9 @@
 #include <utility>
 
 #include "members/accounts/rules/ageing/ageing.h"
+#include "members/accounts/rules/ageing/rebuild.h"
 #include "members/accounts/rules/documents/documents.h"
 #include "members/accounts/rules/documents/maintenance.h"
-#include "members/accounts/rules/ageing/rebuild.h"
 #include "members/accounts/rules/documents/numbering.h"
 #include "members/accounts/rules/receipts/receipts.h"
 #include "members/records/rules/events/resignation.h"
@@ -28,6 +28,7 @@
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -36,7 +37,7 @@ using namespace rz::members::accounts;
 
 namespace {
 
-const QDate kToday(2024, 6, 15);
+const QDate kRebuildToday(2024, 6, 15);
 
 using rz::test::club;
 using rz::test::run;
@@ -44,7 +45,7 @@ using rz::test::val;
 
 // A document as the account routines leave it: open at its value, or settled (TOTPAG "S", nothing
 // open) with the payment count and credit-note number given. NRDIAS 777 shows whether it was moved.
-struct Doc {
+struct RebuildDoc {
     int socio;
     const char *tipdoc;
     int docnro;
@@ -55,14 +56,14 @@ struct Doc {
     int notacred = 0;
 };
 
-void put(const Doc &d)
+void put(const RebuildDoc &d)
 {
     const bool credit = QLatin1String(d.tipdoc) == QLatin1String("N/Crédito");
     const bool open = QLatin1String(d.totpag) == QLatin1String("N");
     const double v = open ? d.valdoc : 0;
     run(QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, TOTPAG, DEBCRE, NROPAG, "
                        "NRDIAS, SALDO, SVALAPAGAR, OBSERV, NOTACRED) VALUES (:S, :T, :N, :E, :V, :X, :A, :P, :D, :NP, 777, 0, :SA, 'x', :NC)"),
-        {{":S", d.socio}, {":T", QString::fromUtf8(d.tipdoc)}, {":N", d.docnro}, {":E", kToday.addDays(-60)}, {":V", kToday.addDays(d.dueInDays)},
+        {{":S", d.socio}, {":T", QString::fromUtf8(d.tipdoc)}, {":N", d.docnro}, {":E", kRebuildToday.addDays(-60)}, {":V", kRebuildToday.addDays(d.dueInDays)},
          {":X", d.valdoc}, {":A", v}, {":P", QString::fromLatin1(d.totpag)}, {":D", credit ? QStringLiteral("C") : QStringLiteral("D")},
          {":NP", d.nropag}, {":SA", credit ? -v : v}, {":NC", d.notacred}});
 }
@@ -71,7 +72,7 @@ void line(int socio, const char *tipdoc, int docnro, int detail, double valpag)
 {
     run(QStringLiteral("INSERT INTO CLB_CLICOBDET (SOCIONRO, TIPDOC, DOCNRO, DETAIL, TIPDOCLIQ, TIPOPAG, DATPAG, DATVENC, VALPAG, APAGAR, "
                        "RECIBONRO) VALUES (:S, :T, :N, :D, 1, 'N', :P, :P2, :X, 0, 1)"),
-        {{":S", socio}, {":T", QString::fromUtf8(tipdoc)}, {":N", docnro}, {":D", detail}, {":P", kToday}, {":P2", kToday}, {":X", valpag}});
+        {{":S", socio}, {":T", QString::fromUtf8(tipdoc)}, {":N", docnro}, {":D", detail}, {":P", kRebuildToday}, {":P2", kRebuildToday}, {":X", valpag}});
 }
 
 QString docText(int socio, const char *tipdoc, int docnro)
@@ -303,14 +304,14 @@ class TstAgeingRebuild : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        dbs = std::make_unique<test::TestDatabases>(true, kRebuildToday);
         schema::ensureIndexes();
     }
     void init()
     {
         for (const char *t : {"CLB_CLICOBMAS", "CLB_CLICOBDET", "CLB_CLICOBREC", "CLB_CLIVALCOB", "CLB_SOCIOS", "CLB_SOCIOS_DEM", "BANCOS"})
             run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
-        session::setDataTrabalho(kToday);
+        session::setDataTrabalho(kRebuildToday);
     }
 
     // One table of documents rebuilt three ways: the batch over every member, the same batch one
@@ -319,7 +320,7 @@ private slots:
     // closed with them and keeps no payment count of its own.
     void everyMemberAndOneMemberAgree()
     {
-        const std::vector<Doc> docs = {
+        const std::vector<RebuildDoc> docs = {
             {1, "Quota", 1, -10, 30},                       // open, no payments
             {2, "Quota", 2, -40, 50},                       // owes 50 ...
             {2, "N/Crédito", 3, 0, 20},                     // ... less a credit typed by hand
@@ -331,13 +332,13 @@ private slots:
         };
         const auto fill = [&] {
             init();
-            for (const Doc &d : docs)
+            for (const RebuildDoc &d : docs)
                 put(d);
             line(4, "N/Crédito", 6, 1, 4);
             line(5, "Quota", 7, 1, 10);
             line(5, "Quota", 8, 1, 8);
             run(QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPOPAG, DATVENCLIQ, TIPDOCLIQ) VALUES (1, 1, :E, 5, 'P', :V, 1)"),
-                {{":E", kToday}, {":V", kToday.addDays(3)}});
+                {{":E", kRebuildToday}, {":V", kRebuildToday.addDays(3)}});
             for (int socio = 1; socio <= 5; ++socio)
                 run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO) VALUES (:C, 'S')"), {{":C", socio}});
         };
@@ -349,7 +350,7 @@ private slots:
 
         const auto check = [&](const char *how, bool documents) {
             for (int i = 0; i < int(docs.size()); ++i) {
-                const Doc &d = docs[i];
+                const RebuildDoc &d = docs[i];
                 const QString got = docText(d.socio, d.tipdoc, d.docnro);
                 // The routines' rebuild leaves settled documents as they are.
                 if (documents || QLatin1String(d.totpag) == QLatin1String("N"))
@@ -362,19 +363,19 @@ private slots:
         };
 
         fill();
-        rebuildAllAgeing(club(), kToday);
+        rebuildAllAgeing(club(), kRebuildToday);
         check("every member", true);
-        rebuildAllAgeing(club(), kToday);   // a second run keeps them
+        rebuildAllAgeing(club(), kRebuildToday);   // a second run keeps them
         check("every member again", true);
 
         fill();
         for (int socio = 1; socio <= 5; ++socio)
-            actualSaldosMember(club(), kToday, socio);
+            actualSaldosMember(club(), kRebuildToday, socio);
         check("one member at a time", true);
 
         fill();
         for (int socio = 1; socio <= 5; ++socio)
-            Accounts(club(), kToday).rebuild(socio);
+            Accounts(club(), kRebuildToday).rebuild(socio);
         check("the routines' rebuild", false);
     }
 
@@ -385,7 +386,7 @@ private slots:
         put({2, "Quota", 2, -10, 40});
         run(QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
                            "VALUES (2, 999, 0, 0, 0, 0, 0, 0, 0)"));
-        actualSaldosMember(club(), kToday, 1);
+        actualSaldosMember(club(), kRebuildToday, 1);
         QCOMPARE(ageingText(1), QStringLiteral("DEB30=30"));
         QCOMPARE(ageingText(2), QStringLiteral("DEB0=999"));
         QCOMPARE(docText(2, "Quota", 2), QStringLiteral("0 40 40 N 777"));
@@ -412,7 +413,7 @@ private slots:
                 {{":C", socio}});
         for (const int socio : withDocuments)
             put({socio, "Quota", 100 + socio, -40, double(socio)});
-        actualSaldos(club(), kToday);
+        actualSaldos(club(), kRebuildToday);
         for (const int socio : withDocuments)
             QCOMPARE(ageingText(socio), QStringLiteral("DEB3060=%1").arg(socio));
         for (const int socio : rows)
@@ -426,27 +427,27 @@ private slots:
     // can still be deleted there.
     void typedCreditSurvivesTheRebuildAndDeletes()
     {
-        Accounts a(club(), kToday);
+        Accounts a(club(), kRebuildToday);
         NewDocument q;
         q.socio = 12;
         q.kind = Kind::Quota;
-        q.datemi = kToday;
-        q.datvenc = kToday.addDays(-10);
+        q.datemi = kRebuildToday;
+        q.datvenc = kRebuildToday.addDays(-10);
         q.valdoc = Money4::fromDouble(50);
         a.addDocument(q);
-        Maintenance m(club(), kToday);
+        Maintenance m(club(), kRebuildToday);
         ManualDocument credit;
         credit.socio = 12;
         credit.kind = Kind::NotaCredito;
-        credit.datemi = kToday;
+        credit.datemi = kRebuildToday;
         credit.valdoc = Money4::fromDouble(20);
         const int nro = m.insert(credit);
         QCOMPARE(ageingText(12), QStringLiteral("DEB0=-20 DEB30=50"));
-        rebuildAllAgeing(club(), kToday);
+        rebuildAllAgeing(club(), kRebuildToday);
         QCOMPARE(ageingText(12), QStringLiteral("DEB0=-20 DEB30=50"));
         QCOMPARE(docText(12, "N/Crédito", nro), QStringLiteral("0 20 -20 N 0"));
         m.remove({12, QStringLiteral("N/Crédito"), nro});
-        rebuildAllAgeing(club(), kToday);
+        rebuildAllAgeing(club(), kRebuildToday);
         QCOMPARE(ageingText(12), QStringLiteral("DEB30=50"));
     }
 
@@ -460,13 +461,13 @@ private slots:
         put({9000, "Quota", 3, -40, 20, "S", 1});
         line(9000, "Quota", 3, 1, 20);
         put({9001, "Quota", 4, -5, 15});
-        rebuildAllAgeing(club(), kToday);
+        rebuildAllAgeing(club(), kRebuildToday);
         QCOMPARE(docText(1, "Quota", 1), QStringLiteral("0 30 30 N 10"));
         QCOMPARE(docText(3000, odd, 2), QStringLiteral("0 25 25 N 10"));
         QCOMPARE(docText(9000, "Quota", 3), QStringLiteral("1 0 0 S 777"));
         QCOMPARE(docText(9001, "Quota", 4), QStringLiteral("0 15 15 N 5"));
         QCOMPARE(ageingText(3000), QStringLiteral("DEB30=25"));
-        QCOMPARE(rowsWritten([] { rebuildAllAgeing(club(), kToday); }), 0);
+        QCOMPARE(rowsWritten([] { rebuildAllAgeing(club(), kRebuildToday); }), 0);
     }
 
     // On the next day the rebuild writes the open documents whose days moved, and nothing that is
@@ -481,10 +482,10 @@ private slots:
         put({2, "Quota", 5, 5, 40});                      // open, not yet due: still DEB0
         put({3, "Quota", 6, -300, 9, "S", 1});            // paid, the member has nothing open
         line(3, "Quota", 6, 1, 9);
-        rebuildAllAgeing(club(), kToday);
-        QCOMPARE(rowsWritten([] { rebuildAllAgeing(club(), kToday); }), 0);
+        rebuildAllAgeing(club(), kRebuildToday);
+        QCOMPARE(rowsWritten([] { rebuildAllAgeing(club(), kRebuildToday); }), 0);
 
-        const QDate next = kToday.addDays(1);
+        const QDate next = kRebuildToday.addDays(1);
         QCOMPARE(rowsWritten([&] { rebuildAllAgeing(club(), next); }), 2);
         QCOMPARE(docText(1, "Quota", 1), QStringLiteral("0 30 30 N 11"));
         QCOMPARE(docText(2, "Quota", 5), QStringLiteral("0 40 40 N -4"));
@@ -492,7 +493,7 @@ private slots:
         QCOMPARE(docText(1, "N/Crédito", 3), QStringLiteral("0 0 0 S 777"));
         QCOMPARE(docText(1, "Quota", 4), QStringLiteral("1 0 0 S 777"));
         // A day that moves a document into the next bucket writes its member's ageing row too.
-        QCOMPARE(rowsWritten([&] { rebuildAllAgeing(club(), kToday.addDays(21)); }), 4);
+        QCOMPARE(rowsWritten([&] { rebuildAllAgeing(club(), kRebuildToday.addDays(21)); }), 4);
         QCOMPARE(ageingText(1), QStringLiteral("DEB3060=30"));
         QCOMPARE(ageingText(2), QStringLiteral("DEB30=40"));
     }
@@ -506,14 +507,14 @@ private slots:
         run(QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, TOTPAG, DEBCRE, NROPAG, "
                            "NRDIAS, SALDO, SVALAPAGAR, OBSERV, NOTACRED) WITH RECURSIVE N (I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM N "
                            "WHERE I < 25999) SELECT I / 10 + 1, 'Quota', I, :E, :V, 10 + I % 7, 0, 'N', 'D', 0, 777, 0, 0, 'x', 0 FROM N"),
-            {{":E", kToday.addDays(-60)}, {":V", kToday.addDays(20)}});
+            {{":E", kRebuildToday.addDays(-60)}, {":V", kRebuildToday.addDays(20)}});
         for (const auto &[part, days] : {std::pair{0, -100}, std::pair{1, -40}, std::pair{2, -5}})
-            run(QStringLiteral("UPDATE CLB_CLICOBMAS SET DATVENC = :V WHERE DOCNRO % 4 = :K"), {{":V", kToday.addDays(days)}, {":K", part}});
+            run(QStringLiteral("UPDATE CLB_CLICOBMAS SET DATVENC = :V WHERE DOCNRO % 4 = :K"), {{":V", kRebuildToday.addDays(days)}, {":K", part}});
         run(QStringLiteral("INSERT INTO CLB_CLICOBDET (SOCIONRO, TIPDOC, DOCNRO, DETAIL, TIPDOCLIQ, TIPOPAG, DATPAG, DATVENC, VALPAG, APAGAR, "
                            "RECIBONRO) SELECT SOCIONRO, TIPDOC, DOCNRO, 1, 1, 'N', :P, :P2, CASE WHEN DOCNRO % 21 = 0 THEN VALDOC ELSE 3.5 END, "
                            "0, 1 FROM CLB_CLICOBMAS WHERE DOCNRO % 3 = 0"),
-            {{":P", kToday}, {":P2", kToday}});
-        for (const QDate &day : {kToday, kToday.addDays(1)}) {
+            {{":P", kRebuildToday}, {":P2", kRebuildToday}});
+        for (const QDate &day : {kRebuildToday, kRebuildToday.addDays(1)}) {
             const Recomputed want = recompute(day);
             QVERIFY(want.changed > 20000);
             std::pair<int, int> gauge;
@@ -549,7 +550,7 @@ private slots:
         QFETCH(int, days);
         QFETCH(QString, wantDoc);
         QFETCH(QString, wantAgeing);
-        const QDate day = kToday.addDays(days);
+        const QDate day = kRebuildToday.addDays(days);
         int statements = 0;
         for (int after = 0; after == 0 || after <= statements; ++after) {
             init();
@@ -561,7 +562,7 @@ private slots:
             line(3, "Quota", 4, 1, 80);
             for (int socio = 1; socio <= 3; ++socio)
                 run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO) VALUES (:C, 'S')"), {{":C", socio}});
-            rebuildAllAgeing(club(), kToday);
+            rebuildAllAgeing(club(), kRebuildToday);
             run(QStringLiteral("UPDATE CLB_CLIVALCOB SET DEB0 = DEB0 + 5 WHERE CODIGO = 1"));
 
             std::atomic<int> state{0};   // 1: the receipt wrote its rows, 2: it finished
@@ -622,9 +623,9 @@ private slots:
         for (int socio = 1; socio <= 6; ++socio)
             run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, ACTIVO) VALUES (:C, 'S', 'S')"), {{":C", socio}});
         run(QStringLiteral("INSERT INTO BANCOS (CODIGO, NOME, SIGLA, SALDO_RECON) VALUES (1, 'Banco Um', 'BUM', 0)"));
-        rebuildAllAgeing(club(), kToday);   // every member of the file with his row, as the rebuild leaves them
+        rebuildAllAgeing(club(), kRebuildToday);   // every member of the file with his row, as the rebuild leaves them
         QRandomGenerator rng(20240615);
-        QDate day = kToday;
+        QDate day = kRebuildToday;
         int recibo = 0;
         QList<int> receipts, closedReceipts;   // paid by the account rules alone; closed by the receipt rules
         const auto pick = [&](const QString &sql) {   // a random row of the query, or none
@@ -791,5 +792,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAgeingRebuild)
+RZ_TEST_GUILESS_MAIN(tst_ageing_rebuild, TstAgeingRebuild)
 #include "tst_ageing_rebuild.moc"

@@ -8,10 +8,11 @@
 #include "fixture.h"
 #include "members/accounts/rules/ageing/ageing_analysis.h"
 #include "members/accounts/rules/ageing/ageing_map.h"
-#include "members/accounts/rules/dues/letters.h"
 #include "members/accounts/rules/ageing/rebuild.h"
 #include "members/accounts/rules/ageing/value_movements.h"
+#include "members/accounts/rules/dues/letters.h"
 #include "platform/core/session.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -760,5 +761,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAgeingReportsRules)
+RZ_TEST_GUILESS_MAIN(tst_ageing_reports_rules, TestAgeingReportsRules)
 #include "tst_ageing_reports_rules.moc"

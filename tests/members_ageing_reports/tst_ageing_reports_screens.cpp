@@ -18,9 +18,9 @@
 #include "fixture.h"
 #include "members/accounts/rules/ageing/ageing_map.h"
 #include "members/accounts/rules/ageing/value_movements.h"
+#include "members/accounts/screens/ageing/ageing_rebuild.h"
 #include "members/accounts/screens/ageing/ageing_reports_common.h"
 #include "members/accounts/screens/ageing/ageing_reports_print.h"
-#include "members/accounts/screens/ageing/ageing_rebuild.h"
 #include "members/accounts/screens/ageing/ageing_reports_screens.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/i18n.h"
@@ -28,6 +28,7 @@
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -36,9 +37,9 @@ using namespace agetest;
 
 namespace {
 
-const QString Q = QStringLiteral("Quota");
-const QString J = QStringLiteral("Joia");
-const QString PQ = QStringLiteral("Penal. Quota");
+const QString kQuota = QStringLiteral("Quota");
+const QString kJoia = QStringLiteral("Joia");
+const QString kPenalQuota = QStringLiteral("Penal. Quota");
 
 void grant(const QString &chapter, const QString &program, const QString &flags = QStringLiteral("SSSSSSSSS"))
 {
@@ -139,10 +140,10 @@ private slots:
     {
         putMember(1, "Ana Silva");
         putMember(2, "Rui Costa");
-        putDocument(1, Q, 1, QDate(2023, 1, 1), 10.0, QDate(2023, 12, 31));
-        putDocument(1, Q, 2, QDate(2019, 1, 1), 20.0, QDate(2020, 1, 1));
-        putDocument(2, J, 3, QDate(2024, 1, 1), 30.0, QDate(2024, 2, 1));
-        putDocument(2, PQ, 4, QDate(2024, 1, 1), 5.0, QDate(2024, 2, 1));
+        putDocument(1, kQuota, 1, QDate(2023, 1, 1), 10.0, QDate(2023, 12, 31));
+        putDocument(1, kQuota, 2, QDate(2019, 1, 1), 20.0, QDate(2020, 1, 1));
+        putDocument(2, kJoia, 3, QDate(2024, 1, 1), 30.0, QDate(2024, 2, 1));
+        putDocument(2, kPenalQuota, 4, QDate(2024, 1, 1), 5.0, QDate(2024, 2, 1));
         grant("C/Correntes", "Mapa de Saldos por Idades");
         MemberAgeingMapScreen s;
         s.show();
@@ -214,10 +215,10 @@ private slots:
     // The value movements map: one page whose cells are the computed figures.
     void valueMovementsPrint()
     {
-        putDocument(1, Q, 1, QDate(2023, 2, 1), 10.0, {}, 0);
-        putLine(1, Q, 1, 1, QDate(2023, 3, 1), 3.0);
-        putLine(1, Q, 1, 2, QDate(2023, 12, 31), 2.0);
-        putLine(1, Q, 1, 3, QDate(2024, 1, 10), 5.0);
+        putDocument(1, kQuota, 1, QDate(2023, 2, 1), 10.0, {}, 0);
+        putLine(1, kQuota, 1, 1, QDate(2023, 3, 1), 3.0);
+        putLine(1, kQuota, 1, 2, QDate(2023, 12, 31), 2.0);
+        putLine(1, kQuota, 1, 3, QDate(2024, 1, 10), 5.0);
         grant("Relatorios", "Movimentos com Socios");
         ValueMovementsScreen s;
         s.show();
@@ -266,11 +267,11 @@ private slots:
         putMember(3, "Eva Lopes", "5555-555");   // postal code unknown
         putSchedule(1, "2010", 1, 75.0);
         putSchedule(1, "2010", 2, 75.0);
-        putDocument(1, Q, 1, QDate(2010, 1, 2), 75.0, QDate(2010, 3, 31));
-        putDocument(1, Q, 2, QDate(2009, 1, 2), 60.0, QDate(2009, 3, 31));
-        putDocument(2, Q, 3, QDate(2009, 1, 2), 60.0, QDate(2009, 3, 31));   // no processed row of 2010
+        putDocument(1, kQuota, 1, QDate(2010, 1, 2), 75.0, QDate(2010, 3, 31));
+        putDocument(1, kQuota, 2, QDate(2009, 1, 2), 60.0, QDate(2009, 3, 31));
+        putDocument(2, kQuota, 3, QDate(2009, 1, 2), 60.0, QDate(2009, 3, 31));   // no processed row of 2010
         putSchedule(3, "2010", 1, 75.0);
-        putDocument(3, Q, 4, QDate(2010, 1, 2), 75.0);
+        putDocument(3, kQuota, 4, QDate(2010, 1, 2), 75.0);
         putPenaltyRule(false, 7.5, 0, "PER_MENSAL");    // dues: a value each month
         putPenaltyRule(true, 0, 10, "PER_TRIMESTRAL");  // joining fee: a percentage each quarter
         db::exec(db::club(), QStringLiteral("INSERT INTO FACTURAOBS (CODIGO, LOGODES1, LOGOB01) VALUES (1, 'Clube Desportivo', 'S')"));
@@ -336,11 +337,11 @@ private slots:
         putMember(1, "Ana Silva");
         putMember(2, "Rui Costa");
         putMember(3, "Eva Lopes");
-        putDocument(1, Q, 1, QDate(2009, 1, 2), 60.0, QDate(2009, 3, 31));
-        putDocument(1, Q, 2, QDate(2010, 1, 2), 75.0, QDate(2010, 3, 31));   // not yet due
+        putDocument(1, kQuota, 1, QDate(2009, 1, 2), 60.0, QDate(2009, 3, 31));
+        putDocument(1, kQuota, 2, QDate(2010, 1, 2), 75.0, QDate(2010, 3, 31));   // not yet due
         for (int i = 0; i < 45; ++i)
-            putDocument(2, Q, 100 + i, QDate(2008, 1, 1), 10.0, QDate(2008, 1, 31).addDays(i));
-        putDocument(3, Q, 3, QDate(2010, 1, 2), 75.0, QDate(2010, 1, 9));     // due today
+            putDocument(2, kQuota, 100 + i, QDate(2008, 1, 1), 10.0, QDate(2008, 1, 31).addDays(i));
+        putDocument(3, kQuota, 3, QDate(2010, 1, 2), 75.0, QDate(2010, 1, 9));     // due today
         putPenaltyRule(false, 0, 2.5, "PER_MENSAL");                 // dues: a percentage each month
         putPenaltyRule(true, 50.0, 0, "PER_OUTRA", 60);               // joining fee: a value once, after 60 days
         db::exec(db::club(), QStringLiteral("INSERT INTO FACTURAOBS (CODIGO) VALUES (1)"));
@@ -392,7 +393,7 @@ private slots:
     {
         putPostalCode("1000-001", "Lisboa");
         putMember(1, "Ana Silva");
-        putDocument(1, Q, 1, QDate(2024, 1, 2), 60.0, QDate(2024, 3, 31));
+        putDocument(1, kQuota, 1, QDate(2024, 1, 2), 60.0, QDate(2024, 3, 31));
         grant("C/Correntes", "Cartas de Cobranca");
         MemberCollectionLettersScreen s;
         s.show();
@@ -410,8 +411,8 @@ private slots:
         putMember(2, "Rui Costa");
         putAgeing(1, {0, 10.0, 0, 0, 0, 0, 0, 5.0});
         putAgeing(2, {0, 25.0, 0, 0, 0, 0, 0, 0});
-        putDocument(2, Q, 1, QDate(2024, 1, 1), 10.0, QDate(2024, 5, 31));
-        putDocument(2, Q, 2, QDate(2024, 1, 1), 15.0, QDate(2024, 6, 1));
+        putDocument(2, kQuota, 1, QDate(2024, 1, 1), 10.0, QDate(2024, 5, 31));
+        putDocument(2, kQuota, 2, QDate(2024, 1, 1), 15.0, QDate(2024, 6, 1));
         grant("C/Correntes", "Analise de Saldos por Idades");
         MemberAgeingAnalysisScreen s;
         s.show();
@@ -484,5 +485,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAgeingReportsScreens)
+RZ_TEST_MAIN(tst_ageing_reports_screens, TestAgeingReportsScreens)
 #include "tst_ageing_reports_screens.moc"

@@ -5,13 +5,14 @@
 
 #include "members/accounts/rules/ageing/ageing.h"
 #include "members/accounts/rules/documents/documents.h"
-#include "members/accounts/rules/dues/launch.h"
 #include "members/accounts/rules/documents/maintenance.h"
+#include "members/accounts/rules/dues/launch.h"
 #include "members/accounts/rules/dues/penalties.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -569,5 +570,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDuesRules)
+RZ_TEST_MAIN(tst_dues_rules, TstDuesRules)
 #include "tst_dues_rules.moc"

@@ -14,20 +14,21 @@
 #include <QTimer>
 
 #include "members/accounts/rules/dues/penalties.h"
-#include "members/accounts/screens/documents/account_maintenance.h"
 #include "members/accounts/screens/ageing/member_ageing_panel.h"
+#include "members/accounts/screens/documents/account_maintenance.h"
 #include "members/accounts/screens/dues/dues_launch.h"
 #include "members/accounts/screens/dues/penalties.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/db.h"
 #include "platform/core/i18n.h"
+#include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
-#include "platform/core/money.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -36,14 +37,14 @@ using namespace rz::test;
 
 namespace {
 
-const QDate kToday(2024, 4, 20);
+const QDate kScreenToday(2024, 4, 20);
 
 using rz::test::run;
 using rz::test::val;
 
 const QString kAccounts = QStringLiteral("C/Correntes");   // the member accounts' chapter of rights
 
-void putMember(int socio, bool active = true)
+void putScreenMember(int socio, bool active = true)
 {
     run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, APELIDOFAMILIAR, ACTIVO) VALUES (:C, :N, 'FAM', :S)"),
         {{":C", socio}, {":N", QStringLiteral("SOCIO %1").arg(socio)}, {":S", active ? QStringLiteral("S") : QStringLiteral("N")}});
@@ -59,7 +60,7 @@ class TstDuesScreens : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        dbs = std::make_unique<test::TestDatabases>(true, kScreenToday);
         schema::ensureIndexes();
     }
     void init()
@@ -70,7 +71,7 @@ private slots:
         db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
         session::CodAplicacao = QStringLiteral("RUDEZO");
         session::UtilActual = QStringLiteral("TESTE");
-        session::setDataTrabalho(kToday);
+        session::setDataTrabalho(kScreenToday);
         rights::clearGrants();
         msgs = std::make_unique<test::ScriptedMessages>();
     }
@@ -98,11 +99,11 @@ private slots:
         opened("\"K - Quotas\"");   // no instalments
         run("INSERT INTO CLB_QUOTASPRESTACOES (PREST_NRO, PREST_EMIS_DIAMES, PREST_VENC_DIAMES) VALUES (1, '1501', '3101'), (2, '1512', '3112')");
         opened("botão \"Sócios\"");   // no schedule for the year
-        putMember(1, true);
+        putScreenMember(1, true);
         run("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, DATA_VENCQUOTA, NOMESOCIO, VALOR_QUOTA, PROCESSADA) "
             "VALUES (:A, 1, 2, :D, :D, 'X', 25, 'N')",
-            {{":A", QString::number(kToday.year())}, {":D", QDate(kToday.year(), 12, 15)}});
-        if (kToday < QDate(kToday.year(), 12, 15))
+            {{":A", QString::number(kScreenToday.year())}, {":D", QDate(kScreenToday.year(), 12, 15)}});
+        if (kScreenToday < QDate(kScreenToday.year(), 12, 15))
             opened("depois da data de trabalho");
         run("UPDATE CLB_SOCIOSQUOTAS SET PROCESSADA = 'S'");
         opened("já foram lançadas");
@@ -126,7 +127,7 @@ private slots:
     {
         run("INSERT INTO CLB_QUOTASPRESTACOES (PREST_NRO, PREST_EMIS_DIAMES, PREST_VENC_DIAMES) VALUES (1, '1501', '3101'), (2, '1504', '3004')");
         for (int m = 1; m <= 3; ++m) {
-            putMember(m, m != 3);
+            putScreenMember(m, m != 3);
             run("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, DATA_VENCQUOTA, NOMESOCIO, VALOR_QUOTA, PROCESSADA) "
                 "VALUES ('2024', :S, 2, '2024-04-15', '2024-04-30', 'X', 25, 'N')",
                 {{":S", m}});
@@ -175,7 +176,7 @@ private slots:
     {
         run("INSERT INTO CLB_QUOTASPRESTACOES (PREST_NRO, PREST_EMIS_DIAMES, PREST_VENC_DIAMES) VALUES (1, '1501', '3101'), (2, '1504', '3004')");
         for (int m = 1; m <= 3; ++m) {
-            putMember(m);
+            putScreenMember(m);
             run("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, DATA_VENCQUOTA, NOMESOCIO, VALOR_QUOTA, PROCESSADA) "
                 "VALUES ('2024', :S, 2, '2024-04-15', '2024-04-30', 'X', 25, 'N')",
                 {{":S", m}});
@@ -247,7 +248,7 @@ private slots:
     void maintenanceSearchAndPhoto()
     {
         grant(kAccounts, QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
-        putMember(1);
+        putScreenMember(1);
         QTemporaryDir photos;
         QImage img(40, 50, QImage::Format_RGB32);
         img.fill(Qt::darkGreen);
@@ -290,8 +291,8 @@ private slots:
     void maintenanceFlow()
     {
         grant(kAccounts, QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
-        putMember(1);
-        putMember(2, false);
+        putScreenMember(1);
+        putScreenMember(2, false);
         AccountMaintenanceScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
@@ -384,7 +385,7 @@ private slots:
     void maintenanceValueBeyondCeiling()
     {
         grant(kAccounts, QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
-        putMember(1);
+        putScreenMember(1);
         AccountMaintenanceScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
@@ -444,7 +445,7 @@ private slots:
     // The penalties confirmation: ticked rows charged with the typed amount; Cancelar charges nothing.
     void penaltiesScreen()
     {
-        putMember(1);
+        putScreenMember(1);
         for (const char *t : {"CLB_QUOTAS", "CLB_JOIAS"})
             run(QStringLiteral("INSERT INTO %1 (CODIGO, PEN_VALOR, PEN_PERC, ATRS_DIAS, PER_UNICA) VALUES (1, 2.5, 0, 0, 'S')").arg(QLatin1String(t)));
         run("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, TOTPAG, DEBCRE, NROPAG, NRDIAS, SALDO, "
@@ -459,7 +460,7 @@ private slots:
             }
         });
         closer.start(20);
-        checkPenalties(nullptr, 1, kToday);
+        checkPenalties(nullptr, 1, kScreenToday);
         closer.stop();
         QVERIFY(shown);
         QCOMPARE(msgs->script.shown.first().text, QStringLiteral("EXISTEM PENALIDADES A APLICAR POR ATRASO NOS PAGAMENTOS !!!"));
@@ -498,5 +499,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDuesScreens)
+RZ_TEST_MAIN(tst_dues_screens, TstDuesScreens)
 #include "tst_dues_screens.moc"

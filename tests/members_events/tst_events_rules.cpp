@@ -4,15 +4,16 @@
 #include <QTest>
 
 #include "members/accounts/rules/documents/kinds.h"
-#include "members/records/rules/file/account_page.h"
 #include "members/records/rules/events/cards.h"
 #include "members/records/rules/events/events.h"
 #include "members/records/rules/events/joining_fee.h"
 #include "members/records/rules/events/mandates.h"
 #include "members/records/rules/events/situations.h"
+#include "members/records/rules/file/account_page.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -601,5 +602,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstEventsRules)
+RZ_TEST_GUILESS_MAIN(tst_events_rules, TstEventsRules)
 #include "tst_events_rules.moc"

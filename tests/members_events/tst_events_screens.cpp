@@ -13,13 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "members/records/screens/file/account_page.h"
 #include "members/records/screens/commands.h"
 #include "members/records/screens/events/joining_fee.h"
 #include "members/records/screens/events/mandates.h"
 #include "members/records/screens/events/member_cards.h"
-#include "members/records/screens/file/member_file.h"
 #include "members/records/screens/events/situation_changes.h"
+#include "members/records/screens/file/account_page.h"
+#include "members/records/screens/file/member_file.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
@@ -30,6 +30,7 @@
 #include "shell/screens/command_registry.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -38,8 +39,8 @@ using namespace rz::members;
 namespace {
 using rz::test::club;
 using rz::test::run;
-int count(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
-QString text(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toString().trimmed(); }
+int countOf(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
+QString textOf(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toString().trimmed(); }
 
 using rz::test::child;
 
@@ -61,14 +62,14 @@ void grab(QWidget *w, const QString &name)
         w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
-void addMember(int code, const QString &activo = QStringLiteral("S"))
+void addScreenMember(int code, const QString &activo = QStringLiteral("S"))
 {
     run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, APELIDOFAMILIAR, DATAADMISSAO, CATEGORIA, MODOADMISSAO, ACTIVO) "
                        "VALUES (:C, :N, 'SILVA', '2024-03-10', 'EF', 'PR', :A)"),
         {{":C", code}, {":N", QStringLiteral("SOCIO %1").arg(code)}, {":A", activo}});
 }
 
-void addRow(int code, const QString &tipo, int detail, const QString &nome, const QString &activo = QStringLiteral("S"),
+void addScreenRow(int code, const QString &tipo, int detail, const QString &nome, const QString &activo = QStringLiteral("S"),
             const QString &situacao = QStringLiteral("SC"))
 {
     run(QStringLiteral("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, SITUACAO, DATANASC, DATA_ADMISSAO, PRINTE) "
@@ -131,7 +132,7 @@ private slots:
 
     void joiningFeeConfirmedWithEnterThenCancelled()
     {
-        addMember(10);
+        addScreenMember(10);
         test::ScriptedMessages msgs;
         JoiningFeeScreen s(10);
         show(s);
@@ -143,24 +144,24 @@ private slots:
         QTest::keyClick(s.dateField(), Qt::Key_Return);
         QTRY_COMPARE(s.documents()->rowCount(), 3);
         QCOMPARE(msgs.script.shown.last().text, QStringLiteral("Confirma ?"));
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO = 10 AND TIPDOC = 'Joia'"), 3);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO = 10 AND TIPDOC = 'Joia'"), 3);
         QCOMPARE(db::scalar(club(), "SELECT SUM(VALDOC) FROM CLB_CLICOBMAS WHERE SOCIONRO = 10").toDouble(), 100.0);
         grab(&s, QStringLiteral("joining_fee"));
         // Cancelar, answered No: stays open with the documents; Yes: deleted, closed.
         msgs.script.answers = {false};
         child<QPushButton>(&s, "BotCancelar")->click();
         QVERIFY(s.isVisible());
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS"), 3);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_CLICOBMAS"), 3);
         msgs.script.answers = {true};
         child<QPushButton>(&s, "BotCancelar")->click();
         QCOMPARE(msgs.script.last(), QStringLiteral("Eliminação !!! Confirma ?"));
         QVERIFY(!s.isVisible());
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_CLICOBMAS"), 0);
     }
 
     void joiningFeeRefusals()
     {
-        addMember(11);
+        addScreenMember(11);
         test::ScriptedMessages msgs;
         {
             // A blank date is refused and nothing is asked or written.
@@ -175,7 +176,7 @@ private slots:
             msgs.script.answers = {false};
             s.confirmDate();
             QTRY_VERIFY(!s.isVisible());
-            QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS"), 0);
+            QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_CLICOBMAS"), 0);
         }
         {
             // Documents already there: the question; No closes.
@@ -196,7 +197,7 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(msgs.script.last(), QStringLiteral("Parametrização de Joias Inexistente ... <Enter>"));
             QTRY_VERIFY(!s.isVisible());
-            QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS"), 1);
+            QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_CLICOBMAS"), 1);
         }
     }
 
@@ -204,9 +205,9 @@ private slots:
 
     void deathFromTheDialog()
     {
-        addMember(20);
-        addRow(20, "S", 1, "ANTONIO");
-        addRow(20, "C", 1, "BEATRIZ");
+        addScreenMember(20);
+        addScreenRow(20, "S", 1, "ANTONIO");
+        addScreenRow(20, "C", 1, "BEATRIZ");
         test::ScriptedMessages msgs;
         SituationChangesScreen s(20);
         show(s);
@@ -223,11 +224,11 @@ private slots:
         s.death();
         QCOMPARE(msgs.script.last(), QStringLiteral("Data de Situação Inválida  ...."));
         QCOMPARE(s.dateField()->text(), QStringLiteral("//"));
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSALTER"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOSALTER"), 0);
         s.dateField()->setText(QStringLiteral("01/06/2024"));
         msgs.script.answers = {true};
         s.death();
-        QCOMPARE(text("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 20"), QStringLiteral("BEATRIZ"));
+        QCOMPARE(textOf("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 20"), QStringLiteral("BEATRIZ"));
         QCOMPARE(s.family()->rowCount(), 3);
         QCOMPARE(s.family()->value(QStringLiteral("NOME")).toString().trimmed(), QStringLiteral("BEATRIZ"));
         grab(&s, QStringLiteral("situation_changes"));
@@ -235,9 +236,9 @@ private slots:
 
     void childNeedsJustificationThenGravar()
     {
-        addMember(30);
-        addRow(30, "S", 1, "PAI");
-        addRow(30, "F", 1, "FILHA", "N", "SC");
+        addScreenMember(30);
+        addScreenRow(30, "S", 1, "PAI");
+        addScreenRow(30, "F", 1, "FILHA", "N", "SC");
         test::ScriptedMessages msgs;
         SituationChangesScreen s(30);
         show(s);
@@ -250,12 +251,12 @@ private slots:
         auto *justif1 = child<QLineEdit>(&s, "Edit_Justif1");
         QVERIFY(gravar->isEnabled());
         QVERIFY(justif1->isEnabled());
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS"), 1);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOS"), 1);
         QTest::keyClicks(justif1, QStringLiteral("Emancipada"));
         gravar->click();
         QCOMPARE(msgs.script.last(), QStringLiteral("Novo sócio nº 31"));
-        QCOMPARE(text("SELECT SIT_JUSTIF1 FROM CLB_SOCIOSDET WHERE CODIGO = 30 AND TIPO = 'F'"), QStringLiteral("Emancipada"));
-        QCOMPARE(text("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 31"), QStringLiteral("FILHA"));
+        QCOMPARE(textOf("SELECT SIT_JUSTIF1 FROM CLB_SOCIOSDET WHERE CODIGO = 30 AND TIPO = 'F'"), QStringLiteral("Emancipada"));
+        QCOMPARE(textOf("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 31"), QStringLiteral("FILHA"));
         // The row now shows its stored justification, in red, not editable.
         QCOMPARE(justif1->text(), QStringLiteral("Emancipada"));
         QVERIFY(!justif1->isEnabled());
@@ -265,8 +266,8 @@ private slots:
 
     void mandateEnteredFieldByField()
     {
-        addMember(60);
-        addRow(60, "S", 1, "BASE");
+        addScreenMember(60);
+        addScreenRow(60, "S", 1, "BASE");
         test::ScriptedMessages msgs;
         MandatesScreen s(60, QStringLiteral("S"), 1);
         show(s);
@@ -287,12 +288,12 @@ private slots:
         leave(s.findChild<QLineEdit *>(QStringLiteral("Edit_SitFimMandato")), s.grid());
         QCOMPARE(msgs.script.last(), QStringLiteral("Limite de Datas Inválido ... <Enter>"));
         QVERIFY(s.findChild<QLineEdit *>(QStringLiteral("Edit_SitInicioMandato"))->hasFocus());
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS_OS"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOS_OS"), 0);
         s.findChild<QLineEdit *>(QStringLiteral("Edit_SitFimMandato"))->setText(QStringLiteral("01/01/2024"));
         leave(s.findChild<QLineEdit *>(QStringLiteral("Edit_SitFimMandato")), s.grid());
         QTRY_COMPARE(s.mandates()->rowCount(), 1);
         QVERIFY(!s.entering());
-        QCOMPARE(text("SELECT ORGAOSSOCIAIS || ' ' || DESIGNACAO || ' ' || DETAIL FROM CLB_SOCIOS_OS WHERE CODIGO = 60"),
+        QCOMPARE(textOf("SELECT ORGAOSSOCIAIS || ' ' || DESIGNACAO || ' ' || DETAIL FROM CLB_SOCIOS_OS WHERE CODIGO = 60"),
                  QStringLiteral("DIR Direcção 1"));
         grab(&s, QStringLiteral("mandates"));
         // Cancel during a new mandate leaves no row.
@@ -300,18 +301,18 @@ private slots:
         s.findChild<QLineEdit *>(QStringLiteral("Edit_SitOrgaosSociais"))->setText(QStringLiteral("DIR"));
         child<QPushButton>(&s, "BotSitCancelar")->click();
         QVERIFY(!s.entering());
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS_OS"), 1);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOS_OS"), 1);
         // Delete asks first.
         msgs.script.answers = {true};
         s.deleteMandate();
         QCOMPARE(msgs.script.last(), QStringLiteral("Eliminação !!! Confirma ?"));
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS_OS"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOS_OS"), 0);
     }
 
     void governingBodiesButtonFollowsTheGrant()
     {
-        addMember(61);
-        addRow(61, "S", 1, "BASE");
+        addScreenMember(61);
+        addScreenRow(61, "S", 1, "BASE");
         db::exec(db::general(), QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ELIMINAR, IMPRIMIR) "
                                                "VALUES ('RUDEZO', 'Tabelas', 'Orgaos Sociais', 'ANA', 'S', 'S', 'S', 'S')"));
         rights::clearGrants();
@@ -324,11 +325,11 @@ private slots:
 
     void cardsPrintTwoAcrossAndClearTheTicks()
     {
-        addMember(70);
-        addRow(70, "S", 1, "PAI");
-        addRow(70, "C", 1, "MAE DA SILVA");
-        addRow(70, "F", 1, "FILHO UM");
-        addRow(70, "F", 2, "FILHO DOIS");
+        addScreenMember(70);
+        addScreenRow(70, "S", 1, "PAI");
+        addScreenRow(70, "C", 1, "MAE DA SILVA");
+        addScreenRow(70, "F", 1, "FILHO UM");
+        addScreenRow(70, "F", 2, "FILHO DOIS");
         test::ScriptedMessages msgs;
         std::unique_ptr<report::Report> printed;
         report::Document doc;
@@ -342,7 +343,7 @@ private slots:
         s.grid()->setFocus();
         s.family()->locate({QStringLiteral("TIPO")}, {QStringLiteral("C")});
         QTest::keyClick(s.grid(), Qt::Key_Space);
-        QCOMPARE(text("SELECT PRINTE FROM CLB_SOCIOSDET WHERE CODIGO = 70 AND TIPO = 'C'"), QStringLiteral("S"));
+        QCOMPARE(textOf("SELECT PRINTE FROM CLB_SOCIOSDET WHERE CODIGO = 70 AND TIPO = 'C'"), QStringLiteral("S"));
         s.family()->locate({QStringLiteral("TIPO"), QStringLiteral("DETAIL")}, {QStringLiteral("F"), 2});
         QTest::keyClick(s.grid(), Qt::Key_Space);
         grab(&s, QStringLiteral("member_cards"));
@@ -357,7 +358,7 @@ private slots:
         QCOMPARE(doc.findText(0, QStringLiteral("Fev 1990")).size(), 2);
         QCOMPARE(doc.findText(0, QStringLiteral("Efectivo")).size(), 2);
         QCOMPARE(doc.findText(0, QStringLiteral("70")).size(), 2);
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSDET WHERE CODIGO = 70 AND PRINTE = 'S'"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOSDET WHERE CODIGO = 70 AND PRINTE = 'S'"), 0);
         QCOMPARE(s.family()->rowCount(), 4);
     }
 
@@ -426,8 +427,8 @@ private slots:
 
     void accountPageOfTheMemberFile()
     {
-        addMember(80);
-        addRow(80, "S", 1, "SOCIO 80");
+        addScreenMember(80);
+        addScreenRow(80, "S", 1, "SOCIO 80");
         run(QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, SVALAPAGAR, TOTPAG, DEBCRE, "
                            "NROPAG, NRDIAS, SALDO, OBSERV) VALUES (80, 'Quota', 1, '2024-05-01', '2024-05-01', 10.004, 10.004, 10.004, 'N', 'D', 0, 0, 0, "
                            "'Quota 2024 - 1/4'), (80, 'Quota', 2, '2024-05-01', '2024-07-01', 20.003, 20.003, 20.003, 'N', 'D', 0, 0, 0, 'Quota 2024 - 2/4'), "
@@ -436,7 +437,7 @@ private slots:
                            "(80, 'Quota', 3, 1, 5, 0, 20240007, '2024-02-03')"));
         run(QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
                            "VALUES (80, 20, 0, 10, 0, 0, 0, 0, 0)"));
-        addMember(81);
+        addScreenMember(81);
         db::exec(db::general(), QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ELIMINAR, IMPRIMIR) "
                                                "VALUES ('RUDEZO', 'Fichas de Socios', 'Ficha de Socio', 'ANA', 'S', 'S', 'S', 'S')"));
         rights::clearGrants();
@@ -464,7 +465,7 @@ private slots:
         QCOMPARE(page->payments()->item(0, 0)->text(), QStringLiteral("20240007"));
         grab(&file, QStringLiteral("account_page"));
         // The running balance is the screen's: the documents keep what they held.
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SALDO = 0 AND NRDIAS = 0"), 3);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SALDO = 0 AND NRDIAS = 0"), 3);
         // A period the wrong way round: a beep, nothing else.
         page->firstDate()->setText(QStringLiteral("01/01/2025"));
         page->lastDate()->setText(QStringLiteral("01/01/2024"));
@@ -482,5 +483,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstEventsScreens)
+RZ_TEST_MAIN(tst_events_screens, TstEventsScreens)
 #include "tst_events_screens.moc"

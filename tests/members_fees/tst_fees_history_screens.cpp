@@ -399,5 +399,5 @@ private slots:
     }
 };
 
-RZ_TEST_CLASS(TstFeesHistoryScreens)
+RZ_TEST_CLASS(tst_fees_screens, TstFeesHistoryScreens)
 #include "tst_fees_history_screens.moc"

@@ -8,6 +8,7 @@
 #include "members/tables/rules/params.h"
 #include "platform/core/db.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -18,7 +19,7 @@ using rz::test::club;
 
 using rz::test::run;
 
-int count(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
+int countOf(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
 
 void addCategory(int code, const QString &sigla, const QString &paga, int perc)
 {
@@ -235,7 +236,7 @@ private slots:
         addMember(8, QStringLiteral("ZZ"), QDate(2000, 1, 1), "SC", "N");            // inactive: owes nothing
         const auto r = DuesSchedule::generate(club(), QStringLiteral("2026"), {Money4::fromDouble(100.0), 0, 0});
         QVERIFY(r.ok);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS")), 1);
+        QCOMPARE(countOf(QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS")), 1);
         QVERIFY(sched("2026", 1, 1).found);
         // The active members left out by a fault of their record are named, with the cause.
         QStringList skipped;
@@ -270,7 +271,7 @@ private slots:
         QCOMPARE(sched("2026", 1, 2).valor, 40.0);
         QCOMPARE(sched("2026", 2, 3).valor, 40.0);
         QCOMPARE(sched("2025", 1, 1).valor, 20.0);   // other year untouched
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE ANO = '2025'")), 6);
+        QCOMPARE(countOf(QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE ANO = '2025'")), 6);
 
         // The one-member form touches that member only.
         const auto one = DuesSchedule::generate(club(), QStringLiteral("2026"), {Money4::fromDouble(150.0), 0, 0}, 2);
@@ -290,7 +291,7 @@ private slots:
         const auto r = DuesSchedule::generate(club(), QStringLiteral("2026"), {Money4::fromDouble(300.0), 0, 0});
         QVERIFY(!r.ok);
         QVERIFY(r.error.contains(QStringLiteral("3102")));
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS")), 2);
+        QCOMPARE(countOf(QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS")), 2);
         QCOMPARE(sched("2026", 1, 1).valor, 50.0);
         QCOMPARE(sched("2026", 1, 2).valor, 50.0);
     }
@@ -307,7 +308,7 @@ private slots:
         QVERIFY(r.ok);
         QCOMPARE(r.inserted, 0);
         QVERIFY(r.noInstalments);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS")), 1);
+        QCOMPARE(countOf(QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS")), 1);
     }
 
     // ---- fee tables and their history ----
@@ -356,9 +357,9 @@ private slots:
         const FeeTable t(FeeKind::Joias);
         const QVariantMap created = t.loadOrCreate(club());
         QCOMPARE(created.value("ATRS_SN").toString(), QStringLiteral("N"));
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CLB_JOIAS")), 1);
+        QCOMPARE(countOf(QStringLiteral("SELECT COUNT(*) FROM CLB_JOIAS")), 1);
         t.loadOrCreate(club());   // not created twice
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CLB_JOIAS")), 1);
+        QCOMPARE(countOf(QStringLiteral("SELECT COUNT(*) FROM CLB_JOIAS")), 1);
 
         const QDate day(2026, 12, 14);
         QCOMPARE(t.save(club(), {{"JOIA_VALOR", QStringLiteral("12,5")}}, "ANA", day, now), 1);
@@ -388,7 +389,7 @@ private slots:
             QCOMPARE(q.value(9).toString(), QStringLiteral("M"));
         }
         QVERIFY(!q.next());
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CLB_JOIASALTER WHERE CAMPO = 1 AND CAMPO_DESCRI_L1 = 'Entrance fee'")), 2);
+        QCOMPARE(countOf(QStringLiteral("SELECT COUNT(*) FROM CLB_JOIASALTER WHERE CAMPO = 1 AND CAMPO_DESCRI_L1 = 'Entrance fee'")), 2);
         QCOMPARE(stored("CLB_JOIAS").value("JOIA_VALOR").toDouble(), 15.0);
     }
 
@@ -400,7 +401,7 @@ private slots:
                                  t.save(club(), {{"QUOTA_VALOR", 50}, {"ATRS_DIAS", QStringLiteral("dez")}}, "ANA",
                                         QDate(2026, 1, 1), now));
         QCOMPARE(stored("CLB_QUOTAS").value("QUOTA_VALOR").toDouble(), 0.0);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CLB_QUOTASALTER")), 0);
+        QCOMPARE(countOf(QStringLiteral("SELECT COUNT(*) FROM CLB_QUOTASALTER")), 0);
     }
 
     void duesSuspensionReductionIsField16()
@@ -441,12 +442,12 @@ private slots:
 
         QCOMPARE(h.cancelJustification(club(), r1), ChangeHistory::Outcome::Done);
         QCOMPARE(h.cancelJustification(club(), r1), ChangeHistory::Outcome::Unchanged);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CLB_QUOTASALTER WHERE DETAIL = 1 AND JUSTIFICADO = 'N' "
+        QCOMPARE(countOf(QStringLiteral("SELECT COUNT(*) FROM CLB_QUOTASALTER WHERE DETAIL = 1 AND JUSTIFICADO = 'N' "
                                       "AND JUSTIFICACAO IS NULL AND UTILJUSTIFICACAO IS NULL")),
                  1);
         // justified again after a withdrawal; an empty text is allowed
         QCOMPARE(h.justify(club(), r1, QString(), "ZE", now), ChangeHistory::Outcome::Done);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CLB_QUOTASALTER WHERE JUSTIFICADO = 'S'")), 2);
+        QCOMPARE(countOf(QStringLiteral("SELECT COUNT(*) FROM CLB_QUOTASALTER WHERE JUSTIFICADO = 'S'")), 2);
         QCOMPARE(h.justify(club(), {1, "2026-03-01", 99, "M"}, "x", "ZE", now), ChangeHistory::Outcome::NotFound);
         QCOMPARE(h.cancelJustification(club(), {1, "2026-03-02", 1, "M"}), ChangeHistory::Outcome::NotFound);
     }
@@ -504,7 +505,7 @@ private slots:
         QCOMPARE(p.value("LEFT_LOGO").toInt(), 1);
         QCOMPARE(p.value("LEFT_DESCRIEMPR").toInt(), 22);
         MemberParams::letterhead().loadOrCreate(club());
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM FACTURAOBS WHERE CODIGO = 1")), 1);
+        QCOMPARE(countOf(QStringLiteral("SELECT COUNT(*) FROM FACTURAOBS WHERE CODIGO = 1")), 1);
 
         MemberParams::save(club(),
                            {{"SOC_NOMESOCIO", "S"}, {"MAXDIASATRASO", ""}, {"FILHOS_FIMSOCIO_ANOS", "25"},
@@ -539,5 +540,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFeesRules)
+RZ_TEST_MAIN(tst_fees_rules, TstFeesRules)
 #include "tst_fees_rules.moc"

@@ -426,6 +426,5 @@ private slots:
     }
 };
 
-RZ_TEST_CLASS(TstFeesScreens)
-RZ_TEST_CLASSES_MAIN
+RZ_TEST_CLASS(tst_fees_screens, TstFeesScreens)
 #include "tst_fees_screens.moc"

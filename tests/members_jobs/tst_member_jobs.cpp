@@ -5,16 +5,17 @@
 #include <QSqlRecord>
 #include <QTest>
 
+#include "members/accounts/rules/ageing/rebuild.h"
 #include "members/accounts/rules/documents/documents.h"
 #include "members/accounts/rules/documents/maintenance.h"
-#include "members/accounts/rules/ageing/rebuild.h"
+#include "members/records/rules/events/resignation.h"
 #include "members/records/rules/jobs/arrears_job.h"
 #include "members/records/rules/jobs/children_job.h"
 #include "members/records/rules/jobs/occasional_job.h"
 #include "members/records/rules/jobs/reactivation_job.h"
-#include "members/records/rules/events/resignation.h"
 #include "platform/core/db.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -686,5 +687,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMemberJobs)
+RZ_TEST_MAIN(tst_member_jobs, TstMemberJobs)
 #include "tst_member_jobs.moc"

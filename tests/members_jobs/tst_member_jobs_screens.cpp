@@ -19,6 +19,7 @@
 #include "shell/rules/rights.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -26,12 +27,12 @@ using namespace rz::members;
 namespace acc = rz::members::accounts;
 
 namespace {
-const QDate wd(2026, 12, 14);
+const QDate kScreenWd(2026, 12, 14);
 
 using rz::test::club;
 using rz::test::run;
-int count(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
-QString text(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toString().trimmed(); }
+int countOf(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
+QString textOf(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toString().trimmed(); }
 
 using rz::test::child;
 
@@ -46,7 +47,7 @@ void grantMemberFile(const QString &alterar)
     rights::clearGrants();
 }
 
-void addMember(int code, const QDate &due, double value)
+void addScreenMember(int code, const QDate &due, double value)
 {
     run("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, DATAADMISSAO, CATEGORIA, ACTIVO, CODPOSTAL, EMAIL) "
         "VALUES (:C, :N, :D, 'EF', 'S', '4000-001', 'socio@clube.pt')",
@@ -60,7 +61,7 @@ void addMember(int code, const QDate &due, double value)
         d.datvenc = due;
         d.valdoc = Money4::fromDouble(value);
         d.year = d.datemi.year();
-        acc::Accounts(club(), wd).addDocument(d);
+        acc::Accounts(club(), kScreenWd).addDocument(d);
     }
 }
 
@@ -98,10 +99,10 @@ class TstMemberJobScreens : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, wd);
+        dbs = std::make_unique<test::TestDatabases>(true, kScreenWd);
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
-        session::setDataTrabalho(wd);
+        session::setDataTrabalho(kScreenWd);
         session::LinguaActiva = 0;
         i18n::setLanguage(0);
     }
@@ -120,9 +121,9 @@ private slots:
 
     void ticksCancelAndConfirm()
     {
-        addMember(1, wd.addDays(-40), 25.00);
-        addMember(2, wd.addDays(-90), 35.00);
-        addMember(3, wd.addDays(-60), 45.00);
+        addScreenMember(1, kScreenWd.addDays(-40), 25.00);
+        addScreenMember(2, kScreenWd.addDays(-90), 35.00);
+        addScreenMember(3, kScreenWd.addDays(-60), 45.00);
         test::ScriptedMessages msgs;
         auto s = open<ArrearsDeactivationScreen>();
         QCOMPARE(child<QLabel>(s.get(), "Label_Obs")->text(), QStringLiteral("Desactivação de sócios com c/corrente em atraso há mais de 30 dias"));
@@ -136,7 +137,7 @@ private slots:
         QCOMPARE(s->work()->value(0, "PROCESSA").toString(), QStringLiteral("N"));
         child<QPushButton>(s.get(), "BotCancelar")->click();
         QCOMPARE(s->work()->rowCount(), 3);
-        QCOMPARE(count("SELECT COUNT(*) FROM WORK_SOCIOSATRASOS WHERE UTIL = 'ANA' AND PROCESSA = 'S'"), 3);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM WORK_SOCIOSATRASOS WHERE UTIL = 'ANA' AND PROCESSA = 'S'"), 3);
 
         // Everything unticked: nothing to confirm.
         for (int r = 0; r < 3; ++r)
@@ -152,19 +153,19 @@ private slots:
         msgs.script.answers = {false};
         child<QPushButton>(s.get(), "BotOk")->click();
         QCOMPARE(msgs.script.last(), QStringLiteral("Confirma a desactivação dos sócios seleccionados ?"));
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS WHERE ACTIVO = 'N'"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOS WHERE ACTIVO = 'N'"), 0);
 
         msgs.script.answers = {true};
         child<QPushButton>(s.get(), "BotOk")->click();
         QVERIFY(!s->isVisible());
-        QCOMPARE(text("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 2"), QStringLiteral("N"));
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS WHERE ACTIVO = 'S'"), 2);
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE TIPDOC = 'N/Crédito'"), 1);
+        QCOMPARE(textOf("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 2"), QStringLiteral("N"));
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOS WHERE ACTIVO = 'S'"), 2);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE TIPDOC = 'N/Crédito'"), 1);
     }
 
     void anomaliesBlockTheJob()
     {
-        addMember(5, wd, 0);
+        addScreenMember(5, kScreenWd, 0);
         run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, NOME, ACTIVO, SITUACAO, PRINTE) VALUES (5, 'F', 1, 'SEM DATA', 'S', 'SC', 'N')");
         run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, NOME, ACTIVO, SITUACAO, DATANASC, PRINTE) "
             "VALUES (5, 'F', 2, 'MAIOR', 'S', 'SC', :B, 'N')", {{":B", QDate(2000, 1, 1)}});
@@ -180,13 +181,13 @@ private slots:
         QVERIFY(child<QPushButton>(s.get(), "BotExcel")->isEnabled());
         grab(s.get(), QStringLiteral("children_job_anomalies"));
         s->confirm();
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSDET WHERE ACTIVO = 'N'"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOSDET WHERE ACTIVO = 'N'"), 0);
         QVERIFY(msgs.script.shown.isEmpty());
     }
 
     void nothingToProcessCloses()
     {
-        addMember(6, wd.addDays(-30), 10.00);
+        addScreenMember(6, kScreenWd.addDays(-30), 10.00);
         test::ScriptedMessages msgs;
         auto s = std::make_unique<ArrearsDeactivationScreen>();
         s->show();
@@ -197,14 +198,14 @@ private slots:
 
     void resignationWithPanelAndCreditNote()
     {
-        addMember(10, wd.addDays(10), 30.00);
+        addScreenMember(10, kScreenWd.addDays(10), 30.00);
         acc::NewDocument d;
         d.socio = 10;
-        d.datemi = wd.addDays(-75);
-        d.datvenc = wd.addDays(-45);
+        d.datemi = kScreenWd.addDays(-75);
+        d.datvenc = kScreenWd.addDays(-45);
         d.valdoc = Money4::fromDouble(20.00);
         d.year = 2026;
-        acc::Accounts(club(), wd).addDocument(d);
+        acc::Accounts(club(), kScreenWd).addDocument(d);
 
         test::ScriptedMessages msgs;
         auto s = open<ResignationScreen>(10);
@@ -233,8 +234,8 @@ private slots:
         msgs.script.answers = {true, false};
         child<QPushButton>(s.get(), "BotGravar")->click();
         QCOMPARE(msgs.script.last(), QStringLiteral("CONFIRMA DEMISSÃO DE SÓCIO E GERAÇÃO DE NOTA DE CRÉDITO?"));
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS_DEM"), 0);
-        QCOMPARE(text("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 10"), QStringLiteral("S"));
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOS_DEM"), 0);
+        QCOMPARE(textOf("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 10"), QStringLiteral("S"));
 
         auto again = open<ResignationScreen>(10);
         again->field("Edit_DataPedido")->setText(QStringLiteral("01/12/2026"));
@@ -243,15 +244,15 @@ private slots:
         msgs.script.answers = {true, true};
         child<QPushButton>(again.get(), "BotGravar")->click();
         QVERIFY(!again->isVisible());
-        QCOMPARE(count("SELECT NOTACRED FROM CLB_SOCIOS_DEM WHERE SOCIONRO = 10"), 202600001);
+        QCOMPARE(countOf("SELECT NOTACRED FROM CLB_SOCIOS_DEM WHERE SOCIONRO = 10"), 202600001);
         QCOMPARE(db::scalar(club(), "SELECT VALDOC FROM CLB_CLICOBMAS WHERE TIPDOC = 'N/Crédito'").toDouble(), 50.00);
-        QCOMPARE(text("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 10"), QStringLiteral("N"));
+        QCOMPARE(textOf("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 10"), QStringLiteral("N"));
     }
 
     // Recording a resignation changes the member's file: without its ALTERAR the screen only shows.
     void resignationNeedsTheGrantToAlter()
     {
-        addMember(11, wd.addDays(10), 0);
+        addScreenMember(11, kScreenWd.addDays(10), 0);
         grantMemberFile(QStringLiteral("N"));
         test::ScriptedMessages msgs;
         auto s = open<ResignationScreen>(11);
@@ -264,10 +265,10 @@ private slots:
         s->save();
         QCOMPARE(msgs.script.last(), QStringLiteral("Não tem autorização para alterar fichas de sócios: a demissão não foi gravada ..."));
         QCOMPARE(msgs.script.shown.size(), 1);
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS_DEM"), 0);
-        QCOMPARE(text("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 11"), QStringLiteral("S"));
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOS_DEM"), 0);
+        QCOMPARE(textOf("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 11"), QStringLiteral("S"));
     }
 };
 
-QTEST_MAIN(TstMemberJobScreens)
+RZ_TEST_MAIN(tst_member_jobs_screens, TstMemberJobScreens)
 #include "tst_member_jobs_screens.moc"

@@ -10,6 +10,7 @@
 #include "members/records/rules/listings/listing_query.h"
 #include "platform/core/db.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -373,5 +374,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstListingRules)
+RZ_TEST_GUILESS_MAIN(tst_listing_rules, TstListingRules)
 #include "tst_listing_rules.moc"

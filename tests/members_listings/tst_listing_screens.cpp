@@ -10,18 +10,19 @@
 
 #include "members/records/rules/file/access_codes.h"
 #include "members/records/screens/file/access_codes.h"
+#include "members/records/screens/file/member_lookup.h"
 #include "members/records/screens/listings/member_listing.h"
 #include "members/records/screens/listings/member_listing_print.h"
-#include "members/records/screens/file/member_lookup.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
-#include "platform/core/session.h"
 #include "platform/core/row_block.h"
+#include "platform/core/session.h"
 #include "platform/report/preview.h"
 #include "platform/ui/batch.h"
 #include "shell/rules/rights.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -302,5 +303,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstListingScreens)
+RZ_TEST_MAIN(tst_listing_screens, TstListingScreens)
 #include "tst_listing_screens.moc"

@@ -22,6 +22,7 @@
 #include "members/accounts/rules/reports/journals.h"
 #include "members/accounts/rules/reports/statements.h"
 #include "shell/rules/schema/indexes.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -716,5 +717,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstReceiptsRules)
+RZ_TEST_MAIN(tst_receipts_rules, TstReceiptsRules)
 #include "tst_receipts_rules.moc"

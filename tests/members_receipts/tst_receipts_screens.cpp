@@ -20,19 +20,20 @@
 #include "fixture.h"
 #include "members/accounts/rules/receipts/receipts.h"
 #include "members/accounts/screens/ageing/member_ageing_panel.h"
-#include "members/accounts/screens/reports/account_print_common.h"
 #include "members/accounts/screens/receipts/member_receipts.h"
-#include "members/accounts/screens/receipts/receipt_print.h"
 #include "members/accounts/screens/receipts/receipt_deletion.h"
 #include "members/accounts/screens/receipts/receipt_hooks.h"
+#include "members/accounts/screens/receipts/receipt_print.h"
+#include "members/accounts/screens/reports/account_print_common.h"
 #include "platform/core/dataset.h"
-#include "platform/core/money.h"
 #include "platform/core/dates.h"
+#include "platform/core/money.h"
 #include "platform/report/page_model.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -618,5 +619,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstReceiptsScreens)
+RZ_TEST_MAIN(tst_receipts_screens, TstReceiptsScreens)
 #include "tst_receipts_screens.moc"

@@ -454,5 +454,5 @@ private slots:
     }
 };
 
-RZ_TEST_CLASS(TstMemberFamilyScreens)
+RZ_TEST_CLASS(tst_member_screens, TstMemberFamilyScreens)
 #include "tst_member_family_screens.moc"

@@ -6,13 +6,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "members/tables/rules/archive.h"
 #include "members/records/rules/file/consultation.h"
 #include "members/records/rules/file/member_file.h"
 #include "members/records/rules/file/member_history.h"
+#include "members/tables/rules/archive.h"
 #include "members/tables/rules/fees_tables.h"
 #include "platform/core/db.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -21,8 +22,8 @@ using namespace rz::members;
 namespace {
 using rz::test::club;
 using rz::test::run;
-int count(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
-QString text(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toString().trimmed(); }
+int countOf(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
+QString textOf(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toString().trimmed(); }
 
 WorkContext ctx()
 {
@@ -36,7 +37,7 @@ WorkContext ctx()
     return c;
 }
 
-void addMember(int code, const QString &name = QString(), const QString &activo = QStringLiteral("S"))
+void addRulesMember(int code, const QString &name = QString(), const QString &activo = QStringLiteral("S"))
 {
     run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, DATAADMISSAO, CATEGORIA, ACTIVO) VALUES (:C, :N, :D, 'EF', :A)"),
         {{":C", code}, {":N", name.isEmpty() ? QStringLiteral("SOCIO %1").arg(code) : name}, {":D", QDate(2020, 1, 10)}, {":A", activo}});
@@ -85,7 +86,7 @@ private slots:
     void numbers()
     {
         QCOMPARE(MemberFile::proposeNumber(club()), 1);
-        addMember(41);
+        addRulesMember(41);
         QCOMPARE(MemberFile::proposeNumber(club()), 42);
         int n = 0;
         QVERIFY(MemberFile::checkNumber(QStringLiteral("999999"), &n).isEmpty());
@@ -96,14 +97,14 @@ private slots:
 
     void numberTakenMeanwhileGivesNewProposal()
     {
-        addMember(7);
+        addRulesMember(7);
         const auto r = MemberFile::admit(club(), {{"CODIGO", 7}, {"NOMESOCIO", "NOVO"}, {"CATEGORIA", "EF"}, {"DATAADMISSAO", QDate(2026, 5, 1)}}, ctx());
         QVERIFY(!r.ok);
         QVERIFY(r.numberTaken);
         QCOMPARE(r.proposal, 8);
         QVERIFY(r.message.contains(QStringLiteral("8")));
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS"), 1);
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSDET"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOS"), 1);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOSDET"), 0);
     }
 
     void badInputIsRefusedWithNothingWritten_data()
@@ -124,7 +125,7 @@ private slots:
         const auto r = MemberFile::admit(club(), v, ctx());
         QVERIFY(!r.ok);
         QCOMPARE(r.message, QStringLiteral("FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ...."));
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOS"), 0);
     }
 
     // ---- family limits ----
@@ -152,7 +153,7 @@ private slots:
         QFETCH(QString, tipo);
         QFETCH(int, detail);
         QFETCH(QString, error);
-        addMember(5);
+        addRulesMember(5);
         for (const QString &e : existing.split(QLatin1Char(','), Qt::SkipEmptyParts))
             addRow(5, e.left(1), e.mid(1, e.size() - 2).toInt(), e.endsWith(QLatin1Char('+')) ? "S" : "N");
         const auto p = FamilyRules::proposeRow(club(), 5, tipo);
@@ -163,14 +164,14 @@ private slots:
 
     void twentiethChildAndTwentyFirst()
     {
-        addMember(5);
+        addRulesMember(5);
         for (int i = 1; i <= 19; ++i)
             addRow(5, "F", i);
         auto p = FamilyRules::proposeRow(club(), 5, "F");
         QVERIFY(p.error.isEmpty());
         QCOMPARE(p.detail, 20);
         QVERIFY(MemberFile::saveFamilyRow(club(), 5, "F", 20, {}, {{"NOME", "VIGESIMO"}}, ctx()).ok);
-        QCOMPARE(count("SELECT ORDENA FROM CLB_SOCIOSDET WHERE CODIGO = 5 AND TIPO = 'F' AND DETAIL = 20"), 22);
+        QCOMPARE(countOf("SELECT ORDENA FROM CLB_SOCIOSDET WHERE CODIGO = 5 AND TIPO = 'F' AND DETAIL = 20"), 22);
         p = FamilyRules::proposeRow(club(), 5, "F");
         QCOMPARE(p.error, QStringLiteral("O tipo (F), só pode ter um 20 elementos ..."));
         // Ordering: own row 1, spouses 2, children n + 2; outside the table nothing.
@@ -227,27 +228,27 @@ private slots:
 
     void childActiveByAgeAndSituation()
     {
-        addMember(9);
+        addRulesMember(9);
         addRow(9, "S", 1);
         WorkContext c = ctx();   // limit 25, working date 15/06/2026
         QVERIFY(MemberFile::saveFamilyRow(club(), 9, "F", 1, {}, {{"NOME", "AT LIMIT"}, {"DATANASC", QDate(2001, 6, 15)}}, c).ok);
         QVERIFY(MemberFile::saveFamilyRow(club(), 9, "F", 2, {}, {{"NOME", "PAST"}, {"DATANASC", QDate(2000, 6, 15)}}, c).ok);
-        QCOMPARE(text("SELECT ACTIVO FROM CLB_SOCIOSDET WHERE CODIGO = 9 AND TIPO = 'F' AND DETAIL = 1"), QStringLiteral("S"));
-        QCOMPARE(text("SELECT ACTIVO FROM CLB_SOCIOSDET WHERE CODIGO = 9 AND TIPO = 'F' AND DETAIL = 2"), QStringLiteral("N"));
+        QCOMPARE(textOf("SELECT ACTIVO FROM CLB_SOCIOSDET WHERE CODIGO = 9 AND TIPO = 'F' AND DETAIL = 1"), QStringLiteral("S"));
+        QCOMPARE(textOf("SELECT ACTIVO FROM CLB_SOCIOSDET WHERE CODIGO = 9 AND TIPO = 'F' AND DETAIL = 2"), QStringLiteral("N"));
         // The own row put in a situation that is not active: the member becomes inactive.
         const QVariantMap before = MemberFile::loadFamilyRow(club(), 9, "S", 1);
         QVERIFY(MemberFile::saveFamilyRow(club(), 9, "S", 1, before, {{"SITUACAO", "FL"}}, c).ok);
-        QCOMPARE(text("SELECT ACTIVO FROM CLB_SOCIOSDET WHERE CODIGO = 9 AND TIPO = 'S'"), QStringLiteral("N"));
-        QCOMPARE(text("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 9"), QStringLiteral("N"));
+        QCOMPARE(textOf("SELECT ACTIVO FROM CLB_SOCIOSDET WHERE CODIGO = 9 AND TIPO = 'S'"), QStringLiteral("N"));
+        QCOMPARE(textOf("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 9"), QStringLiteral("N"));
         // A situation without limit clears the limit date.
-        QCOMPARE(text("SELECT SIT_DTLIMITE FROM CLB_SOCIOSDET WHERE CODIGO = 9 AND TIPO = 'S'"), QString());
+        QCOMPARE(textOf("SELECT SIT_DTLIMITE FROM CLB_SOCIOSDET WHERE CODIGO = 9 AND TIPO = 'S'"), QString());
     }
 
     // ---- history ----
 
     void historyOfMemberAndFamilyChanges()
     {
-        addMember(3, "ANTONIO");
+        addRulesMember(3, "ANTONIO");
         addRow(3, "S", 1);
         addRow(3, "F", 1);
         run("UPDATE CLB_SOCIOSDET SET DATANASC = :D WHERE CODIGO = 3 AND TIPO = 'F'", {{":D", QDate(2010, 4, 5)}});
@@ -293,7 +294,7 @@ private slots:
         QCOMPARE(MemberHistory::justify(club(), row, "PEDIDO", "ANA", c.now), MemberHistory::Outcome::Done);
         QCOMPARE(MemberHistory::markError(club(), row), MemberHistory::Outcome::Unchanged);
         QCOMPARE(MemberHistory::cancelJustification(club(), row), MemberHistory::Outcome::Done);
-        QCOMPARE(text("SELECT JUSTIFICADO FROM CLB_SOCIOSALTER WHERE CAMPO = 22"), QStringLiteral("N"));
+        QCOMPARE(textOf("SELECT JUSTIFICADO FROM CLB_SOCIOSALTER WHERE CAMPO = 22"), QStringLiteral("N"));
 
         // The one-field window by type filter and number.
         QSqlQuery w = db::exec(club(), MemberHistory::fieldWindowSql(),
@@ -304,12 +305,12 @@ private slots:
 
         // Deleting the family row deletes its own history rows only.
         QVERIFY(MemberFile::deleteFamilyRow(club(), 3, "F", 1, QString()).ok);
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSALTER"), 3);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOSALTER"), 3);
     }
 
     void admissionDateAlignsSituationDates()
     {
-        addMember(6);
+        addRulesMember(6);
         addRow(6, "S", 1);
         addRow(6, "F", 1);
         addRow(6, "F", 2);
@@ -325,44 +326,44 @@ private slots:
         QCOMPARE(sit("S", 1), QStringLiteral("01/06/2020"));   // the own row always follows
         QCOMPARE(sit("F", 1), QStringLiteral("01/06/2020"));   // an earlier situation date moves up
         QCOMPARE(sit("F", 2), QStringLiteral("01/01/2024"));   // a later one stays
-        QCOMPARE(text("SELECT NEWVALOR FROM CLB_SOCIOSALTER WHERE CODIGO = 6 AND CAMPO = 12"), QStringLiteral("01/06/2020"));
+        QCOMPARE(textOf("SELECT NEWVALOR FROM CLB_SOCIOSALTER WHERE CODIGO = 6 AND CAMPO = 12"), QStringLiteral("01/06/2020"));
     }
 
     void editAtAnotherWorkstationIsNotOverwritten()
     {
-        addMember(4, "MARIA");
+        addRulesMember(4, "MARIA");
         const QVariantMap before = MemberFile::load(club(), 4);
         run("UPDATE CLB_SOCIOS SET NOMESOCIO = 'MARIA JOSE' WHERE CODIGO = 4");
         const auto r = MemberFile::update(club(), 4, before, {{"NOMESOCIO", "MARIA JOANA"}}, ctx());
         QVERIFY(!r.ok);
-        QCOMPARE(text("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 4"), QStringLiteral("MARIA JOSE"));
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSALTER"), 0);
+        QCOMPARE(textOf("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 4"), QStringLiteral("MARIA JOSE"));
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOSALTER"), 0);
         // A different column changed meanwhile is kept beside this edit.
         const QVariantMap before2 = MemberFile::load(club(), 4);
         run("UPDATE CLB_SOCIOS SET MORADA = 'RUA A' WHERE CODIGO = 4");
         QVERIFY(MemberFile::update(club(), 4, before2, {{"TELEFONE", "210000000"}}, ctx()).ok);
-        QCOMPARE(text("SELECT MORADA FROM CLB_SOCIOS WHERE CODIGO = 4"), QStringLiteral("RUA A"));
+        QCOMPARE(textOf("SELECT MORADA FROM CLB_SOCIOS WHERE CODIGO = 4"), QStringLiteral("RUA A"));
     }
 
     void familyRowAndNotesEditedAtAnotherWorkstation()
     {
-        addMember(6, "RUI");
+        addRulesMember(6, "RUI");
         addRow(6, "C", 1);
         const QVariantMap row = MemberFile::loadFamilyRow(club(), 6, "C", 1);
         run("UPDATE CLB_SOCIOSDET SET NOME = 'ANA MARIA' WHERE CODIGO = 6 AND TIPO = 'C' AND DETAIL = 1");
         QVERIFY(!MemberFile::saveFamilyRow(club(), 6, "C", 1, row, {{"NOME", "ANA RITA"}}, ctx()).ok);
-        QCOMPARE(text("SELECT NOME FROM CLB_SOCIOSDET WHERE CODIGO = 6 AND TIPO = 'C'"), QStringLiteral("ANA MARIA"));
+        QCOMPARE(textOf("SELECT NOME FROM CLB_SOCIOSDET WHERE CODIGO = 6 AND TIPO = 'C'"), QStringLiteral("ANA MARIA"));
         // Another column changed meanwhile is kept beside this edit.
         const QVariantMap row2 = MemberFile::loadFamilyRow(club(), 6, "C", 1);
         run("UPDATE CLB_SOCIOSDET SET PROFISSAO = 'MEDICA' WHERE CODIGO = 6 AND TIPO = 'C' AND DETAIL = 1");
         QVERIFY(MemberFile::saveFamilyRow(club(), 6, "C", 1, row2, {{"TELEMOVEL", "910000000"}}, ctx()).ok);
-        QCOMPARE(text("SELECT PROFISSAO FROM CLB_SOCIOSDET WHERE CODIGO = 6 AND TIPO = 'C'"), QStringLiteral("MEDICA"));
-        QCOMPARE(text("SELECT TELEMOVEL FROM CLB_SOCIOSDET WHERE CODIGO = 6 AND TIPO = 'C'"), QStringLiteral("910000000"));
+        QCOMPARE(textOf("SELECT PROFISSAO FROM CLB_SOCIOSDET WHERE CODIGO = 6 AND TIPO = 'C'"), QStringLiteral("MEDICA"));
+        QCOMPARE(textOf("SELECT TELEMOVEL FROM CLB_SOCIOSDET WHERE CODIGO = 6 AND TIPO = 'C'"), QStringLiteral("910000000"));
         // The member's notes (a memo column) are saved like the other columns.
         run("UPDATE CLB_SOCIOS SET OBSERVACOES = 'NOTA' WHERE CODIGO = 6");
         const QVariantMap member = MemberFile::load(club(), 6);
         QVERIFY(MemberFile::update(club(), 6, member, {{"OBSERVACOES", "NOTA NOVA"}}, ctx()).ok);
-        QCOMPARE(text("SELECT OBSERVACOES FROM CLB_SOCIOS WHERE CODIGO = 6"), QStringLiteral("NOTA NOVA"));
+        QCOMPARE(textOf("SELECT OBSERVACOES FROM CLB_SOCIOS WHERE CODIGO = 6"), QStringLiteral("NOTA NOVA"));
     }
 
     // ---- admission ----
@@ -375,11 +376,11 @@ private slots:
         const auto r = MemberFile::admit(club(), {{"NOMESOCIO", "NOVO"}, {"CATEGORIA", "EF"}, {"DATAADMISSAO", QDate(2026, 3, 10)}, {"TELEMOVEL", "91"}}, ctx());
         QVERIFY2(r.ok, qPrintable(r.message));
         QCOMPARE(r.codigo, 1);
-        QCOMPARE(text("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 1"), QStringLiteral("S"));
-        QCOMPARE(text("SELECT TELEMOVEL FROM CLB_SOCIOSDET WHERE CODIGO = 1 AND TIPO = 'S' AND DETAIL = 1"), QStringLiteral("91"));
+        QCOMPARE(textOf("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 1"), QStringLiteral("S"));
+        QCOMPARE(textOf("SELECT TELEMOVEL FROM CLB_SOCIOSDET WHERE CODIGO = 1 AND TIPO = 'S' AND DETAIL = 1"), QStringLiteral("91"));
         // Admitted 10 March: the instalment due 31 January (30 grace days) is left out.
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE SOCIONRO = 1 AND ANO = '2026'"), 1);
-        QCOMPARE(count("SELECT PREST_QUOTA FROM CLB_SOCIOSQUOTAS WHERE SOCIONRO = 1"), 2);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE SOCIONRO = 1 AND ANO = '2026'"), 1);
+        QCOMPARE(countOf("SELECT PREST_QUOTA FROM CLB_SOCIOSQUOTAS WHERE SOCIONRO = 1"), 2);
         QVERIFY(MemberFile::joiningFeeDue(club(), 1));
     }
 
@@ -390,9 +391,9 @@ private slots:
         const auto r = MemberFile::admit(club(), {{"NOMESOCIO", "NOVO"}, {"CATEGORIA", "EF"}, {"DATAADMISSAO", QDate(2026, 3, 10)}}, ctx());
         QVERIFY(!r.ok);
         QVERIFY(!r.message.isEmpty());
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS"), 0);
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSDET"), 0);
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOS"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOSDET"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS"), 0);
     }
 
     void admissionWithoutDuesParametersWarns()
@@ -400,32 +401,32 @@ private slots:
         const auto r = MemberFile::admit(club(), {{"NOMESOCIO", "NOVO"}, {"CATEGORIA", "EV"}, {"CAT_DTLIMITE", QDate(2027, 1, 1)}, {"DATAADMISSAO", QDate(2026, 3, 10)}}, ctx());
         QVERIFY(r.ok);
         QCOMPARE(r.warning, QStringLiteral("As Quotas não foram definidas ... <Enter>"));
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS"), 1);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOS"), 1);
         QVERIFY(!MemberFile::joiningFeeDue(club(), r.codigo));   // EV pays no joining fee
-        QVERIFY(!text("SELECT CAT_DTLIMITE FROM CLB_SOCIOS").isEmpty());   // EV has a limit
+        QVERIFY(!textOf("SELECT CAT_DTLIMITE FROM CLB_SOCIOS").isEmpty());   // EV has a limit
     }
 
     // ---- delete ----
 
     void deleteRefusedWithAccountDocuments()
     {
-        addMember(20);
+        addRulesMember(20);
         addRow(20, "S", 1);
         run("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, PENALIDADE, NOTACRED) VALUES (20, 'Quota', 202600001, 'N', 0)");
         const auto r = MemberFile::deleteMember(club(), 20, QString());
         QVERIFY(!r.ok);
         QVERIFY(!r.message.isEmpty());
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS"), 1);
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSDET"), 1);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOS"), 1);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOSDET"), 1);
     }
 
     void deleteIsComplete()
     {
         QTemporaryDir photos;
-        addMember(21);
+        addRulesMember(21);
         addRow(21, "S", 1);
         addRow(21, "F", 1);
-        addMember(22);
+        addRulesMember(22);
         addRow(22, "S", 1);
         run("UPDATE CLB_SOCIOSDET SET FOTO = '21S1.Jpg' WHERE CODIGO = 21 AND TIPO = 'S'");
         run("UPDATE CLB_SOCIOSDET SET FOTO = '../escape.Jpg' WHERE CODIGO = 21 AND TIPO = 'F'");
@@ -434,13 +435,13 @@ private slots:
         run("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, PROCESSADA) VALUES ('2026', 21, 1, 'N')");
         run("INSERT INTO CLB_SOCIOSALTER (CODIGO, DATA, DETAIL, TIPO) VALUES (21, '2026-01-01', 1, 'FC')");
         QVERIFY(MemberFile::deleteMember(club(), 21, photos.path()).ok);
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS WHERE CODIGO = 21"), 0);
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSDET WHERE CODIGO = 21"), 0);
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS"), 0);
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSALTER"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOS WHERE CODIGO = 21"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOSDET WHERE CODIGO = 21"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOSALTER"), 0);
         QVERIFY(!QFile::exists(photos.filePath("21S1.Jpg")));
         QVERIFY(QFile::exists(photos.filePath("22S1.Jpg")));
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSDET WHERE CODIGO = 22"), 1);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOSDET WHERE CODIGO = 22"), 1);
     }
 
     // ---- documents and photos ----
@@ -456,8 +457,8 @@ private slots:
     void pagesAreNumberedAndCopied()
     {
         QTemporaryDir docs, src;
-        addMember(30);
-        addMember(31);
+        addRulesMember(30);
+        addRulesMember(31);
         QVERIFY(MemberArchive::addSubject(club(), 30, "../../etc").ok);   // a subject is text, never a path
         QVERIFY(MemberArchive::addSubject(club(), 31, "../../etc").ok);
         QVERIFY(!MemberArchive::addSubject(club(), 30, "../../etc").ok);
@@ -491,7 +492,7 @@ private slots:
     void badFilesAndFoldersWriteNothing()
     {
         QTemporaryDir dir;
-        addMember(40);
+        addRulesMember(40);
         addRow(40, "S", 1);
         QVERIFY(MemberArchive::addSubject(club(), 40, "BI").ok);
         const QString missing = dir.filePath("nao-existe");
@@ -503,20 +504,20 @@ private slots:
         QVERIFY(r.message.contains(missing));
         r = MemberArchive::attachPage(club(), 40, "BI", QDate(2026, 1, 1), dir.filePath("none.txt"), dir.path());
         QVERIFY(!r.ok);
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSDOCSDET"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOSDOCSDET"), 0);
 
         r = MemberArchive::setPhoto(club(), 40, "S", 1, dir.filePath("notajpeg.Jpg"), dir.path());
         QVERIFY(!r.ok);
         r = MemberArchive::setPhoto(club(), 40, "S", 1, dir.filePath("foto.jpg"), missing);
         QVERIFY(!r.ok);
-        QCOMPARE(text("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = 40"), QString());
+        QCOMPARE(textOf("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = 40"), QString());
         QCOMPARE(MemberArchive::photoRefusal(5, dir.path()), QStringLiteral("Tem de ter mais de 6 anos"));
         QVERIFY(MemberArchive::photoRefusal(6, dir.path()).isEmpty());
         QCOMPARE(MemberArchive::photoRefusal(6, QString()), QStringLiteral("Ainda não indicou a localização do Arquivo ..."));
 
         r = MemberArchive::setPhoto(club(), 40, "S", 1, dir.filePath("foto.jpg"), dir.path());
         QVERIFY2(r.ok, qPrintable(r.message));
-        QCOMPARE(text("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = 40"), QStringLiteral("40S1.Jpg"));
+        QCOMPARE(textOf("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = 40"), QStringLiteral("40S1.Jpg"));
         // Never overwritten: a second photo needs the first removed.
         QVERIFY(!MemberArchive::setPhoto(club(), 40, "S", 1, dir.filePath("foto.jpg"), dir.path()).ok);
         QVERIFY(MemberArchive::removePhoto(dir.path(), "40S1.Jpg"));
@@ -528,13 +529,13 @@ private slots:
 
     void consultationList()
     {
-        addMember(1, "ANA");
+        addRulesMember(1, "ANA");
         addRow(1, "S", 1, "S", "ANA");
-        addMember(2, "BRUNO");
+        addRulesMember(2, "BRUNO");
         addRow(2, "S", 1, "S", "BRUNO", "SP");
         run("UPDATE CLB_SOCIOSDET SET DATASIT = :A, SIT_DTLIMITE = :B WHERE CODIGO = 2", {{":A", QDate(2026, 1, 1)}, {":B", QDate(2026, 12, 31)}});
         addRow(2, "F", 1, "S", "ANABELA");
-        addMember(3, "CARLA", "N");
+        addRulesMember(3, "CARLA", "N");
         const auto list = [](const ConsultationFilter &f) {
             QSqlQuery q = db::exec(club(), MemberConsultation::sql(f), MemberConsultation::params(f));
             QList<QPair<int, QString>> out;
@@ -642,9 +643,9 @@ private slots:
 
     void memberListsAndSuspension()
     {
-        addMember(1, "ZULMIRA");
-        addMember(2, "ALBERTO");
-        addMember(3, "ALBERTO");
+        addRulesMember(1, "ZULMIRA");
+        addRulesMember(2, "ALBERTO");
+        addRulesMember(3, "ALBERTO");
         const auto codes = [](const QString &sql, const db::Params &p = {}) {
             QSqlQuery q = db::exec(club(), sql, p);
             QList<int> out;
@@ -677,7 +678,7 @@ private slots:
 
     void memberSheetShowsUnknownNationality()
     {
-        addMember(50, "SOCIO");
+        addRulesMember(50, "SOCIO");
         addRow(50, "S", 1, "S", "SOCIO");
         addRow(50, "F", 1, "S", "FILHO SEM PAIS");
         addRow(50, "C", 1, "N", "EX CONJUGE");
@@ -694,5 +695,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMemberRules)
+RZ_TEST_GUILESS_MAIN(tst_member_rules, TstMemberRules)
 #include "tst_member_rules.moc"

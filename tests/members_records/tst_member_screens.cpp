@@ -545,6 +545,5 @@ private slots:
     }
 };
 
-RZ_TEST_CLASS(TstMemberScreens)
-RZ_TEST_CLASSES_MAIN
+RZ_TEST_CLASS(tst_member_screens, TstMemberScreens)
 #include "tst_member_screens.moc"

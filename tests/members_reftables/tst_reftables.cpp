@@ -15,15 +15,16 @@
 #include <QPushButton>
 #include <memory>
 
-#include "members/tables/screens/table_forms.h"
-#include "members/tables/screens/commands.h"
-#include "treasury/banks/screens/screens.h"
 #include "common/tables/screens/reference_table_print_order.h"
-#include "shell/screens/command_registry.h"
+#include "members/tables/screens/commands.h"
+#include "members/tables/screens/table_forms.h"
 #include "platform/core/i18n.h"
 #include "platform/report/report.h"
 #include "ref_test.h"
+#include "shell/screens/command_registry.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
+#include "treasury/banks/screens/screens.h"
 
 using namespace rz;
 using namespace rz::members;
@@ -445,5 +446,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstRefTables)
+RZ_TEST_MAIN(tst_reftables, TstRefTables)
 #include "tst_reftables.moc"

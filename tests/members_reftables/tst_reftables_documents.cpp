@@ -484,5 +484,5 @@ private slots:
     }
 };
 
-RZ_TEST_CLASS(TstRefTablesDocuments)
+RZ_TEST_CLASS(tst_reftables_tables, TstRefTablesDocuments)
 #include "tst_reftables_documents.moc"

@@ -500,6 +500,5 @@ private slots:
     }
 };
 
-RZ_TEST_CLASS(TstRefTablesTables)
-RZ_TEST_CLASSES_MAIN
+RZ_TEST_CLASS(tst_reftables_tables, TstRefTablesTables)
 #include "tst_reftables_tables.moc"

@@ -5,11 +5,12 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "members/records/rules/listings/suspended_report.h"
 #include "members/records/rules/events/suspension_letters.h"
 #include "members/records/rules/events/suspensions.h"
+#include "members/records/rules/listings/suspended_report.h"
 #include "platform/core/db.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -441,5 +442,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSuspensionRules)
+RZ_TEST_GUILESS_MAIN(tst_suspension_rules, TstSuspensionRules)
 #include "tst_suspension_rules.moc"

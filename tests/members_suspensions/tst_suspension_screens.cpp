@@ -9,15 +9,16 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "members/records/screens/listings/suspended_report.h"
 #include "members/records/screens/events/suspension_letters.h"
 #include "members/records/screens/events/suspensions.h"
+#include "members/records/screens/listings/suspended_report.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/desktop.h"
 #include "shell/rules/rights.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -251,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSuspensionScreens)
+RZ_TEST_MAIN(tst_suspension_screens, TstSuspensionScreens)
 #include "tst_suspension_screens.moc"

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/ui/batch.h"
+#include "tests/support/test_classes.h"
 
 using namespace rz;
 
@@ -116,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstBatch)
+RZ_TEST_MAIN(tst_batch, TstBatch)
 #include "tst_batch.moc"

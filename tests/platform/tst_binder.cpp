@@ -9,6 +9,7 @@
 #include "platform/ui/binder.h"
 #include "platform/ui/fields.h"
 #include "tests/support/locales.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -148,5 +149,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstBinder)
+RZ_TEST_MAIN(tst_binder, TstBinder)
 #include "tst_binder.moc"

@@ -8,6 +8,7 @@
 #include "platform/core/dataset_writer.h"
 #include "platform/core/i18n.h"
 #include "platform/ui/messages.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -740,5 +741,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDataset)
+RZ_TEST_GUILESS_MAIN(tst_dataset, TstDataset)
 #include "tst_dataset.moc"

@@ -9,12 +9,13 @@
 #include <QTest>
 #include <ctime>
 
-#include "platform/core/formats.h"
-#include "platform/core/dates.h"
 #include "platform/core/amounts.h"
+#include "platform/core/dates.h"
+#include "platform/core/formats.h"
 #include "platform/core/money.h"
 #include "platform/ui/fields.h"
 #include "tests/support/locales.h"
+#include "tests/support/test_classes.h"
 
 using namespace rz;
 
@@ -251,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFormats)
+RZ_TEST_MAIN(tst_formats, TstFormats)
 #include "tst_formats.moc"

@@ -8,6 +8,7 @@
 
 #include "platform/core/dataset.h"
 #include "platform/ui/readonly_grid.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -118,5 +119,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstGridEnds)
+RZ_TEST_MAIN(tst_grid_ends, TstGridEnds)
 #include "tst_grid_ends.moc"

@@ -7,6 +7,7 @@
 #include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "tests/support/decimal_reference.h"
+#include "tests/support/test_classes.h"
 
 using namespace rz;
 
@@ -206,5 +207,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMoney)
+RZ_TEST_GUILESS_MAIN(tst_money, TstMoney)
 #include "tst_money.moc"

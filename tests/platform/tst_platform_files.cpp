@@ -16,6 +16,7 @@
 #include "platform/core/settings.h"
 #include "platform/core/spool.h"
 #include "platform/core/workstation.h"
+#include "tests/support/test_classes.h"
 
 using namespace rz;
 
@@ -463,5 +464,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPlatformFiles)
+RZ_TEST_GUILESS_MAIN(tst_platform_files, TstPlatformFiles)
 #include "tst_platform_files.moc"

@@ -25,6 +25,7 @@
 #include "platform/ui/screen.h"
 #include "tests/support/keys.h"
 #include "tests/support/real_boxes.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -731,5 +732,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstScreen)
+RZ_TEST_MAIN(tst_screen, TstScreen)
 #include "tst_screen.moc"

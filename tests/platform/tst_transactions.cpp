@@ -16,16 +16,17 @@
 #include <optional>
 #include <sqlite3.h>
 
-#include "platform/core/db.h"
 #include "platform/core/cursor_rows.h"
+#include "platform/core/db.h"
 #include "platform/core/money.h"
-#include "platform/core/sql_values.h"
+#include "platform/core/progress.h"
 #include "platform/core/retry.h"
 #include "platform/core/search.h"
 #include "platform/core/snapshot.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/sqlite_rows.h"
 #include "platform/core/statement_watch.h"
-#include "platform/core/progress.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -784,5 +785,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstTransactions)
+RZ_TEST_GUILESS_MAIN(tst_transactions, TstTransactions)
 #include "tst_transactions.moc"

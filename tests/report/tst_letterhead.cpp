@@ -8,6 +8,7 @@
 #include "platform/report/letterhead.h"
 #include "platform/report/report.h"
 #include "shell/rules/letterhead_texts.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -449,5 +450,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLetterhead)
+RZ_TEST_MAIN(tst_letterhead, TstLetterhead)
 #include "tst_letterhead.moc"

@@ -467,6 +467,5 @@ private slots:
     }
 };
 
-RZ_TEST_CLASS(TstReport)
-RZ_TEST_CLASSES_MAIN
+RZ_TEST_CLASS(tst_report, TstReport)
 #include "tst_report.moc"

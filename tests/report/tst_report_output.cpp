@@ -402,5 +402,5 @@ private slots:
     }
 };
 
-RZ_TEST_CLASS(TstReportOutput)
+RZ_TEST_CLASS(tst_report, TstReportOutput)
 #include "tst_report_output.moc"

@@ -12,6 +12,7 @@
 #include "shell/rules/schema/ddl.h"
 #include "shell/rules/schema/indexes.h"
 #include "shell/rules/schema/ladder.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -217,5 +218,5 @@ void TstIndexes::queriesUseThem()
     QVERIFY2(plan.contains(index, Qt::CaseInsensitive), qPrintable(plan));
 }
 
-QTEST_GUILESS_MAIN(TstIndexes)
+RZ_TEST_GUILESS_MAIN(tst_indexes, TstIndexes)
 #include "tst_indexes.moc"

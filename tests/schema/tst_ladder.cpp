@@ -12,6 +12,7 @@
 #include "shell/rules/schema/ladder.h"
 #include "shell/rules/schema/steps.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -488,5 +489,5 @@ void TstLadder::failedStepKeepsVersionAndResumes()
     QVERIFY(columnsOf(club(), "CLB_SOCIOS_OS").contains("TIPO"));
 }
 
-QTEST_GUILESS_MAIN(TstLadder)
+RZ_TEST_GUILESS_MAIN(tst_ladder, TstLadder)
 #include "tst_ladder.moc"

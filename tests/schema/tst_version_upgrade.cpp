@@ -12,6 +12,7 @@
 #include "shell/rules/backup.h"
 #include "shell/rules/schema/ladder.h"
 #include "shell/screens/version_upgrade.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -96,5 +97,5 @@ void TstVersionUpgrade::refusedAndFailedAreReported()
     QCOMPARE(schema::storedVersion(), QStringLiteral("01.028"));
 }
 
-QTEST_MAIN(TstVersionUpgrade)
+RZ_TEST_MAIN(tst_version_upgrade, TstVersionUpgrade)
 #include "tst_version_upgrade.moc"

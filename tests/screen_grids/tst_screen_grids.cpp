@@ -31,10 +31,10 @@
 #include <QTreeView>
 #include <memory>
 
-#include "commercial/sales/screens/saft/saft_commands.h"
-#include "commercial/sales/screens/notices/notice_commands.h"
-#include "commercial/sales/screens/notes/note_commands.h"
 #include "commercial/sales/screens/documents/sales_commands.h"
+#include "commercial/sales/screens/notes/note_commands.h"
+#include "commercial/sales/screens/notices/notice_commands.h"
+#include "commercial/sales/screens/saft/saft_commands.h"
 #include "commercial/tables/screens/commands.h"
 #include "common/tables/screens/reference_table_screen.h"
 #include "members/accounts/rules/documents/documents.h"
@@ -52,18 +52,6 @@
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/screen.h"
-#include "treasury/accounts/screens/commands.h"
-#include "treasury/accounts/screens/reports/consultation_commands.h"
-#include "treasury/accounts/screens/reports/report_commands.h"
-#include "treasury/accounts/screens/parameters/parameter_commands.h"
-#include "treasury/accounts/screens/print_commands.h"
-#include "treasury/accounts/screens/registers/register_commands.h"
-#include "treasury/accounts/screens/cheques_letters/cheque_letter_commands.h"
-#include "treasury/accounts/screens/receipts/receipt_commands.h"
-#include "treasury/accounts/screens/advices/advice_commands.h"
-#include "treasury/advances/screens/advance_commands.h"
-#include "treasury/advances/screens/advance_print_commands.h"
-#include "treasury/advances/screens/conciliation_commands.h"
 #include "shell/rules/catalogue.h"
 #include "shell/rules/data_modules.h"
 #include "shell/rules/menu_entries.h"
@@ -72,9 +60,22 @@
 #include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tools/users/screens/grants_screen.h"
 #include "tools/users/screens/users.h"
+#include "treasury/accounts/screens/advices/advice_commands.h"
+#include "treasury/accounts/screens/cheques_letters/cheque_letter_commands.h"
+#include "treasury/accounts/screens/commands.h"
+#include "treasury/accounts/screens/parameters/parameter_commands.h"
+#include "treasury/accounts/screens/print_commands.h"
+#include "treasury/accounts/screens/receipts/receipt_commands.h"
+#include "treasury/accounts/screens/registers/register_commands.h"
+#include "treasury/accounts/screens/reports/consultation_commands.h"
+#include "treasury/accounts/screens/reports/report_commands.h"
+#include "treasury/advances/screens/advance_commands.h"
+#include "treasury/advances/screens/advance_print_commands.h"
+#include "treasury/advances/screens/conciliation_commands.h"
 #include "treasury/banks/screens/screens.h"
 
 using namespace rz;
@@ -794,5 +795,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstScreenGrids)
+RZ_TEST_MAIN(tst_screen_grids, TstScreenGrids)
 #include "tst_screen_grids.moc"

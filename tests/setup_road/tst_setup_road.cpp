@@ -25,11 +25,12 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
-#include "treasury/banks/rules/bank_tables.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
+#include "treasury/banks/rules/bank_tables.h"
 
 using namespace rz;
 
@@ -262,5 +263,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSetupRoad)
+RZ_TEST_MAIN(tst_setup_road, TstSetupRoad)
 #include "tst_setup_road.moc"

@@ -9,6 +9,7 @@
 
 #include "platform/core/db.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -116,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStockSetup)
+RZ_TEST_MAIN(tst_stock_setup, TstStockSetup)
 #include "tst_stock_setup.moc"

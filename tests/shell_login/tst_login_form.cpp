@@ -14,6 +14,8 @@
 #include "fixtures.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
+#include "platform/report/letterhead.h"
+#include "platform/report/report.h"
 #include "shell/rules/company.h"
 #include "shell/rules/data_modules.h"
 #include "shell/rules/login.h"
@@ -23,9 +25,8 @@
 #include "shell/screens/company_print.h"
 #include "shell/screens/login_form.h"
 #include "shell/screens/password_change.h"
-#include "platform/report/letterhead.h"
-#include "platform/report/report.h"
 #include "tests/support/keys.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -842,5 +843,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLoginForm)
+RZ_TEST_MAIN(tst_login_form, TstLoginForm)
 #include "tst_login_form.moc"

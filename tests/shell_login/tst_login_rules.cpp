@@ -14,6 +14,7 @@
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/ladder.h"
 #include "shell/rules/startup.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -409,5 +410,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstLoginRules)
+RZ_TEST_GUILESS_MAIN(tst_login_rules, TstLoginRules)
 #include "tst_login_rules.moc"

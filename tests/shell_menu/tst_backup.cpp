@@ -14,6 +14,7 @@
 #include "shell/rules/backup.h"
 #include "shell/rules/catalogue.h"
 #include "shell/screens/database_backup.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -376,5 +377,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstBackup)
+RZ_TEST_MAIN(tst_backup, TstBackup)
 #include "tst_backup.moc"

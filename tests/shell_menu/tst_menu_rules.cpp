@@ -13,6 +13,7 @@
 #include "shell/rules/menu_entries.h"
 #include "shell/rules/menu_session.h"
 #include "shell/rules/rights.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -355,5 +356,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMenuRules)
+RZ_TEST_MAIN(tst_menu_rules, TstMenuRules)
 #include "tst_menu_rules.moc"

@@ -19,7 +19,6 @@
 #include <QTest>
 
 #include "menu_fixture.h"
-#include "shell/rules/schema/ladder.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
@@ -27,10 +26,12 @@
 #include "shell/rules/menu_entries.h"
 #include "shell/rules/menu_session.h"
 #include "shell/rules/rights.h"
+#include "shell/rules/schema/ladder.h"
 #include "shell/screens/command_registry.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/rights_ui.h"
 #include "tests/support/keys.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -525,5 +526,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMenuScreen)
+RZ_TEST_MAIN(tst_menu_screen, TstMenuScreen)
 #include "tst_menu_screen.moc"

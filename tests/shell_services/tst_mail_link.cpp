@@ -5,6 +5,7 @@
 
 #include "platform/ui/desktop.h"
 #include "shell/screens/mail_link.h"
+#include "tests/support/test_classes.h"
 
 using rz::shell::TMailit;
 using rz::ui::Desktop;
@@ -131,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMailit)
+RZ_TEST_MAIN(tst_mail_link, TstMailit)
 #include "tst_mail_link.moc"

@@ -12,6 +12,7 @@
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/desktop.h"
 #include "shell/screens/spreadsheet_export.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "xlsx_reader.h"
 
@@ -302,5 +303,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSpreadsheetExport)
+RZ_TEST_MAIN(tst_spreadsheet_export, TstSpreadsheetExport)
 #include "tst_spreadsheet_export.moc"

@@ -14,6 +14,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/i18n.h"
 #include "shell/screens/update_error_form.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -382,5 +383,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstUpdateErrorForm)
+RZ_TEST_MAIN(tst_update_error_form, TstUpdateErrorForm)
 #include "tst_update_error_form.moc"

@@ -4,6 +4,8 @@
 #include <QMetaMethod>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,10 +13,15 @@
 namespace rz::test {
 namespace {
 
-std::map<std::string, TestClassFactory> &registry()
+struct Program {
+    bool gui = false;
+    std::map<std::string, TestClassFactory> classes;   // by name: the same order every run
+};
+
+std::map<std::string, Program> &registry()
 {
-    static std::map<std::string, TestClassFactory> classes;   // by name: the same order every run
-    return classes;
+    static std::map<std::string, Program> programs;
+    return programs;
 }
 
 // QTest's options that take a value: the value is not a test function's name.
@@ -38,16 +45,28 @@ bool hasTestFunction(const QObject &object, const QByteArray &name)
 
 } // namespace
 
-int registerTestClass(const char *name, TestClassFactory make)
+int registerTestClass(const char *program, const char *name, bool gui, TestClassFactory make)
 {
-    registry().emplace(name, std::move(make));
-    return int(registry().size());
+    Program &p = registry()[program];
+    p.gui = p.gui || gui;
+    p.classes.emplace(name, std::move(make));
+    return int(p.classes.size());
 }
 
-int runTestClasses(int argc, char **argv)
+QString programPath()
 {
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QCoreApplication::applicationName();
+}
+
+namespace {
+
+// The classes of one program, run in the application made for them.
+int runClasses(const std::map<std::string, TestClassFactory> &classes, int argc, char **argv)
+{
+    if (classes.size() == 1) {
+        const std::unique_ptr<QObject> object = classes.begin()->second();
+        return QTest::qExec(object.get(), argc, argv);
+    }
     QList<QByteArray> options, functions;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
@@ -61,7 +80,7 @@ int runTestClasses(int argc, char **argv)
     }
     int failed = 0;
     bool ranAny = false;
-    for (const auto &[name, make] : registry()) {
+    for (const auto &[name, make] : classes) {
         const std::unique_ptr<QObject> object = make();
         QList<QByteArray> args{QByteArray(argv[0])};
         args += options;
@@ -81,6 +100,28 @@ int runTestClasses(int argc, char **argv)
         return 1;
     }
     return failed;
+}
+
+} // namespace
+
+int runTestProgram(int argc, char **argv)
+{
+    const char *slash = std::strrchr(argv[0], '/');
+    const std::string name = slash ? slash + 1 : argv[0];
+    const auto it = registry().find(name);
+    if (it == registry().end()) {
+        std::fprintf(stderr, "%s: no such test program here; start it by one of these names:\n", name.c_str());
+        for (const auto &[program, p] : registry())
+            std::fprintf(stderr, "  %s\n", program.c_str());
+        return 2;
+    }
+    if (!it->second.gui) {
+        QCoreApplication app(argc, argv);
+        return runClasses(it->second.classes, argc, argv);
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    return runClasses(it->second.classes, argc, argv);
 }
 
 } // namespace rz::test

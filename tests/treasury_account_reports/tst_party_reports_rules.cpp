@@ -7,6 +7,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/ageing/ageing_analysis.h"
@@ -459,5 +460,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPartyReportsRules)
+RZ_TEST_GUILESS_MAIN(tst_party_reports_rules, TstPartyReportsRules)
 #include "tst_party_reports_rules.moc"

@@ -18,18 +18,19 @@
 #include "commercial/tables/rules/articles.h"
 #include "common/accounts/screens/account_report_helpers.h"
 #include "platform/core/dataset.h"
-#include "platform/core/db.h"
 #include "platform/core/dates.h"
+#include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
-#include "treasury/accounts/screens/reports/account_detail.h"
-#include "treasury/accounts/screens/reports/account_statements.h"
 #include "treasury/accounts/screens/ageing/ageing_analysis.h"
 #include "treasury/accounts/screens/ageing/ageing_maps.h"
+#include "treasury/accounts/screens/reports/account_detail.h"
+#include "treasury/accounts/screens/reports/account_statements.h"
 #include "treasury/accounts/screens/reports/all_customers.h"
 #include "treasury/accounts/screens/reports/deposit_lists.h"
 
@@ -39,7 +40,7 @@ using rz::report::Document;
 
 namespace {
 
-const QDate kToday(2026, 12, 14);
+const QDate kScreenToday(2026, 12, 14);
 
 using rz::test::run;
 
@@ -63,7 +64,7 @@ std::unique_ptr<S> open()
     return s;
 }
 
-void cdoc(int cli, int docnro, const QString &debcre, double valdoc, double open, const QDate &emi, const QDate &venc,
+void screenDoc(int cli, int docnro, const QString &debcre, double valdoc, double open, const QDate &emi, const QDate &venc,
           const QString &totpag = QStringLiteral("N"))
 {
     run("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, CNTSIGLA, DATEMI, DATVENC, CNDPGT, VALDOC, VALAPAGAR_N, TOTPAG, DEBCRE) "
@@ -72,7 +73,7 @@ void cdoc(int cli, int docnro, const QString &debcre, double valdoc, double open
          {":VD", valdoc}, {":A", open}, {":P", totpag}, {":D", debcre}});
 }
 
-void ageing(int codigo, const QVector<double> &eight)
+void screenAgeing(int codigo, const QVector<double> &eight)
 {
     run("INSERT INTO CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
         "VALUES (:C, :A0, :A1, :A2, :A3, :A4, :A5, :A6, :A7)",
@@ -119,16 +120,16 @@ class TstPartyReportsScreens : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        dbs = std::make_unique<test::TestDatabases>(true, kScreenToday);
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
-        session::setDataTrabalho(kToday);
+        session::setDataTrabalho(kScreenToday);
     }
 
     void init()
     {
         dbs->recreate();
-        session::setDataTrabalho(kToday);
+        session::setDataTrabalho(kScreenToday);
         db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
         for (const char *p : {"Extracto de C/Corrente", "Mapa de Saldos p/Idades", "Analise de Saldos por Idades", "Relacao de Depositos",
                               "Consulta C/Corrente, todos Clientes"})
@@ -152,10 +153,10 @@ private slots:
         test::ScriptedMessages msgs;
         Previews previews;
         const QDate today = QDate::currentDate();
-        cdoc(1, 1, "D", 100, 100, kToday, today.addDays(3));
-        cdoc(1, 2, "D", 40, 0, kToday, today.addDays(-1), "S");
+        screenDoc(1, 1, "D", 100, 100, kScreenToday, today.addDays(3));
+        screenDoc(1, 2, "D", 40, 0, kScreenToday, today.addDays(-1), "S");
         run("INSERT INTO CLICOBDET (CLIENTE, TIPDOC, SERIE, DOCNRO, DETAIL, CNTLIQSIGLA, DOCLIQ, DATPAG, VALPAG, RECIBONRO) "
-            "VALUES (1, 1, 1, 2, 1, 'CHQ', '777', :P, 40, 31)", {{":P", kToday}});
+            "VALUES (1, 1, 1, 2, 1, 'CHQ', '777', :P, 40, 31)", {{":P", kScreenToday}});
         auto s = open<CustomerStatementsScreen>();
         QVERIFY(s->printButton()->isVisible());
         s->venc1()->setText(QStringLiteral("01/01/2000"));
@@ -176,7 +177,7 @@ private slots:
         QVERIFY(h.hasText(0, QStringLiteral("31")));
         QCOMPARE(h.findText(0, QStringLiteral("0,00")).size() >= 1, true);   // the settled document's open amount
 
-        s->emi1()->setText(formatData(kToday.addDays(1)));
+        s->emi1()->setText(formatData(kScreenToday.addDays(1)));
         QVERIFY(!s->print());
         QCOMPARE(previews.docs.size(), 2);
         QCOMPARE(msgs.script.last(), QStringLiteral("Erro na introdução de Datas ..."));
@@ -188,16 +189,16 @@ private slots:
     {
         test::ScriptedMessages msgs;
         Previews previews;
-        cdoc(1, 5, "D", 100, 0, kToday, kToday.addDays(30), "S");
-        cdoc(1, 6, "D", 50, 0, kToday, kToday.addDays(30), "S");
-        cdoc(1, 4, "D", 70, 70, kToday.addDays(-20), kToday.addDays(30));
+        screenDoc(1, 5, "D", 100, 0, kScreenToday, kScreenToday.addDays(30), "S");
+        screenDoc(1, 6, "D", 50, 0, kScreenToday, kScreenToday.addDays(30), "S");
+        screenDoc(1, 4, "D", 70, 70, kScreenToday.addDays(-20), kScreenToday.addDays(30));
         for (int n : {5, 6})
             run("INSERT INTO CLICOBDET (CLIENTE, TIPDOC, SERIE, DOCNRO, DETAIL, DATPAG, VALPAG, VALDESC, RECIBONRO) VALUES (1, 1, 1, :N, 1, :P, :V, 0, 12)",
-                {{":N", n}, {":P", kToday}, {":V", n == 5 ? 100 : 50}});
-        run("INSERT INTO CLICOBREC (RECIBO, CLIENTE, DATEMI, VALTOT) VALUES (12, 1, :E, 150)", {{":E", kToday}});
+                {{":N", n}, {":P", kScreenToday}, {":V", n == 5 ? 100 : 50}});
+        run("INSERT INTO CLICOBREC (RECIBO, CLIENTE, DATEMI, VALTOT) VALUES (12, 1, :E, 150)", {{":E", kScreenToday}});
         auto s = open<CustomerStatementsScreen>();
         s->findChild<QRadioButton *>(QStringLiteral("RadContabilidade"))->setChecked(true);
-        s->venc2()->setText(formatData(kToday.addDays(60)));
+        s->venc2()->setText(formatData(kScreenToday.addDays(60)));
         QVERIFY(s->checkField(s->venc2()));
         QVERIFY(s->print());
         QCOMPARE(previews.docs.size(), 1);
@@ -214,8 +215,8 @@ private slots:
     {
         test::ScriptedMessages msgs;
         Previews previews;
-        ageing(1, {50, 0, 0, 0, 0, 0, -50, 0});
-        ageing(2, {10, 20, 0, 0, 0, 0, 0, 5});
+        screenAgeing(1, {50, 0, 0, 0, 0, 0, -50, 0});
+        screenAgeing(2, {10, 20, 0, 0, 0, 0, 0, 5});
         auto s = open<CustomerAgeingMapScreen>();
         QVERIFY(s->printButton()->isVisible());
         QCOMPARE(s->parties()->rowCount(), 3);
@@ -253,9 +254,9 @@ private slots:
     void ageingAnalysisFigures()
     {
         test::ScriptedMessages msgs;
-        ageing(1, {100, 0, 0, 0, 0, 0, 30, 0});
-        ageing(2, {-100, 0, 0, 0, 0, 0, 0, 0});
-        cdoc(1, 1, "D", 30, 30, kToday.addDays(-300), kToday.addDays(-200));
+        screenAgeing(1, {100, 0, 0, 0, 0, 0, 30, 0});
+        screenAgeing(2, {-100, 0, 0, 0, 0, 0, 0, 0});
+        screenDoc(1, 1, "D", 30, 30, kScreenToday.addDays(-300), kScreenToday.addDays(-200));
         auto s = open<CustomerAgeingAnalysisScreen>();
         QVERIFY(s->beginButton()->isVisible());
         s->begin();
@@ -284,9 +285,9 @@ private slots:
     void allCustomersList()
     {
         test::ScriptedMessages msgs;
-        cdoc(1, 1, "D", 80, 80, kToday.addDays(-40), kToday.addDays(-10));
-        cdoc(2, 2, "D", 20, 20, kToday, kToday.addDays(10));
-        cdoc(2, 3, "D", 20, 20, kToday, kToday.addDays(10));
+        screenDoc(1, 1, "D", 80, 80, kScreenToday.addDays(-40), kScreenToday.addDays(-10));
+        screenDoc(2, 2, "D", 20, 20, kScreenToday, kScreenToday.addDays(10));
+        screenDoc(2, 3, "D", 20, 20, kScreenToday, kScreenToday.addDays(10));
         run("UPDATE CLICOBMAS SET TIPDOC = 3, CNTSIGLA = 'ND' WHERE DOCNRO = 3");
         run("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, ARTIGO, DESIGNACAO, QUANTID, PRECOVENDA, VAL_VENDA) VALUES "
             "('1', 1, 3, 1, 'A1', 'Taça', 1, 20, 20), ('1', 1, 1, 1, 'A2', 'Copo', 4, 20, 80)");
@@ -317,7 +318,7 @@ private slots:
     void allCustomersListStopped()
     {
         test::ScriptedMessages msgs;
-        cdoc(1, 1, "D", 80, 80, kToday.addDays(-40), kToday.addDays(-10));
+        screenDoc(1, 1, "D", 80, 80, kScreenToday.addDays(-40), kScreenToday.addDays(-10));
         test::GaugeUnderTest gauge;
         gauge.pressStopAtFirstTurn(QStringLiteral("TGTSF032"));
         AllCustomersScreen s;
@@ -338,9 +339,9 @@ private slots:
         run("INSERT INTO BANCOS (CODIGO, NOME) VALUES (1, 'Banco Um'), (2, 'Banco Dois'), (3, 'Banco Sem Depositos')");
         run("INSERT INTO BANCOSSALDOS (CODIGO, CLASSIF, NIB) VALUES (1, '0', '003500001234')");
         run("INSERT INTO TESDEPOSITOSMAS (BANCO, DATDEP, DEPNRO, BANCONOME, VALOR) VALUES (1, :D, 1, 'Um', 120.5), (1, :D, 2, 'Um', 10), "
-            "(2, :D, 1, 'Dois', 44)", {{":D", kToday}});
+            "(2, :D, 1, 'Dois', 44)", {{":D", kScreenToday}});
         run("INSERT INTO TESDEPOSITOSDET (BANCO, DATDEP, DEPNRO, TIPDOCLIQ, CHEQUENRO, RECIBO, VALOR, TIPDOCLIQDESC, CLINRO, ORIGEM, LINHA) "
-            "VALUES (1, :D, 1, 1, 'CH-991', 7, 120.5, 'Cheque', 1, 'C', 1)", {{":D", kToday}});
+            "VALUES (1, :D, 1, 1, 'CH-991', 7, 120.5, 'Cheque', 1, 'C', 1)", {{":D", kScreenToday}});
         auto s = open<DepositListsScreen>();
         QVERIFY(s->findChild<QPushButton *>(QStringLiteral("BotRelDep"))->isVisible());
         s->bank2()->setText(QStringLiteral("999999"));
@@ -358,12 +359,12 @@ private slots:
         s->printSlips();
         QVERIFY(previews.docs.last().hasText(0, QStringLiteral("003500001234")));
 
-        s->date2()->setText(formatData(kToday.addDays(-1)));
+        s->date2()->setText(formatData(kScreenToday.addDays(-1)));
         s->checkField(s->date2());
         QCOMPARE(msgs.script.last(), QStringLiteral("Limite de Datas Inválido"));
-        QCOMPARE(s->selection().date2, kToday);
+        QCOMPARE(s->selection().date2, kScreenToday);
     }
 };
 
-QTEST_MAIN(TstPartyReportsScreens)
+RZ_TEST_MAIN(tst_party_reports_screens, TstPartyReportsScreens)
 #include "tst_party_reports_screens.moc"

@@ -10,6 +10,7 @@
 #include "shell/rules/rights.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/screens/ageing/ageing_update.h"
 
@@ -146,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAgeingUpdateScreen)
+RZ_TEST_MAIN(tst_ageing_update_screen, TstAgeingUpdateScreen)
 #include "tst_ageing_update_screen.moc"

@@ -11,6 +11,7 @@
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/settlement/documents.h"
@@ -20,7 +21,7 @@ using namespace rz::treasury::accounts;
 
 namespace {
 
-const QDate kToday(2026, 12, 14);
+const QDate kAgeingToday(2026, 12, 14);
 
 using rz::test::club;
 using rz::test::run;
@@ -28,7 +29,7 @@ using rz::test::val;
 
 // A document due `dueInDays` from the working date; NRDIAS 777 and a wrong open amount show
 // whether a rebuild rewrote them.
-struct Doc {
+struct AgeingDoc {
     Side side;
     int entity;
     int tipdoc;
@@ -36,26 +37,26 @@ struct Doc {
     const char *debcre;
     double valdoc;
     int dueInDays;
-    QDate datemi = kToday.addDays(-200);
+    QDate datemi = kAgeingToday.addDays(-200);
     int serie = 1;
 };
 
-void put(const Doc &d)
+void put(const AgeingDoc &d)
 {
     if (d.side == Side::Customer)
         run(QStringLiteral("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, DATEMI, CNTSIGLA, DATVENC, VALDOC, VALAPAGAR_N, TOTPAG, "
                            "DEBCRE, NROPAG, NRDIAS, PREDAT) VALUES (:E, :T, :S, :N, :DE, 'DOC', :V, :X, :X2, 'N', :D, 0, 777, 'N')"),
-            {{":E", d.entity}, {":T", d.tipdoc}, {":S", d.serie}, {":N", d.docnro}, {":DE", d.datemi}, {":V", kToday.addDays(d.dueInDays)},
+            {{":E", d.entity}, {":T", d.tipdoc}, {":S", d.serie}, {":N", d.docnro}, {":DE", d.datemi}, {":V", kAgeingToday.addDays(d.dueInDays)},
              {":X", d.valdoc}, {":X2", d.valdoc}, {":D", QString::fromLatin1(d.debcre)}});
     else
         run(QStringLiteral("INSERT INTO FRNCOBMAS (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, CNTSIGLA, DATVENC, VALDOC, VALAPAGAR_N, TOTPAG, "
                            "DEBCRE, NROPAG, NRDIAS, PREDAT) VALUES (:E, :T, :N, :DE, 'DOC', :V, :X, :X2, 'N', :D, 0, 777, 'N')"),
-            {{":E", d.entity}, {":T", d.tipdoc}, {":N", d.docnro}, {":DE", d.datemi}, {":V", kToday.addDays(d.dueInDays)},
+            {{":E", d.entity}, {":T", d.tipdoc}, {":N", d.docnro}, {":DE", d.datemi}, {":V", kAgeingToday.addDays(d.dueInDays)},
              {":X", d.valdoc}, {":X2", d.valdoc}, {":D", QString::fromLatin1(d.debcre)}});
 }
 
 // A settlement line; `valdesc` invalid for NULL.
-void line(const Doc &d, int detail, double valpag, const QVariant &valdesc)
+void line(const AgeingDoc &d, int detail, double valpag, const QVariant &valdesc)
 {
     const QVariant desc = valdesc.isValid() ? valdesc : QVariant(QMetaType::fromType<double>());
     if (d.side == Side::Customer)
@@ -70,7 +71,7 @@ void line(const Doc &d, int detail, double valpag, const QVariant &valdesc)
 // A customer receipt or supplier advice with its form of payment and maturity.
 void receipt(Side side, int number, int entity, const char *tipopag, int maturesInDays, double valtot)
 {
-    const db::Params p = {{":R", number}, {":E", entity}, {":T", QString::fromLatin1(tipopag)}, {":V", kToday.addDays(maturesInDays)},
+    const db::Params p = {{":R", number}, {":E", entity}, {":T", QString::fromLatin1(tipopag)}, {":V", kAgeingToday.addDays(maturesInDays)},
                           {":X", valtot}};
     if (side == Side::Customer)
         run(QStringLiteral("INSERT INTO CLICOBREC (RECIBO, CLIENTE, DATEMI, TIPOPAG, DATVENCLIQ, VALTOT, TIPOREC) VALUES (:R, :E, :V, :T, :V, :X, 'N')"), p);
@@ -101,7 +102,7 @@ QString ageingText(Side side, int entity)
     return out.isEmpty() ? QStringLiteral("zero") : out.join(QLatin1Char(' '));
 }
 
-double open(Side side, int entity, int docnro)
+double openAmount(Side side, int entity, int docnro)
 {
     return val(QStringLiteral("SELECT VALAPAGAR_N FROM %1 WHERE %2 = :E AND DOCNRO = :N").arg(tables(side).documents, tables(side).entity),
                {{":E", entity}, {":N", docnro}})
@@ -137,7 +138,7 @@ class TstCurrentAccountAgeing : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        dbs = std::make_unique<test::TestDatabases>(true, kAgeingToday);
         schema::ensureIndexes();
     }
     void init()
@@ -145,7 +146,7 @@ private slots:
         for (const char *t : {"CLICOBMAS", "CLICOBDET", "CLICOBREC", "CLIVALCOB", "FRNCOBMAS", "FRNCOBDET", "FRNAVISOPAG", "FRNVALCOB",
                               "CCDOCPARAM", "FCDOCPARAM", "CNDPGT", "CLIENTES", "FORNECEDORES"})
             run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
-        session::setDataTrabalho(kToday);
+        session::setDataTrabalho(kAgeingToday);
     }
 
     // Every limit of the buckets through the set-based rebuild, one customer per day count: the
@@ -168,11 +169,11 @@ private slots:
         QFETCH(QString, bucket);
         put({Side::Customer, 1, 10, 1, "D", 100, -days});
         put({Side::Supplier, 1, 10, 1, "C", 100, -days});
-        rebuildAll(club(), kToday);
+        rebuildAll(club(), kAgeingToday);
         QCOMPARE(ageingText(Side::Customer, 1), bucket + QStringLiteral("=100"));
         QCOMPARE(ageingText(Side::Supplier, 1), bucket + QStringLiteral("=100"));
         QCOMPARE(val("SELECT NRDIAS FROM CLICOBMAS").toInt(), days);
-        QCOMPARE(bucketOf(daysOverdue(kToday.addDays(-days), kToday)), bucketOf(days));
+        QCOMPARE(bucketOf(daysOverdue(kAgeingToday.addDays(-days), kAgeingToday)), bucketOf(days));
     }
 
     // Signs by side: a customer's credit lowers his bucket, a supplier's credit raises it, a
@@ -189,7 +190,7 @@ private slots:
         put({Side::Supplier, 2, 20, 4, "C", 80, -1});
         line({Side::Supplier, 2, 20, 4, "C", 80, -1}, 1, 80, QVariant());
         run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (9, 'Sem movimentos', 'SM', 1)");
-        rebuildAll(club(), kToday);
+        rebuildAll(club(), kAgeingToday);
         QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("DEB30=150"));
         QCOMPARE(ageingText(Side::Customer, 2), QStringLiteral("DEB0=-100"));
         QCOMPARE(ageingText(Side::Customer, 9), QStringLiteral("zero"));
@@ -205,12 +206,12 @@ private slots:
     // number repeated on another issue date keeps its own lines.
     void openAmountsFromLines()
     {
-        const Doc c1{Side::Customer, 1, 10, 1, "D", 100, -3};
-        const Doc c2{Side::Customer, 1, 10, 2, "D", 100, -3};
-        const Doc c2b{Side::Customer, 1, 10, 2, "D", 100, -3, kToday.addDays(-200), 2};
-        const Doc s1{Side::Supplier, 1, 20, 7, "C", 100, -3, kToday.addDays(-10)};
-        const Doc s1b{Side::Supplier, 1, 20, 7, "C", 100, -3, kToday.addDays(-20)};
-        for (const Doc &d : {c1, c2, c2b, s1, s1b})
+        const AgeingDoc c1{Side::Customer, 1, 10, 1, "D", 100, -3};
+        const AgeingDoc c2{Side::Customer, 1, 10, 2, "D", 100, -3};
+        const AgeingDoc c2b{Side::Customer, 1, 10, 2, "D", 100, -3, kAgeingToday.addDays(-200), 2};
+        const AgeingDoc s1{Side::Supplier, 1, 20, 7, "C", 100, -3, kAgeingToday.addDays(-10)};
+        const AgeingDoc s1b{Side::Supplier, 1, 20, 7, "C", 100, -3, kAgeingToday.addDays(-20)};
+        for (const AgeingDoc &d : {c1, c2, c2b, s1, s1b})
             put(d);
         line(c1, 1, 40, QVariant());       // NULL discount
         line(c2, 1, 30, 10.0);             // payment and discount
@@ -219,18 +220,18 @@ private slots:
 
         QCOMPARE(actAPagar(club(), {Side::Customer, 1, 10, 1})->toDouble(), 60.0);
         QCOMPARE(actAPagar(club(), {Side::Customer, 1, 10, 2, 2})->toDouble(), 60.0);   // series 2 shares the lines
-        QCOMPARE(actAPagar(club(), {Side::Supplier, 1, 20, 7, 1, kToday.addDays(-10)})->toDouble(), 34.5);
-        QCOMPARE(actAPagar(club(), {Side::Supplier, 1, 20, 7, 1, kToday.addDays(-20)})->toDouble(), 100.0);
-        QVERIFY(!actAPagar(club(), {Side::Supplier, 1, 20, 7, 1, kToday}));
-        QCOMPARE(val("SELECT SVALAPAGAR_N FROM FRNCOBMAS WHERE DATEMI = :D", {{":D", kToday.addDays(-10)}}).toDouble(), 34.5);
+        QCOMPARE(actAPagar(club(), {Side::Supplier, 1, 20, 7, 1, kAgeingToday.addDays(-10)})->toDouble(), 34.5);
+        QCOMPARE(actAPagar(club(), {Side::Supplier, 1, 20, 7, 1, kAgeingToday.addDays(-20)})->toDouble(), 100.0);
+        QVERIFY(!actAPagar(club(), {Side::Supplier, 1, 20, 7, 1, kAgeingToday}));
+        QCOMPARE(val("SELECT SVALAPAGAR_N FROM FRNCOBMAS WHERE DATEMI = :D", {{":D", kAgeingToday.addDays(-10)}}).toDouble(), 34.5);
 
         run("UPDATE CLICOBMAS SET VALAPAGAR_N = 1");
         run("UPDATE FRNCOBMAS SET VALAPAGAR_N = 1, NROPAG = 3");   // counts of lines since taken off
-        rebuildAll(club(), kToday);
-        QCOMPARE(open(Side::Customer, 1, 1), 60.0);
+        rebuildAll(club(), kAgeingToday);
+        QCOMPARE(openAmount(Side::Customer, 1, 1), 60.0);
         QCOMPARE(val("SELECT NROPAG FROM CLICOBMAS WHERE DOCNRO = 2 AND SERIE = 2").toInt(), 1);
-        QCOMPARE(val("SELECT NROPAG FROM FRNCOBMAS WHERE DATEMI = :D", {{":D", kToday.addDays(-10)}}).toInt(), 2);
-        QCOMPARE(val("SELECT NROPAG FROM FRNCOBMAS WHERE DATEMI = :D", {{":D", kToday.addDays(-20)}}).toInt(), 0);
+        QCOMPARE(val("SELECT NROPAG FROM FRNCOBMAS WHERE DATEMI = :D", {{":D", kAgeingToday.addDays(-10)}}).toInt(), 2);
+        QCOMPARE(val("SELECT NROPAG FROM FRNCOBMAS WHERE DATEMI = :D", {{":D", kAgeingToday.addDays(-20)}}).toInt(), 0);
         QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("DEB30=180"));
         QCOMPARE(ageingText(Side::Supplier, 1), QStringLiteral("DEB30=134.5"));
     }
@@ -247,17 +248,17 @@ private slots:
             receipt(side, 4, 1, "L", 3, 80);     // a bill not yet due
             receipt(side, 5, 1, "M", 3, 160);    // Multibanco
         }
-        rebuildAll(club(), kToday);
+        rebuildAll(club(), kAgeingToday);
         QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("none"));   // no document, not in the file
         ensureAgeingRow(club(), Side::Customer, 1);
         ensureAgeingRow(club(), Side::Supplier, 1);
-        rebuildAll(club(), kToday);
+        rebuildAll(club(), kAgeingToday);
         QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("PREDAT=30"));
         QCOMPARE(ageingText(Side::Supplier, 1), QStringLiteral("PREDAT=30"));
-        rebuildAll(club(), kToday.addDays(1));
+        rebuildAll(club(), kAgeingToday.addDays(1));
         QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("PREDAT=20"));
         run("UPDATE CLIVALCOB SET TITULOS = 80");
-        rebuildAll(club(), kToday);
+        rebuildAll(club(), kAgeingToday);
         QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("PREDAT=30 TITULOS=80"));
     }
 
@@ -268,7 +269,7 @@ private slots:
     {
         run("INSERT INTO CCDOCPARAM (CODIGO, CNTSIGLA, DEBCRE) VALUES (10, 'FT', 'D'), (11, 'NC', 'C'), (12, 'ADT', 'C')");
         run("INSERT INTO FCDOCPARAM (CODIGO, CNTSIGLA, DEBCRE) VALUES (20, 'FT', 'C'), (21, 'ND', 'D'), (22, 'ADT', 'D'), (23, 'PRV', 'P')");
-        const QList<Doc> docs = {
+        const QList<AgeingDoc> docs = {
             {Side::Customer, 1, 10, 1, "D", 120.40, 5},   {Side::Customer, 1, 10, 2, "D", 75.10, -45},
             {Side::Customer, 1, 11, 3, "C", 20, -100},    {Side::Customer, 1, 12, 4, "C", 50, -2},
             {Side::Customer, 1, 10, 5, "D", 300, -400},   {Side::Supplier, 1, 20, 1, "C", 99.99, -15},
@@ -276,7 +277,7 @@ private slots:
             {Side::Supplier, 1, 22, 4, "D", 45, -150},    {Side::Supplier, 1, 20, 5, "C", 500, 20},
             {Side::Supplier, 1, 23, 6, "P", 1000, -1},
         };
-        for (const Doc &d : docs)
+        for (const AgeingDoc &d : docs)
             put(d);
         line(docs[1], 1, 25.10, QVariant());
         line(docs[4], 1, 100, 5.0);
@@ -286,11 +287,11 @@ private slots:
         receipt(Side::Customer, 7, 1, "P", 9, 33.30);
         receipt(Side::Supplier, 7, 1, "P", 9, 12.50);
         run("INSERT INTO CLICOBREC (RECIBO, CLIENTE, DATEMI, TIPOPAG, VALTOT, VALPAG, TIPOREC) VALUES (8, 1, :D, 'D', 50, 50, 'A')",
-            {{":D", kToday.addDays(-2)}});
+            {{":D", kAgeingToday.addDays(-2)}});
         run("INSERT INTO FRNAVISOPAG (AVISOPAG, FORNECEDOR, DATEMI, TIPOPAG, VALTOT, VALPAG, TIPOAVISO) VALUES (8, 1, :D, 'D', 45, 45, 'A')",
-            {{":D", kToday.addDays(-150)}});
+            {{":D", kAgeingToday.addDays(-150)}});
 
-        rebuildAll(club(), kToday);
+        rebuildAll(club(), kAgeingToday);
         const QString customer = ageingText(Side::Customer, 1);
         const QString supplier = ageingText(Side::Supplier, 1);
         QCOMPARE(customer, QStringLiteral("DEB0=120.4 DEB30=-50 DEB3060=50 DEB90120=-20 DEB180=145 PREDAT=33.3"));
@@ -299,7 +300,7 @@ private slots:
         run("UPDATE CLIVALCOB SET DEB0 = NULL, DEB30 = 999, PREDAT = 1");
         run("UPDATE FRNVALCOB SET DEB0 = 1, DEB30 = NULL, PREDAT = NULL");
         run("UPDATE CLICOBMAS SET NRDIAS = 777");
-        rebuildAll(club(), kToday);
+        rebuildAll(club(), kAgeingToday);
         QCOMPARE(ageingText(Side::Customer, 1), customer);
         QCOMPARE(ageingText(Side::Supplier, 1), supplier);
         QCOMPARE(val("SELECT NRDIAS FROM CLICOBMAS WHERE DOCNRO = 1").toInt(), -5);
@@ -311,12 +312,12 @@ private slots:
     void repeatedRebuildWritesNothing()
     {
         run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (2, 'Sem movimentos', 'SM', 1)");
-        const QList<Doc> docs = {
+        const QList<AgeingDoc> docs = {
             {Side::Customer, 1, 10, 1, "D", 100, -40}, {Side::Customer, 1, 10, 2, "D", 80, -10},
             {Side::Customer, 1, 11, 3, "C", 20, 5},    {Side::Supplier, 1, 20, 1, "C", 60, -30},
             {Side::Supplier, 1, 20, 2, "C", 30, -90},  {Side::Supplier, 1, 23, 3, "P", 10, 1},
         };
-        for (const Doc &d : docs)
+        for (const AgeingDoc &d : docs)
             put(d);
         line(docs[0], 1, 100, QVariant());   // settled
         line(docs[1], 1, 30, 5.0);
@@ -324,23 +325,23 @@ private slots:
         run("UPDATE CLICOBMAS SET NROPAG = NULL, SVALAPAGAR_N = NULL");
         receipt(Side::Customer, 1, 1, "P", 3, 12.5);
 
-        QVERIFY(rowsWritten([] { rebuildAll(club(), kToday); }) > 0);
+        QVERIFY(rowsWritten([] { rebuildAll(club(), kAgeingToday); }) > 0);
         const QString customer = ageingText(Side::Customer, 1);
         const QString supplier = ageingText(Side::Supplier, 1);
         QCOMPARE(customer, QStringLiteral("DEB0=-20 DEB30=45 PREDAT=12.5"));
         QCOMPARE(supplier, QStringLiteral("DEB30=60"));
-        QCOMPARE(rowsWritten([] { rebuildAll(club(), kToday); }), 0);
+        QCOMPARE(rowsWritten([] { rebuildAll(club(), kAgeingToday); }), 0);
         QCOMPARE(ageingText(Side::Customer, 1), customer);
         QCOMPARE(ageingText(Side::Supplier, 1), supplier);
         QCOMPARE(ageingText(Side::Customer, 2), QStringLiteral("zero"));
         // A row whose only fault is an empty TITULOS gets 0 there and nothing else.
         run("UPDATE CLIVALCOB SET TITULOS = NULL WHERE CODIGO = 2");
-        QCOMPARE(rowsWritten([] { rebuildAll(club(), kToday); }), 1);
+        QCOMPARE(rowsWritten([] { rebuildAll(club(), kAgeingToday); }), 1);
         QCOMPARE(ageingText(Side::Customer, 2), QStringLiteral("zero"));
 
         // The four open documents (the forecast's day count included) and the supplier's row,
         // whose document moves to the next bucket; the customer's buckets stay as they were.
-        QCOMPARE(rowsWritten([] { rebuildAll(club(), kToday.addDays(1)); }), 5);
+        QCOMPARE(rowsWritten([] { rebuildAll(club(), kAgeingToday.addDays(1)); }), 5);
         QCOMPARE(ageingText(Side::Customer, 1), customer);
         QCOMPARE(ageingText(Side::Supplier, 1), QStringLiteral("DEB3060=60"));
     }
@@ -375,8 +376,8 @@ private slots:
             for (int n = 0; n < 60; ++n) {
                 const bool supplier = side == Side::Supplier;
                 // Supplier numbers come in pairs told apart by their issue date.
-                Doc d{side, 1 + int(rnd.bounded(5)), 10, supplier ? 1 + n / 2 : 1 + n, "D", 0, int(rnd.bounded(-250, 30)),
-                      kToday.addDays(-300 - (supplier ? n % 2 : 0))};
+                AgeingDoc d{side, 1 + int(rnd.bounded(5)), 10, supplier ? 1 + n / 2 : 1 + n, "D", 0, int(rnd.bounded(-250, 30)),
+                      kAgeingToday.addDays(-300 - (supplier ? n % 2 : 0))};
                 const char *sides[] = {"D", "C", "P"};
                 d.debcre = sides[rnd.bounded(supplier ? 3 : 2)];
                 const qint64 valdoc = rnd.bounded(100, 50000);
@@ -420,7 +421,7 @@ private slots:
             }
         }
 
-        rebuildAll(club(), kToday);
+        rebuildAll(club(), kAgeingToday);
         for (const Expected &x : docs) {
             QSqlQuery q = db::exec(club(),
                                    QStringLiteral("SELECT NROPAG, VALAPAGAR_N, TOTPAG, NRDIAS, SVALAPAGAR_N, DEBCRE FROM %1 WHERE %2 = :E "
@@ -451,7 +452,7 @@ private slots:
             }
             QCOMPARE(n, int(std::count_if(rows.keyBegin(), rows.keyEnd(), [side](const QPair<int, int> &k) { return k.first == int(side); })));
         }
-        QCOMPARE(rowsWritten([] { rebuildAll(club(), kToday); }), 0);
+        QCOMPARE(rowsWritten([] { rebuildAll(club(), kAgeingToday); }), 0);
     }
 
     // Increments: the row is created when missing, a NULL bucket counts as 0, the settle rounds to
@@ -475,7 +476,7 @@ private slots:
         {
             db::Transaction tx(club());
             addToAgeing(club(), Side::Supplier, 7, 0, Money4::fromDouble(1));
-            rebuildSide(club(), Side::Supplier, kToday);
+            rebuildSide(club(), Side::Supplier, kAgeingToday);
             tx.rollback();
         }
         QCOMPARE(ageingText(Side::Supplier, 7), QStringLiteral("none"));
@@ -483,5 +484,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCurrentAccountAgeing)
+RZ_TEST_GUILESS_MAIN(tst_current_account_ageing, TstCurrentAccountAgeing)
 #include "tst_current_account_ageing.moc"

@@ -12,9 +12,9 @@
 #include <QTest>
 #include <QtCharts/QLineSeries>
 
+#include "commercial/tables/rules/articles.h"
 #include "common/accounts/screens/ageing_panel.h"
 #include "common/tables/screens/reference_table_forms.h"
-#include "commercial/tables/rules/articles.h"
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
@@ -22,6 +22,7 @@
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/reports/consultation.h"
@@ -258,5 +259,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAccountConsultationScreen)
+RZ_TEST_MAIN(tst_account_consultation_screen, TstAccountConsultationScreen)
 #include "tst_account_consultation_screen.moc"

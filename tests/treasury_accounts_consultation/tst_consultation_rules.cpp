@@ -10,6 +10,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/reports/consultation.h"
@@ -19,7 +20,7 @@ using namespace rz::treasury::accounts;
 
 namespace {
 
-const QDate kToday(2026, 12, 14);
+const QDate kRulesToday(2026, 12, 14);
 
 using rz::test::run;
 using rz::test::val;
@@ -28,19 +29,19 @@ void customerDoc(int docnro, int tipdoc, const QString &debcre, double open, int
 {
     run("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, CNTSIGLA, DATEMI, DATVENC, CNDPGT, VALDOC, VALAPAGAR_N, TOTPAG, DEBCRE) "
         "VALUES (1, :T, 1, :N, 'FT', :E, :V, 1, :A, :A, :P, :D)",
-        {{":T", tipdoc}, {":N", docnro}, {":E", kToday.addDays(-60)}, {":V", kToday.addDays(dueIn)}, {":A", open}, {":P", totpag}, {":D", debcre}});
+        {{":T", tipdoc}, {":N", docnro}, {":E", kRulesToday.addDays(-60)}, {":V", kRulesToday.addDays(dueIn)}, {":A", open}, {":P", totpag}, {":D", debcre}});
 }
 
 void supplierDoc(int docnro, const QString &debcre, double open, int dueIn)
 {
     run("INSERT INTO FRNCOBMAS (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, CNTSIGLA, DATVENC, CNDPGT, VALDOC, VALAPAGAR_N, TOTPAG, DEBCRE) "
         "VALUES (5, 1, :N, :E, 'FF', :V, 1, :A, :A, 'N', :D)",
-        {{":N", docnro}, {":E", kToday.addDays(-30)}, {":V", kToday.addDays(dueIn)}, {":A", open}, {":D", debcre}});
+        {{":N", docnro}, {":E", kRulesToday.addDays(-30)}, {":V", kRulesToday.addDays(dueIn)}, {":A", open}, {":D", debcre}});
 }
 
 ConsultRange range(int entity, bool history = false, int back = 365, int ahead = 365)
 {
-    return {entity, kToday.addDays(-back), kToday.addDays(ahead), history};
+    return {entity, kRulesToday.addDays(-back), kRulesToday.addDays(ahead), history};
 }
 
 } // namespace
@@ -52,10 +53,10 @@ private slots:
     void init()
     {
         if (!dbs)
-            dbs = std::make_unique<test::TestDatabases>(true, kToday);
+            dbs = std::make_unique<test::TestDatabases>(true, kRulesToday);
         else
             dbs->recreate();
-        session::setDataTrabalho(kToday);
+        session::setDataTrabalho(kRulesToday);
         run("INSERT INTO CCDOCPARAM (CODIGO, CNTSIGLA, DEBCRE) VALUES (1, 'FT', 'D'), (2, 'NC', 'C')");
         run("INSERT INTO FCDOCPARAM (CODIGO, CNTSIGLA, DEBCRE) VALUES (1, 'FF', 'C')");
         run("INSERT INTO CNDPGT (CODIGO, DESCRI) VALUES (1, 'Pronto')");
@@ -69,7 +70,7 @@ private slots:
         customerDoc(2, 2, "C", 130, 0);
         customerDoc(3, 1, "D", 50.255, 1);
         customerDoc(4, 1, "D", 0, -5, "S");
-        const ConsultResult r = Consultation::run(db::club(), Side::Customer, range(1), kToday);
+        const ConsultResult r = Consultation::run(db::club(), Side::Customer, range(1), kRulesToday);
         QVERIFY(r.complete());
         QCOMPARE(r.rows.size(), 3);
         QCOMPARE(r.rows[0].saldo.toDouble(), 100.0);
@@ -82,16 +83,16 @@ private slots:
         QCOMPARE(val("SELECT SALDO_N FROM CLICOBMAS WHERE DOCNRO = 2").toDouble(), -30.0);
         QCOMPARE(val("SELECT NRDIAS FROM CLICOBMAS WHERE DOCNRO = 3").toDouble(), -1.0);
         QVERIFY(val("SELECT SALDO_N FROM CLICOBMAS WHERE DOCNRO = 4").isNull());
-        QCOMPARE(Consultation::run(db::club(), Side::Customer, range(1), kToday).written, 0);
+        QCOMPARE(Consultation::run(db::club(), Side::Customer, range(1), kRulesToday).written, 0);
 
-        const ConsultResult h = Consultation::run(db::club(), Side::Customer, range(1, true), kToday);
+        const ConsultResult h = Consultation::run(db::club(), Side::Customer, range(1, true), kRulesToday);
         QCOMPARE(h.rows.size(), 4);
         QCOMPARE(h.rows[0].key.docnro, 1);
         QCOMPARE(h.rows[1].key.docnro, 4);
         QCOMPARE(h.rows[1].saldo.toDouble(), 100.0);
 
         // Another range starts again from zero at its first document.
-        const ConsultResult narrow = Consultation::run(db::club(), Side::Customer, range(1, false, 0, 5), kToday);
+        const ConsultResult narrow = Consultation::run(db::club(), Side::Customer, range(1, false, 0, 5), kRulesToday);
         QCOMPARE(narrow.rows.size(), 2);
         QCOMPARE(narrow.rows[0].saldo.toDouble(), -130.0);
         QCOMPARE(val("SELECT SALDO_N FROM CLICOBMAS WHERE DOCNRO = 3").toDouble(), -79.75);
@@ -111,13 +112,13 @@ private slots:
         supplierDoc(1, "C", 100, -40);
         supplierDoc(2, "P", 40, -20);
         supplierDoc(3, "D", 30, 3);
-        const ConsultResult r = Consultation::run(db::club(), Side::Supplier, range(5), kToday);
+        const ConsultResult r = Consultation::run(db::club(), Side::Supplier, range(5), kRulesToday);
         QVERIFY(r.complete());
         QCOMPARE(r.rows.size(), 3);
         QCOMPARE(r.rows[0].saldo.toDouble(), 100.0);
         QCOMPARE(r.rows[1].saldo.toDouble(), 140.0);
         QCOMPARE(r.rows[2].saldo.toDouble(), 110.0);
-        rebuildSide(db::club(), Side::Supplier, kToday);
+        rebuildSide(db::club(), Side::Supplier, kRulesToday);
         const AgeingRow a = ageingRow(db::club(), Side::Supplier, 5);
         QVERIFY(a.found);
         QCOMPARE(a.total().toDouble(), 70.0);
@@ -134,7 +135,7 @@ private slots:
         customerDoc(1, 1, "D", 100, -10);
         customerDoc(2, 9, "D", 10, -5);
         customerDoc(3, 1, "D", 10, 0);
-        ConsultResult r = Consultation::run(db::club(), Side::Customer, range(1), kToday);
+        ConsultResult r = Consultation::run(db::club(), Side::Customer, range(1), kRulesToday);
         QCOMPARE(r.status, ConsultResult::Status::MissingType);
         QCOMPARE(r.rows.size(), 1);
         QCOMPARE(r.listed, 3);
@@ -143,7 +144,7 @@ private slots:
 
         supplierDoc(1, "C", 100, -10);
         run("UPDATE FRNCOBMAS SET CNDPGT = 7");
-        r = Consultation::run(db::club(), Side::Supplier, range(5), kToday);
+        r = Consultation::run(db::club(), Side::Supplier, range(5), kRulesToday);
         QCOMPARE(r.status, ConsultResult::Status::MissingCondition);
         QVERIFY(r.rows.isEmpty());
         QCOMPARE(Consultation::stopMessage(r), QStringLiteral("REGISTO SEM COND.DE PAGAMENTO. Documento: FF 1"));
@@ -168,8 +169,8 @@ private slots:
         supplierDoc(7, "C", 60, 0);
         run("INSERT INTO FRNCOBDET (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, DETAIL, AVISOPAG, VALPAG) VALUES (5, 1, 7, :E, 1, 3, 10), "
             "(5, 1, 7, :O, 1, 4, 10)",
-            {{":E", kToday.addDays(-30)}, {":O", kToday.addDays(-400)}});
-        DocumentKey sdoc{Side::Supplier, 5, 1, 7, 1, kToday.addDays(-30)};
+            {{":E", kRulesToday.addDays(-30)}, {":O", kRulesToday.addDays(-400)}});
+        DocumentKey sdoc{Side::Supplier, 5, 1, 7, 1, kRulesToday.addDays(-30)};
         QSqlQuery sq = db::exec(db::club(), settlementLinesSql(Side::Supplier), linesParams(sdoc));
         QVERIFY(sq.next());
         QCOMPARE(sq.value(0).toInt(), 3);
@@ -230,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstConsultationRules)
+RZ_TEST_MAIN(tst_consultation_rules, TstConsultationRules)
 #include "tst_consultation_rules.moc"

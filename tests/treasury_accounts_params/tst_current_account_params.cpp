@@ -19,6 +19,7 @@
 #include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "treasury/accounts/screens/parameters/parameter_commands.h"
@@ -372,5 +373,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCurrentAccountParams)
+RZ_TEST_MAIN(tst_current_account_params, TstCurrentAccountParams)
 #include "tst_current_account_params.moc"

@@ -7,6 +7,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 #include "treasury/accounts/rules/registers/registers.h"
@@ -327,5 +328,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstRegisterRules)
+RZ_TEST_MAIN(tst_register_rules, TstRegisterRules)
 #include "tst_register_rules.moc"

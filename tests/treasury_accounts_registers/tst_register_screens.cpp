@@ -9,13 +9,14 @@
 #include <QTest>
 
 #include "common/accounts/screens/ageing_panel.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
-#include "common/tables/screens/reference_table_forms.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "treasury/accounts/screens/registers/register_form.h"
 
@@ -24,7 +25,7 @@ using namespace rz::treasury::accounts;
 
 namespace {
 
-const QDate kToday(2026, 12, 14);
+const QDate kScreenToday(2026, 12, 14);
 
 using rz::test::run;
 using rz::test::val;
@@ -76,10 +77,10 @@ class TstRegisterScreens : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        dbs = std::make_unique<test::TestDatabases>(true, kScreenToday);
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
-        session::setDataTrabalho(kToday);
+        session::setDataTrabalho(kScreenToday);
         run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (1, 'CAFE CENTRAL', 'CAFE', 1)");
         run("INSERT INTO FORNECEDORES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (2, 'PADARIA LDA', 'PAD', 1)");
         run("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 30, 'N', 'Trinta dias', 3)");
@@ -277,5 +278,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstRegisterScreens)
+RZ_TEST_MAIN(tst_register_screens, TstRegisterScreens)
 #include "tst_register_screens.moc"

@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QTest>
 
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/treasury_advices/fixture.h"
 #include "treasury/accounts/rules/advices/advice_deletion.h"
@@ -228,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAdvanceDeletion)
+RZ_TEST_MAIN(tst_advance_deletion, TstAdvanceDeletion)
 #include "tst_advance_deletion.moc"

@@ -8,6 +8,7 @@
 #include "platform/report/page_model.h"
 #include "platform/report/report.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "treasury/advances/rules/advance_print.h"
 #include "treasury/advances/screens/advance_print.h"
@@ -17,7 +18,7 @@ using namespace rz::treasury::advances;
 
 namespace {
 
-const QDate kToday(2026, 12, 14);
+const QDate kPrintToday(2026, 12, 14);
 const QString kUtil = QStringLiteral("ANA");
 
 using rz::test::run;
@@ -27,15 +28,15 @@ void receipt(int recibo, const char *tiporec, int codiva, double valiva)
 {
     run(QStringLiteral("INSERT INTO CLICOBREC (RECIBO, CLIENTE, DATEMI, VALTOT, VALDESC, TIPDOCLIQ, PRINTE, NROCHQ, DATDOCLIQ, DATVENCLIQ, "
                        "TIPOREC, CODIVA, VALIVA, OBSERV1) VALUES (:R, 1, :D, 123, 0, 1, 'N', '00112233', :D, :D, :T, :CI, :VI, 'Sinal da encomenda')"),
-        {{":R", recibo}, {":D", kToday}, {":T", QLatin1String(tiporec)}, {":CI", codiva}, {":VI", valiva}});
+        {{":R", recibo}, {":D", kPrintToday}, {":T", QLatin1String(tiporec)}, {":CI", codiva}, {":VI", valiva}});
 }
 
-void advice(int aviso, const char *tipo, int codiva, double valiva)
+void printAdvice(int aviso, const char *tipo, int codiva, double valiva)
 {
     run(QStringLiteral("INSERT INTO FRNAVISOPAG (AVISOPAG, FORNECEDOR, DATEMI, VALTOT, VALDESC, RETENSAO_IRS, TIPDOCLIQ, NROCHQ, LIQDOCDAT, "
                        "DATVENCLIQ, PRINTE, TIPOAVISO, CODIVA, VALIVA, OBSERV1) VALUES (:A, 5, :D, 1230, 0, 0, 201, '7654321', :D, :D, 'N', :T, "
                        ":CI, :VI, 'Adiantamento de obra')"),
-        {{":A", aviso}, {":D", kToday}, {":T", QLatin1String(tipo)}, {":CI", codiva}, {":VI", valiva}});
+        {{":A", aviso}, {":D", kPrintToday}, {":T", QLatin1String(tipo)}, {":CI", codiva}, {":VI", valiva}});
 }
 
 QString printe(IssueKind kind, int n)
@@ -49,7 +50,7 @@ QString printe(IssueKind kind, int n)
 IssueSelection everything()
 {
     IssueSelection s;
-    s.from = s.to = kToday;
+    s.from = s.to = kPrintToday;
     return s;
 }
 
@@ -70,7 +71,7 @@ class TstAdvancePrint : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        dbs = std::make_unique<test::TestDatabases>(true, kPrintToday);
         QVERIFY(report::reportFontAvailable());
     }
 
@@ -79,7 +80,7 @@ private slots:
         for (const char *t : {"CLICOBREC", "FRNAVISOPAG", "RECIBOIMPR", "AVISOIMPR", "CLIENTES", "FORNECEDORES", "CLB_CODPOSTAL", "LIQDOCPARAM",
                               "FLIQDOCPARAM", "FACTURAOBS", "IVA"})
             run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
-        session::setDataTrabalho(kToday);
+        session::setDataTrabalho(kPrintToday);
         session::UtilActual = kUtil;
         run("INSERT INTO FACTURAOBS (CODIGO, LOGODES1, LOGOB01) VALUES (1, 'Clube de Velmorad', 'S')");
         run("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE) VALUES (1, '1000-001', 'LISBOA')");
@@ -123,7 +124,7 @@ private slots:
         QFETCH(int, kind_);
         const auto kind = IssueKind(kind_);
         const bool receipts = kind == IssueKind::Receipts;
-        auto add = receipts ? receipt : advice;
+        auto add = receipts ? receipt : printAdvice;
         add(1, "A", 23, receipts ? 23 : 230);   // with VAT
         add(2, "A", 0, 0);                      // without
         add(3, "A", 99, 5);                     // a VAT code no longer in the table
@@ -182,5 +183,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAdvancePrint)
+RZ_TEST_MAIN(tst_advance_print, TstAdvancePrint)
 #include "tst_advance_print.moc"

@@ -7,10 +7,11 @@
 #include <QTest>
 
 #include "platform/core/dataset.h"
-#include "platform/report/page_model.h"
 #include "platform/core/session.h"
+#include "platform/report/page_model.h"
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/treasury_advices/fixture.h"
 #include "treasury/accounts/screens/receipts/receipt_print.h"
@@ -142,5 +143,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAdvanceScreens)
+RZ_TEST_MAIN(tst_advance_screens, TstAdvanceScreens)
 #include "tst_advance_screens.moc"

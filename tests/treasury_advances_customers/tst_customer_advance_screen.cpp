@@ -10,10 +10,11 @@
 #include "platform/core/dates.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
+#include "shell/rules/rights.h"
 #include "tests/support/keys.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/treasury_receipts/fixture.h"
-#include "shell/rules/rights.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/screens/customer_advance_deletion.h"
 #include "treasury/advances/screens/customer_advances.h"
@@ -258,5 +259,5 @@ private:
     }
 };
 
-QTEST_MAIN(TstCustomerAdvanceScreen)
+RZ_TEST_MAIN(tst_customer_advance_screen, TstCustomerAdvanceScreen)
 #include "tst_customer_advance_screen.moc"

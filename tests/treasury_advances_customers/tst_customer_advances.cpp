@@ -10,6 +10,7 @@
 
 #include "platform/core/typed_text.h"
 #include "tests/support/decimal_reference.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 #include "tests/treasury_receipts/fixture.h"
@@ -437,5 +438,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCustomerAdvances)
+RZ_TEST_MAIN(tst_customer_advances, TstCustomerAdvances)
 #include "tst_customer_advances.moc"

@@ -10,6 +10,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "tests/support/keys.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/treasury_advices/fixture.h"
 #include "treasury/advances/screens/supplier_advances.h"
@@ -194,5 +195,5 @@ private:
     }
 };
 
-QTEST_MAIN(TstSupplierAdvanceScreen)
+RZ_TEST_MAIN(tst_supplier_advance_screen, TstSupplierAdvanceScreen)
 #include "tst_supplier_advance_screen.moc"

@@ -9,13 +9,14 @@
 #include <QTest>
 #include <algorithm>
 
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/treasury_advices/fixture.h"
+#include "treasury/accounts/rules/advices/advice_deletion.h"
+#include "treasury/accounts/rules/advices/advices.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/rules/advance_checks.h"
 #include "treasury/advances/rules/supplier_advances.h"
-#include "treasury/accounts/rules/advices/advice_deletion.h"
-#include "treasury/accounts/rules/advices/advices.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;
@@ -285,5 +286,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSupplierAdvances)
+RZ_TEST_MAIN(tst_supplier_advances, TstSupplierAdvances)
 #include "tst_supplier_advances.moc"

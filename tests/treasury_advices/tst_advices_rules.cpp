@@ -8,6 +8,7 @@
 #include "fixture.h"
 #include "platform/core/typed_text.h"
 #include "shell/rules/schema/indexes.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 #include "treasury/accounts/rules/advices/advice_deletion.h"
@@ -550,5 +551,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAdvicesRules)
+RZ_TEST_MAIN(tst_advices_rules, TstAdvicesRules)
 #include "tst_advices_rules.moc"

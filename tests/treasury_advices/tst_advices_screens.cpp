@@ -13,13 +13,14 @@
 #include <QTableView>
 #include <QTest>
 
-#include "fixture.h"
 #include "common/tables/screens/reference_table_forms.h"
+#include "fixture.h"
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/screens/advices/advice_deletion.h"
 #include "treasury/accounts/screens/advices/advice_irs.h"
@@ -404,5 +405,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAdvicesScreens)
+RZ_TEST_MAIN(tst_advices_screens, TstAdvicesScreens)
 #include "tst_advices_screens.moc"

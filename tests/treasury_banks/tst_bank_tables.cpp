@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "fixture.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 #include "treasury/banks/rules/bank_tables.h"
@@ -282,5 +283,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstBankTables)
+RZ_TEST_MAIN(tst_bank_tables, TstBankTables)
 #include "tst_bank_tables.moc"

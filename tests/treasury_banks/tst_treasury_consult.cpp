@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "fixture.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "treasury/banks/rules/consultations.h"
 #include "treasury/banks/rules/posting.h"
@@ -181,5 +182,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTreasuryConsult)
+RZ_TEST_MAIN(tst_treasury_consult, TstTreasuryConsult)
 #include "tst_treasury_consult.moc"

@@ -6,6 +6,7 @@
 #include "fixture.h"
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 #include "treasury/banks/rules/deposits.h"
@@ -32,7 +33,7 @@ MovementInput mov(const QString &type, double v, const QDate &date, const QDate 
     return m;
 }
 
-int post(const QString &type, double v, const QDate &date, const QDate &due = {}, int bank = 1)
+int postMovement(const QString &type, double v, const QDate &date, const QDate &due = {}, int bank = 1)
 {
     const PostResult r = Posting(club()).insert(mov(type, v, date, due, bank));
     if (!r.ok())
@@ -98,7 +99,7 @@ private slots:
         QFETCH(QString, kase);
         const QDate d(2024, 3, 10);
         if (kase == QLatin1String("first")) {
-            const int n = post(QStringLiteral("REC"), 200, d);
+            const int n = postMovement(QStringLiteral("REC"), 200, d);
             QCOMPARE(n, 1);
             QCOMPARE(saldo(n), 1200.0);
             QCOMPARE(actual(1), 1200.0);
@@ -106,22 +107,22 @@ private slots:
             QCOMPARE(col(n, QStringLiteral("ACTCNT")), QStringLiteral("N"));
             QCOMPARE(col(n, QStringLiteral("VALDEB")).toDouble(), 0.0);
         } else if (kase == QLatin1String("backdated")) {
-            const int a = post(QStringLiteral("REC"), 200, d);
-            const int b = post(QStringLiteral("PAG"), 50, d.addDays(2));
-            const int c = post(QStringLiteral("PAG"), 30, d.addDays(-5));   // before both
+            const int a = postMovement(QStringLiteral("REC"), 200, d);
+            const int b = postMovement(QStringLiteral("PAG"), 50, d.addDays(2));
+            const int c = postMovement(QStringLiteral("PAG"), 30, d.addDays(-5));   // before both
             QCOMPARE(saldo(c), 970.0);
             QCOMPARE(saldo(a), 1170.0);
             QCOMPARE(saldo(b), 1120.0);
             QCOMPARE(actual(1), 1120.0);
         } else if (kase == QLatin1String("only")) {
-            const int n = post(QStringLiteral("REC"), 200, d);
+            const int n = postMovement(QStringLiteral("REC"), 200, d);
             QVERIFY(Posting(club()).remove(n).isEmpty());
             QCOMPARE(movements(), 0);
             QCOMPARE(actual(1), 1000.0);
         } else {
-            post(QStringLiteral("REC"), 200, d);
-            const int b = post(QStringLiteral("PAG"), 50, d.addDays(1));
-            const int c = post(QStringLiteral("REC"), 10, d.addDays(2));
+            postMovement(QStringLiteral("REC"), 200, d);
+            const int b = postMovement(QStringLiteral("PAG"), 50, d.addDays(1));
+            const int c = postMovement(QStringLiteral("REC"), 10, d.addDays(2));
             QVERIFY(Posting(club()).remove(b).isEmpty());
             QCOMPARE(saldo(c), 1210.0);
             QCOMPARE(actual(1), 1210.0);
@@ -133,8 +134,8 @@ private slots:
     {
         const QDate d(2024, 3, 10);
         // Register: due after the date is held in any class.
-        const int h0 = post(QStringLiteral("REC"), 300, d, d.addDays(30));
-        const int h1 = post(QStringLiteral("RC1"), 300, d, d.addDays(30));
+        const int h0 = postMovement(QStringLiteral("REC"), 300, d, d.addDays(30));
+        const int h1 = postMovement(QStringLiteral("RC1"), 300, d, d.addDays(30));
         QCOMPARE(col(h0, QStringLiteral("CATIVADO")), QStringLiteral("S"));
         QCOMPARE(col(h1, QStringLiteral("CATIVADO")), QStringLiteral("S"));
         QCOMPARE(saldo(h0), 0.0);
@@ -208,15 +209,15 @@ private slots:
     void plafondAfterPostAndDelete()
     {
         const QDate d(2024, 3, 10);
-        const int r = post(QStringLiteral("PLF"), 120, d);
+        const int r = postMovement(QStringLiteral("PLF"), 120, d);
         QCOMPARE(plafond(1), 380.0);
-        const int p = post(QStringLiteral("PLP"), 20, d);
+        const int p = postMovement(QStringLiteral("PLP"), 20, d);
         QCOMPARE(plafond(1), 400.0);
         QVERIFY(Posting(club()).remove(p).isEmpty());
         QVERIFY(Posting(club()).remove(r).isEmpty());
         QCOMPARE(plafond(1), 500.0);
         // Held plafond movements leave it alone until released.
-        const int h = post(QStringLiteral("PLF"), 70, d, d.addDays(3));
+        const int h = postMovement(QStringLiteral("PLF"), 70, d, d.addDays(3));
         QCOMPARE(plafond(1), 500.0);
         QVERIFY(Posting(club()).release(h).isEmpty());
         QCOMPARE(plafond(1), 430.0);
@@ -229,8 +230,8 @@ private slots:
     void alteration()
     {
         const QDate d(2024, 3, 10);
-        const int a = post(QStringLiteral("REC"), 200, d);
-        const int b = post(QStringLiteral("PAG"), 50, d.addDays(1));
+        const int a = postMovement(QStringLiteral("REC"), 200, d);
+        const int b = postMovement(QStringLiteral("PAG"), 50, d.addDays(1));
         MovementInput m = mov(QStringLiteral("REC"), 300, d.addDays(20), {}, 2);   // another bank
         m.dataux = m.vencaux = d;
         const PostResult r = Posting(club()).alter(a, m);
@@ -318,7 +319,7 @@ private slots:
         doc.valor = Money8::fromDouble(100);
         PostedDocument posted{Posting(club()).postDocument(doc).first, QStringLiteral("R"), 1, 1, QStringLiteral("S"), 7,
                               QStringLiteral("CHQ1"), Money8::fromDouble(100)};
-        const int later = post(QStringLiteral("PAG"), 10, d.addDays(1));
+        const int later = postMovement(QStringLiteral("PAG"), 10, d.addDays(1));
         QVERIFY(Posting(club()).reversePosting(posted).isEmpty());
         QCOMPARE(saldo(later), 990.0);
         QCOMPARE(Posting(club()).reversePosting(posted),
@@ -394,20 +395,20 @@ private slots:
     void numbersNeverReused()
     {
         const QDate d(2024, 3, 10);
-        const int a = post(QStringLiteral("REC"), 10, d);
-        const int b = post(QStringLiteral("A"), 10, d);   // with its mirror
+        const int a = postMovement(QStringLiteral("REC"), 10, d);
+        const int b = postMovement(QStringLiteral("A"), 10, d);   // with its mirror
         QCOMPARE((QList<int>{a, b}), (QList<int>{1, 2}));
         QVERIFY(Posting(club()).remove(3).isEmpty());
         QVERIFY(Posting(club()).remove(2).isEmpty());
         QCOMPARE(Posting(club()).peekNextNumber(), 4);
-        QCOMPARE(post(QStringLiteral("REC"), 10, d), 4);
+        QCOMPARE(postMovement(QStringLiteral("REC"), 10, d), 4);
         QVERIFY(Posting(club()).remove(4).isEmpty());
         QVERIFY(Posting(club()).remove(1).isEmpty());
         QCOMPARE(movements(), 0);
-        QCOMPARE(post(QStringLiteral("REC"), 10, d), 5);
+        QCOMPARE(postMovement(QStringLiteral("REC"), 10, d), 5);
         // A counter behind the table (movements written before it) jumps past the highest.
         run(QStringLiteral("UPDATE TESCONTADOR SET ULTDOCNRO = 2"));
-        QCOMPARE(post(QStringLiteral("REC"), 10, d), 6);
+        QCOMPARE(postMovement(QStringLiteral("REC"), 10, d), 6);
         QCOMPARE(val(QStringLiteral("SELECT ULTDOCNRO FROM TESCONTADOR")).toInt(), 6);
     }
 
@@ -421,7 +422,7 @@ private slots:
         const PostResult first = dep.add(line(101, 100, day));
         QCOMPARE(first.first, 1);
         QVERIFY(Posting(club()).remove(1).isEmpty());
-        const int payment = post(QStringLiteral("PAG"), 70, day);
+        const int payment = postMovement(QStringLiteral("PAG"), 70, day);
         QVERIFY(payment != 1);
         const PostResult second = dep.add(line(102, 40, day));
         QVERIFY2(second.ok(), qPrintable(second.messages.join('\n')));
@@ -450,7 +451,7 @@ private slots:
         Deposits dep(club());
         const PostResult a = dep.add(line(101, 100, day));
         QCOMPARE(a.numbers.size(), 2);
-        const int unrelated = post(QStringLiteral("RC1"), 5, day);   // the number right after the chain
+        const int unrelated = postMovement(QStringLiteral("RC1"), 5, day);   // the number right after the chain
         QCOMPARE(dep.add(line(102, 20, day)).first, a.first);
         QCOMPARE(col(a.numbers[1], QStringLiteral("VALCRE")).toDouble(), 120.0);
         QCOMPARE(col(unrelated, QStringLiteral("VALCRE")).toDouble(), 5.0);
@@ -488,7 +489,7 @@ private slots:
         const double huge = 1e12;
         int series = 0;
         QVERIFY(Series::write(club(), mov(QStringLiteral("REC"), 10, d), QStringLiteral("M"), 2, &series).ok());
-        const int existing = post(QStringLiteral("REC"), 10, d);
+        const int existing = postMovement(QStringLiteral("REC"), 10, d);
         const QString before = val(QStringLiteral("SELECT SUM(VALCRE) || '/' || COUNT(*) FROM TESMOVIM")).toString();
         QStringList messages;
         if (kase == QLatin1String("insert")) {
@@ -532,7 +533,7 @@ private slots:
         l.slip.banco = 900;
         const QString refused = QStringLiteral("O 900 é uma Caixa: as Caixas (código 900 ou superior) não levam Depósitos ...");
         QCOMPARE(Deposits(club()).add(l).messages, QStringList{refused});
-        const int held = post(QStringLiteral("CHQ"), 90, QDate(2024, 3, 10), QDate(2024, 3, 30));
+        const int held = postMovement(QStringLiteral("CHQ"), 90, QDate(2024, 3, 10), QDate(2024, 3, 30));
         QCOMPARE(Deposits(club()).releaseHeld(held, l.slip).messages, QStringList{refused});
         QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESDEPOSITOSMAS")).toInt(), 0);
         QCOMPARE(movements(), 1);
@@ -540,8 +541,8 @@ private slots:
 
     void recomputeIncludesAccountsWithoutMovements()
     {
-        post(QStringLiteral("REC"), 200, QDate(2024, 3, 10));
-        post(QStringLiteral("RC1"), 30, QDate(2024, 3, 10), QDate(2024, 4, 1));   // held: does not count
+        postMovement(QStringLiteral("REC"), 200, QDate(2024, 3, 10));
+        postMovement(QStringLiteral("RC1"), 30, QDate(2024, 3, 10), QDate(2024, 4, 1));   // held: does not count
         run(QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_ACTUAL = 77"));
         Posting(club()).recomputeBank(1);
         QCOMPARE(actual(1), 1200.0);
@@ -664,7 +665,7 @@ private slots:
         QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE CATIVONRO = :S AND CATIVADO = 'S' AND NRO_CAT = 5"), {{":S", s1}}).toInt(), 5);
         QCOMPARE(actual(1), 1000.0);
         // A single movement after a series carries series number 0.
-        QCOMPARE(col(post(QStringLiteral("REC"), 1, d), QStringLiteral("CATIVONRO")).toInt(), 0);
+        QCOMPARE(col(postMovement(QStringLiteral("REC"), 1, d), QStringLiteral("CATIVONRO")).toInt(), 0);
         // Revalue from instalment 2 (due 31-03-2024); instalment 4 was released meanwhile and stays.
         const int fourth = val(QStringLiteral("SELECT DOCNRO FROM TESMOVIM WHERE CATIVONRO = :S AND DET_CATIVO = 4"), {{":S", s1}}).toInt();
         QVERIFY(Posting(club()).release(fourth).isEmpty());
@@ -712,7 +713,7 @@ private slots:
         QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLICOBREC WHERE TESDOCNRO = :N AND NRODEPOSITO = 7"), {{":N", mov}}).toInt(), 2);
         QCOMPARE(actual(1), 1150.0);
         // The next working day, a third receipt raises the same movement; a later movement moves with it.
-        const int later = post(QStringLiteral("PAG"), 10, day1.addDays(5));
+        const int later = postMovement(QStringLiteral("PAG"), 10, day1.addDays(5));
         session::setDataTrabalho(day1.addDays(1));
         QCOMPARE(dep.add(line(103, 25, day1)).first, mov);
         QCOMPARE(col(mov, QStringLiteral("VALCRE")).toDouble(), 175.0);
@@ -759,8 +760,8 @@ private slots:
     void heldReleasedOntoSlip()
     {
         const QDate d(2024, 3, 10);
-        const int held = post(QStringLiteral("CHQ"), 90, d, d.addDays(20));
-        const int receiptHeld = post(QStringLiteral("CHQ"), 60, d, d.addDays(20));
+        const int held = postMovement(QStringLiteral("CHQ"), 90, d, d.addDays(20));
+        const int receiptHeld = postMovement(QStringLiteral("CHQ"), 60, d, d.addDays(20));
         addReceipt(301);
         run(QStringLiteral("UPDATE CLICOBREC SET TESDOCNRO = :N WHERE RECIBO = 301"), {{":N", receiptHeld}});
         Deposits dep(club());
@@ -774,11 +775,11 @@ private slots:
         QCOMPARE(val(QStringLiteral("SELECT TESDOCNRO FROM CLICOBREC WHERE RECIBO = 301")).toInt(), r.first);
         QCOMPARE(actual(1), 1150.0);
         // Plain held movements do not go to a slip.
-        const int plain = post(QStringLiteral("REC"), 5, d, d.addDays(3));
+        const int plain = postMovement(QStringLiteral("REC"), 5, d, d.addDays(3));
         QCOMPARE(Posting(club()).release(held).size(), 1);
         QVERIFY(Posting(club()).release(plain).isEmpty());
     }
 };
 
-QTEST_MAIN(TstTreasuryPosting)
+RZ_TEST_MAIN(tst_treasury_posting, TstTreasuryPosting)
 #include "tst_treasury_posting.moc"

@@ -14,7 +14,6 @@
 #include <QTimer>
 
 #include "fixture.h"
-#include "treasury/banks/screens/bank_tables.h"
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
 #include "platform/report/report.h"
@@ -23,10 +22,12 @@
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "treasury/banks/screens/account_statement.h"
-#include "treasury/banks/screens/banks.h"
 #include "treasury/banks/screens/bank_movements.h"
+#include "treasury/banks/screens/bank_tables.h"
+#include "treasury/banks/screens/banks.h"
 #include "treasury/banks/screens/held_movements.h"
 #include "treasury/banks/screens/reconciliation.h"
 #include "treasury/banks/screens/screens.h"
@@ -764,5 +765,5 @@ private:
     }
 };
 
-QTEST_MAIN(TstTreasuryScreens)
+RZ_TEST_MAIN(tst_treasury_screens, TstTreasuryScreens)
 #include "tst_treasury_screens.moc"

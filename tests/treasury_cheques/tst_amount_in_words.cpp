@@ -2,6 +2,7 @@
 // depend on the length of the text in characters (the words carry accented letters).
 #include <QTest>
 
+#include "tests/support/test_classes.h"
 #include "treasury/accounts/rules/cheques_letters/amount_in_words.h"
 
 using rz::Money8;
@@ -86,5 +87,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAmountInWords)
+RZ_TEST_GUILESS_MAIN(tst_amount_in_words, TstAmountInWords)
 #include "tst_amount_in_words.moc"

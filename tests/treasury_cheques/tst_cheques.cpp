@@ -9,21 +9,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
+#include "platform/ui/messages.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 #include "treasury/accounts/rules/cheques_letters/amount_in_words.h"
 #include "treasury/accounts/rules/cheques_letters/cheques.h"
-#include "treasury/accounts/screens/cheques_letters/cheque_print.h"
 #include "treasury/accounts/screens/cheques_letters/cheque_issue.h"
+#include "treasury/accounts/screens/cheques_letters/cheque_print.h"
 #include "treasury/accounts/screens/cheques_letters/issued_cheques.h"
 #include "treasury/accounts/screens/cheques_letters/issued_cheques_print.h"
-#include "platform/core/dataset.h"
-#include "platform/ui/messages.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;
@@ -571,5 +572,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCheques)
+RZ_TEST_MAIN(tst_cheques, TstCheques)
 #include "tst_cheques.moc"

@@ -13,6 +13,7 @@
 #include "platform/report/report.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/cheques_letters/collection_letters.h"
 #include "treasury/accounts/screens/cheques_letters/collection_letter_print.h"
@@ -22,7 +23,7 @@ using namespace rz;
 using namespace rz::treasury::accounts;
 
 namespace {
-const QDate kToday(2026, 12, 14);
+const QDate kLettersToday(2026, 12, 14);
 using rz::test::club;
 using rz::test::run;
 using rz::test::val;
@@ -32,8 +33,8 @@ void doc(int cliente, int docnro, double open, int overdue, const QString &debcr
 {
     run("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR_N, TOTPAG, DEBCRE) "
         "VALUES (:C, :T, 1, :N, :E, :V, :A, :A, 'N', :D)",
-        {{":C", cliente}, {":T", debcre == "C" ? 2 : 1}, {":N", docnro}, {":E", kToday.addDays(-overdue - 30)},
-         {":V", kToday.addDays(-overdue)}, {":A", open}, {":D", debcre}});
+        {{":C", cliente}, {":T", debcre == "C" ? 2 : 1}, {":N", docnro}, {":E", kLettersToday.addDays(-overdue - 30)},
+         {":V", kLettersToday.addDays(-overdue)}, {":A", open}, {":D", debcre}});
 }
 
 LetterRanges only(bool LetterRanges::*which)
@@ -48,7 +49,7 @@ LetterRequest request(const LetterRanges &r, const QString &carta = QStringLiter
     LetterRequest q;
     q.cliente = cliente;
     q.carta = carta;
-    q.data = kToday;
+    q.data = kLettersToday;
     q.ranges = r;
     return q;
 }
@@ -65,9 +66,9 @@ class TstCollectionLetters : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        dbs = std::make_unique<test::TestDatabases>(true, kLettersToday);
         session::UtilActual = QStringLiteral("ANA");
-        session::setDataTrabalho(kToday);
+        session::setDataTrabalho(kLettersToday);
         session::LocalidadeEmpresa = QStringLiteral("Lisboa");
         run("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE) VALUES (1, 'Factura', 'FT', 'D'), (2, 'Nota Crédito', 'NC', 'C')");
         run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT, MORADA1, CODPOSTAL) VALUES "
@@ -120,7 +121,7 @@ private slots:
         // open documents worked through to the list's length.
         QList<QPair<int, int>> refreshing, collecting;
         const auto letters = CollectionLetters::build(
-            club(), QStringLiteral("ANA"), request(only(&LetterRanges::noPrazo)), kToday,
+            club(), QStringLiteral("ANA"), request(only(&LetterRanges::noPrazo)), kLettersToday,
             [&refreshing](int done, int total) { refreshing << qMakePair(done, total); },
             [&collecting](int done, int total) { collecting << qMakePair(done, total); });
         QCOMPARE(refreshing, (QList<QPair<int, int>>{{0, 0}, {3, 3}}));
@@ -142,7 +143,7 @@ private slots:
     {
         doc(1, 20, 100, 40);
         doc(1, 21, 30, 40, QStringLiteral("C"));
-        const auto letters = CollectionLetters::build(club(), QStringLiteral("ANA"), request(only(&LetterRanges::ate60)), kToday);
+        const auto letters = CollectionLetters::build(club(), QStringLiteral("ANA"), request(only(&LetterRanges::ate60)), kLettersToday);
         QCOMPARE(letters.size(), 1);
         QCOMPARE(letters.at(0).total.toDouble(), 70.0);
         const report::Document d = collectionLettersForm(letters, QStringLiteral("Lisboa"))->layout();
@@ -159,7 +160,7 @@ private slots:
         lettersPreviewAnswer = [](const report::Document &) { return true; };
         QVERIFY(printCollectionLetters(nullptr, QStringLiteral("ANA"), letters));
         QCOMPARE(stamp(1, 20), QStringLiteral("01"));
-        QCOMPARE(val("SELECT DATACOB FROM CLICOBMAS WHERE DOCNRO = 21").toDate(), kToday);
+        QCOMPARE(val("SELECT DATACOB FROM CLICOBMAS WHERE DOCNRO = 21").toDate(), kLettersToday);
     }
 
     // Letter 01 twice on one day, first for over 180 days then for up to 30: the second
@@ -169,9 +170,9 @@ private slots:
         doc(1, 30, 500, 200);
         doc(1, 31, 20, 10);
         lettersPreviewAnswer = [](const report::Document &) { return true; };
-        auto first = CollectionLetters::build(club(), QStringLiteral("ANA"), request(only(&LetterRanges::mais180)), kToday);
+        auto first = CollectionLetters::build(club(), QStringLiteral("ANA"), request(only(&LetterRanges::mais180)), kLettersToday);
         QVERIFY(printCollectionLetters(nullptr, QStringLiteral("ANA"), first));
-        auto second = CollectionLetters::build(club(), QStringLiteral("ANA"), request(only(&LetterRanges::ate30)), kToday);
+        auto second = CollectionLetters::build(club(), QStringLiteral("ANA"), request(only(&LetterRanges::ate30)), kLettersToday);
         QCOMPARE(second.at(0).documents.size(), 1);
         QCOMPARE(second.at(0).total.toDouble(), 20.0);
         const report::Document d = collectionLettersForm(second, QStringLiteral("Lisboa"))->layout();
@@ -186,7 +187,7 @@ private slots:
     {
         doc(1, 40, 10, 5);
         doc(7, 41, 20, 5);
-        const auto letters = CollectionLetters::build(club(), QStringLiteral("ANA"), request(LetterRanges{}), kToday);
+        const auto letters = CollectionLetters::build(club(), QStringLiteral("ANA"), request(LetterRanges{}), kLettersToday);
         QCOMPARE(letters.size(), 2);
         const report::Document d = collectionLettersForm(letters, QStringLiteral("Lisboa"))->layout();
         QCOMPARE(d.pageCount(), 2);
@@ -228,7 +229,7 @@ private slots:
         f.remove();
 
         doc(1, 50, 10, 5);
-        const auto letters = CollectionLetters::build(club(), QStringLiteral("ANA"), request(LetterRanges{}), kToday);
+        const auto letters = CollectionLetters::build(club(), QStringLiteral("ANA"), request(LetterRanges{}), kLettersToday);
         const report::Document d = collectionLettersForm(letters, QStringLiteral("Lisboa"))->layout();
         const auto body = d.findText(0, QStringLiteral("Exmos. Senhores,"), true);
         QCOMPARE(body.size(), 1);
@@ -265,7 +266,7 @@ private slots:
         QCOMPARE(msgs.script.last(), QStringLiteral("Data inválida ... <Enter>"));
         QCOMPARE(pages, 0);
         QCOMPARE(stamp(1, 60), QString());
-        test::typeDate(s.Edit_DatEmi, kToday);
+        test::typeDate(s.Edit_DatEmi, kLettersToday);
         QVERIFY(s.print());
         QCOMPARE(pages, 1);
         QCOMPARE(stamp(1, 60), QStringLiteral("01"));
@@ -280,5 +281,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCollectionLetters)
+RZ_TEST_MAIN(tst_collection_letters, TstCollectionLetters)
 #include "tst_collection_letters.moc"

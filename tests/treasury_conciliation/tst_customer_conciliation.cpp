@@ -9,14 +9,15 @@
 #include <QThread>
 #include <atomic>
 
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 #include "tests/treasury_receipts/fixture.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
+#include "treasury/accounts/rules/receipts/receipt_deletion.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/rules/conciliation.h"
 #include "treasury/advances/rules/customer_advances.h"
-#include "treasury/accounts/rules/receipts/receipt_deletion.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;
@@ -525,5 +526,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCustomerConciliation)
+RZ_TEST_MAIN(tst_customer_conciliation, TstCustomerConciliation)
 #include "tst_customer_conciliation.moc"

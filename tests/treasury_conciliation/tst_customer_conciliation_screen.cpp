@@ -14,6 +14,7 @@
 #include "platform/core/money.h"
 #include "platform/ui/messages.h"
 #include "tests/support/keys.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/treasury_receipts/fixture.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
@@ -33,7 +34,7 @@ using namespace rfx;
 
 namespace {
 
-void advance(int recibo, double valor)
+void screenAdvance(int recibo, double valor)
 {
     CustomerAdvances as(club(), kToday, false);
     CustomerAdvance a;
@@ -88,7 +89,7 @@ private slots:
 
     void settleAndUndo()
     {
-        advance(20260001, 500);
+        screenAdvance(20260001, 500);
         addDocument(2, 1, 10, 300, kToday, 0, 2);
         CustomerConciliationScreen s;
         s.show();
@@ -144,7 +145,7 @@ private slots:
 
     void settlementsAndAgeing()
     {
-        advance(20260001, 500);
+        screenAdvance(20260001, 500);
         // 45 days overdue: its line moves the amount out of another bucket than the advance's.
         addDocument(2, 1, 10, 300, kToday.addDays(-45), 0, 2, 45);
         addDocument(2, 1, 11, 400, kToday.addDays(10), 0, 2);
@@ -199,7 +200,7 @@ private slots:
 
     void lineAboveTheFreeAmount()
     {
-        advance(20260001, 100);
+        screenAdvance(20260001, 100);
         addDocument(2, 1, 10, 250, kToday, 0, 2);
         CustomerConciliationScreen s;
         s.show();
@@ -222,5 +223,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCustomerConciliationScreen)
+RZ_TEST_MAIN(tst_customer_conciliation_screen, TstCustomerConciliationScreen)
 #include "tst_customer_conciliation_screen.moc"

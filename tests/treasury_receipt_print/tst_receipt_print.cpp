@@ -18,15 +18,16 @@
 #include "platform/ui/fields.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/advices/advice_print.h"
 #include "treasury/accounts/rules/reports/journals.h"
 #include "treasury/accounts/screens/advices/advice_issue.h"
 #include "treasury/accounts/screens/advices/advice_print.h"
-#include "treasury/accounts/screens/reports/journal_print.h"
-#include "treasury/accounts/screens/reports/payments_journal.h"
 #include "treasury/accounts/screens/receipts/receipt_issue.h"
 #include "treasury/accounts/screens/receipts/receipt_print.h"
+#include "treasury/accounts/screens/reports/journal_print.h"
+#include "treasury/accounts/screens/reports/payments_journal.h"
 #include "treasury/accounts/screens/reports/receipts_journal.h"
 
 using namespace rz;
@@ -579,5 +580,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstReceiptPrint)
+RZ_TEST_MAIN(tst_receipt_print, TstReceiptPrint)
 #include "tst_receipt_print.moc"

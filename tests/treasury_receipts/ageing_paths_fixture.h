@@ -122,7 +122,7 @@ inline RegisterDocument invoice(int cliente, int docnro, double valor, const QDa
 // The ageing rows of one side (amounts not 0) and its documents as the accounts hold them.
 inline QString state(Side side)
 {
-    const SideTables &t = tables(side);
+    const SideTables &t = rz::treasury::accounts::tables(side);
     QStringList out;
     QSqlQuery q = db::exec(club(), QStringLiteral("SELECT CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT FROM %1 "
                                                   "ORDER BY CODIGO").arg(t.ageing));
@@ -193,7 +193,7 @@ inline QStringList advancesOffTheirDocuments()
 {
     QStringList out;
     for (Side side : {Side::Customer, Side::Supplier}) {
-        const SideTables &t = tables(side);
+        const SideTables &t = rz::treasury::accounts::tables(side);
         const bool customer = side == Side::Customer;
         const QString number = customer ? QStringLiteral("RECIBO") : QStringLiteral("AVISOPAG");
         const QString lineNumber = customer ? QStringLiteral("RECIBONRO") : QStringLiteral("AVISOPAG");
@@ -227,7 +227,7 @@ inline QMap<QString, QPair<QVariant, QDate>> documentDays(bool open)
 {
     QMap<QString, QPair<QVariant, QDate>> out;
     for (Side side : {Side::Customer, Side::Supplier}) {
-        const SideTables &t = tables(side);
+        const SideTables &t = rz::treasury::accounts::tables(side);
         QSqlQuery q = db::exec(club(), QStringLiteral("SELECT %1, TIPDOC, DOCNRO, DATEMI, NRDIAS, DATVENC FROM %2 WHERE TOTPAG = 'N' OR :WALL = 1").arg(t.entity, t.documents),
                                {{":WALL", open ? 0 : 1}});
         while (q.next())

@@ -224,6 +224,5 @@ private slots:
     // rebuild of that date.
 };
 
-RZ_TEST_CLASS(TstAgeingPaths)
-RZ_TEST_CLASSES_MAIN
+RZ_TEST_CLASS(tst_ageing_paths, TstAgeingPaths)
 #include "tst_ageing_paths.moc"

@@ -211,7 +211,7 @@ struct AdvicesSequence {
         else
             c = std::make_unique<SupplierConciliation>(club(), date);
         QVERIFY(c->readParameters(kYear).isEmpty());
-        const SideTables &t = tables(side);
+        const SideTables &t = rz::treasury::accounts::tables(side);
         const QString sql = side == Side::Customer
                                 ? QStringLiteral("SELECT RECIBO FROM %1 WHERE CLIENTE = :E AND TIPOREC = 'A' AND CONCILIADO = 'S'")
                                 : QStringLiteral("SELECT AVISOPAG FROM %1 WHERE FORNECEDOR = :E AND TIPOAVISO = 'A' AND CONCILIADO = 'S'");
@@ -479,5 +479,5 @@ private slots:
     }
 };
 
-RZ_TEST_CLASS(TstAgeingSequences)
+RZ_TEST_CLASS(tst_ageing_paths, TstAgeingSequences)
 #include "tst_ageing_sequences.moc"

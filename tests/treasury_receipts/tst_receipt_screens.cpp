@@ -20,6 +20,7 @@
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/screens/receipts/customer_receipts.h"
@@ -419,5 +420,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstReceiptScreens)
+RZ_TEST_MAIN(tst_receipt_screens, TstReceiptScreens)
 #include "tst_receipt_screens.moc"

@@ -7,6 +7,7 @@
 
 #include "fixture.h"
 #include "platform/core/typed_text.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
@@ -20,7 +21,7 @@ using namespace rfx;
 namespace {
 
 // Receipt `recibo` of customer 1 with settlement type `tipo`, dated today.
-CustomerReceipt receipt(int recibo, int tipo, double valtot, int banco, const QSqlDatabase &db = club())
+CustomerReceipt newReceipt(int recibo, int tipo, double valtot, int banco, const QSqlDatabase &db = club())
 {
     CustomerReceipts rs(db, kToday, true);
     CustomerReceipt r;
@@ -37,7 +38,7 @@ CustomerReceipt receipt(int recibo, int tipo, double valtot, int banco, const QS
 }
 
 // Settles the listed documents in full, in the grid's order.
-Liquidacao settle(const CustomerReceipt &r, const QList<int> &docnros, const QSqlDatabase &db = club())
+Liquidacao settleDocs(const CustomerReceipt &r, const QList<int> &docnros, const QSqlDatabase &db = club())
 {
     Liquidacao l = CustomerReceipts::newSettlement(r);
     for (const OpenDocument &d : readOpenDocuments(db, l.policy(), r.cliente))
@@ -48,10 +49,10 @@ Liquidacao settle(const CustomerReceipt &r, const QList<int> &docnros, const QSq
     return l;
 }
 
-ReceiptCloseResult closeReceipt(CustomerReceipt r, const QList<int> &docnros, bool banks = true, bool advance = false)
+ReceiptCloseResult closeOnDocs(CustomerReceipt r, const QList<int> &docnros, bool banks = true, bool advance = false)
 {
     SettlementNumbering(club(), NumberSeries::Receipts).reserve(r.recibo, r.datemi, kYear);
-    return CustomerReceipts(club(), kToday, banks).close(r, settle(r, docnros), advance);
+    return CustomerReceipts(club(), kToday, banks).close(r, settleDocs(r, docnros), advance);
 }
 
 // The ageing row as written, then rebuilt from scratch: they must agree.
@@ -115,28 +116,28 @@ private slots:
 
         // The bank by kind: bills may go without; others need an existing bank with an account.
         int banco = -1;
-        QVERIFY(rs.checkBank(receipt(1, 3, 10, 0), "", &banco).isEmpty());
+        QVERIFY(rs.checkBank(newReceipt(1, 3, 10, 0), "", &banco).isEmpty());
         QCOMPARE(banco, 0);
-        QCOMPARE(rs.checkBank(receipt(1, 1, 10, 0), "", &banco), QStringLiteral("Indique o Banco da Operação ..."));
-        QCOMPARE(rs.checkBank(receipt(1, 1, 10, 0), "44", &banco), QStringLiteral("Banco Inexistente ... <Enter> "));
-        QVERIFY(rs.checkBank(receipt(1, 1, 10, 0), "3", &banco).isEmpty());
+        QCOMPARE(rs.checkBank(newReceipt(1, 1, 10, 0), "", &banco), QStringLiteral("Indique o Banco da Operação ..."));
+        QCOMPARE(rs.checkBank(newReceipt(1, 1, 10, 0), "44", &banco), QStringLiteral("Banco Inexistente ... <Enter> "));
+        QVERIFY(rs.checkBank(newReceipt(1, 1, 10, 0), "3", &banco).isEmpty());
         QCOMPARE(banco, 3);
         run("DELETE FROM BANCOSSALDOS WHERE CODIGO = 3 AND CLASSIF = '0'");
-        QVERIFY(!rs.checkBank(receipt(1, 1, 10, 0), "3", &banco).isEmpty());
+        QVERIFY(!rs.checkBank(newReceipt(1, 1, 10, 0), "3", &banco).isEmpty());
 
         // Slips: only a bank below the cash boxes, not a transfer or post-dated cheque, due on issue.
-        CustomerReceipt r = receipt(1, 1, 10, 3);
+        CustomerReceipt r = newReceipt(1, 1, 10, 3);
         QVERIFY(rs.slipAllowed(r));
         r.banco = 900;
         QVERIFY(!rs.slipAllowed(r));
         for (int tipo : {4, 5}) {
-            CustomerReceipt x = receipt(1, tipo, 10, 3);
+            CustomerReceipt x = newReceipt(1, tipo, 10, 3);
             QVERIFY(!rs.slipAllowed(x));
         }
-        r = receipt(1, 1, 10, 3);
+        r = newReceipt(1, 1, 10, 3);
         r.datvencliq = kToday.addDays(30);
         QVERIFY(!rs.slipAllowed(r));
-        QVERIFY(!CustomerReceipts(club(), kToday, false).slipAllowed(receipt(1, 1, 10, 3)));
+        QVERIFY(!CustomerReceipts(club(), kToday, false).slipAllowed(newReceipt(1, 1, 10, 3)));
     }
 
     void closeKinds_data()
@@ -160,11 +161,11 @@ private slots:
         QFETCH(bool, banks);
         QFETCH(int, movements);
         QFETCH(QString, cativado);
-        CustomerReceipt r = receipt(20260001, tipo, 120, banco);
+        CustomerReceipt r = newReceipt(20260001, tipo, 120, banco);
         if (tipo == 5)
             r.datvencliq = kToday.addDays(30);
         const double before = balance(banco == 0 ? 3 : banco);
-        const ReceiptCloseResult res = closeReceipt(r, {101, 104}, banks);
+        const ReceiptCloseResult res = closeOnDocs(r, {101, 104}, banks);
         QCOMPARE(paid(101), QStringLiteral("S"));
         QCOMPARE(paid(104), QStringLiteral("S"));
         QCOMPARE(count("CLICOBDET", "RECIBONRO = 20260001"), 2);
@@ -198,7 +199,7 @@ private slots:
     {
         // 100 received: the credit note of 30 raises the remainder to 130, which settles 101 and
         // 102 less 20 ... 50 + 100 = 150 > 130: 101 in full, then 30 on 102.
-        CustomerReceipt r = receipt(20260001, 1, 100, 3);
+        CustomerReceipt r = newReceipt(20260001, 1, 100, 3);
         SettlementNumbering(club(), NumberSeries::Receipts).reserve(r.recibo, r.datemi, kYear);
         Liquidacao l = CustomerReceipts::newSettlement(r);
         const QList<OpenDocument> docs = readOpenDocuments(club(), l.policy(), 1);
@@ -227,8 +228,8 @@ private slots:
         // by settling the rest first.
         run("UPDATE CLICOBMAS SET TOTPAG = 'S' WHERE DOCNRO IN (102, 103, 104)");
         rebuildSide(club(), Side::Customer, kToday);
-        CustomerReceipt r = receipt(20260005, 1, 150, 3);
-        const ReceiptCloseResult res = closeReceipt(r, {101}, true, true);
+        CustomerReceipt r = newReceipt(20260005, 1, 150, 3);
+        const ReceiptCloseResult res = closeOnDocs(r, {101}, true, true);
         QVERIFY(res.advance);
         QCOMPARE(val("SELECT VALDOC FROM CLICOBMAS WHERE TIPDOC = 9 AND DOCNRO = 20260005").toDouble(), 50.0);
         QCOMPARE(val("SELECT DEBCRE FROM CLICOBMAS WHERE TIPDOC = 9 AND DOCNRO = 20260005").toString(), QStringLiteral("C"));
@@ -247,7 +248,7 @@ private slots:
             const QString before = snapshot();
             QString refused;
             try {
-                closeReceipt(receipt(20260007, 1, 20, 3), {106}, true, true);
+                closeOnDocs(newReceipt(20260007, 1, 20, 3), {106}, true, true);
             } catch (const ReceiptError &e) {
                 refused = e.message;
             }
@@ -261,7 +262,7 @@ private slots:
         addDocument(1, 1, 105, 10, kToday, 0, 2);
         run("UPDATE GTSPARGER SET DESCADIANT = 0");
         const QString before = snapshot();
-        QVERIFY_THROWS_EXCEPTION(ReceiptError, closeReceipt(receipt(20260006, 1, 20, 3), {105}, true, true));
+        QVERIFY_THROWS_EXCEPTION(ReceiptError, closeOnDocs(newReceipt(20260006, 1, 20, 3), {105}, true, true));
         SettlementNumbering(club(), NumberSeries::Receipts).release(20260006);
         QCOMPARE(snapshot(), before);
     }
@@ -282,13 +283,13 @@ private slots:
         QFETCH(QString, nrochq);
         QFETCH(QString, message);
         QCOMPARE(CustomerReceipts::checkDocumentNumber(nrochq), message);
-        CustomerReceipt r = receipt(20260001, 1, 100, 3);
+        CustomerReceipt r = newReceipt(20260001, 1, 100, 3);
         r.nrochq = nrochq;
         SettlementNumbering(club(), NumberSeries::Receipts).reserve(r.recibo, r.datemi, kYear);
         const QString before = snapshot();
         QString refused;
         try {
-            CustomerReceipts(club(), kToday, true).close(r, settle(r, {101}));
+            CustomerReceipts(club(), kToday, true).close(r, settleDocs(r, {101}));
         } catch (const ReceiptError &e) {
             refused = e.message;
         }
@@ -299,11 +300,11 @@ private slots:
     void depositSlip()
     {
         // A cheque on slip 15 of bank 3 dated 12/05.
-        CustomerReceipt r = receipt(20260001, 1, 120, 3);
+        CustomerReceipt r = newReceipt(20260001, 1, 120, 3);
         r.nrodeposito = 15;
         r.datdeposito = QDate(2026, 5, 12);
         const double before = balance(3);
-        const ReceiptCloseResult res = closeReceipt(r, {101, 104});
+        const ReceiptCloseResult res = closeOnDocs(r, {101, 104});
         QCOMPARE(res.nrodeposito, 15);
         QCOMPARE(val("SELECT VALOR FROM TESDEPOSITOSMAS WHERE BANCO = 3 AND DEPNRO = 15 AND DATDEP = :D", {{":D", QDate(2026, 5, 12)}}).toDouble(), 120.0);
         QCOMPARE(count("TESDEPOSITOSDET", "ORIGEM = 'C' AND RECIBO = 20260001 AND DEPNRO = 15"), 1);
@@ -316,18 +317,18 @@ private slots:
 
         // A second receipt on the slip, without a cheque number, and a member receipt with the
         // same yearly number: three lines that never collide.
-        CustomerReceipt s = receipt(20260002, 1, 30, 3);
+        CustomerReceipt s = newReceipt(20260002, 1, 30, 3);
         s.nrochq.clear();
         s.nrodeposito = 15;
         s.datdeposito = QDate(2026, 5, 12);
         addDocument(1, 1, 106, 30, kToday, 0, 2);
-        closeReceipt(s, {106});
-        CustomerReceipt t = receipt(20260003, 1, 30, 3);
+        closeOnDocs(s, {106});
+        CustomerReceipt t = newReceipt(20260003, 1, 30, 3);
         t.nrochq.clear();
         t.nrodeposito = 15;
         t.datdeposito = QDate(2026, 5, 12);
         addDocument(1, 1, 107, 30, kToday, 0, 2);
-        closeReceipt(t, {107});
+        closeOnDocs(t, {107});
         run("INSERT INTO TESDEPOSITOSDET (BANCO, DATDEP, DEPNRO, LINHA, ORIGEM, TIPDOCLIQ, CHEQUENRO, RECIBO, VALOR, CLINRO) VALUES "
             "(3, :D, 15, 99, 'S', 1, '', 20260002, 5, 7)",
             {{":D", QDate(2026, 5, 12)}});
@@ -345,13 +346,13 @@ private slots:
     {
         // A receipt of three documents posted directly, and a later movement in the same account.
         const double before = balance(3);
-        CustomerReceipt r = receipt(20260001, 1, 140, 3);
-        closeReceipt(r, {101, 102, 103, 104});   // 100 + 50 - 30 + 20
+        CustomerReceipt r = newReceipt(20260001, 1, 140, 3);
+        closeOnDocs(r, {101, 102, 103, 104});   // 100 + 50 - 30 + 20
         QCOMPARE(count("CLICOBDET", "RECIBONRO = 20260001"), 4);
-        CustomerReceipt later = receipt(20260002, 1, 5, 3);
+        CustomerReceipt later = newReceipt(20260002, 1, 5, 3);
         addDocument(1, 1, 108, 5, kToday, 0, 2);
         addToAgeing(club(), Side::Customer, 1, 0, Money4::fromDouble(5));   // as the register adds it
-        closeReceipt(later, {108});
+        closeOnDocs(later, {108});
         const int laterMovement = val("SELECT TESDOCNRO FROM CLICOBREC WHERE RECIBO = 20260002").toInt();
         QCOMPARE(balance(3), before + 145);
 
@@ -388,14 +389,14 @@ private slots:
     {
         const QDate day(2026, 5, 12);
         const double before = balance(3);
-        CustomerReceipt a = receipt(20260001, 1, 100, 3);
+        CustomerReceipt a = newReceipt(20260001, 1, 100, 3);
         a.nrodeposito = 15;
         a.datdeposito = day;
-        closeReceipt(a, {101});
-        CustomerReceipt b = receipt(20260002, 1, 20, 3);
+        closeOnDocs(a, {101});
+        CustomerReceipt b = newReceipt(20260002, 1, 20, 3);
         b.nrodeposito = 15;
         b.datdeposito = day;
-        closeReceipt(b, {104});
+        closeOnDocs(b, {104});
         const int movement = val("SELECT TESDOCNRO FROM TESDEPOSITOSMAS WHERE DEPNRO = 15").toInt();
         QCOMPARE(val("SELECT VALCRE FROM TESMOVIM WHERE DOCNRO = :N", {{":N", movement}}).toDouble(), 120.0);
 
@@ -421,18 +422,18 @@ private slots:
         run("DELETE FROM BANCOSSALDOS WHERE CODIGO = 3 AND CLASSIF = '1'");
         SettlementNumbering(club(), NumberSeries::Receipts).reserve(20260001, kToday, kYear);
         const QString before = snapshot();
-        CustomerReceipt r = receipt(20260001, 1, 120, 3);
-        QVERIFY_THROWS_EXCEPTION(ReceiptError, CustomerReceipts(club(), kToday, true).close(r, settle(r, {101, 104})));
+        CustomerReceipt r = newReceipt(20260001, 1, 120, 3);
+        QVERIFY_THROWS_EXCEPTION(ReceiptError, CustomerReceipts(club(), kToday, true).close(r, settleDocs(r, {101, 104})));
         QCOMPARE(snapshot(), before);
         // A document settled elsewhere after it was read: nothing either.
         run("INSERT INTO BANCOSSALDOS (CODIGO, CLASSIF, SALDO_DESCRI, SALDO_INICIAL, SALDO_ACTUAL, SALDO_PLAFOND) VALUES (3, '1', 'E', 0, 0, 0)");
-        const Liquidacao stale = settle(r, {101, 104});
+        const Liquidacao stale = settleDocs(r, {101, 104});
         run("UPDATE CLICOBMAS SET VALAPAGAR_N = 60 WHERE DOCNRO = 104");
         const QString before2 = snapshot();
         QVERIFY_THROWS_EXCEPTION(SettlementError, CustomerReceipts(club(), kToday, true).close(r, stale));
         QCOMPARE(snapshot(), before2);
         run("UPDATE CLICOBMAS SET VALAPAGAR_N = 20 WHERE DOCNRO = 104");
-        CustomerReceipts(club(), kToday, true).close(r, settle(r, {101, 104}));
+        CustomerReceipts(club(), kToday, true).close(r, settleDocs(r, {101, 104}));
 
         // Mid-deletion: the movement was altered in the register, so its reversal is refused
         // after the slip-less receipt's documents would have been reopened: nothing changes.
@@ -455,7 +456,7 @@ private slots:
             for (int i = 0; i < 8; ++i)
                 clerkStep(w, [&] {
                     const int number = reserveNext(n);
-                    CustomerReceipt r = receipt(number, 1, 20, 3, w.conn);
+                    CustomerReceipt r = newReceipt(number, 1, 20, 3, w.conn);
                     // Both clerks go for the same documents: the first ones still open.
                     Liquidacao l = CustomerReceipts::newSettlement(r);
                     for (const OpenDocument &d : readOpenDocuments(w.conn, l.policy(), 1))
@@ -506,7 +507,7 @@ private slots:
             for (int i = 0; i < kSteps; ++i) {
                 try {
                     const int number = reserveNext(n);
-                    CustomerReceipt r = receipt(number, 1, 10 + w.n, 3, w.conn);
+                    CustomerReceipt r = newReceipt(number, 1, 10 + w.n, 3, w.conn);
                     r.cliente = cliente;
                     r.nrodeposito = 7;
                     r.datdeposito = kToday;
@@ -556,5 +557,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstReceipts)
+RZ_TEST_GUILESS_MAIN(tst_receipts, TstReceipts)
 #include "tst_receipts.moc"

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "fixture.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
 
@@ -290,5 +291,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSettlement)
+RZ_TEST_GUILESS_MAIN(tst_settlement, TstSettlement)
 #include "tst_settlement.moc"

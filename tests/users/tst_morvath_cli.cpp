@@ -8,6 +8,7 @@
 #include "fixtures.h"
 #include "platform/core/settings.h"
 #include "shell/rules/schema/ladder.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -73,5 +74,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMorvathCli)
+RZ_TEST_GUILESS_MAIN(tst_morvath_cli, TstMorvathCli)
 #include "tst_morvath_cli.moc"

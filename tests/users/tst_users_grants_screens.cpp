@@ -1,7 +1,7 @@
 // The users program's screens offscreen: the first supervisor typed as the login form types, the grants
 // by keyboard and the grants kept with their user and chapter.
-#include "users_screens_fixture.h"
 #include "tests/support/test_classes.h"
+#include "users_screens_fixture.h"
 
 using namespace users_screens;
 
@@ -429,5 +429,5 @@ private slots:
     }
 };
 
-RZ_TEST_CLASS(TstUsersGrantsScreens)
+RZ_TEST_CLASS(tst_users_screens, TstUsersGrantsScreens)
 #include "tst_users_grants_screens.moc"

@@ -11,6 +11,7 @@
 #include "shell/rules/login.h"
 #include "shell/rules/password.h"
 #include "shell/rules/rights.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tools/users/rules/grants.h"
 #include "tools/users/rules/users.h"
@@ -401,5 +402,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstUsersRules)
+RZ_TEST_GUILESS_MAIN(tst_users_rules, TstUsersRules)
 #include "tst_users_rules.moc"

@@ -1,7 +1,7 @@
 // The users program's screens offscreen: the users' list, inserting and editing users, passwords and
 // their checks, the sign-in dialogs. The first supervisor and the grants are the program's other class.
-#include "users_screens_fixture.h"
 #include "tests/support/test_classes.h"
+#include "users_screens_fixture.h"
 
 using namespace users_screens;
 
@@ -382,6 +382,5 @@ private slots:
     }
 };
 
-RZ_TEST_CLASS(TstUsersScreens)
-RZ_TEST_CLASSES_MAIN
+RZ_TEST_CLASS(tst_users_screens, TstUsersScreens)
 #include "tst_users_screens.moc"

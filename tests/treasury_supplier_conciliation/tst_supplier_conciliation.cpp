@@ -5,14 +5,15 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/treasury_advices/fixture.h"
+#include "treasury/accounts/rules/advices/advice_deletion.h"
+#include "treasury/accounts/rules/advices/advices.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/rules/supplier_advances.h"
 #include "treasury/advances/rules/supplier_conciliation.h"
-#include "treasury/accounts/rules/advices/advice_deletion.h"
-#include "treasury/accounts/rules/advices/advices.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;
@@ -297,5 +298,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSupplierConciliation)
+RZ_TEST_MAIN(tst_supplier_conciliation, TstSupplierConciliation)
 #include "tst_supplier_conciliation.moc"

@@ -4,6 +4,7 @@
 
 #include "members/accounts/rules/receipts/receipts.h"
 #include "tests/members_receipts/fixture.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "treasury/banks/rules/posting.h"
 
@@ -107,5 +108,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTreasuryMemberReversal)
+RZ_TEST_MAIN(tst_treasury_member_reversal, TstTreasuryMemberReversal)
 #include "tst_treasury_member_reversal.moc"

@@ -12,6 +12,7 @@
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/ui/messages.h"
 #include "tests/support/keys.h"
+#include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/treasury_advices/fixture.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
@@ -160,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSupplierConciliationScreen)
+RZ_TEST_MAIN(tst_supplier_conciliation_screen, TstSupplierConciliationScreen)
 #include "tst_supplier_conciliation_screen.moc"
