@@ -104,6 +104,46 @@ void RowBlock::addValue(const QVariant &v)
     others_.push_back(v);
 }
 
+namespace {
+inline void prefetchLine(const void *p)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(p, 0, 3);
+#else
+    Q_UNUSED(p);
+#endif
+}
+constexpr size_t kLine = 64;
+} // namespace
+
+void RowBlock::prefetchCells(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    const size_t r = order_.empty() ? size_t(row) : size_t(order_[size_t(row)]);
+    const size_t first = r * size_t(columns_), last = first + size_t(columns_) - 1;
+    constexpr size_t perLine = kLine / sizeof(Cell);
+    for (size_t i = first; i <= last + perLine - 1; i += perLine) {
+        const size_t at = std::min(i, last);
+        prefetchLine(&cells_[at >> kCellShift][at & (kCellChunk - 1)]);
+    }
+}
+
+void RowBlock::prefetchTexts(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    for (int c = 0; c < columns_; ++c) {
+        const Cell &cell = this->cell(row, c);
+        if (cell.kind != Kind::Text || cell.size == 0)
+            continue;
+        const char *from = reinterpret_cast<const char *>(charsAt(cell.at));
+        const char *to = from + (size_t(cell.size) * sizeof(char16_t) - 1);
+        for (const char *p = from; p < to + kLine; p += kLine)
+            prefetchLine(std::min(p, to));
+    }
+}
+
 QStringView RowBlock::text(int row, int column) const
 {
     const Cell &c = cell(row, column);

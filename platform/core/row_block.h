@@ -62,6 +62,14 @@ public:
     // The value as it was added (a text as a QString of its own).
     QVariant value(int row, int column) const;
 
+    // Row `row`'s cells, and the characters of its texts, asked of the memory ahead of reading
+    // them: rows put in another order than they were added lie far apart, and a reader going
+    // through them one by one otherwise waits on the memory at each. What is read is unchanged;
+    // a row out of range asks nothing. A reader at row i asks for the cells a few rows on and
+    // for the texts of a nearer row, whose cells have come by then.
+    void prefetchCells(int row) const;
+    void prefetchTexts(int row) const;
+
 private:
     struct Cell {
         union {

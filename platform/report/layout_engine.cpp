@@ -166,6 +166,12 @@ void Engine::masterRow(int i)
         if (stop_ && stop_())
             throw Report::Stopped();
     }
+    // A block's rows lie apart in its memory when it was put in order after its read: the cells of
+    // the rows a few on, and the texts of nearer ones, are asked for while this one is laid out.
+    if (const db::RowBlock *block = src->block()) {
+        block->prefetchCells(i + 8);
+        block->prefetchTexts(i + 4);
+    }
     const Row row(src, i);
     // First group whose key changed (all of them on the first row).
     int changed = G;
@@ -349,16 +355,26 @@ QString Engine::fieldText(const Element &e, const Context &ctx) const
     if (!e.blankWhenZero && r.isValid() && r.source() == r_.source_.get()) {
         if (const db::RowBlock *rows = r.source()->block()) {
             // A hook's copy of the band's elements lives for one print: its column is not kept.
-            int column = -1;
             if (ctx.copied_) {
-                column = rows->column(e.text);
-            } else {
-                auto it = blockColumns_.constFind(&e);
-                if (it == blockColumns_.cend())
-                    it = blockColumns_.insert(&e, rows->column(e.text));
-                column = *it;
+                const int column = rows->column(e.text);
+                return column < 0 ? QString() : formatCell(*rows, r.index(), column, e.format, e.decimals);
             }
-            return column < 0 ? QString() : formatCell(*rows, r.index(), column, e.format, e.decimals);
+            auto it = blockFields_.find(&e);
+            if (it == blockFields_.end())
+                it = blockFields_.insert(&e, BlockField{rows->column(e.text), false, {}});
+            if (it->column < 0)
+                return {};
+            // A field's text often comes again on the next row (a category, a district): the
+            // text made for the row before is given again instead of a copy of its own.
+            if (e.format == Format::Text && rows->kind(r.index(), it->column) == db::RowBlock::Kind::Text) {
+                const QStringView text = rows->text(r.index(), it->column);
+                if (!it->made || text != it->last) {
+                    it->last = text.toString();
+                    it->made = true;
+                }
+                return it->last;
+            }
+            return formatCell(*rows, r.index(), it->column, e.format, e.decimals);
         }
     }
     const QVariant v = r.value(e.text);

@@ -107,7 +107,13 @@ private:
     std::vector<SumState> sumDefs_;
     QHash<QString, Money4> sums_;
     QHash<QString, int> imageCache_;
-    mutable QHash<const Element *, int> blockColumns_;   // a field's column in the master rows' block (-1: none)
+    // A field's column in the master rows' block (-1: none), and the text it gave last.
+    struct BlockField {
+        int column = -1;
+        bool made = false;
+        QString last;
+    };
+    mutable QHash<const Element *, BlockField> blockFields_;
     QVector<QVariant> groupKeys_;
     std::vector<bool> groupOpen_;
 

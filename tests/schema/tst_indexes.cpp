@@ -111,17 +111,20 @@ void TstIndexes::newDatabasesHaveEveryIndex()
     db::exec(db::club(), QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO) VALUES (1, :N)"), {{":N", "ANA"}});
     QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 1")).toString(),
              QStringLiteral("ANA"));
-    // PostgreSQL: the member documents' pages keep room for a new version of each of their rows,
-    // on new installations and, at the next start, on databases that lost the setting or carry
-    // an earlier one.
+    // PostgreSQL: the member documents' and the stock movements' pages keep room for new
+    // versions of their rows, on new installations and, at the next start, on databases that
+    // lost the setting or carry an earlier one.
     if (!db::isSqlite(db::club())) {
-        const QString options = QStringLiteral("SELECT COALESCE(array_to_string(reloptions, ','), '') FROM pg_class "
-                                               "WHERE oid = to_regclass('clb_clicobmas')");
-        QCOMPARE(db::scalar(db::club(), options).toString(), QStringLiteral("fillfactor=50"));
-        for (const char *change : {"ALTER TABLE CLB_CLICOBMAS RESET (fillfactor)", "ALTER TABLE CLB_CLICOBMAS SET (fillfactor = 70)"}) {
-            db::execScript(db::club(), {QString::fromLatin1(change)});
-            QVERIFY(!schema::checkVersion().needsUpgrade);
-            QCOMPARE(db::scalar(db::club(), options).toString(), QStringLiteral("fillfactor=50"));
+        for (const auto &[table, want] : {std::pair{"CLB_CLICOBMAS", "fillfactor=50"}, std::pair{"STKMOV", "fillfactor=75"}}) {
+            const QString options = QStringLiteral("SELECT COALESCE(array_to_string(reloptions, ','), '') FROM pg_class "
+                                                   "WHERE oid = to_regclass('%1')")
+                                        .arg(QString::fromLatin1(table).toLower());
+            QCOMPARE(db::scalar(db::club(), options).toString(), QString::fromLatin1(want));
+            for (const QString &change : {QStringLiteral("ALTER TABLE %1 RESET (fillfactor)"), QStringLiteral("ALTER TABLE %1 SET (fillfactor = 70)")}) {
+                db::execScript(db::club(), {change.arg(QString::fromLatin1(table))});
+                QVERIFY(!schema::checkVersion().needsUpgrade);
+                QCOMPARE(db::scalar(db::club(), options).toString(), QString::fromLatin1(want));
+            }
         }
     }
 }

@@ -242,14 +242,18 @@ void addLateColumns(const QSqlDatabase &db, Db which)
 // of a batch), and a rebuild may rewrite every row of such a page: the open ones' days overdue
 // each day, the documents credit notes settled and the notes themselves once. Half of each page
 // is kept free, room for a new version of every row in the page itself (with 30 % free, three in
-// five of those rows moved to other pages and wrote eight index entries each). The setting
-// applies to the pages written from then on; it is set where it differs.
+// five of those rows moved to other pages and wrote eight index entries each). A back-dated
+// stock line re-values every later movement of its article's year, thousands of rows written in
+// the order they were made: with a quarter of each page free, the replay of an article's 20,003
+// movements and its commit took half the time they took in full pages. The setting applies to
+// the pages written from then on; it is set where it differs.
 void ensureStorage(const QSqlDatabase &db, Db which)
 {
     if (db::backend(db) != db::Backend::PostgreSQL)
         return;
     static const std::pair<const char *, int> fill[] = {
         {"CLB_CLICOBMAS", 50},
+        {"STKMOV", 75},
     };
     for (const auto &[table, percent] : fill) {
         const Table *t = findTable(table);
