@@ -211,6 +211,11 @@ void benchLaunch(const Club &club)
         whole.freezeMs = std::max(whole.freezeMs, w.freezeMs);
         undoLaunch(db, club, d);
     }
+    // The statistics as a club's server has them at its launch: taken with none of the day's
+    // documents (the runs above may have had them taken meanwhile with the day launched). SQLite's
+    // keep no values, only the indexes' shapes.
+    if (!db::isSqlite(db))
+        db::execScript(db, {QStringLiteral("ANALYZE CLB_CLICOBMAS"), QStringLiteral("ANALYZE CLB_SOCIOSQUOTAS")});
     const ScreenRun stopped = screenLaunch(true, int(whole.ms * 0.4));
     // Taken up again after the stop, as a clerk does: the list read again (the launched members'
     // documents newer than the planner's statistics) and the rest launched.
