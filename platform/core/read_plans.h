@@ -24,10 +24,12 @@ void preferIndexReads(const QSqlDatabase &db);
 // A condition keeping the rows whose `key` is not among the values of `column` in `fromWhere` (the
 // words after FROM of a subquery, with its WHERE: "CLB_CLICOBMAS M WHERE M.TIPDOC = :T"), for a set
 // that may have grown since the planner's statistics were taken (the documents a run is writing).
-// PostgreSQL: NOT IN, the set read once into a hash table whatever size the planner believes it has
-// (NOT EXISTS there becomes an anti-join planned from the statistics: a set they do not know of is
-// taken for one row and rescanned for every row of the statement, seconds over a day's dues). Its
-// nulls are left out, so that one would not hide every row. SQLite: NOT EXISTS, a probe of the set's
+// PostgreSQL: NOT IN, the set read once a statement into a hash table, which the server keeps for any
+// set it takes to fit its work memory (some 250,000 keys at its default settings; a set it takes for
+// smaller than it is keeps the hash). NOT EXISTS there becomes an anti-join planned from the
+// statistics: a set they do not know of is taken for one row and rescanned for every row of the
+// statement, seconds over a day's dues. The set's nulls are left out, so that one would not hide
+// every row. SQLite: NOT EXISTS, a probe of the set's
 // index for each row (it plans no anti-join, and its estimates come from the index's shape).
 QString keyNotAmong(const QSqlDatabase &db, const QString &key, const QString &column, const QString &fromWhere);
 
