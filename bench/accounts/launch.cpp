@@ -211,7 +211,16 @@ void benchLaunch(const Club &club)
         whole.freezeMs = std::max(whole.freezeMs, w.freezeMs);
         undoLaunch(db, club, d);
     }
+    // The statistics as a club's server has them at its launch: taken with none of the day's
+    // documents (the runs above may have had them taken meanwhile with the day launched). SQLite's
+    // keep no values, only the indexes' shapes.
+    if (!db::isSqlite(db))
+        db::execScript(db, {QStringLiteral("ANALYZE CLB_CLICOBMAS"), QStringLiteral("ANALYZE CLB_SOCIOSQUOTAS")});
     const ScreenRun stopped = screenLaunch(true, int(whole.ms * 0.4));
+    // Taken up again after the stop, as a clerk does: the list read again (the launched members'
+    // documents newer than the planner's statistics) and the rest launched.
+    const ScreenRun listAgain = screenLaunch(false);
+    const ScreenRun rest = screenLaunch(true);
     undoLaunch(db, club, d);
     bench::atMost(QStringLiteral("launch screen: date found, list of %1 rows").arg(listed), grid.ms / 1000.0, "s", 2);
     bench::atMost(QStringLiteral("launch screen: date, list and the launch"), whole.ms / 1000.0, "s", 10, ms / 1000.0,
@@ -219,6 +228,12 @@ void benchLaunch(const Club &club)
     bench::atMost(QStringLiteral("launch screen: longest freeze (date, list, launch)"), std::max(grid.freezeMs, whole.freezeMs), "ms", 200);
     bench::atMost(QStringLiteral("launch screen: longest freeze with \"Parar\""), stopped.freezeMs, "ms", 200);
     bench::atMost(QStringLiteral("launch screen: \"Parar\" to the screen usable"), stopped.stopToUsableMs, "ms", 1000);
+    bench::ratioAtMost(QStringLiteral("after \"Parar\": date found, list"), listAgain.ms, grid.ms, "ms", 2,
+                       QStringLiteral("before the launch"));
+    bench::atMost(QStringLiteral("after \"Parar\": date, list and the rest launched"), rest.ms / 1000.0, "s", 10, whole.ms / 1000.0,
+                  QStringLiteral("the whole launch"));
+    bench::atMost(QStringLiteral("after \"Parar\": longest freeze (list, the rest launched)"), std::max(listAgain.freezeMs, rest.freezeMs),
+                  "ms", 200);
 
     // The per-member rebuild (penalty confirmation, maintenance) on a member with ten years of documents.
     const int who = qMin(12345, club.members);

@@ -664,6 +664,13 @@ void preferIndexReads(const QSqlDatabase &db)
         execScript(db, {QStringLiteral("SET LOCAL random_page_cost = 1.1")});
 }
 
+QString keyNotAmong(const QSqlDatabase &db, const QString &key, const QString &column, const QString &fromWhere)
+{
+    if (isSqlite(db))
+        return QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 AND %2 = %3)").arg(fromWhere, column, key);
+    return QStringLiteral("%1 NOT IN (SELECT %2 FROM %3 AND %2 IS NOT NULL)").arg(key, column, fromWhere);
+}
+
 QString like(const QString &expr, const QString &param)
 {
     return expr + QStringLiteral(" LIKE ") + param + QStringLiteral(" ESCAPE '\\'");

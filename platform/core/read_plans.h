@@ -1,7 +1,8 @@
 #pragma once
-// How a long report reads many parties' rows where the two backends want different shapes of the
-// same reads (a plan choice: the statements are written once; only their slicing differs).
+// Plan choices: where the two backends want different shapes of the same reads (the statements are
+// written once; only their slicing, a setting or the form of one condition differs).
 #include <QSqlDatabase>
+#include <QString>
 
 namespace rz::db::dialect {
 
@@ -19,5 +20,17 @@ int partiesPerSlice(const QSqlDatabase &db);
 // newest, the open documents) reads them through their index, where the planner, which takes them as
 // spread over the whole table, would read all of it. Only inside a transaction the caller owns.
 void preferIndexReads(const QSqlDatabase &db);
+
+// A condition keeping the rows whose `key` is not among the values of `column` in `fromWhere` (the
+// words after FROM of a subquery, with its WHERE: "CLB_CLICOBMAS M WHERE M.TIPDOC = :T"), for a set
+// that may have grown since the planner's statistics were taken (the documents a run is writing).
+// PostgreSQL: NOT IN, the set read once a statement into a hash table, which the server keeps for any
+// set it takes to fit its work memory (some 250,000 keys at its default settings; a set it takes for
+// smaller than it is keeps the hash). NOT EXISTS there becomes an anti-join planned from the
+// statistics: a set they do not know of is taken for one row and rescanned for every row of the
+// statement, seconds over a day's dues. The set's nulls are left out, so that one would not hide
+// every row. SQLite: NOT EXISTS, a probe of the set's
+// index for each row (it plans no anti-join, and its estimates come from the index's shape).
+QString keyNotAmong(const QSqlDatabase &db, const QString &key, const QString &column, const QString &fromWhere);
 
 } // namespace rz::db::dialect

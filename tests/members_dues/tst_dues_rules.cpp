@@ -179,6 +179,25 @@ private slots:
         launch.launch(apr, launch.rowsToLaunch(apr));
         QVERIFY(!launch.processingDate().isValid());
         QVERIFY(launch.rowsToLaunch(apr).isEmpty());
+
+        // Charged on the date after the list was read (inside a batch, not at its ends): the claim
+        // passes him over; a document of another date or kind does not.
+        init();
+        for (int m = 1; m <= 5; ++m) {
+            putMember(m);
+            putSchedule(m, 1, jan);
+        }
+        DuesLaunch late(club(), kToday);
+        late.setBatchSize(5);
+        const QList<LaunchRow> listed = late.rowsToLaunch(jan);
+        QCOMPARE(listed.size(), 5);
+        putDocument(3, QStringLiteral("Quota"), 202400900, jan);
+        putDocument(2, QStringLiteral("Quota"), 202400901, apr);
+        putDocument(4, QStringLiteral("Joia"), 202400902, jan);
+        const LaunchResult r = late.launch(jan, listed);
+        QCOMPARE(launchedRows(), (QStringList{"1/1", "2/1", "4/1", "5/1"}));
+        QCOMPARE(r.launched, 4);
+        QCOMPARE(r.taken, 1);
     }
 
     // What a launched row writes: the document, its number, the ageing amount by days, the mark.

@@ -12,6 +12,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/read_plans.h"
 #include "platform/core/statement_watch.h"
 
 namespace rz::members::accounts {
@@ -96,12 +97,14 @@ int DuesLaunch::instalmentCount() const
 
 DuesLaunch::List DuesLaunch::rowsToLaunchList(const QDate &d) const
 {
+    // The members charged on the date are a set the statistics may not know yet (a launch stopped
+    // half-way wrote them): read so that no plan rescans it for each row (db::dialect::keyNotAmong).
     return {QStringLiteral("SELECT Q.SOCIONRO, Q.PREST_QUOTA, S.NOMESOCIO, S.APELIDOFAMILIAR FROM CLB_SOCIOSQUOTAS Q "
                            "JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
-                           "WHERE Q.PROCESSADA = 'N' AND Q.ANO = :WANO AND Q.DATA_QUOTA <= :WDATA AND S.ACTIVO = 'S' "
-                           "AND NOT EXISTS (SELECT 1 FROM CLB_CLICOBMAS M WHERE M.TIPDOC = :WTIPDOC AND M.DATEMI = :WDATEMI "
-                           "AND M.SOCIONRO = Q.SOCIONRO) "
-                           "ORDER BY Q.SOCIONRO, Q.PREST_QUOTA"),
+                           "WHERE Q.PROCESSADA = 'N' AND Q.ANO = :WANO AND Q.DATA_QUOTA <= :WDATA AND S.ACTIVO = 'S' AND ")
+                + db::dialect::keyNotAmong(db_, QStringLiteral("Q.SOCIONRO"), QStringLiteral("M.SOCIONRO"),
+                                           QStringLiteral("CLB_CLICOBMAS M WHERE M.TIPDOC = :WTIPDOC AND M.DATEMI = :WDATEMI"))
+                + QStringLiteral(" ORDER BY Q.SOCIONRO, Q.PREST_QUOTA"),
             {{QStringLiteral(":WANO"), QString::number(working_.year())},
              {QStringLiteral(":WDATA"), d},
              {QStringLiteral(":WTIPDOC"), kQuotaKind},
@@ -208,12 +211,16 @@ LaunchResult DuesLaunch::launchMembers(const QDate &d, const MemberRows &members
                 const db::Params range{{QStringLiteral(":WANO"), ano}, {QStringLiteral(":WLO"), from}, {QStringLiteral(":WHI"), to}};
                 db::Params claim = range;
                 claim.insert(claim.end(), {{QStringLiteral(":WDATA"), d}, {QStringLiteral(":WTIPDOC"), kQuotaKind}, {QStringLiteral(":WDATEMI"), d}});
+                // The members already charged on the date, looked for among the batch's own (the
+                // launch's documents of the batches before it grow with every batch).
+                claim.insert(claim.end(), {{QStringLiteral(":WMLO"), from}, {QStringLiteral(":WMHI"), to}});
                 const int taken = int(db::run(db_,
                                            QStringLiteral("UPDATE CLB_SOCIOSQUOTAS SET PROCESSADA = 'L' WHERE ANO = :WANO AND SOCIONRO BETWEEN :WLO "
                                                           "AND :WHI AND PROCESSADA = 'N' AND DATA_QUOTA <= :WDATA "
-                                                          "AND EXISTS (SELECT 1 FROM CLB_SOCIOS S WHERE S.CODIGO = CLB_SOCIOSQUOTAS.SOCIONRO AND S.ACTIVO = 'S') "
-                                                          "AND NOT EXISTS (SELECT 1 FROM CLB_CLICOBMAS M WHERE M.TIPDOC = :WTIPDOC AND M.DATEMI = :WDATEMI "
-                                                          "AND M.SOCIONRO = CLB_SOCIOSQUOTAS.SOCIONRO)"),
+                                                          "AND EXISTS (SELECT 1 FROM CLB_SOCIOS S WHERE S.CODIGO = CLB_SOCIOSQUOTAS.SOCIONRO AND S.ACTIVO = 'S') AND ")
+                                               + db::dialect::keyNotAmong(db_, QStringLiteral("CLB_SOCIOSQUOTAS.SOCIONRO"), QStringLiteral("M.SOCIONRO"),
+                                                                          QStringLiteral("CLB_CLICOBMAS M WHERE M.TIPDOC = :WTIPDOC AND M.DATEMI = :WDATEMI "
+                                                                                         "AND M.SOCIONRO BETWEEN :WMLO AND :WMHI")),
                                            claim));
                 r.taken = std::max(0, inRange - taken);
                 if (taken > 0) {
