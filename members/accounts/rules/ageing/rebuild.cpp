@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ageing.h"
+#include "rebuild_since.h"
 #include "platform/core/db.h"
 #include "platform/core/read_plans.h"
 #include "platform/core/retry.h"
@@ -552,7 +553,8 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
 
     // Every member: the documents whose values change are found first, each with one look into
     // its payment lines, by several readers in a transaction of the rebuild's own
-    // (changedDocuments); the pass that works out the new values then reads those documents
+    // (changedDocuments; on PostgreSQL after an earlier such run, the documents written since it
+    // and those whose days move, a superset: rebuild_since.h); the pass that works out the new values then reads those documents
     // alone. SQLite finds each again by its row number (one look into the table, where its key
     // would take one into the key's index first; CROSS JOIN: SQLite keeps their order); walking
     // every document by key with its lines grouped costs a lookup of its row in the table and a
@@ -562,10 +564,17 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     QString keysParam;
     QStringList changedKeys;
     const QString lineJoin = QStringLiteral("LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO");
+    std::optional<RebuildMarks> marks;
     if (!socio && severalReaders(db, ownTransaction)) {
         db::Params rest = b.takeParams();
         QString check;
-        if (pg) {
+        // PostgreSQL after an earlier run: the documents written since it and those whose days
+        // move, found in one pass (rebuild_since.h); else every document checked.
+        if (pg)
+            marks = readRebuildMarks(db);
+        if (marks && marks->last) {
+            changedKeys = documentsToCheck(db, workingDate, *marks, kChangedKeysPerStatement);
+        } else if (pg) {
             const Source slice = keyedSource(b, QStringLiteral("CLB_CLICOBMAS M %1 AND D.SOCIONRO >= :WROW3 AND D.SOCIONRO < :WROW4 "
                                                                "WHERE M.SOCIONRO >= :WROW1 AND M.SOCIONRO < :WROW2")
                                                     .arg(lineJoin));
@@ -576,7 +585,9 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
                                    "AND D.DOCNRO = M.DOCNRO)")
                         .arg(differsFrom(lines, open));
         }
-        changedKeys = changedDocuments(db, check, b.takeParams(), stop);
+        if (!check.isEmpty())
+            changedKeys = changedDocuments(db, check, b.takeParams(), stop);
+        b.takeParams();
         b.stepDone();
         b.putParams(rest);
         keysParam = b.bind(QString());
@@ -626,6 +637,9 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     // they were read worked out again, each with his documents locked.
     for (const int member : writeChangedDocuments(b, changedDocs, columns, keysParam, changedKeys))
         rebuildDocuments(db, workingDate, member);
+    // Every document now holds what this run worked out: the next run checks what is written after.
+    if (marks && marks->canMark)
+        b.command(rebuildMarkStatement(marks->now));
 }
 
 } // namespace

@@ -14,6 +14,9 @@
 // The buckets are those of ageing.h; post-dated cheques count while they mature on or after the
 // working date (the same clock as the per-member rebuild).
 //
+// Run in a transaction of its own on PostgreSQL, the rebuild checks the documents written since
+// its last such run and those whose days move, not the whole file (rebuild_since.h).
+//
 // Other workstations go on closing receipts while it runs (PostgreSQL; on SQLite they wait for
 // it). Nothing is written from rows that changed since they were read: a document is written only
 // where it still holds the values the batch read, the members of the documents left so are
