@@ -90,15 +90,17 @@ QStringList documentsToCheck(const QSqlDatabase &db, const QDate &workingDate, c
                        "OR (M.DATVENC IS NOT NULL AND COALESCE(M.NOTACRED, 0) = 0 AND (M.NROPAG = 0 OR M.VALAPAGAR <> 0) "
                        "AND NOT %4 AND M.NRDIAS IS DISTINCT FROM %5)")
             .arg(written(QStringLiteral("M")), written(QStringLiteral("M")), closedNote(), closedNote(), days);
-    // With them: the note each written document names, and the documents of the lines written.
-    const QString named = QStringLiteral("SELECT N.SOCIONRO, N.TIPDOC, N.DOCNRO FROM W JOIN CLB_CLICOBMAS N ON N.SOCIONRO = W.SOCIONRO "
-                                         "AND N.DOCNRO = W.NOTACRED WHERE W.R_ESCRITO AND W.NOTACRED <> 0");
+    // With them: the note each written document names (looked up by its key: few), and the
+    // documents of the lines written (a pass of its own, which the server may share out too).
+    const QString named = QStringLiteral("SELECT N.SOCIONRO, N.TIPDOC, N.DOCNRO FROM W CROSS JOIN LATERAL (SELECT N.SOCIONRO, N.TIPDOC, N.DOCNRO "
+                                         "FROM CLB_CLICOBMAS N WHERE N.SOCIONRO = W.SOCIONRO AND N.DOCNRO = W.NOTACRED) N "
+                                         "WHERE W.R_ESCRITO AND W.NOTACRED <> 0");
     const QString lines = QStringLiteral("SELECT D.SOCIONRO, D.TIPDOC, D.DOCNRO FROM CLB_CLICOBDET D WHERE %1").arg(written(QStringLiteral("D")));
     const QString arrays =
-        QStringLiteral("WITH W AS MATERIALIZED (%2) SELECT CAST(json_agg(json_build_array(K.SOCIONRO, K.TIPDOC, K.DOCNRO) ORDER BY K.SOCIONRO, "
-                       "K.TIPDOC, K.DOCNRO) AS TEXT) FROM (SELECT C.SOCIONRO, C.TIPDOC, C.DOCNRO, (ROW_NUMBER() OVER (ORDER BY C.SOCIONRO, "
-                       "C.TIPDOC, C.DOCNRO) - 1) / %1 AS R_PARTE FROM (SELECT W.SOCIONRO, W.TIPDOC, W.DOCNRO FROM W UNION %3 UNION %4) C) K "
-                       "GROUP BY K.R_PARTE ORDER BY K.R_PARTE")
+        QStringLiteral("WITH W AS MATERIALIZED (%2), E AS MATERIALIZED (%4) SELECT CAST(json_agg(json_build_array(K.SOCIONRO, K.TIPDOC, "
+                       "K.DOCNRO) ORDER BY K.SOCIONRO, K.TIPDOC, K.DOCNRO) AS TEXT) FROM (SELECT C.SOCIONRO, C.TIPDOC, C.DOCNRO, "
+                       "(ROW_NUMBER() OVER (ORDER BY C.SOCIONRO, C.TIPDOC, C.DOCNRO) - 1) / %1 AS R_PARTE FROM (SELECT W.SOCIONRO, W.TIPDOC, "
+                       "W.DOCNRO FROM W UNION %3 UNION SELECT E.SOCIONRO, E.TIPDOC, E.DOCNRO FROM E) C) K GROUP BY K.R_PARTE ORDER BY K.R_PARTE")
             .arg(bind(qint64(keysPerArray)), documents, named, lines);
     // Expressions compiled to machine code cost more than this one pass over the tables saves.
     db::NoExpressionCompiling noJit(db);
