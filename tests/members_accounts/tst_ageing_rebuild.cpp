@@ -687,6 +687,46 @@ private slots:
         }
     }
 
+    // Another workstation changes a document's value alone (none of what the rebuild works out)
+    // while the rebuild runs on the next day, after each of its statements in turn. Whether the
+    // run saw it or not, a second run on the same day leaves every row equal to a recomputation:
+    // the run never writes values worked out from the old value over the new one as its own.
+    void valueChangedDuringRebuildIsSeen()
+    {
+        const QDate day = kToday.addDays(1);
+        int statements = 0;
+        for (int after = 0; after == 0 || after <= statements; ++after) {
+            init();
+            put({1, "Quota", 1, -10, 100});
+            put({2, "Quota", 2, -20, 40});
+            rebuildAllAgeing(club(), kToday);
+            std::atomic<bool> done{false};
+            std::unique_ptr<test::Beside> other;
+            const auto progress = [&](int step, int total) {
+                statements = total;
+                if (step != after || other)
+                    return;
+                other = std::make_unique<test::Beside>(QStringLiteral("other_workstation"), [&](test::Workstation &w) {
+                    db::exec(w.conn, QStringLiteral("UPDATE CLB_CLICOBMAS SET VALDOC = 90 WHERE DOCNRO = 1"));
+                    done = true;
+                });
+                // Until it wrote (or waits for the rebuild's lock on the row: then it goes on after the commit).
+                const QDeadlineTimer limit(400);
+                while (!done && !limit.hasExpired())
+                    QThread::msleep(2);
+            };
+            rebuildAllAgeing(club(), day, progress);
+            QVERIFY(other);
+            const QStringList errors = other->finish();
+            const QString where = QStringLiteral("after statement %1 of %2").arg(after).arg(statements);
+            QVERIFY2(errors.isEmpty(), qPrintable(where + QStringLiteral(": ") + errors.join(QLatin1Char(' '))));
+            rebuildAllAgeing(club(), day);
+            const QString diff = differences(recompute(day));
+            QVERIFY2(diff.isEmpty(), qPrintable(where + QStringLiteral(":\n") + diff));
+            QVERIFY2(docText(1, "Quota", 1) == QStringLiteral("0 90 90 N 11"), qPrintable(where + QStringLiteral(": ") + docText(1, "Quota", 1)));
+        }
+    }
+
     // A generated run of account operations (charges, payments in part and in full, post-dated
     // ones, receipts closed and dated back with cheques due before the working date, credit notes
     // that cancel documents and typed ones, their deletion, receipts taken back and deleted,

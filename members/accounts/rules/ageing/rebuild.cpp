@@ -392,6 +392,17 @@ void lockMemberDocuments(const QSqlDatabase &db, int socio)
                  {{QStringLiteral(":WSOCIO"), socio}});
 }
 
+// The document's own values its new ones are worked out from, read with them (O_...) and checked
+// by the write as the five are (PostgreSQL): a change of them alone by another workstation between
+// the read and the write (a due date, a credit note named) would else be written over with values
+// worked out from the old ones, and stamped as the rebuild's, which its next run reads no more.
+QStringList inputsRead(const QSqlDatabase &db)
+{
+    if (db::backend(db) != db::Backend::PostgreSQL)
+        return {};
+    return {QStringLiteral("VALDOC"), QStringLiteral("DATVENC"), QStringLiteral("DEBCRE"), QStringLiteral("NOTACRED")};
+}
+
 // Every member's changed documents (`changedDocs`: their keys, the values read O_... and the new
 // ones N_... of `columns`) written; returns the members whose documents changed since they were
 // read, left as they are. `keysParam`, when not empty, is the parameter of `changedDocs` that
@@ -408,8 +419,13 @@ QList<int> writeChangedDocuments(RebuildBatch &b, const QString &changedDocs, co
         set << QStringLiteral("%1 = X.N_%1").arg(c);
         if (c != QLatin1String("TOTPAG"))
             unindexed << set.last();
-        stillRead << QStringLiteral("CLB_CLICOBMAS.%1 IS NOT DISTINCT FROM X.O_%1").arg(c);
     }
+    const QStringList checked = columns + inputsRead(db);
+    QStringList inputsAs;
+    for (const QString &c : checked)
+        stillRead << QStringLiteral("CLB_CLICOBMAS.%1 IS NOT DISTINCT FROM X.O_%1").arg(c);
+    for (const QString &c : inputsRead(db))
+        inputsAs << QStringLiteral(", %1 AS O_%1").arg(c);
     // Every member: the changed documents are kept in a temporary table with their paid flag as
     // it stands, then written in three statements. The paid flag is the one column of the five
     // that indexes hold (the open documents' indexes), and SQLite rewrites the entries of every
@@ -426,12 +442,12 @@ QList<int> writeChangedDocuments(RebuildBatch &b, const QString &changedDocs, co
                         QStringLiteral("CREATE TEMPORARY TABLE RZ_DOCUMENTOS_ALTERADOS AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, "
                                        "DOCNRO AS X_DOCNRO, NROPAG AS X_PARTE, NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, "
                                        "SVALAPAGAR AS N_SVALAPAGAR, TOTPAG AS N_TOTPAG, NRDIAS AS N_NRDIAS, NROPAG AS O_NROPAG, "
-                                       "VALAPAGAR AS O_VALAPAGAR, SVALAPAGAR AS O_SVALAPAGAR, TOTPAG AS O_TOTPAG, NRDIAS AS O_NRDIAS "
-                                       "FROM CLB_CLICOBMAS LIMIT 0")});
+                                       "VALAPAGAR AS O_VALAPAGAR, SVALAPAGAR AS O_SVALAPAGAR, TOTPAG AS O_TOTPAG, NRDIAS AS O_NRDIAS%1 "
+                                       "FROM CLB_CLICOBMAS LIMIT 0").arg(inputsAs.join(QString()))});
     // X_PARTE: the statement that writes the document (1 open and staying open, 2 its flag
     // stays, 3 its flag changes), a plain value that the planner counts exactly.
     QStringList old;
-    for (const QString &c : columns)
+    for (const QString &c : checked)
         old << QStringLiteral("O_") + c;
     // One statement for each array of keys, each watched (a stop breaks the one running off):
     // together one step of the gauge.
@@ -618,7 +634,7 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     }
     // With the new values, the five as they were read (O_...): what a write checks is still there.
     QStringList read;
-    for (const QString &c : columns)
+    for (const QString &c : columns + inputsRead(db))
         read << QStringLiteral("M.%1 AS O_%1").arg(c);
     const QString changedDocs = QStringLiteral("SELECT M.SOCIONRO AS X_SOCIONRO, M.TIPDOC AS X_TIPDOC, M.DOCNRO AS X_DOCNRO, "
                                                "%1, %2 FROM %3%4 %5 %6")
