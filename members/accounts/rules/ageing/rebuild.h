@@ -19,7 +19,7 @@
 //
 // Other workstations go on closing receipts while it runs (PostgreSQL; on SQLite they wait for
 // it). Nothing is written from rows that changed since they were read: a document is written only
-// where it still holds the values the batch read, the members of the documents left so are
+// where it still holds the values the batch read (those it works out from too), the members of the documents left so are
 // worked out again with their documents locked, one member's run locks his documents first, and
 // the ageing rows are locked (after the documents, as a receipt takes them) before they are
 // worked out. A run that crosses a receipt's locks and is broken off by the server runs again.
