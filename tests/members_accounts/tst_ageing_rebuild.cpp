@@ -102,10 +102,12 @@ QString ageingText(int socio)
     return out.isEmpty() ? QStringLiteral("zeros") : out.join(QLatin1Char(' '));
 }
 
-// Rows of the member documents and ageing rows that `work` wrote, run in one transaction (on
-// SQLite counted by triggers on the two tables: the batch's own work tables do not count).
+// Rows of the member documents and ageing rows that `work` wrote, run in one transaction of the
+// test's, or, `ownTransaction`, in the one the rebuild makes of its own (on SQLite counted by
+// triggers on the two tables: the batch's own work tables do not count; on PostgreSQL the rows
+// that the transaction wrote, or those written after the one before it).
 template <typename F>
-int rowsWritten(F work)
+int rowsWritten(F work, bool ownTransaction = false)
 {
     const bool sqlite = db::isSqlite(club());
     if (sqlite) {
@@ -116,14 +118,24 @@ int rowsWritten(F work)
                               .arg(QLatin1String(table), QLatin1String(event));
         db::execScript(club(), script);
     }
-    db::Transaction tx(club());
-    work();
-    const int written =
-        sqlite ? val(QStringLiteral("SELECT N FROM RZ_ESCRITAS")).toInt()
-               : val(QStringLiteral("SELECT (SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE CAST(xmin AS TEXT) = CAST(txid_current() % 4294967296 AS TEXT)) "
-                                    "+ (SELECT COUNT(*) FROM CLB_CLIVALCOB WHERE CAST(xmin AS TEXT) = CAST(txid_current() % 4294967296 AS TEXT))"))
-                     .toInt();
-    tx.commit();
+    int written = 0;
+    if (ownTransaction) {
+        const QVariant before = sqlite ? QVariant() : val(QStringLiteral("SELECT txid_current() % 4294967296"));
+        work();
+        written = sqlite ? val(QStringLiteral("SELECT N FROM RZ_ESCRITAS")).toInt()
+                         : val(QStringLiteral("SELECT (SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE CAST(CAST(xmin AS TEXT) AS BIGINT) > :B1) "
+                                              "+ (SELECT COUNT(*) FROM CLB_CLIVALCOB WHERE CAST(CAST(xmin AS TEXT) AS BIGINT) > :B2)"),
+                               {{":B1", before}, {":B2", before}})
+                               .toInt();
+    } else {
+        db::Transaction tx(club());
+        work();
+        written = sqlite ? val(QStringLiteral("SELECT N FROM RZ_ESCRITAS")).toInt()
+                         : val(QStringLiteral("SELECT (SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE CAST(xmin AS TEXT) = CAST(txid_current() % 4294967296 AS TEXT)) "
+                                              "+ (SELECT COUNT(*) FROM CLB_CLIVALCOB WHERE CAST(xmin AS TEXT) = CAST(txid_current() % 4294967296 AS TEXT))"))
+                               .toInt();
+        tx.commit();
+    }
     if (sqlite) {
         QStringList script = {QStringLiteral("DROP TABLE RZ_ESCRITAS")};
         for (const char *table : {"CLB_CLICOBMAS", "CLB_CLIVALCOB"})
@@ -498,6 +510,72 @@ private slots:
         QCOMPARE(ageingText(2), QStringLiteral("DEB30=40"));
     }
 
+    // What another workstation writes between two runs of the rebuild on the same day (so that no
+    // document's days move) is found by the second run: on PostgreSQL it checks only what was
+    // written since the first, and the credit notes a deleted or changed document no longer names.
+    // A mark left by another database (a restored backup) is not taken: the whole file is checked,
+    // which finds even a payment line deleted with its document left as it was.
+    void changesBetweenTwoRunsAreFound_data()
+    {
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<QString>("doc");   // "member kind number": the document to look at
+        QTest::addColumn<QString>("want");
+        QTest::newRow("open amount left stale") << QStringList{"UPDATE CLB_CLICOBMAS SET VALAPAGAR = 1, SVALAPAGAR = 1 WHERE DOCNRO = 1"}
+                                                << "1 Quota 1" << "0 30 30 N 10";
+        QTest::newRow("line added, document untouched")
+            << QStringList{"INSERT INTO CLB_CLICOBDET (SOCIONRO, TIPDOC, DOCNRO, DETAIL, VALPAG, RECIBONRO) VALUES (1, 'Quota', 1, 1, 10, 1)"}
+            << "1 Quota 1" << "1 20 20 N 10";
+        QTest::newRow("document names a typed credit") << QStringList{"UPDATE CLB_CLICOBMAS SET NOTACRED = 6 WHERE DOCNRO = 5"}
+                                                       << "2 N/Crédito 6" << "0 0 0 S 5";
+        QTest::newRow("settled document deleted") << QStringList{"DELETE FROM CLB_CLICOBMAS WHERE DOCNRO = 7"} << "3 N/Crédito 8"
+                                                  << "0 12 -12 N 100";
+        QTest::newRow("settled document names no note") << QStringList{"UPDATE CLB_CLICOBMAS SET NOTACRED = 0 WHERE DOCNRO = 7"}
+                                                        << "3 N/Crédito 8" << "0 12 -12 N 100";
+        QTest::newRow("document added") << QStringList{"INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATVENC, VALDOC, VALAPAGAR, "
+                                                       "SVALAPAGAR, TOTPAG, DEBCRE, NROPAG, NRDIAS, NOTACRED) SELECT 4, 'Quota', 10, DATVENC, "
+                                                       "20, 20, 20, 'N', 'D', 0, 0, 0 FROM CLB_CLICOBMAS WHERE DOCNRO = 9"}
+                                        << "4 Quota 10" << "0 20 20 N 30";
+        QTest::newRow("line deleted, document untouched, another database's mark")
+            << QStringList{"DELETE FROM CLB_CLICOBDET WHERE DOCNRO = 9", "COMMENT ON TABLE CLB_CLIVALCOB IS 'rz-idades 1 1 2'"} << "4 Quota 9"
+            << "0 50 50 N 30";
+    }
+    void changesBetweenTwoRunsAreFound()
+    {
+        QFETCH(QStringList, change);
+        QFETCH(QString, doc);
+        QFETCH(QString, want);
+        put({1, "Quota", 1, -10, 30});               // open, no payments
+        put({2, "Quota", 5, -20, 40});               // open
+        put({2, "N/Crédito", 6, -5, 10});            // a credit typed by hand, open
+        put({3, "Quota", 7, -100, 12, "S", 1, 8});   // settled by note 8 ...
+        put({3, "N/Crédito", 8, -100, 12, "S"});     // ... which is closed with it
+        put({4, "Quota", 9, -30, 50, "S", 1});       // paid
+        line(4, "Quota", 9, 1, 50);
+        rebuildAllAgeing(club(), kToday);
+        {
+            test::OtherConnection other(QStringLiteral("other_workstation"));
+            for (const QString &sql : change) {
+                if (sql.startsWith(QLatin1String("COMMENT"))) {
+                    if (db::isSqlite(club()))
+                        continue;
+                    // Under its own mark PostgreSQL reads no document that nothing wrote: the
+                    // paid document keeps its values, its line gone.
+                    rebuildAllAgeing(club(), kToday);
+                    QCOMPARE(docText(4, "Quota", 9), QStringLiteral("1 0 0 S 777"));
+                }
+                db::execScript(other, {sql});
+            }
+        }
+        const Recomputed expected = recompute(kToday);
+        QVERIFY(expected.changed > 0);
+        QCOMPARE(rowsWritten([] { rebuildAllAgeing(club(), kToday); }, true), expected.changed);
+        const QString diff = differences(expected);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        const QStringList key = doc.split(QLatin1Char(' '));
+        QCOMPARE(docText(key[0].toInt(), key[1].toUtf8().constData(), key[2].toInt()), want);
+        QCOMPARE(rowsWritten([] { rebuildAllAgeing(club(), kToday); }, true), 0);
+    }
+
     // More changed documents than one statement of the rebuild takes (20,000 keys): every one is
     // written as a recomputation has it, on the day they are made and on the next, and the gauge
     // ends full. 2,600 members with ten documents each, a part paid on every third and the whole
@@ -607,6 +685,46 @@ private slots:
             QVERIFY2(ageingText(1) == wantAgeing, qPrintable(where + QStringLiteral(": ") + ageingText(1)));
             const QString diff = differences(recompute(day));
             QVERIFY2(diff.isEmpty(), qPrintable(where + QStringLiteral(":\n") + diff));
+        }
+    }
+
+    // Another workstation changes a document's value alone (none of what the rebuild works out)
+    // while the rebuild runs on the next day, after each of its statements in turn. Whether the
+    // run saw it or not, a second run on the same day leaves every row equal to a recomputation:
+    // the run never writes values worked out from the old value over the new one as its own.
+    void valueChangedDuringRebuildIsSeen()
+    {
+        const QDate day = kToday.addDays(1);
+        int statements = 0;
+        for (int after = 0; after == 0 || after <= statements; ++after) {
+            init();
+            put({1, "Quota", 1, -10, 100});
+            put({2, "Quota", 2, -20, 40});
+            rebuildAllAgeing(club(), kToday);
+            std::atomic<bool> done{false};
+            std::unique_ptr<test::Beside> other;
+            const auto progress = [&](int step, int total) {
+                statements = total;
+                if (step != after || other)
+                    return;
+                other = std::make_unique<test::Beside>(QStringLiteral("other_workstation"), [&](test::Workstation &w) {
+                    db::exec(w.conn, QStringLiteral("UPDATE CLB_CLICOBMAS SET VALDOC = 90 WHERE DOCNRO = 1"));
+                    done = true;
+                });
+                // Until it wrote (or waits for the rebuild's lock on the row: then it goes on after the commit).
+                const QDeadlineTimer limit(400);
+                while (!done && !limit.hasExpired())
+                    QThread::msleep(2);
+            };
+            rebuildAllAgeing(club(), day, progress);
+            QVERIFY(other);
+            const QStringList errors = other->finish();
+            const QString where = QStringLiteral("after statement %1 of %2").arg(after).arg(statements);
+            QVERIFY2(errors.isEmpty(), qPrintable(where + QStringLiteral(": ") + errors.join(QLatin1Char(' '))));
+            rebuildAllAgeing(club(), day);
+            const QString diff = differences(recompute(day));
+            QVERIFY2(diff.isEmpty(), qPrintable(where + QStringLiteral(":\n") + diff));
+            QVERIFY2(docText(1, "Quota", 1) == QStringLiteral("0 90 90 N 11"), qPrintable(where + QStringLiteral(": ") + docText(1, "Quota", 1)));
         }
     }
 
@@ -782,12 +900,15 @@ private slots:
             }
             // The next day, or a jump that moves amounts across buckets.
             day = day.addDays(rng.bounded(3) ? 1 : rng.bounded(20, 70));
+            // The rebuild in a transaction of its own (as the screen runs it: on PostgreSQL it checks
+            // what was written since its last such run) on every other day, else in the caller's.
+            const bool own = step % 2 == 1;
             const Recomputed want = recompute(day);
-            const int written = rowsWritten([&] { rebuildAllAgeing(club(), day); });
+            const int written = rowsWritten([&] { rebuildAllAgeing(club(), day); }, own);
             const QString diff = differences(want);
             QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("step %1, %2:\n%3").arg(step).arg(day.toString(Qt::ISODate), diff)));
             QVERIFY2(written == want.changed, qPrintable(QStringLiteral("step %1: %2 rows written, %3 change").arg(step).arg(written).arg(want.changed)));
-            QCOMPARE(rowsWritten([&] { rebuildAllAgeing(club(), day); }), 0);
+            QCOMPARE(rowsWritten([&] { rebuildAllAgeing(club(), day); }, !own), 0);
         }
     }
 };

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ageing.h"
+#include "rebuild_since.h"
 #include "platform/core/db.h"
 #include "platform/core/read_plans.h"
 #include "platform/core/retry.h"
@@ -391,6 +392,17 @@ void lockMemberDocuments(const QSqlDatabase &db, int socio)
                  {{QStringLiteral(":WSOCIO"), socio}});
 }
 
+// The document's own values its new ones are worked out from, read with them (O_...) and checked
+// by the write as the five are (PostgreSQL): a change of them alone by another workstation between
+// the read and the write (a due date, a credit note named) would else be written over with values
+// worked out from the old ones, and stamped as the rebuild's, which its next run reads no more.
+QStringList inputsRead(const QSqlDatabase &db)
+{
+    if (db::backend(db) != db::Backend::PostgreSQL)
+        return {};
+    return {QStringLiteral("VALDOC"), QStringLiteral("DATVENC"), QStringLiteral("DEBCRE"), QStringLiteral("NOTACRED")};
+}
+
 // Every member's changed documents (`changedDocs`: their keys, the values read O_... and the new
 // ones N_... of `columns`) written; returns the members whose documents changed since they were
 // read, left as they are. `keysParam`, when not empty, is the parameter of `changedDocs` that
@@ -407,8 +419,13 @@ QList<int> writeChangedDocuments(RebuildBatch &b, const QString &changedDocs, co
         set << QStringLiteral("%1 = X.N_%1").arg(c);
         if (c != QLatin1String("TOTPAG"))
             unindexed << set.last();
-        stillRead << QStringLiteral("CLB_CLICOBMAS.%1 IS NOT DISTINCT FROM X.O_%1").arg(c);
     }
+    const QStringList checked = columns + inputsRead(db);
+    QStringList inputsAs;
+    for (const QString &c : checked)
+        stillRead << QStringLiteral("CLB_CLICOBMAS.%1 IS NOT DISTINCT FROM X.O_%1").arg(c);
+    for (const QString &c : inputsRead(db))
+        inputsAs << QStringLiteral(", %1 AS O_%1").arg(c);
     // Every member: the changed documents are kept in a temporary table with their paid flag as
     // it stands, then written in three statements. The paid flag is the one column of the five
     // that indexes hold (the open documents' indexes), and SQLite rewrites the entries of every
@@ -425,12 +442,12 @@ QList<int> writeChangedDocuments(RebuildBatch &b, const QString &changedDocs, co
                         QStringLiteral("CREATE TEMPORARY TABLE RZ_DOCUMENTOS_ALTERADOS AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, "
                                        "DOCNRO AS X_DOCNRO, NROPAG AS X_PARTE, NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, "
                                        "SVALAPAGAR AS N_SVALAPAGAR, TOTPAG AS N_TOTPAG, NRDIAS AS N_NRDIAS, NROPAG AS O_NROPAG, "
-                                       "VALAPAGAR AS O_VALAPAGAR, SVALAPAGAR AS O_SVALAPAGAR, TOTPAG AS O_TOTPAG, NRDIAS AS O_NRDIAS "
-                                       "FROM CLB_CLICOBMAS LIMIT 0")});
+                                       "VALAPAGAR AS O_VALAPAGAR, SVALAPAGAR AS O_SVALAPAGAR, TOTPAG AS O_TOTPAG, NRDIAS AS O_NRDIAS%1 "
+                                       "FROM CLB_CLICOBMAS LIMIT 0").arg(inputsAs.join(QString()))});
     // X_PARTE: the statement that writes the document (1 open and staying open, 2 its flag
     // stays, 3 its flag changes), a plain value that the planner counts exactly.
     QStringList old;
-    for (const QString &c : columns)
+    for (const QString &c : checked)
         old << QStringLiteral("O_") + c;
     // One statement for each array of keys, each watched (a stop breaks the one running off):
     // together one step of the gauge.
@@ -552,7 +569,8 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
 
     // Every member: the documents whose values change are found first, each with one look into
     // its payment lines, by several readers in a transaction of the rebuild's own
-    // (changedDocuments); the pass that works out the new values then reads those documents
+    // (changedDocuments; on PostgreSQL after an earlier such run, the documents written since it
+    // and those whose days move, a superset: rebuild_since.h); the pass that works out the new values then reads those documents
     // alone. SQLite finds each again by its row number (one look into the table, where its key
     // would take one into the key's index first; CROSS JOIN: SQLite keeps their order); walking
     // every document by key with its lines grouped costs a lookup of its row in the table and a
@@ -562,10 +580,17 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     QString keysParam;
     QStringList changedKeys;
     const QString lineJoin = QStringLiteral("LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO");
+    std::optional<RebuildMarks> marks;
     if (!socio && severalReaders(db, ownTransaction)) {
         db::Params rest = b.takeParams();
         QString check;
-        if (pg) {
+        // PostgreSQL after an earlier run: the documents written since it and those whose days
+        // move, found in one pass (rebuild_since.h); else every document checked.
+        if (pg)
+            marks = readRebuildMarks(db);
+        if (marks && marks->last) {
+            changedKeys = documentsToCheck(db, workingDate, *marks, kChangedKeysPerStatement);
+        } else if (pg) {
             const Source slice = keyedSource(b, QStringLiteral("CLB_CLICOBMAS M %1 AND D.SOCIONRO >= :WROW3 AND D.SOCIONRO < :WROW4 "
                                                                "WHERE M.SOCIONRO >= :WROW1 AND M.SOCIONRO < :WROW2")
                                                     .arg(lineJoin));
@@ -576,7 +601,9 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
                                    "AND D.DOCNRO = M.DOCNRO)")
                         .arg(differsFrom(lines, open));
         }
-        changedKeys = changedDocuments(db, check, b.takeParams(), stop);
+        if (!check.isEmpty())
+            changedKeys = changedDocuments(db, check, b.takeParams(), stop);
+        b.takeParams();
         b.stepDone();
         b.putParams(rest);
         keysParam = b.bind(QString());
@@ -607,7 +634,7 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     }
     // With the new values, the five as they were read (O_...): what a write checks is still there.
     QStringList read;
-    for (const QString &c : columns)
+    for (const QString &c : columns + inputsRead(db))
         read << QStringLiteral("M.%1 AS O_%1").arg(c);
     const QString changedDocs = QStringLiteral("SELECT M.SOCIONRO AS X_SOCIONRO, M.TIPDOC AS X_TIPDOC, M.DOCNRO AS X_DOCNRO, "
                                                "%1, %2 FROM %3%4 %5 %6")
@@ -626,6 +653,9 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     // they were read worked out again, each with his documents locked.
     for (const int member : writeChangedDocuments(b, changedDocs, columns, keysParam, changedKeys))
         rebuildDocuments(db, workingDate, member);
+    // Every document now holds what this run worked out: the next run checks what is written after.
+    if (marks && marks->canMark)
+        b.command(rebuildMarkStatement(marks->now));
 }
 
 } // namespace

@@ -14,9 +14,12 @@
 // The buckets are those of ageing.h; post-dated cheques count while they mature on or after the
 // working date (the same clock as the per-member rebuild).
 //
+// Run in a transaction of its own on PostgreSQL, the rebuild checks the documents written since
+// its last such run and those whose days move, not the whole file (rebuild_since.h).
+//
 // Other workstations go on closing receipts while it runs (PostgreSQL; on SQLite they wait for
 // it). Nothing is written from rows that changed since they were read: a document is written only
-// where it still holds the values the batch read, the members of the documents left so are
+// where it still holds the values the batch read (those it works out from too), the members of the documents left so are
 // worked out again with their documents locked, one member's run locks his documents first, and
 // the ageing rows are locked (after the documents, as a receipt takes them) before they are
 // worked out. A run that crosses a receipt's locks and is broken off by the server runs again.
