@@ -619,8 +619,10 @@ private slots:
         QVERIFY(!r.ok);
         QCOMPARE(r.message, QStringLiteral("Exportação interrompida: nenhum ficheiro foi gravado ..."));
         if (documentsDone >= 0) {
+            // The gauge shows the worker's step at the screen's turns: the stop came at the first
+            // that showed that many documents or more.
             QCOMPARE(qint64(documents), first.documents);
-            QCOMPARE(done, documentsDone);
+            QVERIFY(done >= documentsDone);
         }
         QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
         files.sort();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QThread>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -180,6 +181,81 @@ private slots:
         QCOMPARE(filesIn(dir), kEarlierPair);
         QCOMPARE(readAll(first.xmlPath), before);
         QTRY_VERIFY(!holding);
+        QTRY_COMPARE(heldInFolder(dir), 0);
+    }
+
+    // A run that may stop (a screen's) reads and writes on a worker thread with a connection of
+    // its own: while the worker is held (a read waiting for pages from a busy disk alike), the
+    // caller keeps asking its question (the screen's turns and "Parar"). Released, the file is
+    // the one a run made on the caller's thread gives; stopped while held, the earlier pair stays
+    // and no part is left.
+    void workerHeld_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("released") << false;
+        QTest::newRow("stopped") << true;
+    }
+    void workerHeld()
+    {
+        QFETCH(bool, stop);
+        Company c;
+        QCOMPARE(Export::loadCompany(1, &c), QString());
+        const QString dir = Export::folder();
+        const Export::Result first = Export::run(c, kYear, dir, QDate(2011, 1, 3));
+        QVERIFY2(first.ok, qPrintable(first.message));
+        const QByteArray before = readAll(first.xmlPath);
+
+        std::atomic_bool held{false}, onCaller{false};
+        std::atomic_int asks{0};
+        const auto hold = [&] {
+            onCaller = QThread::currentThread() == QCoreApplication::instance()->thread();
+            held = true;
+            for (int i = 0; i < 10000 && asks < 10; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            held = false;
+        };
+        const Export::Result r = Export::run(c, kYear, dir, QDate(2011, 1, 3), hold, {}, [&] {
+            if (!held)
+                return false;
+            return ++asks >= 10 && stop;
+        });
+        QVERIFY(!onCaller);
+        QVERIFY(asks >= 10);
+        if (!stop) {
+            QVERIFY2(r.ok, qPrintable(r.message));
+            QCOMPARE(r.documents, first.documents);
+            QCOMPARE(readAll(r.xmlPath), before);
+            QCOMPARE(filesIn(dir), kEarlierPair);
+            return;
+        }
+        QVERIFY(r.stopped);
+        QCOMPARE(r.message, QStringLiteral("Exportação interrompida: nenhum ficheiro foi gravado ..."));
+        QCOMPARE(filesIn(dir), kEarlierPair);
+        QCOMPARE(readAll(first.xmlPath), before);
+        QTRY_COMPARE(heldInFolder(dir), 0);
+    }
+
+    // A read that fails on the worker ends the run with the message the same failure gives on
+    // the caller's thread, never as a stop or a success; the earlier pair stays, no part is left.
+    void readFailedOnWorker()
+    {
+        Company c;
+        QCOMPARE(Export::loadCompany(1, &c), QString());
+        const QString dir = Export::folder();
+        const Export::Result first = Export::run(c, kYear, dir, QDate(2011, 1, 3));
+        QVERIFY2(first.ok, qPrintable(first.message));
+        const QByteArray before = readAll(first.xmlPath);
+        // The loading places are read with the documents only, after the master files.
+        rz::db::execScript(club(), {QStringLiteral("ALTER TABLE LOCCARGA RENAME TO LOCCARGA_GONE")});
+        const Export::Result here = Export::run(c, kYear, dir, QDate(2011, 1, 4));
+        const Export::Result apart = Export::run(c, kYear, dir, QDate(2011, 1, 4), {}, {}, [] { return false; });
+        QVERIFY(!here.ok);
+        QVERIFY(!here.message.isEmpty());
+        QVERIFY(!apart.ok);
+        QVERIFY(!apart.stopped);
+        QCOMPARE(apart.message, here.message);
+        QCOMPARE(filesIn(dir), kEarlierPair);
+        QCOMPARE(readAll(first.xmlPath), before);
         QTRY_COMPARE(heldInFolder(dir), 0);
     }
 

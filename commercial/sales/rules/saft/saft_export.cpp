@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <atomic>
 
 #include "platform/core/apart.h"
 #include "platform/core/db.h"
@@ -10,6 +11,7 @@
 #include "platform/core/settings.h"
 #include "platform/core/snapshot.h"
 #include "platform/core/statement_watch.h"
+#include "platform/core/thread_connections.h"
 #include "platform/core/write_behind.h"
 #include "commercial/sales/rules/prints/period_documents.h"
 #include "saft_run.h"
@@ -166,6 +168,46 @@ QString Run::write(Writer &w)
 
 } // namespace detail
 
+namespace {
+
+// The gauge's last step given on the worker, for the screen's thread to show: both counts in one
+// word, so that a step is never shown half old and half new.
+class GaugeRelay {
+public:
+    void set(int done, int total) { packed_.store(pack(done, total), std::memory_order_relaxed); }
+    // Shows the last step given, when it is not the one shown last.
+    void show(const Progress &progress)
+    {
+        const quint64 now = packed_.load(std::memory_order_relaxed);
+        if (now == shown_)
+            return;
+        shown_ = now;
+        reportProgress(progress, int(qint32(quint32(now >> 32))), int(qint32(quint32(now))));
+    }
+
+private:
+    static quint64 pack(int done, int total) { return (quint64(quint32(done)) << 32) | quint32(total); }
+    static constexpr quint64 kNone = ~quint64(0);   // no step given yet (never a step's word: a total of -1)
+    std::atomic<quint64> packed_{kNone};
+    quint64 shown_ = kNone;
+};
+
+// Gives the writer back the question it waits with when the run on the worker ends, however it
+// ends: the worker's own refers to that run.
+class WaitingBack {
+public:
+    WaitingBack(Writer &w, std::function<bool()> waiting) : w_(w), waiting_(std::move(waiting)) {}
+    ~WaitingBack() { w_.askWhileWaiting(waiting_); }
+    WaitingBack(const WaitingBack &) = delete;
+    WaitingBack &operator=(const WaitingBack &) = delete;
+
+private:
+    Writer &w_;
+    std::function<bool()> waiting_;
+};
+
+} // namespace
+
 QString Export::loadCompany(int number, Company *company)
 {
     QSqlQuery q = rz::db::exec(rz::db::general(), QStringLiteral(
@@ -275,32 +317,66 @@ Export::Result Export::run(const Company &company, const Period &period, const Q
     // renames wait for the disk: behind the screen, which keeps its turns.
     reportProgress(progress, 0, 0);
     // A "Parar" meanwhile is not taken: the renames go to their end.
-    rz::Apart().run([&r, &folder](const std::atomic_bool &) { r.message = finishInterrupted(folder); },
-                    [&stop] { stopAsked(stop); return false; });
+    rz::Apart apart;
+    apart.run([&r, &folder](const std::atomic_bool &) { r.message = finishInterrupted(folder); },
+              [&stop] { stopAsked(stop); return false; });
     if (!r.message.isEmpty())
         return r;
     Writer w;
-    if (!w.open(basePath, [&stop] { return stopAsked(stop); })) {
+    const std::function<bool()> asked = [&stop] { return stopAsked(stop); };
+    if (!w.open(basePath, asked)) {
         r.message = tr("Não foi possível escrever o ficheiro %1 : %2").arg(basePath + QStringLiteral(".txt"), w.errorString());
         return r;
     }
-    detail::Run run(company, period, today, afterTotals, progress, stop);
+    // A screen's run (one that may stop) reads and writes its lines on the worker, on a
+    // connection of its own to the club database and in one snapshot there: a read may wait for
+    // database pages from a busy disk, where no statement watch ticks, and the screen's thread
+    // only turns the loop, shows the gauge the worker last gave and passes "Parar" on. Without a
+    // stop question (tests, commands) the run is made here, on this thread's connection.
+    const bool onWorker = bool(stop) && rz::db::isProgramDatabase(rz::db::Club);
+    GaugeRelay gauge;
     QString failed;
+    QStringList warnings;
+    qint64 documents = 0, lines = 0;
     reportProgress(progress, 0, 0);
     try {
-        // One consistent read: the header's totals and counts agree with the documents written.
-        // The period's checks and totals are statements over the whole period: a stop is heard
-        // while they run too.
-        rz::db::ReadSnapshot snapshot(rz::db::club());
-        rz::db::StatementWatch watch(rz::db::club(), [&stop] { return stopAsked(stop); });
-        try {
-            failed = run.write(w);
-        } catch (const rz::db::DbError &) {
-            watch.throwIfStopped();
-            throw;
-        }
-    } catch (const rz::db::DbError &e) {
-        failed = e.message;
+        apart.run(
+            [&](const std::atomic_bool &halt) {
+                const StopAsked stopHere = onWorker ? StopAsked([&halt] { return halt.load(); }) : stop;
+                const Progress progressHere = onWorker ? Progress([&gauge](int d, int t) { gauge.set(d, t); }) : progress;
+                // The lines that wait for the disk ask the worker's own question; the closing,
+                // back here, asks the screen's.
+                const WaitingBack back(w, asked);
+                if (onWorker)
+                    w.askWhileWaiting(stopHere);
+                const QSqlDatabase club = rz::db::club();
+                detail::Run run(club, company, period, today, afterTotals, progressHere, stopHere);
+                try {
+                    // One consistent read: the header's totals and counts agree with the
+                    // documents written. The period's checks and totals are statements over the
+                    // whole period: a stop is heard while they run too.
+                    rz::db::ReadSnapshot snapshot(club);
+                    rz::db::StatementWatch watch(club, [&stopHere] { return stopAsked(stopHere); });
+                    try {
+                        failed = run.write(w);
+                    } catch (const rz::db::DbError &) {
+                        watch.throwIfStopped();
+                        throw;
+                    }
+                } catch (const rz::db::DbError &e) {
+                    failed = e.message;
+                }
+                warnings = run.warnings;
+                lines = run.lines;
+                documents = run.documents;
+            },
+            onWorker ? std::function<bool()>([&] {
+                gauge.show(progress);
+                return stopAsked(stop);
+            })
+                     : std::function<bool()>());
+        // The worker's last step, shown before the closing's.
+        gauge.show(progress);
     } catch (const Stopped &) {
         w.cancel();
         r.stopped = true;
@@ -314,8 +390,8 @@ Export::Result Export::run(const Company &company, const Period &period, const Q
     }
     // The disk takes a busy year's files for seconds: the gauge stays full, the screen lives and
     // a stop is heard.
-    const auto waiting = [&progress, &stop, &run] {
-        reportProgress(progress, int(run.documents), int(run.documents));
+    const auto waiting = [&progress, &stop, documents] {
+        reportProgress(progress, int(documents), int(documents));
         return stopAsked(stop);
     };
     if (!w.commit(waiting)) {
@@ -329,9 +405,9 @@ Export::Result Export::run(const Company &company, const Period &period, const Q
     }
     r.ok = true;
     r.xmlPath = basePath + QStringLiteral(".XML");
-    r.warnings = run.warnings;
-    r.documents = run.documents;
-    r.lines = run.lines;
+    r.warnings = warnings;
+    r.documents = documents;
+    r.lines = lines;
     return r;
 }
 

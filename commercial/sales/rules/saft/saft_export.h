@@ -62,9 +62,12 @@ public:
     };
     // Writes "<folder>/<baseName>.txt" and its ".XML" twin (after finishInterrupted); today is
     // the file's creation date. Everything is read in one snapshot of the database. On failure
-    // the earlier files stay as they were. `afterTotals` (tests) runs once the header's totals
-    // are read. `progress` follows the documents written of the period's (busy while the master
-    // files and totals are read); `stop` is asked as it goes, and a stop writes nothing.
+    // the earlier files stay as they were. `progress` follows the documents written of the
+    // period's (busy while the master files and totals are read); `stop` is asked as it goes, and
+    // a stop writes nothing. Given a `stop` (a screen's run), the file's reads and lines are made
+    // on a worker thread with a connection of its own while this thread turns the loop: `stop`
+    // and `progress` are then called here, every few milliseconds, the gauge at the worker's last
+    // step. `afterTotals` (tests) runs once the header's totals are read, on the thread that reads.
     // The documents read a statement, about: the period is read in spans of dates that hold
     // about this many each (tests make it small). Each statement sorts its span before its first
     // row comes, with the screen waiting: a few thousand documents keep that wait short.

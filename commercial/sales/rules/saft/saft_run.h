@@ -100,9 +100,10 @@ QString docCode(const QString &tipdoc);
 
 class Run {
 public:
-    Run(const Company &c, const Period &p, const QDate &today, const std::function<void()> &afterTotals,
-        const Progress &progress, const StopAsked &stop)
-        : db_(rz::db::club()), company_(c), period_(p), today_(today), afterTotals_(afterTotals), progress_(progress),
+    // `db`: the club database's connection of the thread the run is made on.
+    Run(const QSqlDatabase &db, const Company &c, const Period &p, const QDate &today,
+        const std::function<void()> &afterTotals, const Progress &progress, const StopAsked &stop)
+        : db_(db), company_(c), period_(p), today_(today), afterTotals_(afterTotals), progress_(progress),
           stop_(stop)
     {
     }

@@ -99,6 +99,9 @@ public:
     // the lines wait, asking `waiting` every few tens of milliseconds; true from it throws
     // rz::Stopped (the caller then cancels).
     bool open(const QString &basePath, const std::function<bool()> &waiting = {});
+    // What the lines ask from now on while they wait: a writer filled on another thread than the
+    // one that opened it asks that thread's own question.
+    void askWhileWaiting(const std::function<bool()> &waiting) { waiting_ = waiting; }
     // One line: the text followed by CR LF. The text must already be escaped.
     void line(const QString &text);
     // A line of plain ASCII that needs no escaping (fixed tags), followed by CR LF.
