@@ -308,6 +308,22 @@ QString differences(const Recomputed &want)
     return out.join(QLatin1Char('\n'));
 }
 
+// PostgreSQL: waits until every transaction as old as the documents just written has ended
+// (other programs' tests on the same server), so that the next rebuild's mark starts above
+// them and what nothing writes later is not read again.
+void settleOlderTransactions()
+{
+    if (db::isSqlite(club()))
+        return;
+    const qint64 written = db::scalar(club(), QStringLiteral("SELECT txid_current()")).toLongLong();
+    for (int i = 0; i < 3000; ++i) {
+        if (db::scalar(club(), QStringLiteral("SELECT txid_snapshot_xmin(txid_current_snapshot())")).toLongLong() > written)
+            return;
+        QThread::msleep(20);
+    }
+    QFAIL("the server's older transactions did not end within a minute");
+}
+
 } // namespace
 
 class TstAgeingRebuild : public QObject {
@@ -551,6 +567,7 @@ private slots:
         put({3, "N/Crédito", 8, -100, 12, "S"});     // ... which is closed with it
         put({4, "Quota", 9, -30, 50, "S", 1});       // paid
         line(4, "Quota", 9, 1, 50);
+        settleOlderTransactions();
         rebuildAllAgeing(club(), kToday);
         {
             test::OtherConnection other(QStringLiteral("other_workstation"));
