@@ -31,8 +31,8 @@ Apart::~Apart()
 
 void Apart::run(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &turn)
 {
-    std::atomic_bool stop{false};
     if (!turn) {
+        std::atomic_bool stop{false};
         job(stop);
         return;
     }
@@ -42,9 +42,47 @@ void Apart::run(const std::function<void(const std::atomic_bool &stop)> &job, co
         context_->moveToThread(worker_.get());
         worker_->start();
     }
+    if (await(job, turn, true))
+        throw Stopped();
+}
+
+void Apart::finish(const std::function<bool()> &turn)
+{
+    if (!worker_)
+        return;
+    if (turn)
+        await([](const std::atomic_bool &) { db::closeThreadConnections(); }, turn, false);
+    // The worker has nothing left but its end.
+    worker_->quit();
+    worker_->wait();
+    context_.reset();
+    worker_.reset();
+}
+
+bool Apart::await(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &turn, bool stoppable)
+{
+    std::atomic_bool stop{false};
     std::exception_ptr fault;
     std::atomic_bool done{false};
     QEventLoop loop;
+    // The turn is asked at once (a stop already pressed runs no job) and then often: it gives the
+    // loop its own turn at most every few tens of milliseconds, and a "Parar" pressed meanwhile
+    // reaches the job at the next ask.
+    bool ticking = false, asked = false;
+    const auto ask = [&] {
+        if (ticking || asked || done)
+            return;
+        ticking = true;
+        if (turn()) {
+            asked = true;
+            if (stoppable)
+                stop = true;
+        }
+        ticking = false;
+    };
+    ask();
+    if (stop)
+        return true;
     QMetaObject::invokeMethod(
         context_.get(),
         [&] {
@@ -57,29 +95,18 @@ void Apart::run(const std::function<void(const std::atomic_bool &stop)> &job, co
             QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
-    // The turn is asked at once and then often: it gives the loop its own turn at most every few
-    // tens of milliseconds, and a "Parar" pressed meanwhile reaches the job at the next ask.
     QTimer timer;
     timer.setInterval(kAskMs);
-    bool ticking = false;
-    const auto ask = [&] {
-        if (ticking || stop || done)
-            return;
-        ticking = true;
-        if (turn())
-            stop = true;
-        ticking = false;
-    };
     QObject::connect(&timer, &QTimer::timeout, &loop, ask);
-    QTimer::singleShot(0, &loop, ask);
     timer.start();
     // The job's end quits the loop (sent after `done`); nothing else does.
     while (!done)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (stop)
-        throw Stopped();
+        return true;
     if (fault)
         std::rethrow_exception(fault);
+    return false;
 }
 
 } // namespace rz

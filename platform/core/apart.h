@@ -8,6 +8,7 @@
 //
 //     rz::Apart apart;
 //     apart.run([&](const std::atomic_bool &stop) { rows = readOnWorker(stop); }, [&] { return stopAsked(stop); });
+#include <QThreadPool>
 #include <QtGlobal>
 #include <atomic>
 #include <functional>
@@ -28,16 +29,40 @@ public:
     Apart &operator=(const Apart &) = delete;
 
     // Runs `job` on the worker thread while this thread's event loop turns, user input left to
-    // `turn`: `turn` is asked at once and then every few milliseconds (it gives the loop its own
-    // turn, as a gauge's stop question does), and once it answers true the job's `stop` turns
-    // true; the job then ends early and rz::Stopped is thrown here once it has. What the job
+    // `turn`: `turn` is asked at once (answering true there, no job runs) and then every few
+    // milliseconds (it gives the loop its own turn, as a gauge's stop question does), and once it
+    // answers true the job's `stop` turns true; the job then ends early and rz::Stopped is thrown
+    // here once it has. What the job
     // throws is thrown here. Without `turn` the job runs here, on this thread. The job touches no
     // widget and no connection of this thread.
     void run(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &turn);
+    // Ends the run: the worker closes its connections while this thread's loop turns through
+    // `turn` (a stop it answers is not taken: nothing is left to stop), then the worker ends. The
+    // destructor does the same with the loop still, which a busy machine may make long.
+    void finish(const std::function<bool()> &turn);
 
 private:
+    // `job` on the worker while the loop turns through `turn`; true when `turn` asked to stop
+    // (and `stoppable`: the job's `stop` then turns true).
+    bool await(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &turn, bool stoppable);
+
     std::unique_ptr<QThread> worker_;
     std::unique_ptr<QObject> context_;   // lives on the worker: the jobs are sent to it
 };
+
+// What a run holds (a container of rows read or made), let go on a thread of the pool while the
+// run goes on or the screen is given back: hundreds of thousands of rows take a second or more to
+// free, even a piece at each turn of the loop, and a job apart that freed them before it ended
+// would keep its caller waiting as long. `held` is left empty. The values may share nothing but
+// through Qt's implicit sharing, whose counts are atomic.
+template <typename T>
+void letGoApart(T &held)
+{
+    if (held.isEmpty())
+        return;
+    auto *apart = new T(std::move(held));
+    held = T();
+    QThreadPool::globalInstance()->start([apart] { delete apart; });
+}
 
 } // namespace rz

@@ -21,6 +21,7 @@
 #include <poll.h>
 #include <sqlite3.h>
 
+#include "apart.h"
 #include "native_statements.h"
 #include "progress.h"
 #include "sqlite_rows.h"
@@ -472,17 +473,6 @@ bool rollbackWatched(const QSqlDatabase &db)
     return true;
 }
 
-// The rows of a read broken off by a stop, let go a piece at a time with the screen's turns
-// (hundreds of thousands freed at once would hold the screen after "Parar").
-void dropRows(StatementWatch &w, QVector<QVariantList> &out)
-{
-    while (!out.isEmpty()) {
-        out.removeLast();
-        if ((out.size() & 1023) == 0)
-            w.turnOnly();
-    }
-}
-
 qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params)
 {
     StatementWatch *w = StatementWatch::of(db);
@@ -537,7 +527,7 @@ QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Par
         }
         // A SQLite statement broken off by a stop ends its rows early: never taken as all of them.
         if (w && w->stopped())
-            dropRows(*w, out);
+            letGoApart(out);
         if (w)
             w->throwIfStopped();
         if (q.lastError().isValid())
@@ -554,7 +544,7 @@ QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Par
         // as the server's cancel would.
         if ((i & 1023) == 1023 && w->due()) {
             PQclear(r);
-            dropRows(*w, out);
+            letGoApart(out);
             w->rethrowFault();
             throw pgFailure(db, QStringLiteral("canceling statement due to user request"), QStringLiteral("57014"));
         }

@@ -66,7 +66,6 @@ private:
     friend void rethrowTickFault(const QSqlDatabase &db);
     friend bool commitWatched(const QSqlDatabase &db);
     friend bool rollbackWatched(const QSqlDatabase &db);
-    friend void dropRows(StatementWatch &w, QVector<QVariantList> &out);
     friend class StreamedRows;
     static int onProgress(void *watch);
     // The tick, when its time has come; true once stopped.

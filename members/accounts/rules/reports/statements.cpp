@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QSqlQuery>
-#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <limits>
@@ -159,27 +158,20 @@ void askStop(const StopAsked &stop)
         throw Stopped{};
 }
 
-// What a run holds, let go on a worker thread while the run goes on or the screen is given back:
-// the rows of hundreds of thousands of documents (PostgreSQL reads the whole selection in one
-// slice) take seconds to free, a second or more of them after "Parar" even a piece at each turn
-// of the loop. Their values share nothing but through Qt's implicit sharing, whose counts are
-// atomic.
-template <typename T>
-void letGoApart(T &held)
-{
-    if (held.isEmpty())
-        return;
-    auto *apart = new T(std::move(held));
-    held = T();
-    QThreadPool::globalInstance()->start([apart] { delete apart; });
-}
-
 // A slice of the selection's members: the selection narrowed to their numbers, their rows
 // (membersStatement's with details, by number) and the slice's other reads (its documents, and
 // for the accounting statement the balances brought forward and the receipts).
 struct MemberSlice {
     StatementSelection sel;
     QVector<QVariantList> members, documents, prior, receipts;
+    // The rows read, let go apart.
+    void letGo()
+    {
+        letGoApart(members);
+        letGoApart(documents);
+        letGoApart(prior);
+        letGoApart(receipts);
+    }
 };
 
 // Where a run's slices are read. A run that may stop (a screen's) reads them on a worker thread,
@@ -207,12 +199,17 @@ public:
             readApart(slice, reads);
         } catch (...) {
             // Stopped as the reads ended: what they read is let go apart.
-            letGoApart(slice.members);
-            letGoApart(slice.documents);
-            letGoApart(slice.prior);
-            letGoApart(slice.receipts);
+            slice.letGo();
             throw;
         }
+    }
+
+    // The worker's connection closed while the loop turns (a normal end; a stop or a failure
+    // leaves it to the worker's end).
+    void finish()
+    {
+        if (apart_)
+            worker_.finish([this] { return stopAsked(stop_); });
     }
 
 private:
@@ -232,7 +229,9 @@ private:
                     }
                     watch.throwIfStopped();
                 } catch (...) {
-                    slice = MemberSlice{};
+                    // Stopped or failed: what was read is let go apart, the worker's job ends at
+                    // once.
+                    slice.letGo();
                     throw;
                 }
             },
@@ -270,13 +269,14 @@ void bySlices(const QSqlDatabase &db, const StatementSelection &sel, bool issueD
             reads(c, slice);
         });
         if (slice.members.isEmpty())
-            return;
+            break;
         const qsizetype read = slice.members.size();   // `each` takes them over
         each(slice);
         if (read < per || slice.sel.socioTo >= sel.socioTo)
-            return;
+            break;
         from = slice.sel.socioTo + 1;
     }
+    reader.finish();
 }
 
 // Each row of a read handed to `use`, taken over and freed once used; the stop question asked
