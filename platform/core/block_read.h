@@ -22,7 +22,8 @@ namespace rz::db {
 
 // The rows of `unordered` (a statement without its ORDER BY) ordered by `orderBy`, whose result
 // columns `keys` (their places) order the rows whole, as the result columns `fields` (one name a
-// column of the statement, in its order). Empty `orderBy`: the statement's own order.
+// column of the statement, in its order). Empty `orderBy`: the statement's own order. Columns of
+// the statement past `fields` serve the order alone: the block keeps nothing of them.
 RowBlock readBlock(const QSqlDatabase &db, const QStringList &fields, const QString &unordered, const QString &orderBy,
                    const QVector<int> &keys, const Params &params, const StopAsked &stop);
 

@@ -62,19 +62,31 @@ constexpr ResultColumn kColumns[] = {
 } // namespace
 
 namespace {
-// The result columns a listing reads, in the order of kColumns: the key, the name sorted by and
-// the codes of the grouping always, the rest as asked (every one when none is named).
+// The name the rows are sorted by, when the columns asked leave it out: read last, for the order
+// alone (a print never shows it, and it is copied nowhere).
+bool nameForOrderAlone(const ListingSelection &s, const QStringList &columns)
+{
+    return s.order == ListingSelection::Order::Name && !columns.isEmpty() && !columns.contains(QLatin1String("K_NOME"));
+}
+
+// The result columns a listing reads, in the order of kColumns: the key and the codes of the
+// grouping always, the rest as asked (every one when none is named); then the name sorted by where
+// it is read for the order alone.
 QVector<const ResultColumn *> readColumns(const ListingSelection &s, const QStringList &columns)
 {
     const QStringList keys = ListingQuery::groupKeyField(s.grouping).split(QLatin1Char(','), Qt::SkipEmptyParts);
     QVector<const ResultColumn *> out;
+    const ResultColumn *name = nullptr;
     for (const ResultColumn &c : kColumns) {
-        const QLatin1String name(c.name);
-        const bool always = name == QLatin1String("CODIGO") || name == QLatin1String("TIPO") || name == QLatin1String("DETAIL")
-                            || name == QLatin1String("K_NOME") || keys.contains(name);
-        if (columns.isEmpty() || always || columns.contains(name))
+        const QLatin1String n(c.name);
+        if (n == QLatin1String("K_NOME"))
+            name = &c;
+        const bool always = n == QLatin1String("CODIGO") || n == QLatin1String("TIPO") || n == QLatin1String("DETAIL") || keys.contains(n);
+        if (columns.isEmpty() || always || columns.contains(n))
             out << &c;
     }
+    if (nameForOrderAlone(s, columns))
+        out << name;
     return out;
 }
 } // namespace
@@ -324,13 +336,15 @@ QString ListingQuery::groupSortKeys(ListingSelection::Grouping g)
 db::RowBlock ListingQuery::rows(const QSqlDatabase &db, const ListingSelection &s, Use use, const QStringList &columns,
                                const StopAsked &stop)
 {
-    QStringList fields;
+    // The block takes every column read but the name read for the order alone, the statement's last.
+    QStringList read;
     for (const ResultColumn *c : readColumns(s, columns))
-        fields << QLatin1String(c->name);
+        read << QLatin1String(c->name);
+    const QStringList fields = nameForOrderAlone(s, columns) ? read.first(read.size() - 1) : read;
     const QStringList order = sortColumns(s);
     QVector<int> keys;
     for (const QString &k : order)
-        keys << int(fields.indexOf(k));
+        keys << int(read.indexOf(k));
     return db::readBlock(db, fields, unorderedSql(s, use, columns), order.join(QStringLiteral(", ")), keys, params(s, use), stop);
 }
 
