@@ -19,8 +19,10 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <libpq-fe.h>
+#include <vector>
 #include <sqlite3.h>
 
 #include "bench/figures.h"
@@ -347,16 +349,35 @@ void admitMember(const QSqlDatabase &club)
 // The member listing: every active member, grouped by category, in name order.
 void memberListing(const QSqlDatabase &club)
 {
-    // The prints and their baselines are each the best of five runs: on a loaded machine a run of
-    // half a second varies by a third from one run to the next.
     ListingSelection sel = ListingSelection::defaults(QDate(2026, 6, 15));
     sel.grouping = ListingSelection::Grouping::Category;
     sel.order = ListingSelection::Order::Name;
     int listed = 0, listingPages = 0;
-    const double listing = bench::bestMs(5, [&] {
-        const report::Document doc = MemberListingPrint::simple(sel)->layout();
-        listingPages = doc.pageCount();
-    });
+    // The same rows plainly: each active member's own family row with his member row and the names
+    // of his codes (the columns the list prints), by category and name, every value read.
+    const QString plain = QStringLiteral("SELECT D.CODIGO, D.TIPO, D.DETAIL, D.NOME, D.ACTIVO, S.NOMESOCIO, S.CATEGORIA, "
+                                         "S.CODIGO_ANTIGO, S.DATAADMISSAO, S.TELEMOVEL, S.EMAIL, P.LOCALIDADE, T.DESIGNACAO, "
+                                         "A.DESIGNACAO, C.DESIGNACAO FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
+                                         "AND D.TIPO = 'S' AND D.DETAIL = 1 %1 "
+                                         "WHERE D.ACTIVO = 'S' ORDER BY S.CATEGORIA, S.NOMESOCIO, D.CODIGO")
+                              .arg(codeNames(false));
+    // The print and its query in turn, seven times each: on a loaded machine a run of half a second
+    // varies by a third from one moment to the next, so each print is timed beside a query of the
+    // same moment. The figure is the best of each; the first print of the process (its memory and
+    // fonts new) and the median of the pairs' ratios are printed beside it.
+    constexpr int pairs = 7;
+    std::vector<double> prints, queries, ratios;
+    for (int i = 0; i < pairs; ++i) {
+        prints.push_back(bench::bestMs(1, [&] {
+            const report::Document doc = MemberListingPrint::simple(sel)->layout();
+            listingPages = doc.pageCount();
+        }));
+        queries.push_back(bench::bestMs(1, [&] {
+            QSqlQuery q = db::exec(club, plain);
+            drainValues(q);
+        }));
+        ratios.push_back(prints.back() / queries.back());
+    }
     {
         // The print's rows must come as the listing's statement orders them.
         const db::RowBlock read = ListingQuery::rows(club, sel, ListingQuery::Use::List, {QStringLiteral("NOMESOCIO")});
@@ -370,24 +391,23 @@ void memberListing(const QSqlDatabase &club)
         if (listed != read.rowCount())
             qFatal("the listing read %d rows, its statement %d", read.rowCount(), listed);
     }
-    // The same rows plainly: each active member's own family row with his member row and the names
-    // of his codes (the columns the list prints), by category and name, every value read.
-    const QString plain = QStringLiteral("SELECT D.CODIGO, D.TIPO, D.DETAIL, D.NOME, D.ACTIVO, S.NOMESOCIO, S.CATEGORIA, "
-                                         "S.CODIGO_ANTIGO, S.DATAADMISSAO, S.TELEMOVEL, S.EMAIL, P.LOCALIDADE, T.DESIGNACAO, "
-                                         "A.DESIGNACAO, C.DESIGNACAO FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
-                                         "AND D.TIPO = 'S' AND D.DETAIL = 1 %1 "
-                                         "WHERE D.ACTIVO = 'S' ORDER BY S.CATEGORIA, S.NOMESOCIO, D.CODIGO")
-                              .arg(codeNames(false));
-    const double listingRaw = bench::bestMs(5, [&] {
-        QSqlQuery q = db::exec(club, plain);
-        drainValues(q);
-    });
+    const double listing = *std::min_element(prints.begin(), prints.end());
+    const double listingRaw = *std::min_element(queries.begin(), queries.end());
+    std::vector<double> sorted = ratios;
+    std::sort(sorted.begin(), sorted.end());
+    QStringList each;
+    for (int i = 0; i < pairs; ++i)
+        each << QStringLiteral("%1/%2").arg(qRound(prints[size_t(i)])).arg(qRound(queries[size_t(i)]));
+    std::printf("member listing: print/query in turn, ms: %s; ratios %.2f-%.2f, median %.2f; first print %.0f ms\n",
+                qPrintable(each.join(QLatin1Char(' '))), sorted.front(), sorted.back(), sorted[sorted.size() / 2], prints.front());
     // The same statement straight from the library, beside it (not the goal's baseline: the
     // listing's texts must become the program's strings, which this read never makes).
     const double listingLib = bench::bestMs(5, [&] { (void)drainStraight(club, plain); });
     std::printf("%-58s %8s s (not a goal)\n", "member listing: its query straight from the library", qPrintable(bench::num(listingLib / 1000.0)));
     bench::atMost(QStringLiteral("member listing by category and name printed (%1 rows, %2 pages)").arg(listed).arg(listingPages),
                   listing / 1000.0, "s", 2, listingRaw / 1000.0, QStringLiteral("its query"));
+    bench::ratioAtMost(QStringLiteral("member listing printed, beside its query"), listing / 1000.0, listingRaw / 1000.0, "s", 2,
+                       QStringLiteral("its query"));
     // Where the time goes: the rows read into the print form, no page laid out.
     const double read = bench::bestMs(5, [&] { MemberListingPrint::simple(sel); });
     std::printf("%-58s %8s s (not a goal)\n", "member listing: its rows read alone", qPrintable(bench::num(read / 1000.0)));
