@@ -68,13 +68,15 @@ QStringList documentsToCheck(const QSqlDatabase &db, const QDate &workingDate, c
     // Written by another transaction since the mark: the distance of the row's transaction number
     // back from this run's (the server keeps the low 32 bits of each) at most that of the mark's
     // oldest, and not the last run's own. Worked out from the numbers themselves, so that the
-    // server may share the pass over the table among its parallel workers.
+    // server may share the pass over the table among its parallel workers; the number made once a
+    // row (made from its text: a few million rows each pass), the last run's own compared as the
+    // server keeps it.
     constexpr qint64 kWrap = qint64(1) << 32;
     const auto written = [&](const QString &table) {
         const QString number = QStringLiteral("CAST(CAST(%1.xmin AS TEXT) AS BIGINT)").arg(table);
-        return QStringLiteral("(MOD(%1 - %2 + %3, %3) <= %4 AND %2 <> %5)")
-            .arg(bind(marks.now.own % kWrap), number, QString::number(kWrap), bind(marks.now.own - marks.last->from),
-                 bind(marks.last->own % kWrap));
+        return QStringLiteral("(MOD(%1 - %2 + %3, %3) <= %4 AND NOT %5.xmin = CAST(%6 AS XID))")
+            .arg(bind(marks.now.own % kWrap), number, QString::number(kWrap), bind(marks.now.own - marks.last->from), table,
+                 bind(QString::number(marks.last->own % kWrap)));
     };
     // A credit note with nothing open: closed while a document names it (it settled that one),
     // else left so by a document that named it and was deleted or changed since.
@@ -91,9 +93,12 @@ QStringList documentsToCheck(const QSqlDatabase &db, const QDate &workingDate, c
                        "AND NOT %4 AND M.NRDIAS IS DISTINCT FROM %5)")
             .arg(written(QStringLiteral("M")), written(QStringLiteral("M")), closedNote(), closedNote(), days);
     // With them: the note each written document names (looked up by its key: few), and the
-    // documents of the lines written (a pass of its own, which the server may share out too).
+    // documents of the lines written (a pass of its own, which the server may share out too). The
+    // look-up stays a subquery of its own (OFFSET 0): joined flat, the planner, counting a third of
+    // the documents found as written, hashed the key of every document of the file first (4.95
+    // million at 50,000 members) to join the few that name a note.
     const QString named = QStringLiteral("SELECT N.SOCIONRO, N.TIPDOC, N.DOCNRO FROM W CROSS JOIN LATERAL (SELECT N.SOCIONRO, N.TIPDOC, N.DOCNRO "
-                                         "FROM CLB_CLICOBMAS N WHERE N.SOCIONRO = W.SOCIONRO AND N.DOCNRO = W.NOTACRED) N "
+                                         "FROM CLB_CLICOBMAS N WHERE N.SOCIONRO = W.SOCIONRO AND N.DOCNRO = W.NOTACRED OFFSET 0) N "
                                          "WHERE W.R_ESCRITO AND W.NOTACRED <> 0");
     const QString lines = QStringLiteral("SELECT D.SOCIONRO, D.TIPDOC, D.DOCNRO FROM CLB_CLICOBDET D WHERE %1").arg(written(QStringLiteral("D")));
     const QString arrays =
