@@ -159,6 +159,13 @@ ScreenRun screenLaunch(bool confirm, int stopAfterMs = -1)
 void benchLaunch(const Club &club)
 {
     const QSqlDatabase db = db::club();
+    // RZ_BENCH_EXPLAIN=1 (PostgreSQL): the plans of the statements taking 100 ms or more
+    // (RZ_BENCH_EXPLAIN_MS), with their buffers, go to the server's log.
+    if (!db::isSqlite(db) && qEnvironmentVariableIntValue("RZ_BENCH_EXPLAIN") == 1)
+        db::execScript(db, {QStringLiteral("LOAD 'auto_explain'"),
+                            QStringLiteral("SET auto_explain.log_min_duration = %1")
+                                .arg(qEnvironmentVariableIsSet("RZ_BENCH_EXPLAIN_MS") ? qEnvironmentVariableIntValue("RZ_BENCH_EXPLAIN_MS") : 100),
+                            QStringLiteral("SET auto_explain.log_analyze = on"), QStringLiteral("SET auto_explain.log_buffers = on")});
     DuesLaunch launch(db, club.today);
     const QDate d = launch.processingDate();
     if (!d.isValid()) {
@@ -216,7 +223,10 @@ void benchLaunch(const Club &club)
     // keep no values, only the indexes' shapes.
     if (!db::isSqlite(db))
         db::execScript(db, {QStringLiteral("ANALYZE CLB_CLICOBMAS"), QStringLiteral("ANALYZE CLB_SOCIOSQUOTAS")});
-    const ScreenRun stopped = screenLaunch(true, int(whole.ms * 0.4));
+    // RZ_BENCH_STOP_AT: how far into the launch's time "Parar" is pressed (0.4 by default; 0.9 leaves
+    // most of the day's rows launched before the list is read again).
+    const double stopAt = qEnvironmentVariableIsSet("RZ_BENCH_STOP_AT") ? qEnvironmentVariable("RZ_BENCH_STOP_AT").toDouble() : 0.4;
+    const ScreenRun stopped = screenLaunch(true, int(whole.ms * stopAt));
     // Taken up again after the stop, as a clerk does: the list read again (the launched members'
     // documents newer than the planner's statistics) and the rest launched.
     const ScreenRun listAgain = screenLaunch(false);

@@ -671,6 +671,12 @@ QString keyNotAmong(const QSqlDatabase &db, const QString &key, const QString &c
     return QStringLiteral("%1 NOT IN (SELECT %2 FROM %3 AND %2 IS NOT NULL)").arg(key, column, fromWhere);
 }
 
+void readPastOldEntries(const QSqlDatabase &db, const QString &sql, const Params &params)
+{
+    if (!isSqlite(db))
+        (void)rows(db, sql, params);
+}
+
 QString like(const QString &expr, const QString &param)
 {
     return expr + QStringLiteral(" LIKE ") + param + QStringLiteral(" ESCAPE '\\'");

@@ -4,6 +4,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "db.h"
+
 namespace rz::db::dialect {
 
 // The parties (members) a long report reads at a time, its reads narrowed to their numbers; 0
@@ -32,5 +34,19 @@ void preferIndexReads(const QSqlDatabase &db);
 // every row. SQLite: NOT EXISTS, a probe of the set's
 // index for each row (it plans no anti-join, and its estimates come from the index's shape).
 QString keyNotAmong(const QSqlDatabase &db, const QString &key, const QString &column, const QString &fromWhere);
+
+// After a committed write that moved rows out of a range a later read walks in an index's order
+// (a launch's pending rows, marked launched), that range read once through the same index: `sql`
+// is a select of it shaped as the later read is (its rows are dropped), run under the statement
+// watch if one is on the connection. PostgreSQL keeps an updated row's old index entries until
+// the table's vacuum, and the first read meeting them fetches each one's table row to find it gone
+// (a launch stopped at nine tenths left the list of the members still to charge taking a second to
+// show its first page); the read marks them dead in the index, so that the reads after it skip
+// them without touching the table. Run right after the commit, the rows' pages are still in
+// memory and the read costs little. An entry is marked only once no transaction on the server (of
+// any database) began before the write's commit, so a caller reads a range again a little later
+// (the batch before); what is left unmarked is found by the reads after it as before. Nothing on
+// SQLite, whose indexes drop an updated row's old entry in the write itself.
+void readPastOldEntries(const QSqlDatabase &db, const QString &sql, const Params &params);
 
 } // namespace rz::db::dialect

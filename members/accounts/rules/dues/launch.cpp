@@ -198,6 +198,7 @@ LaunchResult DuesLaunch::launchMembers(const QDate &d, const MemberRows &members
         listed += r.rows;
     reportProgress(progress, 0, listed);
     db::StatementWatch watch(db_, [&stop] { return stopAsked(stop); });
+    int readFrom = ranges.first().lo;   // the first member of the batch before, whose old entries are read again
     for (const Range &range : ranges) {
         const int from = range.lo, to = range.hi, inRange = range.rows;
         if (stopAsked(stop)) {
@@ -304,6 +305,23 @@ LaunchResult DuesLaunch::launchMembers(const QDate &d, const MemberRows &members
         }
         done += inRange;
         reportProgress(progress, done, listed);
+        // The batch's rows left the pending ones: their old entries in the pending rows' index,
+        // which the list of the members still to charge walks in member order, read past now
+        // (db::dialect::readPastOldEntries), so that the list read after a stop skips them. The
+        // batch before it is read again: an entry another transaction still saw then is dead now.
+        try {
+            db::dialect::readPastOldEntries(db_,
+                                            QStringLiteral("SELECT Q.SOCIONRO FROM CLB_SOCIOSQUOTAS Q WHERE Q.ANO = :WANO AND Q.PROCESSADA = 'N' "
+                                                           "AND Q.SOCIONRO BETWEEN :WLO AND :WHI ORDER BY Q.SOCIONRO, Q.PREST_QUOTA"),
+                                            {{QStringLiteral(":WANO"), ano}, {QStringLiteral(":WLO"), readFrom}, {QStringLiteral(":WHI"), to}});
+            readFrom = from;
+        } catch (const db::DbError &) {
+            if (!watch.stopped())
+                throw;
+            watch.rethrowFault();
+            total.stopped = true;
+            return total;
+        }
     }
     return total;
 }
