@@ -66,7 +66,9 @@ QString DuesLaunch::nothingPendingReason() const
     if (instalmentCount() == 0)
         return tr("As prestações das quotas não estão definidas: preencha-as em \"B - Tabelas\", \"K - Quotas\".");
     const db::Params year{{QStringLiteral(":WANO"), QString::number(working_.year())}};
-    if (db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE ANO = :WANO"), year).toInt() == 0)
+    // Whether any row is there, not how many: a year's count of every member's instalments took a
+    // second on the screen's thread after a launch.
+    if (!db::scalar(db_, QStringLiteral("SELECT 1 FROM CLB_SOCIOSQUOTAS WHERE ANO = :WANO LIMIT 1"), year).isValid())
         return tr("Ainda não foram geradas as quotas dos sócios para %1: em \"B - Tabelas\", \"K - Quotas\", carregue "
                   "no botão \"Sócios\".")
             .arg(working_.year());
@@ -78,12 +80,12 @@ QString DuesLaunch::nothingPendingReason() const
         return tr("A próxima prestação a lançar é de %1, depois da data de trabalho (%2).")
             .arg(formatData(next.toDate()), formatData(working_));
     if (!next.isValid() || next.isNull()) {
-        const int inactive = db::scalar(db_,
-                                        QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS Q JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
-                                                       "WHERE Q.ANO = :WANO AND Q.PROCESSADA = 'N' AND S.ACTIVO <> 'S'"),
-                                        year)
-                                 .toInt();
-        if (inactive > 0)
+        const bool inactive = db::scalar(db_,
+                                         QStringLiteral("SELECT 1 FROM CLB_SOCIOSQUOTAS Q JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
+                                                        "WHERE Q.ANO = :WANO AND Q.PROCESSADA = 'N' AND S.ACTIVO <> 'S' LIMIT 1"),
+                                         year)
+                                  .isValid();
+        if (inactive)
             return tr("As prestações por lançar são de sócios inactivos.");
         return tr("Todas as prestações de %1 já foram lançadas.").arg(working_.year());
     }
