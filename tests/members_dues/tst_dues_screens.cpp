@@ -107,6 +107,11 @@ private slots:
             opened("depois da data de trabalho");
         run("UPDATE CLB_SOCIOSQUOTAS SET PROCESSADA = 'S'");
         opened("já foram lançadas");
+        putScreenMember(2, false);
+        run("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, DATA_VENCQUOTA, NOMESOCIO, VALOR_QUOTA, PROCESSADA) "
+            "VALUES (:A, 2, 2, :D, :D, 'Y', 25, 'N')",
+            {{":A", QString::number(kScreenToday.year())}, {":D", QDate(kScreenToday.year(), 12, 15)}});
+        opened("sócios inactivos");
         // In every language.
         session::setLinguaActiva(1);
         i18n::setLanguage(1);
