@@ -349,6 +349,10 @@ ScreenRun statementsScreen(bool accounting, int stopAfterMs)
     if (press)
         r.stopToUsableMs = press->sincePressMs();
     statementPreviewAnswer = nullptr;
+    // Each run printed as well as the best: a later run of the same process may meet memory the run
+    // before left, which the best alone hides.
+    if (stopAfterMs < 0)
+        std::printf("  statements screen (%s): a run %.0f ms, longest freeze %.0f ms\n", accounting ? "accounting" : "document", r.ms, r.freezeMs);
     return r;
 }
 
