@@ -1,10 +1,14 @@
 #include "apart.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QObject>
 #include <QThread>
 #include <QTimer>
 #include <exception>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "progress.h"
 #include "thread_connections.h"
@@ -14,7 +18,42 @@ namespace rz {
 namespace {
 // How often a job apart asks whether the user pressed "Parar".
 constexpr int kAskMs = 10;
+
+// The workers left to end on their own, each with the object its jobs were sent to.
+struct LeftWorker {
+    std::unique_ptr<QThread> thread;
+    std::unique_ptr<QObject> context;
+};
+struct LeftWorkers {
+    std::mutex lock;
+    std::vector<LeftWorker> workers;
+    bool waitedAtEnd = false;
+};
+LeftWorkers &leftWorkers()
+{
+    static LeftWorkers left;
+    return left;
+}
+
+// Ends a worker that has ended (or waits for it): the object its jobs went to, then the thread.
+void endLeft(LeftWorker &w)
+{
+    w.thread->wait();
+    w.context.reset();
+    w.thread.reset();
+}
 } // namespace
+
+// A job sent to the worker, shared by both threads: a caller that stops without waiting leaves
+// it with the worker.
+struct Apart::Job {
+    std::function<void(const std::atomic_bool &stop)> work;
+    std::atomic_bool stop{false};
+    std::atomic_bool done{false};
+    std::exception_ptr fault;
+    std::mutex lock;
+    QEventLoop *loop = nullptr;   // the caller's, while it waits: the job's end quits it
+};
 
 Apart::Apart() = default;
 
@@ -29,6 +68,16 @@ Apart::~Apart()
     context_.reset();
 }
 
+void Apart::startWorker()
+{
+    if (worker_)
+        return;
+    worker_ = std::make_unique<QThread>();
+    context_ = std::make_unique<QObject>();
+    context_->moveToThread(worker_.get());
+    worker_->start();
+}
+
 void Apart::run(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &turn)
 {
     if (!turn) {
@@ -36,13 +85,20 @@ void Apart::run(const std::function<void(const std::atomic_bool &stop)> &job, co
         job(stop);
         return;
     }
-    if (!worker_) {
-        worker_ = std::make_unique<QThread>();
-        context_ = std::make_unique<QObject>();
-        context_->moveToThread(worker_.get());
-        worker_->start();
-    }
+    startWorker();
     if (await(job, turn, true))
+        throw Stopped();
+}
+
+void Apart::runLeavingOnStop(std::function<void(const std::atomic_bool &stop)> job, const std::function<bool()> &turn)
+{
+    if (!turn) {
+        std::atomic_bool stop{false};
+        job(stop);
+        return;
+    }
+    startWorker();
+    if (await(std::move(job), turn, true, true))
         throw Stopped();
 }
 
@@ -59,53 +115,126 @@ void Apart::finish(const std::function<bool()> &turn)
     worker_.reset();
 }
 
-bool Apart::await(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &turn, bool stoppable)
+void Apart::letGo()
 {
-    std::atomic_bool stop{false};
-    std::exception_ptr fault;
-    std::atomic_bool done{false};
+    leaveWorker();
+}
+
+void Apart::leaveWorker()
+{
+    if (!worker_)
+        return;
+    // After the jobs sent before it: the worker's connections closed there, then its end.
+    QMetaObject::invokeMethod(
+        context_.get(),
+        [] {
+            db::closeThreadConnections();
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
+    LeftWorkers &left = leftWorkers();
+    std::vector<LeftWorker> ended;
+    {
+        const std::lock_guard<std::mutex> guard(left.lock);
+        // The workers left earlier that have ended go now.
+        for (auto it = left.workers.begin(); it != left.workers.end();) {
+            if (it->thread->isFinished()) {
+                ended.push_back(std::move(*it));
+                it = left.workers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        left.workers.push_back({std::move(worker_), std::move(context_)});
+        // The program's end waits for them (a thread destroyed while it runs ends the program).
+        if (!left.waitedAtEnd && QCoreApplication::instance()) {
+            left.waitedAtEnd = true;
+            qAddPostRoutine(waitLeftApart);
+        }
+    }
+    for (LeftWorker &w : ended)
+        endLeft(w);
+}
+
+void waitLeftApart()
+{
+    LeftWorkers &left = leftWorkers();
+    std::vector<LeftWorker> all;
+    {
+        const std::lock_guard<std::mutex> guard(left.lock);
+        all = std::move(left.workers);
+        left.workers.clear();
+    }
+    for (LeftWorker &w : all)
+        endLeft(w);
+}
+
+bool Apart::await(std::function<void(const std::atomic_bool &stop)> work, const std::function<bool()> &turn, bool stoppable,
+                  bool leave)
+{
+    const auto job = std::make_shared<Job>();
+    job->work = std::move(work);
     QEventLoop loop;
     // The turn is asked at once (a stop already pressed runs no job) and then often: it gives the
     // loop its own turn at most every few tens of milliseconds, and a "Parar" pressed meanwhile
-    // reaches the job at the next ask.
+    // reaches the job at the next ask (and, when the job is left, ends the wait).
     bool ticking = false, asked = false;
     const auto ask = [&] {
-        if (ticking || asked || done)
+        if (ticking || asked || job->done)
             return;
         ticking = true;
         if (turn()) {
             asked = true;
-            if (stoppable)
-                stop = true;
+            if (stoppable) {
+                job->stop = true;
+                if (leave)
+                    loop.quit();
+            }
         }
         ticking = false;
     };
     ask();
-    if (stop)
+    if (job->stop)
         return true;
+    {
+        const std::lock_guard<std::mutex> guard(job->lock);
+        job->loop = &loop;
+    }
     QMetaObject::invokeMethod(
         context_.get(),
-        [&] {
+        [job] {
             try {
-                job(stop);
+                job->work(job->stop);
             } catch (...) {
-                fault = std::current_exception();
+                job->fault = std::current_exception();
             }
-            done = true;
-            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+            // What the job holds goes here, on the worker.
+            job->work = nullptr;
+            const std::lock_guard<std::mutex> guard(job->lock);
+            job->done = true;
+            if (job->loop)
+                QMetaObject::invokeMethod(job->loop, &QEventLoop::quit, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
     QTimer timer;
     timer.setInterval(kAskMs);
     QObject::connect(&timer, &QTimer::timeout, &loop, ask);
     timer.start();
-    // The job's end quits the loop (sent after `done`); nothing else does.
-    while (!done)
+    // The job's end quits the loop (sent after `done`), and so does a stop when the job is left.
+    while (!job->done && !(leave && job->stop))
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (stop)
+    {
+        const std::lock_guard<std::mutex> guard(job->lock);
+        job->loop = nullptr;
+    }
+    if (!job->done) {
+        leaveWorker();
         return true;
-    if (fault)
-        std::rethrow_exception(fault);
+    }
+    if (job->stop)
+        return true;
+    if (job->fault)
+        std::rethrow_exception(job->fault);
     return false;
 }
 

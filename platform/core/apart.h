@@ -36,19 +36,38 @@ public:
     // throws is thrown here. Without `turn` the job runs here, on this thread. The job touches no
     // widget and no connection of this thread.
     void run(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &turn);
+    // As run(), except that a stop gives this thread back at once: rz::Stopped is thrown as soon
+    // as `turn` answered true, the job's `stop` turned true and the job left to end on the worker
+    // (a server's statement cancelled, rows read let go, a file dropped), which then closes its
+    // connections and ends on its own; this Apart then has no worker (a later run starts one). The
+    // job is kept by the worker: what it touches once stopped it owns (copies, shared pointers),
+    // never the caller's locals, and it undoes there whatever it began.
+    void runLeavingOnStop(std::function<void(const std::atomic_bool &stop)> job, const std::function<bool()> &turn);
     // Ends the run: the worker closes its connections while this thread's loop turns through
     // `turn` (a stop it answers is not taken: nothing is left to stop), then the worker ends. The
     // destructor does the same with the loop still, which a busy machine may make long.
     void finish(const std::function<bool()> &turn);
+    // Ends the run without waiting at all: the worker closes its connections and ends on its own.
+    void letGo();
 
 private:
+    struct Job;
     // `job` on the worker while the loop turns through `turn`; true when `turn` asked to stop
-    // (and `stoppable`: the job's `stop` then turns true).
-    bool await(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &turn, bool stoppable);
+    // (and `stoppable`: the job's `stop` then turns true). `leave`: a stop returns at once, the
+    // worker left with the job.
+    bool await(std::function<void(const std::atomic_bool &stop)> job, const std::function<bool()> &turn, bool stoppable,
+               bool leave = false);
+    void startWorker();
+    // The worker handed over to end on its own once its jobs have ended.
+    void leaveWorker();
 
     std::unique_ptr<QThread> worker_;
     std::unique_ptr<QObject> context_;   // lives on the worker: the jobs are sent to it
 };
+
+// Waits until every worker left to end on its own (Apart::runLeavingOnStop, letGo) has ended, its
+// connections closed. Connections::closeAll and the program's end wait so.
+void waitLeftApart();
 
 // What a run holds (a container of rows read or made), let go on a thread of the pool while the
 // run goes on or the screen is given back: hundreds of thousands of rows take a second or more to

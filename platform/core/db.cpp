@@ -1,4 +1,5 @@
 #include "db.h"
+#include "apart.h"
 #include "statement_watch.h"
 #include "db_location.h"
 #include "owner_files.h"
@@ -393,6 +394,8 @@ QSqlDatabase Connections::get(const QString &a)
 
 void Connections::closeAll()
 {
+    // The workers left to end on their own close their connections first.
+    waitLeftApart();
     QStringList names;
     {
         QMutexLocker lock(&mutex);

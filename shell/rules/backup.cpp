@@ -5,6 +5,7 @@
 #include "platform/core/pg_tool.h"
 #include "platform/core/settings.h"
 #include "platform/core/statement_watch.h"
+#include "platform/core/worker_gauge.h"
 #include "shell/rules/schema/ladder.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <system_error>
 
@@ -158,8 +160,10 @@ void cleanLeftovers(const QDir &dir, const QList<BackupFile> &keep = {})
 }
 
 // Copies `from` to `to` (a new file, its owner's only) a block at a time; `copied` counts the
-// kilobytes. Throws BackupError, or rz::Stopped (the copy removed) when `stop` turns true.
-void copyInto(const QString &name, const QString &from, const QString &to, const std::atomic_bool &stop, std::atomic_int &copied)
+// kilobytes, each count given to `counted`. Throws BackupError, or rz::Stopped (the copy removed)
+// when `stop` turns true.
+void copyInto(const QString &name, const QString &from, const QString &to, const std::atomic_bool &stop, int &copied,
+              const std::function<void(int kb)> &counted)
 {
     QString why;
     QFile out(to);
@@ -170,7 +174,13 @@ void copyInto(const QString &name, const QString &from, const QString &to, const
     const int before = copied;
     bool done = false;
     try {
-        done = copyBlocks(from, out, &why, [&](int kb, int) { copied = before + kb; }, [&stop] { return stop.load(); });
+        done = copyBlocks(
+            from, out, &why,
+            [&](int kb, int) {
+                copied = before + kb;
+                counted(copied);
+            },
+            [&stop] { return stop.load(); });
     } catch (...) {
         out.close();
         QFile::remove(to);
@@ -187,11 +197,12 @@ void copyInto(const QString &name, const QString &from, const QString &to, const
 // it, and "VIDOVOVUDAR.bak" / "RUDEZO.bak" are links through "Restauro". Replacing the pair is
 // then one rename of the "Restauro" link: a run stopped at any moment leaves the old pair or the
 // new pair, never one of each. The new files are moved (`move`) or copied into the new folder
-// (`copied` counts the kilobytes), which `stop` breaks off up to the switch; `switched` tells
-// that it was made. `version` is what the pair's note keeps.
-void publishPair(const QList<BackupFile> &files, bool move, const QString &version, const std::atomic_bool &stop, std::atomic_int &copied,
-                 std::atomic_bool &switched)
+// (`copied` is given the kilobytes copied so far), which `stop` breaks off up to the switch;
+// `switched` tells that it was made. `version` is what the pair's note keeps.
+void publishPair(const QList<BackupFile> &files, bool move, const QString &version, const std::atomic_bool &stop,
+                 const std::function<void(int kb)> &copied, std::atomic_bool &switched)
 {
+    int kb = 0;
     const QDir dir(backupFolder());
     cleanLeftovers(dir, files);
     const QString id = QUuid::createUuid().toString(QUuid::Id128).left(12);
@@ -209,7 +220,7 @@ void publishPair(const QList<BackupFile> &files, bool move, const QString &versi
             if (move)
                 replaceBy(f.path, to);
             else
-                copyInto(f.name, f.path, to, stop, copied);
+                copyInto(f.name, f.path, to, stop, kb, copied);
         }
         // Plain files of an earlier layout: first moved into a pair folder of their own, so
         // that they stay a whole pair while the names turn into links.
@@ -219,7 +230,7 @@ void publishPair(const QList<BackupFile> &files, bool move, const QString &versi
             for (const BackupFile &r : restorableFiles()) {
                 const QFileInfo fi(r.path);
                 if (fi.isFile() && !fi.isSymLink())
-                    copyInto(r.name, r.path, QDir(dir.filePath(oldName)).filePath(fi.fileName()), stop, copied);
+                    copyInto(r.name, r.path, QDir(dir.filePath(oldName)).filePath(fi.fileName()), stop, kb, copied);
             }
             throwIfStopped();
             makeLink(oldName, dir.filePath(PairLink + QStringLiteral(".lnk.tmp")));
@@ -353,18 +364,15 @@ QList<BackupFile> restorableFiles()
 
 void publishRestorable(const QList<BackupFile> &files, bool move, const Steps &steps)
 {
-    std::atomic_int copied{0};
     std::atomic_bool switched{false};
     int total = 0;
     for (const BackupFile &f : files)
         total += move ? 0 : int(std::min<qint64>(QFileInfo(f.path).size() / 1024, std::numeric_limits<int>::max() / 4));
     const Progress gauge = move ? Progress() : steps.gauge(QCoreApplication::translate("DatabaseBackupScreen", "A guardar as cópias para o restauro"));
     reportProgress(gauge, 0, total);
+    // The kilobytes copied, counted on the worker, shown at the turns.
+    WorkerGauge shown(0, total);
     const std::function<bool()> tick = steps.tick();
-    const auto turn = [&] {
-        reportProgress(gauge, std::min(int(copied), total), total);
-        return tick();
-    };
     try {
         steps.runApart(
             [&](const std::atomic_bool &stop) {
@@ -378,9 +386,9 @@ void publishRestorable(const QList<BackupFile> &files, bool move, const Steps &s
                     } catch (const db::DbError &) {
                     }
                 }
-                publishPair(files, move, version, stop, copied, switched);
+                publishPair(files, move, version, stop, [&shown, total](int kb) { shown.set(std::min(kb, total), total); }, switched);
             },
-            tick ? std::function<bool()>(turn) : std::function<bool()>());
+            tick ? shown.turn(gauge, tick) : std::function<bool()>());
         // The copies ended between two turns of the loop: the gauge ends full.
         reportProgress(gauge, total, total);
     } catch (const Stopped &) {

@@ -187,8 +187,9 @@ private slots:
     // A run that may stop (a screen's) reads and writes on a worker thread with a connection of
     // its own: while the worker is held (a read waiting for pages from a busy disk alike), the
     // caller keeps asking its question (the screen's turns and "Parar"). Released, the file is
-    // the one a run made on the caller's thread gives; stopped while held, the earlier pair stays
-    // and no part is left.
+    // the one a run made on the caller's thread gives. Stopped while held, the run returns at
+    // once, the worker still held: the earlier pair stays, and once the worker is let go it drops
+    // its parts and ends; the next run, started at once, writes the pair.
     void workerHeld_data()
     {
         QTest::addColumn<bool>("stop");
@@ -205,20 +206,26 @@ private slots:
         QVERIFY2(first.ok, qPrintable(first.message));
         const QByteArray before = readAll(first.xmlPath);
 
-        std::atomic_bool held{false}, onCaller{false};
+        std::atomic_bool held{false}, onCaller{false}, release{false};
         std::atomic_int asks{0};
         const auto hold = [&] {
             onCaller = QThread::currentThread() == QCoreApplication::instance()->thread();
             held = true;
-            for (int i = 0; i < 10000 && asks < 10; ++i)
+            for (int i = 0; i < 10000 && !release; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             held = false;
         };
         const Export::Result r = Export::run(c, kYear, dir, QDate(2011, 1, 3), hold, {}, [&] {
             if (!held)
                 return false;
-            return ++asks >= 10 && stop;
+            if (++asks < 10)
+                return false;
+            if (!stop)
+                release = true;
+            return stop;
         });
+        const bool stillHeld = held;
+        release = true;
         QVERIFY(!onCaller);
         QVERIFY(asks >= 10);
         if (!stop) {
@@ -228,10 +235,17 @@ private slots:
             QCOMPARE(filesIn(dir), kEarlierPair);
             return;
         }
+        QVERIFY(stillHeld);
         QVERIFY(r.stopped);
         QCOMPARE(r.message, QStringLiteral("Exportação interrompida: nenhum ficheiro foi gravado ..."));
         QCOMPARE(filesIn(dir), kEarlierPair);
         QCOMPARE(readAll(first.xmlPath), before);
+        const Export::Result again = Export::run(c, kYear, dir, QDate(2011, 1, 3), {}, {}, [] { return false; });
+        QVERIFY2(again.ok, qPrintable(again.message));
+        QCOMPARE(again.documents, first.documents);
+        QCOMPARE(readAll(again.xmlPath), before);
+        QCOMPARE(filesIn(dir), kEarlierPair);
+        QTRY_VERIFY(!held);
         QTRY_COMPARE(heldInFolder(dir), 0);
     }
 

@@ -5,6 +5,7 @@
 #include "server_connection.h"
 #include "platform/core/pg_tool.h"
 #include "platform/core/statement_watch.h"
+#include "platform/core/worker_gauge.h"
 
 #include "platform/core/db.h"
 #include "platform/core/owner_files.h"
@@ -281,24 +282,22 @@ void copyBeside(const BackupFile &f, RestoreCopy &held, const Steps &steps)
 {
     QString error;
     const Progress gauge = steps.gauge(QCoreApplication::translate("Tenbrisk", "A copiar o ficheiro %1").arg(native(f.path)));
-    std::atomic_int done{0}, total{0};
+    // The copy's step, given on the worker, shown at the turns (a busy gauge until it starts).
+    WorkerGauge shown(0, 0);
+    int total = 0;
     const std::function<bool()> tick = steps.tick();
-    const auto turn = [&] {
-        reportProgress(gauge, done, total);
-        return tick();
-    };
     bool copied = false;
     steps.runApart(
         [&](const std::atomic_bool &stop) {
             copied = held.fill(
                 f.path, &error,
                 [&](int kb, int all) {
-                    done = kb;
+                    shown.set(kb, all);
                     total = all;
                 },
                 [&stop] { return stop.load(); });
         },
-        tick ? std::function<bool()>(turn) : std::function<bool()>());
+        tick ? shown.turn(gauge, tick) : std::function<bool()>());
     reportProgress(gauge, total, total);
     if (!copied)
         throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível copiar o ficheiro %1 para %2").arg(native(f.path), native(held.path())),

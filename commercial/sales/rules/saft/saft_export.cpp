@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <atomic>
+#include <memory>
 
 #include "platform/core/apart.h"
 #include "platform/core/db.h"
@@ -12,6 +13,7 @@
 #include "platform/core/snapshot.h"
 #include "platform/core/statement_watch.h"
 #include "platform/core/thread_connections.h"
+#include "platform/core/worker_gauge.h"
 #include "platform/core/write_behind.h"
 #include "commercial/sales/rules/prints/period_documents.h"
 #include "saft_run.h"
@@ -170,41 +172,45 @@ QString Run::write(Writer &w)
 
 namespace {
 
-// The gauge's last step given on the worker, for the screen's thread to show: both counts in one
-// word, so that a step is never shown half old and half new.
-class GaugeRelay {
-public:
-    void set(int done, int total) { packed_.store(pack(done, total), std::memory_order_relaxed); }
-    // Shows the last step given, when it is not the one shown last.
-    void show(const Progress &progress)
-    {
-        const quint64 now = packed_.load(std::memory_order_relaxed);
-        if (now == shown_)
-            return;
-        shown_ = now;
-        reportProgress(progress, int(qint32(quint32(now >> 32))), int(qint32(quint32(now))));
+// What a run's reads and lines own: a run on the worker that the screen stops is left to end
+// there (its statement cancelled, its rows let go, its parts dropped) and holds these with it.
+struct ExportWork {
+    Company company;
+    Period period;
+    QDate today;
+    std::function<void()> afterTotals;
+    Writer w;
+    rz::WorkerGauge gauge;   // the worker's last step, for the screen's thread to show
+    QString failed;
+    QStringList warnings;
+    qint64 documents = 0, lines = 0;
+};
+
+// The file's reads and lines, made on the thread this runs on with that thread's connection to
+// the club database, in one snapshot. `stop` and `progress` are that thread's own.
+void makeLines(ExportWork &work, const StopAsked &stop, const Progress &progress)
+{
+    const QSqlDatabase club = rz::db::club();
+    detail::Run run(club, work.company, work.period, work.today, work.afterTotals, progress, stop);
+    try {
+        // One consistent read: the header's totals and counts agree with the documents written.
+        // The period's checks and totals are statements over the whole period: a stop is heard
+        // while they run too.
+        rz::db::ReadSnapshot snapshot(club);
+        rz::db::StatementWatch watch(club, [&stop] { return stopAsked(stop); });
+        try {
+            work.failed = run.write(work.w);
+        } catch (const rz::db::DbError &) {
+            watch.throwIfStopped();
+            throw;
+        }
+    } catch (const rz::db::DbError &e) {
+        work.failed = e.message;
     }
-
-private:
-    static quint64 pack(int done, int total) { return (quint64(quint32(done)) << 32) | quint32(total); }
-    static constexpr quint64 kNone = ~quint64(0);   // no step given yet (never a step's word: a total of -1)
-    std::atomic<quint64> packed_{kNone};
-    quint64 shown_ = kNone;
-};
-
-// Gives the writer back the question it waits with when the run on the worker ends, however it
-// ends: the worker's own refers to that run.
-class WaitingBack {
-public:
-    WaitingBack(Writer &w, std::function<bool()> waiting) : w_(w), waiting_(std::move(waiting)) {}
-    ~WaitingBack() { w_.askWhileWaiting(waiting_); }
-    WaitingBack(const WaitingBack &) = delete;
-    WaitingBack &operator=(const WaitingBack &) = delete;
-
-private:
-    Writer &w_;
-    std::function<bool()> waiting_;
-};
+    work.warnings = run.warnings;
+    work.lines = run.lines;
+    work.documents = run.documents;
+}
 
 } // namespace
 
@@ -322,7 +328,12 @@ Export::Result Export::run(const Company &company, const Period &period, const Q
               [&stop] { stopAsked(stop); return false; });
     if (!r.message.isEmpty())
         return r;
-    Writer w;
+    const auto work = std::make_shared<ExportWork>();
+    work->company = company;
+    work->period = period;
+    work->today = today;
+    work->afterTotals = afterTotals;
+    Writer &w = work->w;
     const std::function<bool()> asked = [&stop] { return stopAsked(stop); };
     if (!w.open(basePath, asked)) {
         r.message = tr("Não foi possível escrever o ficheiro %1 : %2").arg(basePath + QStringLiteral(".txt"), w.errorString());
@@ -331,58 +342,49 @@ Export::Result Export::run(const Company &company, const Period &period, const Q
     // A screen's run (one that may stop) reads and writes its lines on the worker, on a
     // connection of its own to the club database and in one snapshot there: a read may wait for
     // database pages from a busy disk, where no statement watch ticks, and the screen's thread
-    // only turns the loop, shows the gauge the worker last gave and passes "Parar" on. Without a
-    // stop question (tests, commands) the run is made here, on this thread's connection.
+    // only turns the loop, shows the gauge the worker last gave and passes "Parar" on. A stop
+    // gives the screen back at once: the worker ends the read, drops the parts and closes its
+    // connection on its own, the earlier pair untouched. Without a stop question (tests,
+    // commands) the run is made here, on this thread's connection.
     const bool onWorker = bool(stop) && rz::db::isProgramDatabase(rz::db::Club);
-    GaugeRelay gauge;
-    QString failed;
-    QStringList warnings;
-    qint64 documents = 0, lines = 0;
     reportProgress(progress, 0, 0);
     try {
-        apart.run(
-            [&](const std::atomic_bool &halt) {
-                const StopAsked stopHere = onWorker ? StopAsked([&halt] { return halt.load(); }) : stop;
-                const Progress progressHere = onWorker ? Progress([&gauge](int d, int t) { gauge.set(d, t); }) : progress;
-                // The lines that wait for the disk ask the worker's own question; the closing,
-                // back here, asks the screen's.
-                const WaitingBack back(w, asked);
-                if (onWorker)
-                    w.askWhileWaiting(stopHere);
-                const QSqlDatabase club = rz::db::club();
-                detail::Run run(club, company, period, today, afterTotals, progressHere, stopHere);
-                try {
-                    // One consistent read: the header's totals and counts agree with the
-                    // documents written. The period's checks and totals are statements over the
-                    // whole period: a stop is heard while they run too.
-                    rz::db::ReadSnapshot snapshot(club);
-                    rz::db::StatementWatch watch(club, [&stopHere] { return stopAsked(stopHere); });
-                    try {
-                        failed = run.write(w);
-                    } catch (const rz::db::DbError &) {
-                        watch.throwIfStopped();
-                        throw;
-                    }
-                } catch (const rz::db::DbError &e) {
-                    failed = e.message;
+        apart.runLeavingOnStop(
+            [work, onWorker, stop, progress](const std::atomic_bool &halt) {
+                if (!onWorker) {
+                    makeLines(*work, stop, progress);
+                    return;
                 }
-                warnings = run.warnings;
-                lines = run.lines;
-                documents = run.documents;
+                // The lines that wait for the disk ask the worker's own question; the closing,
+                // back on the screen's thread, asks the screen's.
+                const StopAsked stopHere = [&halt] { return halt.load(); };
+                work->w.askWhileWaiting(stopHere);
+                try {
+                    makeLines(*work, stopHere, work->gauge.progress());
+                } catch (...) {
+                    // Stopped: the screen has gone on; nothing of the run stays.
+                    if (halt)
+                        work->w.cancel();
+                    throw;
+                }
+                if (halt)
+                    work->w.cancel();
             },
-            onWorker ? std::function<bool()>([&] {
-                gauge.show(progress);
-                return stopAsked(stop);
-            })
-                     : std::function<bool()>());
+            onWorker ? work->gauge.turn(progress, asked) : std::function<bool()>());
         // The worker's last step, shown before the closing's.
-        gauge.show(progress);
+        work->gauge.show(progress);
     } catch (const Stopped &) {
-        w.cancel();
+        // A run made here drops its parts now; one on the worker drops them there.
+        if (!onWorker)
+            w.cancel();
         r.stopped = true;
         r.message = tr("Exportação interrompida: nenhum ficheiro foi gravado ...");
         return r;
     }
+    // The worker closes its connection and ends on its own while the disk takes the files.
+    apart.letGo();
+    const QString failed = work->failed;
+    const qint64 documents = work->documents;
     if (!failed.isEmpty()) {
         w.cancel();
         r.message = failed;
@@ -405,9 +407,9 @@ Export::Result Export::run(const Company &company, const Period &period, const Q
     }
     r.ok = true;
     r.xmlPath = basePath + QStringLiteral(".XML");
-    r.warnings = warnings;
+    r.warnings = work->warnings;
     r.documents = documents;
-    r.lines = lines;
+    r.lines = work->lines;
     return r;
 }
 

@@ -67,7 +67,9 @@ public:
     // a stop writes nothing. Given a `stop` (a screen's run), the file's reads and lines are made
     // on a worker thread with a connection of its own while this thread turns the loop: `stop`
     // and `progress` are then called here, every few milliseconds, the gauge at the worker's last
-    // step. `afterTotals` (tests) runs once the header's totals are read, on the thread that reads.
+    // step; a stop returns at once, the worker then ending the read, dropping the parts and closing
+    // its connection on its own. `afterTotals` (tests) runs once the header's totals are read, on
+    // the thread that reads (on the worker, possibly after a stopped run has returned).
     // The documents read a statement, about: the period is read in spans of dates that hold
     // about this many each (tests make it small). Each statement sorts its span before its first
     // row comes, with the screen waiting: a few thousand documents keep that wait short.
