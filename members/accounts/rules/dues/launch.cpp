@@ -26,6 +26,28 @@ QString emisDiaMes(const QDate &d)
     return d.toString(QStringLiteral("ddMM"));
 }
 
+// A statement broken off by a stop: `result` (what the batches before committed) given back as
+// stopped; any other fault goes on up. Called in a catch handler, whose exception `throw;` passes on.
+LaunchResult brokenOff(const db::StatementWatch &watch, LaunchResult result)
+{
+    if (!watch.stopped())
+        throw;
+    watch.rethrowFault();
+    result.stopped = true;
+    return result;
+}
+
+// A launched batch's rows left the pending ones: their old entries in the pending rows' index,
+// which the list of the members still to charge walks in member order, read past now
+// (db::dialect::readPastOldEntries), so that the list read after a stop skips them.
+void readPastLaunched(const QSqlDatabase &db, const QString &ano, int lo, int hi)
+{
+    db::dialect::readPastOldEntries(db,
+                                    QStringLiteral("SELECT Q.SOCIONRO FROM CLB_SOCIOSQUOTAS Q WHERE Q.ANO = :WANO AND Q.PROCESSADA = 'N' "
+                                                   "AND Q.SOCIONRO BETWEEN :WLO AND :WHI ORDER BY Q.SOCIONRO, Q.PREST_QUOTA"),
+                                    {{QStringLiteral(":WANO"), ano}, {QStringLiteral(":WLO"), lo}, {QStringLiteral(":WHI"), hi}});
+}
+
 } // namespace
 
 DuesLaunch::DuesLaunch(const QSqlDatabase &db, const QDate &workingDate) : db_(db), working_(workingDate) {}
@@ -154,12 +176,7 @@ LaunchResult DuesLaunch::launch(const QDate &d, const Progress &progress, const 
         try {
             read = db::rows(db_, counts, list.params);
         } catch (const db::DbError &) {
-            if (!watch.stopped())
-                throw;
-            watch.rethrowFault();
-            LaunchResult stopped;
-            stopped.stopped = true;
-            return stopped;
+            return brokenOff(watch, {});
         }
         members.reserve(read.size());
         for (const QVariantList &r : read)
@@ -290,11 +307,7 @@ LaunchResult DuesLaunch::launchMembers(const QDate &d, const MemberRows &members
                 continue;
             } catch (const db::DbError &) {
                 // Broken off by a stop: the batch is rolled back, those before it stay.
-                if (!watch.stopped())
-                    throw;
-                watch.rethrowFault();
-                total.stopped = true;
-                return total;
+                return brokenOff(watch, total);
             }
             total.launched += r.launched;
             total.taken += r.taken;
@@ -307,22 +320,13 @@ LaunchResult DuesLaunch::launchMembers(const QDate &d, const MemberRows &members
         }
         done += inRange;
         reportProgress(progress, done, listed);
-        // The batch's rows left the pending ones: their old entries in the pending rows' index,
-        // which the list of the members still to charge walks in member order, read past now
-        // (db::dialect::readPastOldEntries), so that the list read after a stop skips them. The
-        // batch before it is read again: an entry another transaction still saw then is dead now.
+        // The old entries of its rows read past, and the batch before's again: an entry another
+        // transaction still saw then is dead now.
         try {
-            db::dialect::readPastOldEntries(db_,
-                                            QStringLiteral("SELECT Q.SOCIONRO FROM CLB_SOCIOSQUOTAS Q WHERE Q.ANO = :WANO AND Q.PROCESSADA = 'N' "
-                                                           "AND Q.SOCIONRO BETWEEN :WLO AND :WHI ORDER BY Q.SOCIONRO, Q.PREST_QUOTA"),
-                                            {{QStringLiteral(":WANO"), ano}, {QStringLiteral(":WLO"), readFrom}, {QStringLiteral(":WHI"), to}});
+            readPastLaunched(db_, ano, readFrom, to);
             readFrom = from;
         } catch (const db::DbError &) {
-            if (!watch.stopped())
-                throw;
-            watch.rethrowFault();
-            total.stopped = true;
-            return total;
+            return brokenOff(watch, total);
         }
     }
     return total;
