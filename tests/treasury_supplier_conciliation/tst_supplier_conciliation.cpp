@@ -8,6 +8,7 @@
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/treasury_advices/fixture.h"
+#include "tests/treasury_supplier_conciliation/advance_fixture.h"
 #include "treasury/accounts/rules/advices/advice_deletion.h"
 #include "treasury/accounts/rules/advices/advices.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
@@ -21,23 +22,6 @@ using namespace rz::treasury::advances;
 using namespace fx;
 
 namespace {
-
-void advance(int avisopag, int fornecedor, double valor)
-{
-    SupplierAdvances as(club(), kToday, false);
-    SupplierAdvance a;
-    a.avisopag = avisopag;
-    a.datemi = kToday;
-    a.fornecedor = fornecedor;
-    const QString refused = as.checkSettlementType(QStringLiteral("1"), &a.tipo);
-    Q_ASSERT(refused.isEmpty());
-    a.nrochq = QStringLiteral("CH1");
-    a.liqdocdat = a.datvencliq = kToday;
-    a.valtot = Money8::fromDouble(valor);
-    a.banco = 1;
-    SettlementNumbering(club(), NumberSeries::Advices).reserve(avisopag, kToday, 2024);
-    as.save(a);
-}
 
 QString everything()
 {
@@ -115,9 +99,7 @@ private slots:
     void initTestCase() { dbs = std::make_unique<test::TestDatabases>(true, kToday); }
     void init()
     {
-        reset();
-        run("INSERT INTO FCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (8, 'Adiantamento', 'AD', 'D', 'N', 'N')");
-        run("UPDATE GTSFRNPARGER SET DESCADIANT = 8");
+        resetWithAdvanceType();
     }
 
     void parametersAndChoice()
@@ -127,12 +109,12 @@ private slots:
         QCOMPARE(c.readParameters(2024), QStringLiteral("Parâmetros Gerais  (Adiantamentos) não estão definidos ..."));
         run("UPDATE GTSFRNPARGER SET DESCADIANT = 8");
         QVERIFY(c.readParameters(2024).isEmpty());
-        advance(20240001, 1, 1000);
+        supplierAdvance(20240001, 1, 1000);
         QCOMPARE(c.choose(1, QStringLiteral("0")), QStringLiteral("Insira um Aviso de Pagamento !!!"));
         QCOMPARE(c.choose(1, QStringLiteral("20249999")), QStringLiteral("AVISOPAG Inexistente !!!"));
         QCOMPARE(c.choose(2, QStringLiteral("20240001")), QStringLiteral("AVISOPAG s/ Adiantamento Inexistente !!!"));
         // Another advance of the supplier may be settled; the advice's own document never is.
-        advance(20240002, 1, 70);
+        supplierAdvance(20240002, 1, 70);
         QVERIFY(c.choose(1, QStringLiteral("20240001")).isEmpty());
         QCOMPARE(c.documents().size(), 1);
         QCOMPARE(c.documents().first().key.docnro, 20240002);
@@ -142,7 +124,7 @@ private slots:
     // for a tax number beginning with 1, 25.5 stored by the close with the three flags.
     void advanceAgainstAnInvoiceWithIrs()
     {
-        advance(20240001, 1, 1000);
+        supplierAdvance(20240001, 1, 1000);
         document(1, 1, 50, 600);
         SupplierConciliation c(club(), kToday);
         QVERIFY(c.readParameters(2024).isEmpty());
@@ -191,7 +173,7 @@ private slots:
     {
         QFETCH(QString, nif);
         QFETCH(bool, asked);
-        advance(20240001, 3, 100);
+        supplierAdvance(20240001, 3, 100);
         run("UPDATE FORNECEDORES SET NIF = :N WHERE CODIGO = 3", {{":N", nif}});
         SupplierConciliation c(club(), kToday);
         QVERIFY(c.readParameters(2024).isEmpty());
@@ -205,7 +187,7 @@ private slots:
     {
         run("UPDATE FCDOCPARAM SET DESCONTO = 'S' WHERE CODIGO = 1");
         run("INSERT INTO CNDPGT (CODIGO, NRDIAS, DESCRI, PRCDESC) VALUES (2, 30, 'Desconto', 2)");
-        advance(20240001, 1, 1000);
+        supplierAdvance(20240001, 1, 1000);
         document(1, 1, 50, 500, kToday.addDays(10));
         document(1, 2, 60, 50);
         run("UPDATE FRNCOBMAS SET CNDPGT = 2 WHERE DOCNRO = 50");
@@ -231,7 +213,7 @@ private slots:
     // advice's deletion gives the advance back. Netting part of it leaves the rest to conciliate.
     void advanceNettedByAnAdvice()
     {
-        advance(20240001, 1, 200);
+        supplierAdvance(20240001, 1, 200);
         document(1, 1, 10, 500);
         document(1, 1, 11, 300);
         advicePaying(20240002, {{10, 500}, {20240001, 200}});
@@ -280,7 +262,7 @@ private slots:
 
     void failureLeavesNothingWritten()
     {
-        advance(20240001, 1, 1000);
+        supplierAdvance(20240001, 1, 1000);
         document(1, 1, 50, 600);
         SupplierConciliation c(club(), kToday);
         QVERIFY(c.readParameters(2024).isEmpty());

@@ -15,6 +15,7 @@
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/treasury_advices/fixture.h"
+#include "tests/treasury_supplier_conciliation/advance_fixture.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/rules/supplier_advances.h"
 #include "treasury/advances/screens/supplier_conciliation.h"
@@ -28,27 +29,6 @@ using namespace rz::treasury::accounts;
 using namespace rz::treasury::advances;
 using namespace fx;
 
-namespace {
-
-void advanceOf(int avisopag, int fornecedor, double valor)
-{
-    SupplierAdvances as(club(), kToday, false);
-    SupplierAdvance a;
-    a.avisopag = avisopag;
-    a.datemi = kToday;
-    a.fornecedor = fornecedor;
-    const QString refused = as.checkSettlementType(QStringLiteral("1"), &a.tipo);
-    Q_ASSERT(refused.isEmpty());
-    a.nrochq = QStringLiteral("CH1");
-    a.liqdocdat = a.datvencliq = kToday;
-    a.valtot = Money8::fromDouble(valor);
-    a.banco = 1;
-    SettlementNumbering(club(), NumberSeries::Advices).reserve(avisopag, kToday, 2024);
-    as.save(a);
-}
-
-} // namespace
-
 class TstSupplierConciliationScreen : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabases> dbs;
@@ -58,16 +38,14 @@ private slots:
     void initTestCase() { dbs = std::make_unique<test::TestDatabases>(true, kToday); }
     void init()
     {
-        reset();
-        run("INSERT INTO FCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (8, 'Adiantamento', 'AD', 'D', 'N', 'N')");
-        run("UPDATE GTSFRNPARGER SET DESCADIANT = 8");
+        resetWithAdvanceType();
         msgs = std::make_unique<test::ScriptedMessages>();
     }
     void cleanup() { msgs.reset(); }
 
     void settleWithIrs()
     {
-        advanceOf(20240001, 1, 1000);
+        supplierAdvance(20240001, 1, 1000);
         document(1, 1, 50, 600);
         SupplierConciliationScreen s;
         s.show();
@@ -129,7 +107,7 @@ private slots:
     void pastDueDiscount()
     {
         run("UPDATE CNDPGT SET PRCDESC = 2");
-        advanceOf(20240001, 1, 1000);
+        supplierAdvance(20240001, 1, 1000);
         document(1, 1, 50, 600, kToday.addDays(-5));
         document(1, 1, 51, 300, kToday.addDays(5));
         SupplierConciliationScreen s;
