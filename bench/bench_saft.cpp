@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include "bench/figures.h"
+#include "bench/stack_watch.h"
 #include "commercial/sales/rules/saft/saft_export.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -405,13 +406,14 @@ bool sameInvoices(const QString &exportFile, const QString &plainFile)
 // turn (what a person sees as a frozen window); "Parar" can be pressed after a while, as a click
 // the loop delivers, and the time until the run returns is what the person waits for.
 // With RZ_BENCH_GAPS=1 every gap over 200 ms is printed with the time it ended and the gauge then
-// (a total of 0: the master files and totals being read).
+// (a total of 0: the master files and totals being read); with RZ_BENCH_GAPS=2 also the stacks of
+// the screen's thread sampled during it.
 struct ScreenSide {
     QElapsedTimer clock, lastTurn, sinceTick;
     QTimer ticker;
     qint64 longest = 0, over200 = 0, frozenMs = 0, pressedAt = -1;
     int done = 0, total = 0;
-    const bool trace = qEnvironmentVariableIntValue("RZ_BENCH_GAPS") == 1;
+    const bool trace = qEnvironmentVariableIntValue("RZ_BENCH_GAPS") >= 1;
     ScreenSide()
     {
         ticker.setInterval(20);
@@ -424,13 +426,16 @@ struct ScreenSide {
                 if (trace)
                     std::printf("  gap of %lld ms ending at %lld ms, gauge %d of %d\n", gap, clock.elapsed(), done, total);
             }
+            bench::StackWatch::get().beat();
         });
     }
+    ~ScreenSide() { bench::StackWatch::get().disarm(); }
     void start(qint64 pressAfterMs = -1)
     {
         clock.start();
         sinceTick.start();
         ticker.start();
+        bench::StackWatch::get().arm();
         if (pressAfterMs >= 0)
             QTimer::singleShot(int(pressAfterMs), [this] { pressedAt = clock.elapsed(); });
     }

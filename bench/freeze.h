@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "bench/stack_watch.h"
 #include "platform/report/preview.h"
 #include "platform/ui/batch.h"
 
@@ -22,10 +23,11 @@ namespace bench {
 class FreezeGauge {
 public:
     // With RZ_BENCH_GAPS=1 every gap over 200 ms is printed with the time it ended into the run
-    // and, when `where` is given, what it says of the run then (to find the freeze's cause).
+    // and, when `where` is given, what it says of the run then (to find the freeze's cause); with
+    // RZ_BENCH_GAPS=2 also the stacks of the screen's thread sampled during it (StackWatch).
     explicit FreezeGauge(std::function<QString()> where = {}) : where_(std::move(where))
     {
-        trace_ = qEnvironmentVariableIntValue("RZ_BENCH_GAPS") == 1;
+        trace_ = qEnvironmentVariableIntValue("RZ_BENCH_GAPS") >= 1;
         timer_.setInterval(20);
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [this] { mark(); });
@@ -36,12 +38,14 @@ public:
         run_.start();
         since_.start();
         timer_.start();
+        StackWatch::get().arm();
     }
     // The longest gap in milliseconds, the timer's own 20 ms included.
     double stop()
     {
         mark();
         timer_.stop();
+        StackWatch::get().disarm();
         return longest_;
     }
 
@@ -54,6 +58,7 @@ private:
             std::printf("  gap of %.0f ms ending at %.0f ms%s%s\n", gap, run_.nsecsElapsed() / 1e6, where_ ? ": " : "",
                         where_ ? qPrintable(where_()) : "");
         since_.restart();
+        StackWatch::get().beat();
     }
     QTimer timer_;
     QElapsedTimer since_, run_;

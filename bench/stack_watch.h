@@ -1,0 +1,194 @@
+#pragma once
+// Where the screen's thread was during a freeze. With RZ_BENCH_GAPS=2 a watcher thread samples the
+// stack of the thread that beats (the screen's, through FreezeGauge's timer) every 40 ms once it has
+// not beaten for 120 ms; the samples of each gap over 200 ms are printed when the watch is disarmed
+// (the run over), the same stacks counted once, our own frames resolved by addr2line and the
+// libraries' by their exported names.
+// A rare freeze under load is thus found in the run that shows it, not guessed at afterwards.
+#include <QByteArray>
+#include <QtGlobal>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <mutex>
+#include <pthread.h>
+#include <thread>
+#include <vector>
+
+namespace bench {
+
+class StackWatch {
+public:
+    static StackWatch &get()
+    {
+        static StackWatch watch;
+        return watch;
+    }
+    bool enabled() const { return enabled_; }
+
+    // The calling thread is the one watched from now on; a freeze counts from here.
+    void arm()
+    {
+        if (!enabled_)
+            return;
+        target_ = pthread_self();
+        armedAt_ = lastBeat_ = now();
+        armed_ = true;
+    }
+    // Stops watching and prints what the freezes over 200 ms since arm() were doing (after the run,
+    // so that resolving the frames does not count in its figures).
+    void disarm()
+    {
+        if (!enabled_ || !armed_)
+            return;
+        armed_ = false;
+        for (const Freeze &f : freezes_)
+            print(f);
+        freezes_.clear();
+    }
+
+    // Called on the watched thread each time its loop turns: keeps what was sampled when the time
+    // since the last beat was a freeze over 200 ms.
+    void beat()
+    {
+        if (!enabled_ || !armed_)
+            return;
+        const qint64 t = now(), gap = t - lastBeat_.load();
+        lastBeat_ = t;
+        std::vector<Stack> taken;
+        {
+            std::lock_guard<std::mutex> hold(mutex_);
+            taken.swap(samples_);
+        }
+        if (gap > 200'000'000 && !taken.empty() && freezes_.size() < 50)
+            freezes_.push_back({gap / 1e6, (t - armedAt_) / 1e6, std::move(taken)});
+    }
+
+private:
+    struct Stack {
+        std::vector<void *> frames;
+    };
+    struct Freeze {
+        double gapMs, endedAtMs;
+        std::vector<Stack> samples;
+    };
+    static constexpr int kDepth = 48;
+
+    StackWatch()
+    {
+        enabled_ = qEnvironmentVariableIntValue("RZ_BENCH_GAPS") == 2;
+        if (!enabled_)
+            return;
+        void *warm[4];
+        backtrace(warm, 4);   // loads the unwinder now, not first inside the signal handler
+        struct sigaction sa {};
+        sa.sa_handler = &StackWatch::onSignal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        sigaction(signalNo(), &sa, nullptr);
+        std::thread([this] { watch(); }).detach();
+    }
+    static int signalNo() { return SIGRTMIN + 4; }
+    static qint64 now() { return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+    // The handler runs on the watched thread: it only fills the one buffer and says so.
+    static void onSignal(int)
+    {
+        StackWatch &w = get();
+        w.depth_ = backtrace(w.buffer_, kDepth);
+        w.taken_.store(true, std::memory_order_release);
+    }
+
+    void watch()
+    {
+        qint64 lastSample = 0;
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!armed_)
+                continue;
+            const qint64 t = now();
+            if (t - lastBeat_.load() < 120'000'000 || t - lastSample < 40'000'000)
+                continue;
+            lastSample = t;
+            taken_ = false;
+            if (pthread_kill(target_, signalNo()) != 0)
+                continue;
+            for (int i = 0; i < 200 && !taken_.load(std::memory_order_acquire); ++i)
+                std::this_thread::sleep_for(std::chrono::microseconds(250));
+            if (!taken_)
+                continue;
+            Stack s;
+            s.frames.assign(buffer_ + 2, buffer_ + std::max(2, depth_.load()));   // the handler's own frames left out
+            std::lock_guard<std::mutex> hold(mutex_);
+            if (samples_.size() < 100)
+                samples_.push_back(std::move(s));
+        }
+    }
+
+    static QString where(void *address)
+    {
+        Dl_info info{};
+        if (!dladdr(address, &info) || !info.dli_fname)
+            return QStringLiteral("%1").arg(quintptr(address), 0, 16);
+        const QString object = QString::fromLocal8Bit(info.dli_fname).section(QLatin1Char('/'), -1);
+        if (info.dli_sname) {
+            int status = 0;
+            char *plain = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
+            const QString name = QString::fromLocal8Bit(status == 0 && plain ? plain : info.dli_sname);
+            std::free(plain);
+            return name.left(140) + QStringLiteral(" (") + object + QLatin1Char(')');
+        }
+        // Our own code is linked into the program: its line from the debug information.
+        const quintptr offset = quintptr(address) - quintptr(info.dli_fbase) - 1;
+        const QByteArray command = "addr2line -Cfp -e /proc/" + QByteArray::number(getpid()) + "/exe 0x" + QByteArray::number(qulonglong(offset), 16);
+        QString line;
+        if (FILE *pipe = popen(command.constData(), "r")) {
+            char text[1024];
+            if (std::fgets(text, sizeof text, pipe))
+                line = QString::fromLocal8Bit(text).trimmed();
+            pclose(pipe);
+        }
+        return line.isEmpty() ? object : line.left(200);
+    }
+
+    void print(const Freeze &freeze)
+    {
+        // Grouped by their text: samples a few instructions apart in the same lines count as one.
+        QHash<QString, int> count;
+        QStringList order;
+        for (const Stack &s : freeze.samples) {
+            QStringList lines;
+            for (void *f : s.frames)
+                lines << (cache_.contains(f) ? cache_.value(f) : (cache_[f] = where(f)));
+            const QString text = lines.join(QStringLiteral("\n      "));
+            if (count[text]++ == 0)
+                order << text;
+        }
+        std::printf("  stacks of the screen's thread in the gap of %.0f ms ending at %.0f ms (%zu samples, 40 ms apart):\n",
+                    freeze.gapMs, freeze.endedAtMs, freeze.samples.size());
+        for (const QString &text : order)
+            std::printf("   %d x\n      %s\n", count.value(text), qPrintable(text));
+        std::fflush(stdout);
+    }
+
+    bool enabled_ = false;
+    std::atomic<bool> armed_{false}, taken_{false};
+    std::atomic<qint64> lastBeat_{0};
+    qint64 armedAt_ = 0;
+    std::vector<Freeze> freezes_;
+    pthread_t target_{};
+    void *buffer_[kDepth]{};
+    std::atomic<int> depth_{0};
+    std::mutex mutex_;
+    std::vector<Stack> samples_;
+    QHash<void *, QString> cache_;
+};
+
+} // namespace bench
