@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "bench/figures.h"
+#include "bench/freeze.h"
 #include "club.h"
 #include "members/accounts/rules/ageing/ageing.h"
 #include "members/accounts/rules/ageing/rebuild.h"
@@ -232,10 +233,15 @@ void benchMemberTotals()
     // The totals-per-member screen: it computes the totals when it opens and shows the list.
     const QSqlDatabase db = db::club();
     allowScreens();
-    double totals = -1;
+    double totals = -1, longest = 0;
     for (int run = 0; run < 3; ++run) {
+        bench::FreezeGauge freeze;
+        freeze.start();
         const double m = openScreenMs<MemberAccountTotalsScreen>();
+        const double f = freeze.stop();
+        std::printf("  totals-per-member screen: a run %.0f ms, longest freeze %.0f ms\n", m, f);
         totals = totals < 0 ? m : std::min(totals, m);
+        longest = std::max(longest, f);
     }
     const double totalsRaw = bestMs(3, [&] { rawTotalsMs(db); });
     const int listed = db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_WORKCLIGTS WHERE UTIL = :U"),
@@ -256,6 +262,7 @@ void benchMemberTotals()
     }
     bench::atMost(QStringLiteral("totals-per-member screen open (%1 members listed)").arg(listed), totals / 1000.0, "s", 2,
                   totalsRaw / 1000.0, QStringLiteral("plain INSERT ... SELECTs"));
+    bench::atMost(QStringLiteral("totals-per-member screen open: longest freeze"), longest, "ms", 200);
 }
 
 } // namespace bench::accounts

@@ -92,7 +92,7 @@ double mapPrintMs(int year, int *pages)
     QElapsedTimer t;
     t.start();
     const AgeingMap map(kAllMembersFirst, kAllMembersLast, year, false);
-    *pages = ageingMapReport(map, false)->layout().pageCount();
+    *pages = ageingMapReport(map, map.read(db::club()), false)->layout().pageCount();
     return ms(t);
 }
 
@@ -263,19 +263,11 @@ struct ScreenRun {
     bool shown = false;
 };
 
-ScreenRun movementsScreen(int year, int stopAfterMs)
+// "Imprimir" on `s` to its return and the loop's next turn: the time, the longest freeze, and with
+// `stopAfterMs` >= 0 "Parar" pressed that long into the run, to the screen given back.
+template <typename S>
+void timePrint(S &s, int stopAfterMs, ScreenRun &r)
 {
-    test::ScriptedMessages msgs;
-    ScreenRun r;
-    ageingPreviewAnswer = [&r](report::Report &rep) {
-        rep.layout();
-        r.shown = true;
-    };
-    ValueMovementsScreen s;
-    s.show();
-    (void)QTest::qWaitForWindowExposed(&s);
-    QCoreApplication::processEvents();
-    s.ano()->setText(QString::number(year));
     std::unique_ptr<bench::StopPress> press;
     if (stopAfterMs >= 0)
         press = std::make_unique<bench::StopPress>(&s, s.objectName(), stopAfterMs);
@@ -289,6 +281,22 @@ ScreenRun movementsScreen(int year, int stopAfterMs)
     r.freezeMs = freeze.stop();
     if (press)
         r.stopToUsableMs = press->sincePressMs();
+}
+
+ScreenRun movementsScreen(int year, int stopAfterMs)
+{
+    test::ScriptedMessages msgs;
+    ScreenRun r;
+    ageingPreviewAnswer = [&r](report::Report &rep) {
+        rep.layout();
+        r.shown = true;
+    };
+    ValueMovementsScreen s;
+    s.show();
+    (void)QTest::qWaitForWindowExposed(&s);
+    QCoreApplication::processEvents();
+    s.ano()->setText(QString::number(year));
+    timePrint(s, stopAfterMs, r);
     ageingPreviewAnswer = nullptr;
     return r;
 }
@@ -315,6 +323,48 @@ void benchMovementsScreen(int year)
     bench::atMost(QStringLiteral("value movements screen: \"Parar\" to the screen usable"), stopped.stopToUsableMs, "ms", 1000);
 }
 
+// "Imprimir" on the ageing map screen with every member, to the report handed to the preview (which
+// lays its pages out under a gauge of its own): the time and the longest freeze; with
+// `stopAfterMs` >= 0 "Parar" pressed that long into the reads.
+ScreenRun mapScreen(int stopAfterMs)
+{
+    test::ScriptedMessages msgs;
+    ScreenRun r;
+    ageingPreviewAnswer = [&r](report::Report &) { r.shown = true; };
+    MemberAgeingMapScreen s;
+    s.show();
+    (void)QTest::qWaitForWindowExposed(&s);
+    QCoreApplication::processEvents();
+    timePrint(s, stopAfterMs, r);
+    ageingPreviewAnswer = nullptr;
+    if (stopAfterMs < 0)
+        std::printf("  ageing map screen: a run %.0f ms, longest freeze %.0f ms\n", r.ms, r.freezeMs);
+    return r;
+}
+
+void benchMapScreen()
+{
+    ScreenRun best;
+    double longest = 0;
+    for (int run = 0; run < 3; ++run) {
+        const ScreenRun r = mapScreen(-1);
+        if (run == 0 || r.ms < best.ms)
+            best = r;
+        longest = std::max(longest, r.freezeMs);
+    }
+    const ScreenRun stopped = mapScreen(int(best.ms * 0.4));
+    if (!best.shown) {
+        std::printf("ageing map screen: nothing shown  MISSED\n");
+        ++bench::missed;
+    }
+    std::printf("ageing map screen, \"Imprimir\" to the preview: %.0f ms\n", best.ms);
+    bench::atMost(QStringLiteral("ageing map screen: longest freeze"), longest, "ms", 200);
+    if (stopped.stopToUsableMs >= 0 && !stopped.shown) {
+        bench::atMost(QStringLiteral("ageing map screen: longest freeze with \"Parar\""), stopped.freezeMs, "ms", 200);
+        bench::atMost(QStringLiteral("ageing map screen: \"Parar\" to the screen usable"), stopped.stopToUsableMs, "ms", 1000);
+    }
+}
+
 // "Imprimir" on the statements screen with its defaults (every member), `accounting` the
 // accounting statement, to its form handed to the preview. RZ_BENCH_PDF=<folder>: the form is
 // written there as a PDF too, inside the time (statement_document.pdf, statement_accounting.pdf:
@@ -335,19 +385,7 @@ ScreenRun statementsScreen(bool accounting, int stopAfterMs)
     (void)QTest::qWaitForWindowExposed(&s);
     QCoreApplication::processEvents();
     s.findChild<QRadioButton *>(accounting ? QStringLiteral("RadContab") : QStringLiteral("RadNormal"))->setChecked(true);
-    std::unique_ptr<bench::StopPress> press;
-    if (stopAfterMs >= 0)
-        press = std::make_unique<bench::StopPress>(&s, s.objectName(), stopAfterMs);
-    bench::FreezeGauge freeze;
-    QElapsedTimer t;
-    t.start();
-    freeze.start();
-    s.print();
-    QCoreApplication::processEvents();
-    r.ms = ms(t);
-    r.freezeMs = freeze.stop();
-    if (press)
-        r.stopToUsableMs = press->sincePressMs();
+    timePrint(s, stopAfterMs, r);
     statementPreviewAnswer = nullptr;
     // Each run printed as well as the best: a later run of the same process may meet memory the run
     // before left, which the best alone hides.
@@ -409,6 +447,7 @@ void benchAgeingReports(const Club &club)
     bench::atMost(QStringLiteral("value movements of the year laid out (ms)"),
                   bestMs(runs, [&] { movementsMs(db, year - 1, club.today); }), "ms", 2000,
                   bestMs(runs, [&] { rawMovementsMs(db, year - 1); }));
+    benchMapScreen();
     benchMovementsScreen(year - 1);
     benchStatementsScreen();
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "bench/figures.h"
+#include "bench/stack_watch.h"
 #include "club.h"
 #include "members/accounts/rules/ageing/rebuild.h"
 #include "members/accounts/screens/ageing/ageing_rebuild.h"
@@ -49,6 +50,7 @@ struct LoopWatch {
             if (gap > 200)
                 ++over200;
             sinceTurn.restart();
+            bench::StackWatch::get().beat();
             if (!steps.steps.isEmpty() && (stepTimes.isEmpty() || stepTimes.last().second != steps.steps.last().done))
                 stepTimes.append({clock.nsecsElapsed() / 1e6, steps.steps.last().done});
             if (stopAfterMs >= 0 && pressedAt < 0 && clock.nsecsElapsed() / 1e6 >= stopAfterMs) {
@@ -63,9 +65,16 @@ struct LoopWatch {
             }
         });
     }
-    ~LoopWatch() { rz::ui::Batch::setWatch(nullptr); }
+    // With RZ_BENCH_GAPS=2 the stacks of the screen's thread in each freeze over 200 ms are
+    // printed at the end of the run (bench::StackWatch).
+    ~LoopWatch()
+    {
+        bench::StackWatch::get().disarm();
+        rz::ui::Batch::setWatch(nullptr);
+    }
     void start()
     {
+        bench::StackWatch::get().arm();
         rz::ui::Batch::setWatch(&steps);
         clock.start();
         sinceTurn.start();

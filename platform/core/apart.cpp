@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "progress.h"
+#include "statement_watch.h"
 #include "thread_connections.h"
 
 namespace rz {
@@ -154,6 +155,45 @@ void Apart::leaveWorker()
     }
     for (LeftWorker &w : ended)
         endLeft(w);
+}
+
+QThreadPool &letGoPool()
+{
+    // Two threads: freeing waits on memory more than on the processor. Its end (the program's)
+    // waits for what it still frees.
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(2);
+        return true;
+    }();
+    Q_UNUSED(sized);
+    return pool;
+}
+
+void readApart(Apart &worker, const QString &alias, std::function<void(const QSqlDatabase &)> reads, const std::function<bool()> &turn,
+               std::function<void()> dropped, bool leaveOnStop)
+{
+    auto job = [alias, reads = std::move(reads), dropped = std::move(dropped)](const std::atomic_bool &stop) {
+        try {
+            const QSqlDatabase c = db::Connections::get(alias);
+            db::StatementWatch watch(c, [&stop] { return stop.load(); });
+            try {
+                reads(c);
+            } catch (const db::DbError &) {
+                watch.throwIfStopped();
+                throw;
+            }
+            watch.throwIfStopped();
+        } catch (...) {
+            if (dropped)
+                dropped();
+            throw;
+        }
+    };
+    if (leaveOnStop)
+        worker.runLeavingOnStop(std::move(job), turn);
+    else
+        worker.run(job, turn);
 }
 
 void waitLeftApart()

@@ -15,6 +15,8 @@
 #include <memory>
 
 class QObject;
+class QSqlDatabase;
+class QString;
 class QThread;
 
 namespace rz {
@@ -65,11 +67,27 @@ private:
     std::unique_ptr<QObject> context_;   // lives on the worker: the jobs are sent to it
 };
 
+// A screen's reads as a job of `worker` (Apart::run): `reads` is given the worker's own connection
+// of the program's database `alias` (db::Connections) and runs under a statement watch that the
+// job's stop breaks off, while this thread's loop turns through `turn`. Stopped or failed, `dropped`
+// (if any) runs on the worker (what the reads had taken let go there) and rz::Stopped, or the
+// failure, is thrown here. A statement waiting for database pages read from disk holds the worker,
+// never the screen. With `leaveOnStop` (Apart::runLeavingOnStop) a stop throws at once and the
+// worker ends the job on its own (a statement the watch does not break off runs to its end there):
+// `reads` and `dropped` then touch only what they own.
+void readApart(Apart &worker, const QString &alias, std::function<void(const QSqlDatabase &)> reads, const std::function<bool()> &turn,
+               std::function<void()> dropped = {}, bool leaveOnStop = false);
+
 // Waits until every worker left to end on its own (Apart::runLeavingOnStop, letGo) has ended, its
 // connections closed. Connections::closeAll and the program's end wait so.
 void waitLeftApart();
 
-// What a run holds (a container of rows read or made), let go on a thread of the pool while the
+// The threads letGoApart frees on: a pool of their own. Qt's painting shares its large fills out
+// to Qt's global pool and waits for them there; a second of freeing queued on that pool held the
+// screen's thread in a paint for 0.3 s.
+QThreadPool &letGoPool();
+
+// What a run holds (a container of rows read or made), let go on a thread of letGoPool() while the
 // run goes on or the screen is given back: hundreds of thousands of rows take a second or more to
 // free, even a piece at each turn of the loop, and a job apart that freed them before it ended
 // would keep its caller waiting as long. `held` is left empty. The values may share nothing but
@@ -81,7 +99,7 @@ void letGoApart(T &held)
         return;
     auto *apart = new T(std::move(held));
     held = T();
-    QThreadPool::globalInstance()->start([apart] { delete apart; });
+    letGoPool().start([apart] { delete apart; });
 }
 
 } // namespace rz

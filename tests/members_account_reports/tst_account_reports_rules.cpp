@@ -796,20 +796,42 @@ private slots:
                                                                      overdue > 0 ? QStringLiteral("#") : QString());
         }
 
-        fillMemberTotals(club(), QStringLiteral("EU"));
         QStringList gotTotals, gotDates;
-        QSqlQuery q = db::exec(club(), QStringLiteral("SELECT SOCIONRO, NOMESOCIO, VALTOT, VALOR_ATRASO, ATZ12, ATZ6, ATZ3, ATRASO "
-                                                      "FROM CLB_WORKCLIGTS WHERE UTIL = 'EU' ORDER BY SOCIONRO"));
-        while (q.next())
-            gotTotals << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 '%8'").arg(q.value(0).toInt()).arg(q.value(1).toString(),
-                                                                            QString::number(q.value(2).toDouble(), 'f', 2),
-                                                                            QString::number(q.value(3).toDouble(), 'f', 2))
-                             .arg(q.value(4).toDouble()).arg(q.value(5).toDouble()).arg(q.value(6).toDouble()).arg(q.value(7).toString());
-        QSqlQuery p = db::exec(club(), QStringLiteral("SELECT SOCIONRO, INIDATPAG, ULTDATPAG FROM CLB_WORKGTSDATPAG WHERE UTIL = 'EU' ORDER BY SOCIONRO"));
-        while (p.next())
-            gotDates << QStringLiteral("%1 %2 %3").arg(p.value(0).toInt()).arg(day(p.value(1).toDate()), day(p.value(2).toDate()));
+        const auto readBack = [&] {
+            gotTotals.clear();
+            gotDates.clear();
+            QSqlQuery q = db::exec(club(), QStringLiteral("SELECT SOCIONRO, NOMESOCIO, VALTOT, VALOR_ATRASO, ATZ12, ATZ6, ATZ3, ATRASO "
+                                                          "FROM CLB_WORKCLIGTS WHERE UTIL = 'EU' ORDER BY SOCIONRO"));
+            while (q.next())
+                gotTotals << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 '%8'").arg(q.value(0).toInt()).arg(q.value(1).toString(),
+                                                                                QString::number(q.value(2).toDouble(), 'f', 2),
+                                                                                QString::number(q.value(3).toDouble(), 'f', 2))
+                                 .arg(q.value(4).toDouble()).arg(q.value(5).toDouble()).arg(q.value(6).toDouble()).arg(q.value(7).toString());
+            QSqlQuery p = db::exec(club(), QStringLiteral("SELECT SOCIONRO, INIDATPAG, ULTDATPAG FROM CLB_WORKGTSDATPAG WHERE UTIL = 'EU' ORDER BY SOCIONRO"));
+            while (p.next())
+                gotDates << QStringLiteral("%1 %2 %3").arg(p.value(0).toInt()).arg(day(p.value(1).toDate()), day(p.value(2).toDate()));
+        };
+        fillMemberTotals(club(), QStringLiteral("EU"));
+        readBack();
         QCOMPARE(gotDates, wantDates);
         QCOMPARE(gotTotals, wantTotals);
+        const MemberTotalsSum here = memberTotalsSum(club(), QStringLiteral("EU"));
+
+        // The screen's run, on a worker thread and a connection of its own, writes the same rows
+        // in place of these and gives their sums; its connection is gone once it returns.
+        run(QStringLiteral("UPDATE CLB_WORKCLIGTS SET VALTOT = 0 WHERE UTIL = 'EU'"));
+        const QStringList connections = QSqlDatabase::connectionNames();
+        int turns = 0;
+        const MemberTotalsSum apart = fillMemberTotals(club(), QStringLiteral("EU"), [&turns] {
+            ++turns;
+            return true;   // not taken: the run goes to its end
+        });
+        QCOMPARE(QSqlDatabase::connectionNames(), connections);
+        QVERIFY(turns > 0);
+        readBack();
+        QCOMPARE(gotDates, wantDates);
+        QCOMPARE(gotTotals, wantTotals);
+        QVERIFY(apart.valtot == here.valtot && apart.valorAtraso == here.valorAtraso);
     }
 
     // Run inside a caller's transaction, the totals leave its settings as they were.

@@ -10,6 +10,7 @@
 
 #include "fixture.h"
 #include "members/accounts/rules/reports/statements.h"
+#include "platform/core/apart.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -164,6 +165,8 @@ private slots:
             }
             QVERIFY2(stopped, kind.name);
             QVERIFY2(rows.isEmpty(), kind.name);
+            // The stop gave the caller back at once; the worker closes its connection on its own.
+            rz::waitLeftApart();
             QCOMPARE(QSqlDatabase::connectionNames(), before);
             rows.clear();
             kind.into(all_, [&rows](QVariantMap &&r) { rows << r; }, [] { return false; });

@@ -1,4 +1,5 @@
 // Ageing analysis, ageing map, value movements and letter selections on the backend of the run.
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTest>
@@ -11,9 +12,11 @@
 #include "members/accounts/rules/ageing/rebuild.h"
 #include "members/accounts/rules/ageing/value_movements.h"
 #include "members/accounts/rules/dues/letters.h"
+#include "platform/core/apart.h"
 #include "platform/core/session.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 
 using namespace rz;
 using namespace rz::members::accounts;
@@ -178,6 +181,17 @@ ValueMovements recompute(const QList<GenDoc> &docs, const QList<GenLine> &lines,
     m.joias = makeBlock(J, PJ);
     m.quotas = makeBlock(Q, PQ);
     return m;
+}
+
+// Two reads of the map alike: the same members in the same order, their columns and counts, the
+// totals and counts of the map.
+bool sameMap(const MapData &a, const MapData &b)
+{
+    const auto same = [](const MapLine &x, const MapLine &y) {
+        return x.codigo == y.codigo && x.nome == y.nome && x.values == y.values && x.counts.counts == y.counts.counts;
+    };
+    return a.lines.size() == b.lines.size() && std::equal(a.lines.begin(), a.lines.end(), b.lines.begin(), same) &&
+           same(a.totals, b.totals) && a.counts.counts == b.counts.counts;
 }
 
 } // namespace
@@ -416,7 +430,45 @@ private slots:
             QVERIFY(i > 0);
             for (int c = 0; c < kMapColumns; ++c)
                 QVERIFY(qAbs(data.totals.values[c].toDouble() - totals[c]) < 0.00005);
+            // The screen's read (on a worker, on a connection of its own) reads the same map.
+            const QStringList connections = QSqlDatabase::connectionNames();
+            const MapData apart = map.read(club(), [] { return false; });
+            QCOMPARE(QSqlDatabase::connectionNames(), connections);
+            QVERIFY(sameMap(apart, data));
         }
+    }
+
+    // "Parar" while the screen's read waits for the database (PostgreSQL: another workstation
+    // holds the documents locked; SQLite: at the first question): Stopped, the worker's connection
+    // closed on its own, and the next read reads the whole map.
+    void mapReadStopped()
+    {
+        putMember(1, QStringLiteral("Rui"));
+        putDocument(1, Q, 1, QDate(2023, 2, 1), 10.0, QDate(2023, 3, 1));
+        const AgeingMap map(1, 999999999, 2024, false);
+        const MapData whole = map.read(club());
+        const QStringList connections = QSqlDatabase::connectionNames();
+        const bool pg = db::backend(club()) == db::Backend::PostgreSQL;
+        bool stopped = false;
+        {
+            test::OtherConnection other(QStringLiteral("locker"));
+            db::Transaction tx(other);
+            if (pg)
+                QVERIFY(QSqlQuery(other.db()).exec(QStringLiteral("LOCK TABLE CLB_CLICOBMAS IN ACCESS EXCLUSIVE MODE")));
+            QElapsedTimer t;
+            t.start();
+            try {
+                map.read(club(), [&t, pg] { return !pg || t.elapsed() > 300; });
+            } catch (const Stopped &) {
+                stopped = true;
+            }
+            QVERIFY(t.elapsed() < 3000);
+            tx.commit();
+        }
+        QVERIFY(stopped);
+        rz::waitLeftApart();
+        QCOMPARE(QSqlDatabase::connectionNames(), connections);
+        QVERIFY(sameMap(map.read(club(), [] { return false; }), whole));
     }
 
     // Opening, collected, cancelled and closing balances of the value movements map.

@@ -151,6 +151,9 @@ private slots:
         QVERIFY(s.printButton()->isVisible());
         QCOMPARE(s.members()->rowCount(), 2);
         s.print();
+        // The read's gauge took the activation; the real preview, closing, gives it back.
+        s.activateWindow();
+        QApplication::processEvents();
         QCOMPARE(previews.size(), size_t(1));
         const auto &doc = previews[0];
         QVERIFY(doc.hasText(0, "MAPA DE SALDOS POR IDADES"));
@@ -171,7 +174,8 @@ private slots:
         QVERIFY(totals.contains("5,00"));
         for (const QString &v : totals)
             QVERIFY2(v.contains(',') && !v.contains('.'), qPrintable(totals.join('|')));
-        keep(*ageingMapReport(AgeingMap(1, 999999999, 2024, false), false), "ageing-map");
+        const AgeingMap whole(1, 999999999, 2024, false);
+        keep(*ageingMapReport(whole, whole.read(club()), false), "ageing-map");
 
         // The order by name, the range and the grant to print.
         s.alfabetica()->click();

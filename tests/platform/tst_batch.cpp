@@ -1,11 +1,16 @@
 // The shared batch piece: busy cursor and guard while a batch runs, the gauge following the
-// callback the rules call, stages relabelling the one gauge.
+// callback the rules call, stages relabelling the one gauge; what a run lets go apart beside it.
 #include <QApplication>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
+#include <QVector>
 #include <QWidget>
+#include <memory>
 
+#include "platform/core/apart.h"
 #include "platform/ui/batch.h"
 #include "tests/support/test_classes.h"
 
@@ -114,6 +119,31 @@ private slots:
         }
         ui::Batch again(&screen, QStringLiteral("TEST journal"));
         QVERIFY(again.started() && !again.stopped());
+    }
+
+    // What a screen lets go apart never takes the threads of Qt's global pool, which the screen's
+    // painting shares its large fills out to and waits for: with more frees held than that pool
+    // has threads, a job started there still runs at once.
+    void lettingGoLeavesQtsPoolFree()
+    {
+        QSemaphore gate;   // each held free waits for it
+        struct Held {
+            QSemaphore &gate;
+            ~Held() { gate.acquire(); }
+        };
+        const int frees = QThreadPool::globalInstance()->maxThreadCount() + 2;
+        for (int i = 0; i < frees; ++i) {
+            QVector<std::shared_ptr<Held>> rows{std::make_shared<Held>(gate)};
+            letGoApart(rows);
+            QVERIFY(rows.isEmpty());
+        }
+        QSemaphore ran;
+        QThreadPool::globalInstance()->start([&ran] { ran.release(); });
+        const bool atOnce = ran.tryAcquire(1, 5000);
+        gate.release(frees);
+        letGoPool().waitForDone();
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(atOnce);
     }
 };
 

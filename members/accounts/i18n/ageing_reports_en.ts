@@ -450,6 +450,10 @@
 <context>
     <name>rz::members::accounts::MemberAgeingMapScreen</name>
     <message>
+        <source>A ler os saldos dos sócios ...</source>
+        <translation>Reading the members' balances ...</translation>
+    </message>
+    <message>
         <source>Mapa de Saldos por Idades </source>
         <translation>Ageing Balances Map </translation>
     </message>

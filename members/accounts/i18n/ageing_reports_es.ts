@@ -450,6 +450,10 @@
 <context>
     <name>rz::members::accounts::MemberAgeingMapScreen</name>
     <message>
+        <source>A ler os saldos dos sócios ...</source>
+        <translation>Leyendo los saldos de los socios ...</translation>
+    </message>
+    <message>
         <source>Mapa de Saldos por Idades </source>
         <translation>Mapa de Saldos por Antigüedad </translation>
     </message>

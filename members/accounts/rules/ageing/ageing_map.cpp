@@ -3,9 +3,12 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
+#include <memory>
 
+#include "platform/core/apart.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/thread_connections.h"
 
 namespace rz::members::accounts {
 
@@ -224,6 +227,29 @@ MapData AgeingMap::read(const QSqlDatabase &db) const
     }
     q.finish();
     return finish(std::move(data));
+}
+
+MapData AgeingMap::read(const QSqlDatabase &db, const StopAsked &stop) const
+{
+    if (!stop || !db::isProgramDatabase(db.connectionName()))
+        return read(db);
+    // Every member's open documents take a second and more on a busy machine, the most of it
+    // waiting for the database: the screen keeps its turns and its "Parar". A stop gives the
+    // screen back at once (PostgreSQL's grouped statement, not broken off, ends on the worker).
+    const auto turn = [&stop] { return stopAsked(stop); };
+    const auto data = std::make_shared<MapData>();
+    Apart worker;
+    try {
+        readApart(
+            worker, db.connectionName(), [map = *this, data](const QSqlDatabase &c) { *data = map.read(c); }, turn,
+            [data] { *data = MapData(); }, true);
+        worker.finish(turn);
+    } catch (...) {
+        // The worker closes its connection and ends on its own.
+        worker.letGo();
+        throw;
+    }
+    return std::move(*data);
 }
 
 // The totals and counts of the lines read.

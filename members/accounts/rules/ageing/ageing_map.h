@@ -13,6 +13,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/progress.h"
 
 namespace rz::members::accounts {
 
@@ -66,6 +67,10 @@ public:
     db::Params params() const;
     // One read gives the lines, the sums over the range and the counts of the documents listed.
     MapData read(const QSqlDatabase &db) const;
+    // The same read for a screen: with `stop` it runs on a worker thread, on a connection of its
+    // own to the same database, while the screen's loop turns, `stop` asked meanwhile (a stop
+    // throws Stopped at once; the worker ends the read on its own). Without `stop` it is read().
+    MapData read(const QSqlDatabase &db, const StopAsked &stop) const;
     QVector<MapLine> members(const QSqlDatabase &db) const { return read(db).lines; }
     MapLine totals(const QSqlDatabase &db) const { return read(db).totals; }
     MapCounts counts(const QSqlDatabase &db) const { return read(db).counts; }

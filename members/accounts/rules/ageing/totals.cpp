@@ -1,10 +1,13 @@
 #include "totals.h"
 
 #include <QStringList>
+#include <atomic>
 #include <optional>
 
+#include "platform/core/apart.h"
 #include "platform/core/db.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/thread_connections.h"
 
 namespace rz::members::accounts {
 
@@ -179,6 +182,37 @@ MemberTotalsSum memberTotalsSum(const QSqlDatabase &db, const QString &util)
         s.valorAtraso = db::money4(q.value(1));
     }
     return s;
+}
+
+MemberTotalsSum fillMemberTotals(const QSqlDatabase &db, const QString &util, const std::function<bool()> &turn)
+{
+    if (!turn || !db::isProgramDatabase(db.connectionName())) {
+        fillMemberTotals(db, util);
+        return memberTotalsSum(db, util);
+    }
+    // At 50,000 members the statements take seconds: here they would hold the screen's window.
+    const QString alias = db.connectionName();
+    const auto going = [&turn] {
+        turn();
+        return false;
+    };
+    MemberTotalsSum sum;
+    Apart worker;
+    try {
+        worker.run(
+            [&](const std::atomic_bool &) {
+                const QSqlDatabase c = db::Connections::get(alias);
+                fillMemberTotals(c, util);
+                sum = memberTotalsSum(c, util);
+            },
+            going);
+        worker.finish(going);
+    } catch (...) {
+        // The worker closes its connection and ends on its own.
+        worker.letGo();
+        throw;
+    }
+    return sum;
 }
 
 QString memberTotalsSumSql()

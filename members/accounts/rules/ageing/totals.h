@@ -6,6 +6,7 @@
 // user's rows of the older copy of the documents (CLB_WORKGTSCLICOBMAS) are emptied.
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 #include "platform/core/money.h"
 
@@ -28,5 +29,11 @@ struct MemberTotalsSum {
     Money4 valtot, valorAtraso;
 };
 MemberTotalsSum memberTotalsSum(const QSqlDatabase &db, const QString &util);
+
+// fillMemberTotals and then memberTotalsSum for a screen: on a worker thread, on a connection of
+// its own to the same database (the same one transaction there), while this thread's event loop
+// turns through `turn` (asked every few milliseconds; its answer is not taken: the run goes to
+// its end). Without `turn`, or on a connection that is not one of the program's databases, here.
+MemberTotalsSum fillMemberTotals(const QSqlDatabase &db, const QString &util, const std::function<bool()> &turn);
 
 } // namespace rz::members::accounts

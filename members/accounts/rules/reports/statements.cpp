@@ -196,7 +196,9 @@ public:
             return;
         }
         try {
-            readApart(slice, reads);
+            // Stopped or failed on the worker: what was read is let go there.
+            rz::readApart(
+                worker_, alias_, [&](const QSqlDatabase &c) { reads(c); }, [this] { return stopAsked(stop_); }, [&slice] { slice.letGo(); });
         } catch (...) {
             // Stopped as the reads ended: what they read is let go apart.
             slice.letGo();
@@ -204,8 +206,13 @@ public:
         }
     }
 
-    // The worker's connection closed while the loop turns (a normal end; a stop or a failure
-    // leaves it to the worker's end).
+    // After a stop or a failure (finish() not reached) the worker closes its connection and ends
+    // on its own: waiting for it here held the screen 0.2 s and more after "Parar".
+    ~SliceReader() { worker_.letGo(); }
+    SliceReader(const SliceReader &) = delete;
+    SliceReader &operator=(const SliceReader &) = delete;
+
+    // The worker's connection closed while the loop turns (a normal end).
     void finish()
     {
         if (apart_)
@@ -213,31 +220,6 @@ public:
     }
 
 private:
-    template <typename F>
-    void readApart(MemberSlice &slice, F &&reads)
-    {
-        worker_.run(
-            [&](const std::atomic_bool &stop) {
-                try {
-                    const QSqlDatabase c = db::Connections::get(alias_);
-                    db::StatementWatch watch(c, [&stop] { return stop.load(); });
-                    try {
-                        reads(c);
-                    } catch (const db::DbError &) {
-                        watch.throwIfStopped();
-                        throw;
-                    }
-                    watch.throwIfStopped();
-                } catch (...) {
-                    // Stopped or failed: what was read is let go apart, the worker's job ends at
-                    // once.
-                    slice.letGo();
-                    throw;
-                }
-            },
-            [this] { return stopAsked(stop_); });
-    }
-
     const QSqlDatabase &db_;
     const QString alias_;
     const StopAsked &stop_;

@@ -123,8 +123,8 @@ void MemberAccountTotalsScreen::openDatasets()
     if (!aceder_)
         return;
     const bool read = ui::Batch::run(this, objectName(), tr("A calcular os totais por sócio ..."), [this] {
-        fillMemberTotals(db::club(), session::UtilActual);
-        const MemberTotalsSum sum = memberTotalsSum(db::club(), session::UtilActual);
+        // Worked out on a worker thread while the gauge's loop turns.
+        const MemberTotalsSum sum = fillMemberTotals(db::club(), session::UtilActual, [] { return false; });
         totals_[0]->setText(formatValor(sum.valtot));
         totals_[1]->setText(formatValor(sum.valorAtraso));
     });

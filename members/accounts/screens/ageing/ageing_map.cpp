@@ -4,6 +4,7 @@
 #include "ageing_reports_print.h"
 #include "ageing_reports_screens.h"
 
+#include <optional>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -131,11 +132,27 @@ void MemberAgeingMapScreen::rebuild()
 void MemberAgeingMapScreen::print()
 {
     const AgeingMap map(first_, last_, session::DataTrabalho.year(), alfa_->isChecked());
-    try {
-        auto r = ageingMapReport(map, alfa_->isChecked());
+    // The read under the gauge with "Parar" (a stop gives the screen back with nothing shown).
+    std::optional<MapData> data;
+    db::ErrorText error;
+    {
+        ui::Batch batch(this, objectName());
+        if (!batch.started())
+            return;
+        batch.allowStop();
+        batch.status(tr("A ler os saldos dos sócios ..."));
+        try {
+            data = map.read(db::club(), batch.stopQuestion());
+        } catch (const db::DbError &e) {
+            error = e.message;
+        } catch (const Stopped &) {
+        }
+    }
+    if (!error.isEmpty())
+        Messages::error(this, error);
+    if (data) {
+        auto r = ageingMapReport(map, *data, alfa_->isChecked());
         showReport(*r, this);
-    } catch (const db::DbError &e) {
-        Messages::error(this, e.message);
     }
     socio1_->setFocus();
 }

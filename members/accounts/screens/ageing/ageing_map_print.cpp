@@ -43,10 +43,8 @@ QList<Column> amountColumns()
 
 } // namespace
 
-std::unique_ptr<Report> ageingMapReport(const AgeingMap &map, bool byName)
+std::unique_ptr<Report> ageingMapReport(const AgeingMap &map, const MapData &data, bool byName)
 {
-    const QSqlDatabase club = db::club();
-    const MapData data = map.read(club);
     const QVector<MapLine> &lines = data.lines;
     const MapLine &totals = data.totals;
     const MapCounts &counts = data.counts;

@@ -1,6 +1,7 @@
 #pragma once
 // Print forms of the ageing map, the value movements map and the member letters. Each builder
-// reads what it prints when called and returns the report ready for preview or layout().
+// but the map's reads what it prints when called and returns the report ready for preview or
+// layout().
 #include <QDate>
 #include <QString>
 #include <memory>
@@ -14,10 +15,12 @@ class Report;
 namespace rz::members::accounts {
 
 class AgeingMap;
+struct MapData;
 struct ValueMovements;
 
-// "MAPA DE SALDOS POR IDADES": members of the range with their columns, totals and counts.
-std::unique_ptr<rz::report::Report> ageingMapReport(const AgeingMap &map, bool byName);
+// "MAPA DE SALDOS POR IDADES": members of the range with their columns, totals and counts, as
+// `map` read them (AgeingMap::read).
+std::unique_ptr<rz::report::Report> ageingMapReport(const AgeingMap &map, const MapData &data, bool byName);
 
 // "MAPA DE MOVIMENTAÇÃO COM SÓCIOS NO ANO " + year: one landscape page.
 std::unique_ptr<rz::report::Report> valueMovementsReport(const ValueMovements &m);
