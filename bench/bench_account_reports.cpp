@@ -158,8 +158,9 @@ void allCustomersFigures(const QSqlDatabase &club)
 
     // The consultation as the screen opens it: the list read under its gauge, shown in its order
     // with the company totals and the first customer's account beside it; with the longest the
-    // screen froze. Then "Parar" pressed when the read has gone 40% of the rule's time, to the
-    // screen closed.
+    // screen froze. Then "Parar" pressed when the read has gone RZ_BENCH_STOP_AT (0.4 by default) of
+    // the rule's time or the screen's, the shorter (one slow run of the rule at a busy moment would
+    // press it after the read), to the screen closed.
     if (!CurrentAccountParameters::exists(club, ParamSide::Customers, session::AnoTrabalho))
         db::exec(club, QStringLiteral("INSERT INTO GTSPARGER (ANO) VALUES (:A)"), {{QStringLiteral(":A"), session::AnoTrabalho}});
     double screenMs = -1, screenFreeze = 0, stopToUsable = -1, stopFreeze = 0;
@@ -189,7 +190,7 @@ void allCustomersFigures(const QSqlDatabase &club)
         bench::FreezeGauge freeze;
         freeze.start();
         AllCustomersScreen s;
-        bench::StopPress press(&s, QString::fromLatin1(AllCustomersScreen::formCode), int(overview * 0.4));
+        bench::StopPress press(&s, QString::fromLatin1(AllCustomersScreen::formCode), int(std::min(overview, screenMs) * bench::stopAt()));
         s.show();
         QElapsedTimer wait;
         wait.start();

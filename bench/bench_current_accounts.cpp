@@ -346,7 +346,7 @@ void benchUpdateScreen(const QSqlDatabase &db)
         longest = std::max(longest, r.freezeMs);
     }
     const QString before = updateFingerprint(db);
-    const UpdateRun stopped = updateScreen(kWorking.addDays(10), int(best.ms * 0.4));
+    const UpdateRun stopped = updateScreen(kWorking.addDays(10), int(best.ms * bench::stopAt()));
     if (stopped.finished || stopped.stopToUsableMs < 0) {
         std::printf("ageing update screen: the stop was not heard  MISSED\n");
         ++bench::missed;

@@ -67,6 +67,13 @@ private:
     bool trace_ = false;
 };
 
+// RZ_BENCH_STOP_AT: how far into a run's time a benchmark presses "Parar" (0.4 by default), to try
+// a stop in each step of the run.
+inline double stopAt()
+{
+    return qEnvironmentVariableIsSet("RZ_BENCH_STOP_AT") ? qEnvironmentVariable("RZ_BENCH_STOP_AT").toDouble() : 0.4;
+}
+
 // Presses "Parar" on the gauge of the batch `name` (over `screen`) once it has run `afterMs`.
 class StopPress {
 public:

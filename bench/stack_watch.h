@@ -145,8 +145,13 @@ private:
             std::free(plain);
             return name.left(140) + QStringLiteral(" (") + object + QLatin1Char(')');
         }
-        // Our own code is linked into the program: its line from the debug information.
+        // A library's function it does not export (one of Qt's own, called by the event loop) has
+        // no line in the program's debug information: named by its library and offset.
         const quintptr offset = quintptr(address) - quintptr(info.dli_fbase) - 1;
+        Dl_info program{};
+        if (!dladdr(reinterpret_cast<void *>(&StackWatch::onSignal), &program) || program.dli_fbase != info.dli_fbase)
+            return QStringLiteral("%1+0x%2").arg(object).arg(qulonglong(offset), 0, 16);
+        // Our own code is linked into the program: its line from the debug information.
         const QByteArray command = "addr2line -Cfp -e /proc/" + QByteArray::number(getpid()) + "/exe 0x" + QByteArray::number(qulonglong(offset), 16);
         QString line;
         if (FILE *pipe = popen(command.constData(), "r")) {

@@ -225,8 +225,7 @@ void benchLaunch(const Club &club)
         db::execScript(db, {QStringLiteral("ANALYZE CLB_CLICOBMAS"), QStringLiteral("ANALYZE CLB_SOCIOSQUOTAS")});
     // RZ_BENCH_STOP_AT: how far into the launch's time "Parar" is pressed (0.4 by default; 0.9 leaves
     // most of the day's rows launched before the list is read again).
-    const double stopAt = qEnvironmentVariableIsSet("RZ_BENCH_STOP_AT") ? qEnvironmentVariable("RZ_BENCH_STOP_AT").toDouble() : 0.4;
-    const ScreenRun stopped = screenLaunch(true, int(whole.ms * stopAt));
+    const ScreenRun stopped = screenLaunch(true, int(whole.ms * bench::stopAt()));
     // Taken up again after the stop, as a clerk does: the list read again (the launched members'
     // documents newer than the planner's statistics) and the rest launched.
     const ScreenRun listAgain = screenLaunch(false);

@@ -428,10 +428,27 @@ private slots:
         QCOMPARE(v.lines[0].nrdias, 3);
         QCOMPARE(v.lines[1].saldo.toDouble(), 60.0);
         QVERIFY(db::scalar(db::club(), "SELECT SALDO_N FROM CLICOBMAS WHERE DOCNRO = 2").isNull());
+        // Read under a screen's gauge: the same account with the party's ageing row; a stop asked
+        // throws Stopped.
+        const auto readUnderGauge = [](int party, bool stop) {
+            return readPartyAccount(db::club(), Side::Customer, party, false, kToday, {}, {}, [stop] { return stop; });
+        };
+        PartyAccount a = readUnderGauge(1, false);
+        QCOMPARE(a.view.lines.size(), 2);
+        QCOMPARE(a.view.lines[0].nrdias, 3);
+        QCOMPARE(a.view.lines[1].saldo.toDouble(), 60.0);
+        QVERIFY(a.ageing.found);
+        QCOMPARE(a.ageing.buckets[0].toDouble(), 100.0);
+        QCOMPARE(a.ageing.predat.toDouble(), 20.0);
+        QVERIFY(!readUnderGauge(3, false).ageing.found);
+        QVERIFY_THROWS_EXCEPTION(Stopped, readUnderGauge(1, true));
         run("DELETE FROM CNDPGT");
         v = AccountViews::read(db::club(), Side::Customer, 1, false, kToday);
         QCOMPARE(v.status, AccountView::Status::MissingCondition);
         QCOMPARE(AccountViews::stopMessage(v), QStringLiteral("Registo sem cond. de pagamento, Documento: FT 1"));
+        a = readUnderGauge(1, false);
+        QCOMPARE(a.view.status, AccountView::Status::MissingCondition);
+        QCOMPARE(a.view.stoppedAt, v.stoppedAt);
     }
 
     // The deposit list: banks with slips only, each bank's total from the slips' own totals.

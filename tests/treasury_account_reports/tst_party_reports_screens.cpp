@@ -17,6 +17,7 @@
 
 #include "commercial/tables/rules/articles.h"
 #include "common/accounts/screens/account_report_helpers.h"
+#include "common/accounts/screens/ageing_panel.h"
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
@@ -297,12 +298,32 @@ private slots:
         QImage red(40, 30, QImage::Format_RGB32);
         red.fill(Qt::red);
         QVERIFY(red.save(articlePicturePath(QStringLiteral("A2"))));
+        screenAgeing(1, {0, 80, 0, 0, 0, 0, 0, 5});
         auto s = open<AllCustomersScreen>();
         QCOMPARE(s->rows().size(), 2);
         QCOMPARE(s->rows()[0].sigla, QStringLiteral("AZUL"));   // by overdue amount
         QCOMPARE(s->totalLabel()->text(), QStringLiteral("120,00"));
         QCOMPARE(s->findChild<QLabel *>(QStringLiteral("Label_Atraso"))->text(), QStringLiteral("80,00"));
         QVERIFY(s->findChild<QCheckBox *>(QStringLiteral("RadTempoReal"))->isChecked());
+        // The first customer's account, read with the list, as the list's choice shows it.
+        const auto firstShown = [&s] {
+            QStringList cells;
+            const QAbstractItemModel *m = s->detail()->documentsGrid()->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                for (int c = 0; c < m->columnCount(); ++c)
+                    cells << m->index(r, c).data().toString();
+            for (int i = 0; i < 8; ++i)
+                cells << s->detail()->panel()->amountText(i);
+            return cells;
+        };
+        QCOMPARE(s->detail()->entity(), 1);
+        const QStringList atOpen = firstShown();
+        QCOMPARE(atOpen.mid(0, 8), QStringList({"FT", "1", formatData(kScreenToday.addDays(-40)), formatData(kScreenToday.addDays(-10)), "10",
+                                                "80,00", "80,00", "80,00"}));
+        QCOMPARE(s->detail()->panel()->amountText(1), QStringLiteral("80,00"));
+        s->listGrid()->setCurrentIndex(s->listGrid()->model()->index(1, 0));
+        s->listGrid()->setCurrentIndex(s->listGrid()->model()->index(0, 0));
+        QCOMPARE(firstShown(), atOpen);
         QCOMPARE(s->detail()->entity(), 1);
         QCOMPARE(s->detail()->articles()->rowCount(), 1);   // an invoice: its article line and picture
         QVERIFY(!s->detail()->picture()->pixmap().isNull());

@@ -326,7 +326,7 @@ void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate, co
     QStringList zeros;
     for (int i = 0; i < amountColumns().size(); ++i)
         zeros << QStringLiteral("0");
-    db::run(db, QStringLiteral("INSERT INTO %1 (CODIGO, %2) SELECT U.C, %3 FROM (SELECT CODIGO AS C FROM %4 UNION SELECT %5 FROM %6 GROUP BY %5) U "
+    db::runApart(db, QStringLiteral("INSERT INTO %1 (CODIGO, %2) SELECT U.C, %3 FROM (SELECT CODIGO AS C FROM %4 UNION SELECT %5 FROM %6 GROUP BY %5) U "
                                 "WHERE U.C IS NOT NULL ON CONFLICT (CODIGO) DO NOTHING")
                      .arg(t.ageing, amountColumns().join(QStringLiteral(", ")), zeros.join(QStringLiteral(", ")), t.entities, t.entity,
                           t.documents));
@@ -342,23 +342,23 @@ void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate, co
     const QString open = QStringLiteral("ROUND(CAST(COALESCE(%1.VALDOC, 0) - COALESCE(SUM(COALESCE(L.VALPAG, 0) + COALESCE(L.VALDESC, 0)), 0) "
                                         "AS NUMERIC), 4)")
                              .arg(t.documents);
-    db::run(db, QStringLiteral("UPDATE %1 SET (NROPAG, VALAPAGAR_N) = (SELECT COUNT(*), %2 %3) "
+    db::runApart(db, QStringLiteral("UPDATE %1 SET (NROPAG, VALAPAGAR_N) = (SELECT COUNT(*), %2 %3) "
                                 "WHERE (SELECT COUNT(*) IS DISTINCT FROM %1.NROPAG OR %2 IS DISTINCT FROM %1.VALAPAGAR_N %3)")
                      .arg(t.documents, open, lines));
     done();
     // 3. Days overdue of the open documents on the working date, and every signed open amount.
-    db::run(db,
+    db::runApart(db,
              QStringLiteral("UPDATE %1 SET NRDIAS = %2 WHERE TOTPAG = 'N' AND NRDIAS IS DISTINCT FROM %3")
                  .arg(t.documents, db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA")),
                       db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA2"))),
              {{QStringLiteral(":WDATA"), workingDate}, {QStringLiteral(":WDATA2"), workingDate}});
     done();
     const QString signedOpen = signedAmountSql(side, QStringLiteral("DEBCRE"), QStringLiteral("VALAPAGAR_N"));
-    db::run(db, QStringLiteral("UPDATE %1 SET SVALAPAGAR_N = %2 WHERE SVALAPAGAR_N IS DISTINCT FROM %2").arg(t.documents, signedOpen));
+    db::runApart(db, QStringLiteral("UPDATE %1 SET SVALAPAGAR_N = %2 WHERE SVALAPAGAR_N IS DISTINCT FROM %2").arg(t.documents, signedOpen));
     done();
     // 4. Documents found settled are closed before they are aged, so that a run leaves what the
     // next run finds.
-    db::run(db, QStringLiteral("UPDATE %1 SET TOTPAG = 'S' WHERE TOTPAG = 'N' AND VALAPAGAR_N <= 0").arg(t.documents));
+    db::runApart(db, QStringLiteral("UPDATE %1 SET TOTPAG = 'S' WHERE TOTPAG = 'N' AND VALAPAGAR_N <= 0").arg(t.documents));
     done();
     // 5. Every row's buckets from the open documents (forecasts aside) and PREDAT from the
     // post-dated cheques maturing on or after the working date; an empty bucket is 0.
@@ -373,7 +373,7 @@ void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate, co
     newValues << QStringLiteral("COALESCE(ROUND(CAST(P.TOTAL AS NUMERIC), 4), 0) AS N_PREDAT");
     set << QStringLiteral("PREDAT = N.N_PREDAT") << QStringLiteral("TITULOS = COALESCE(%1.TITULOS, 0)").arg(t.ageing);
     differs << QStringLiteral("%1.PREDAT IS DISTINCT FROM N.N_PREDAT").arg(t.ageing) << QStringLiteral("%1.TITULOS IS NULL").arg(t.ageing);
-    db::run(db,
+    db::runApart(db,
              QStringLiteral("UPDATE %1 SET %2 FROM (SELECT V.CODIGO AS N_CODIGO, %3 FROM %1 V "
                             "LEFT JOIN (SELECT %4 AS E, %5 FROM %6 WHERE TOTPAG = 'N'%7 GROUP BY %4) S ON S.E = V.CODIGO "
                             "LEFT JOIN (SELECT %4 AS E, SUM(VALTOT) AS TOTAL FROM %8 WHERE TIPOPAG = 'P' AND DATVENCLIQ >= :WDATA "
@@ -400,7 +400,8 @@ void updateAgeingBalances(const QSqlDatabase &db, const QDate &workingDate, cons
     constexpr int statements = 2 + 2 * kSideStatements;
     StepCounter step(progress, stop, statements);
     // A long statement keeps the screen alive and breaks off on a stop; the transaction then
-    // rolls back whole, as on any failure, and the stop is said as such.
+    // rolls back whole, as on any failure, and the stop is said as such. On SQLite the rebuild's
+    // statements are stepped on a worker thread (db::runApart): the screen's thread only turns the loop.
     db::StatementWatch watch(db, [&stop] { return stopAsked(stop); });
     try {
         db::JoinedTransaction scope(db);

@@ -7,6 +7,7 @@
 #include "platform/core/money.h"
 #include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/statement_watch.h"
 #include "treasury/accounts/rules/reports/consultation.h"
 
 namespace rz::treasury::accounts {
@@ -118,34 +119,36 @@ AccountView AccountViews::read(const QSqlDatabase &db, Side side, int entity, bo
     const QString dir = history ? QStringLiteral(" DESC") : QString();
     const QString order = cust ? QStringLiteral("D.DATVENC%1, D.TIPDOC%1, D.SERIE%1, D.DOCNRO%1").arg(dir)
                                : QStringLiteral("D.DATVENC%1, D.TIPDOC%1, D.DOCNRO%1, D.DATEMI%1").arg(dir);
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT D.TIPDOC, %1, D.DOCNRO, D.DATEMI, D.CNTSIGLA, D.DATVENC, D.VALDOC, D.VALAPAGAR_N, D.DEBCRE, "
-                                          "T.CODIGO AS TIPO, C.CODIGO AS CONDICAO FROM %2 D LEFT JOIN %3 T ON T.CODIGO = D.TIPDOC "
-                                          "LEFT JOIN CNDPGT C ON C.CODIGO = D.CNDPGT WHERE %4 ORDER BY %5")
-                               .arg(cust ? QStringLiteral("D.SERIE") : QStringLiteral("1"), t.documents, t.documentTypes, where, order),
-                           p);
+    // Read whole (a party's documents), so that under a watch the wait for the server turns the loop.
+    const QVector<QVariantList> read =
+        db::rows(db,
+                 QStringLiteral("SELECT D.TIPDOC, %1, D.DOCNRO, D.DATEMI, D.CNTSIGLA, D.DATVENC, D.VALDOC, D.VALAPAGAR_N, D.DEBCRE, "
+                                "T.CODIGO AS TIPO, C.CODIGO AS CONDICAO FROM %2 D LEFT JOIN %3 T ON T.CODIGO = D.TIPDOC "
+                                "LEFT JOIN CNDPGT C ON C.CODIGO = D.CNDPGT WHERE %4 ORDER BY %5")
+                     .arg(cust ? QStringLiteral("D.SERIE") : QStringLiteral("1"), t.documents, t.documentTypes, where, order),
+                 p);
     AccountView v;
     Money4 sum;
-    const db::Columns c(q);
-    while (q.next()) {
+    for (const QVariantList &r : read) {
         AccountViewLine l;
         l.key.side = side;
         l.key.entity = entity;
-        l.key.tipdoc = q.value(0).toInt();
-        l.key.serie = q.value(1).toInt();
-        l.key.docnro = q.value(2).toInt();
-        l.key.datemi = q.value(3).toDate();
+        l.key.tipdoc = r.at(0).toInt();
+        l.key.serie = r.at(1).toInt();
+        l.key.docnro = r.at(2).toInt();
+        l.key.datemi = r.at(3).toDate();
         l.datemi = l.key.datemi;
-        l.cntsigla = q.value(4).toString().trimmed();
-        if (c["TIPO"].isNull() || c["CONDICAO"].isNull()) {
-            v.status = c["TIPO"].isNull() ? AccountView::Status::MissingType : AccountView::Status::MissingCondition;
+        l.cntsigla = r.at(4).toString().trimmed();
+        // TIPO, CONDICAO: NULL when the document's type or payment condition is gone.
+        if (r.at(9).isNull() || r.at(10).isNull()) {
+            v.status = r.at(9).isNull() ? AccountView::Status::MissingType : AccountView::Status::MissingCondition;
             v.stoppedAt = l.cntsigla + QLatin1Char(' ') + QString::number(l.key.docnro);
             break;
         }
-        l.datvenc = q.value(5).toDate();
-        l.valdoc = db::money4(c["VALDOC"]);
-        l.open = db::money4(c["VALAPAGAR_N"]);
-        l.debcre = c["DEBCRE"].toString();
+        l.datvenc = r.at(5).toDate();
+        l.valdoc = db::money4(r.at(6));
+        l.open = db::money4(r.at(7));
+        l.debcre = r.at(8).toString();
         l.nrdias = rz::accounts::daysOverdue(l.datvenc, workingDate);
         sum = balanceSign(side, l.debcre) < 0 ? sum - l.open : sum + l.open;
         sum = sum.rounded(Rounding::cents());
@@ -163,6 +166,24 @@ QString AccountViews::stopMessage(const AccountView &v)
     case AccountView::Status::Done: break;
     }
     return {};
+}
+
+PartyAccount readPartyAccount(const QSqlDatabase &db, Side side, int entity, bool history, const QDate &workingDate, const QDate &firstDue,
+                              const QDate &lastDue, const StopAsked &stop)
+{
+    db::StatementWatch watch(db, [&stop] { return stopAsked(stop); });
+    PartyAccount a;
+    try {
+        a.view = AccountViews::read(db, side, entity, history, workingDate, firstDue, lastDue);
+        a.ageing = ageingRow(db, side, entity);
+    } catch (const db::DbError &) {
+        watch.throwIfStopped();
+        throw;
+    }
+    // A stop asked while the last statement ended is still a stop.
+    if (stopAsked(stop))
+        throw Stopped{};
+    return a;
 }
 
 } // namespace rz::treasury::accounts

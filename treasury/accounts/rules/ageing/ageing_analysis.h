@@ -15,6 +15,8 @@
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/progress.h"
+#include "treasury/accounts/rules/reports/consultation.h"
 #include "treasury/accounts/rules/settlement/documents.h"
 
 namespace rz::treasury::accounts {
@@ -78,5 +80,16 @@ public:
     // "Tipo de documento eliminado,  Documento: FT 12" / "Registo sem cond. de pagamento, ...".
     static QString stopMessage(const AccountView &v);
 };
+
+// A party's account as the consultation screens show it: its documents (AccountViews::read) and its
+// ageing row. Read under a screen's gauge, `stop` is asked while each statement runs (the screen
+// keeps its turns while the database works, PostgreSQL's server included): a stop breaks the read
+// off and throws Stopped.
+struct PartyAccount {
+    AccountView view;
+    AgeingRow ageing;
+};
+PartyAccount readPartyAccount(const QSqlDatabase &db, Side side, int entity, bool history, const QDate &workingDate, const QDate &firstDue,
+                              const QDate &lastDue, const StopAsked &stop);
 
 } // namespace rz::treasury::accounts

@@ -7,6 +7,7 @@
 #include "commercial/tables/rules/articles.h"
 #include "common/accounts/rules/ageing_buckets.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/statement_watch.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 
 namespace rz::treasury::accounts {
@@ -197,15 +198,16 @@ AgeingRow ageingRow(const QSqlDatabase &db, Side side, int entity)
     QStringList cols;
     for (int i = 0; i < rz::accounts::kBucketCount; ++i)
         cols << rz::accounts::bucketColumn(rz::accounts::bucketAt(i));
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT %1, PREDAT FROM %2 WHERE CODIGO = :WCODIGO").arg(cols.join(QStringLiteral(", ")), tables(side).ageing),
-                           {{QStringLiteral(":WCODIGO"), entity}});
-    if (!q.next())
+    // Through rows(): under a watch the wait for the server turns the loop.
+    const QVector<QVariantList> read =
+        db::rows(db, QStringLiteral("SELECT %1, PREDAT FROM %2 WHERE CODIGO = :WCODIGO").arg(cols.join(QStringLiteral(", ")), tables(side).ageing),
+                 {{QStringLiteral(":WCODIGO"), entity}});
+    if (read.isEmpty())
         return r;
     r.found = true;
     for (int i = 0; i < rz::accounts::kBucketCount; ++i)
-        r.buckets[i] = db::money4(q.value(i));
-    r.predat = db::money4(q.value(rz::accounts::kBucketCount));
+        r.buckets[i] = db::money4(read.first().at(i));
+    r.predat = db::money4(read.first().at(rz::accounts::kBucketCount));
     return r;
 }
 

@@ -101,14 +101,38 @@ void AccountDetail::clear()
 
 AccountView AccountDetail::show(int entity, bool history, const QDate &firstDue, const QDate &lastDue)
 {
-    clear();
-    entity_ = entity;
+    PartyAccount read;
     try {
-        view_ = AccountViews::read(db::club(), side_, entity, history, session::DataTrabalho, firstDue, lastDue);
+        read.view = AccountViews::read(db::club(), side_, entity, history, session::DataTrabalho, firstDue, lastDue);
     } catch (const db::DbError &e) {
+        clear();
+        entity_ = entity;
         Messages::error(this, e.message);
         return view_;
     }
+    try {
+        read.ageing = ageingRow(db::club(), side_, entity);
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+    }
+    return show(entity, read);
+}
+
+AccountView AccountDetail::show(int entity, const PartyAccount &read)
+{
+    clear();
+    entity_ = entity;
+    view_ = read.view;
+    fillDocuments();
+    if (read.ageing.found)
+        panel_->showAmounts(read.ageing.buckets, read.ageing.predat);
+    if (!view_.lines.isEmpty())
+        setCurrentDocument(0);
+    return view_;
+}
+
+void AccountDetail::fillDocuments()
+{
     if (!view_.complete()) {
         Messages::beep();
         Messages::beep();
@@ -129,16 +153,6 @@ AccountView AccountDetail::show(int entity, bool history, const QDate &firstDue,
         model_->appendRow(row);
     }
     ui::fitColumns(docsGrid_);
-    try {
-        const AgeingRow a = ageingRow(db::club(), side_, entity);
-        if (a.found)
-            panel_->showAmounts(a.buckets, a.predat);
-    } catch (const db::DbError &e) {
-        Messages::error(this, e.message);
-    }
-    if (!view_.lines.isEmpty())
-        setCurrentDocument(0);
-    return view_;
 }
 
 void AccountDetail::setCurrentDocument(int row)

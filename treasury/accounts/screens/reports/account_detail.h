@@ -27,6 +27,8 @@ public:
     // Shows the party's account; the view it computed (lines up to a document that stopped it,
     // whose message was already shown).
     AccountView show(int entity, bool history, const QDate &firstDue = {}, const QDate &lastDue = {});
+    // The same, for an account read already (readPartyAccount, under the screen's gauge).
+    AccountView show(int entity, const PartyAccount &read);
     void clear();
 
     int entity() const { return entity_; }
@@ -39,6 +41,8 @@ public:
     QLabel *picture() const { return picture_; }
 
 private:
+    // The documents of view_ into the grid, after the message of a view that stopped early.
+    void fillDocuments();
     void documentChanged(int row);
     void showPicture();
 

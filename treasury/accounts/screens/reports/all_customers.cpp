@@ -28,6 +28,17 @@ namespace rz::treasury::accounts {
 
 using ui::Messages;
 
+namespace {
+
+// The documents the account beside the list shows: every due date up to two years ahead.
+const QDate kFirstDue(1899, 12, 31);
+QDate lastDue()
+{
+    return session::DataTrabalho.addDays(730);
+}
+
+} // namespace
+
 // The list over the rows read, in the order they are sorted: nothing copied into items, so a list
 // of any length shows at once and a new order is one reset.
 class AllCustomersScreen::ListModel : public QAbstractTableModel {
@@ -181,6 +192,7 @@ void AllCustomersScreen::openDatasets()
         try {
             rows_ = customerOverview(db::club(), OverviewOrder::ValAtraso, session::DataTrabalho,
                                      batch.gauge(tr("A ler as contas dos clientes ...")), batch.stopQuestion());
+            readFirstAccount(batch.stopQuestion());
         } catch (const db::DbError &e) {
             error = e.message;
         } catch (const Stopped &) {
@@ -189,6 +201,7 @@ void AllCustomersScreen::openDatasets()
     }
     if (!error.isEmpty() || stopped) {
         rows_.clear();
+        first_.reset();
         if (!error.isEmpty())
             Messages::error(this, error);
     }
@@ -226,6 +239,23 @@ void AllCustomersScreen::fill()
         grid_->setCurrentIndex(model_->index(0, 0));
 }
 
+void AllCustomersScreen::readFirstAccount(const StopAsked &stop)
+{
+    // The list's first customer in the order it opens in, as the details will show him. A failure
+    // here is left for that read, which says it.
+    first_.reset();
+    sortOverview(rows_, OverviewOrder::ValAtraso);
+    if (rows_.isEmpty())
+        return;
+    const int cliente = rows_.first().cliente;
+    const bool history = history_->isChecked();
+    try {
+        first_ = FirstAccount{cliente, history,
+                              readPartyAccount(db::club(), Side::Customer, cliente, history, session::DataTrabalho, kFirstDue, lastDue(), stop)};
+    } catch (const db::DbError &) {
+    }
+}
+
 int AllCustomersScreen::currentCustomer() const
 {
     const int row = grid_->currentIndex().row();
@@ -253,8 +283,13 @@ void AllCustomersScreen::showDetails()
         }
         return;
     }
-    const QDate today = session::DataTrabalho;
-    const AccountView v = detail_->show(cliente, history_->isChecked(), QDate(1899, 12, 31), today.addDays(730));
+    const bool history = history_->isChecked();
+    AccountView v;
+    if (first_ && first_->cliente == cliente && first_->history == history)
+        v = detail_->show(cliente, first_->account);
+    else
+        v = detail_->show(cliente, history, kFirstDue, lastDue());
+    first_.reset();
     if (v.complete() && v.lines.isEmpty()) {
         Messages::info(this, tr("Cliente s/ C/Corrente ..."));
         detail_->clear();

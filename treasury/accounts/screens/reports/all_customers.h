@@ -3,8 +3,10 @@
 // and overdue amounts and average payment delays, in six orders with the company totals; the
 // account of the customer chosen in the list.
 #include <QVector>
+#include <optional>
 
 #include "platform/ui/screen.h"
+#include "treasury/accounts/rules/ageing/ageing_analysis.h"
 #include "treasury/accounts/rules/reports/all_customers.h"
 #include "shell/rules/form_codes.h"
 
@@ -37,9 +39,18 @@ protected:
 
 private:
     void fill();
+    // The first customer's account read under the list's gauge (first_); `stop` breaks it off.
+    void readFirstAccount(const StopAsked &stop);
     void realTimeChanged();
 
     QVector<CustomerOverview> rows_;
+    // The first customer's account, read with the list under its gauge, until the details show it.
+    struct FirstAccount {
+        int cliente = 0;
+        bool history = false;
+        PartyAccount account;
+    };
+    std::optional<FirstAccount> first_;
     OverviewOrder order_ = OverviewOrder::ValAtraso;
     class ListModel;
     ListModel *model_;
