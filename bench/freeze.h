@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -54,7 +55,7 @@ private:
     {
         const double gap = since_.nsecsElapsed() / 1e6;
         longest_ = std::max(longest_, gap);
-        if (trace_ && gap > 200)
+        if (trace_ && gap > StackWatch::thresholdNs() / 1e6)
             std::printf("  gap of %.0f ms ending at %.0f ms%s%s\n", gap, run_.nsecsElapsed() / 1e6, where_ ? ": " : "",
                         where_ ? qPrintable(where_()) : "");
         since_.restart();
@@ -74,7 +75,8 @@ inline double stopAt()
     return qEnvironmentVariableIsSet("RZ_BENCH_STOP_AT") ? qEnvironmentVariable("RZ_BENCH_STOP_AT").toDouble() : 0.4;
 }
 
-// Presses "Parar" on the gauge of the batch `name` (over `screen`) once it has run `afterMs`.
+// Presses "Parar" on the gauge of the batch `name` (over `screen`) once it has run `afterMs` and
+// its gauge offers "Parar".
 class StopPress {
 public:
     StopPress(QWidget *screen, const QString &name, int afterMs) : screen_(screen), name_(name), after_(afterMs)
@@ -100,7 +102,9 @@ private:
             running_.start();
         if (running_.elapsed() < after_)
             return;
-        if (auto *gauge = screen_->findChild<QProgressDialog *>(QStringLiteral("BatchGauge"))) {
+        // Pressed only where the gauge offers "Parar": past a run's last stop it has none.
+        auto *gauge = screen_->findChild<QProgressDialog *>(QStringLiteral("BatchGauge"));
+        if (gauge && gauge->findChild<QPushButton *>()) {
             pressed_.start();
             emit gauge->canceled();   // as its "Parar" button does
             timer_.stop();

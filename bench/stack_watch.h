@@ -4,7 +4,10 @@
 // not beaten for 120 ms; the samples of each gap over 200 ms are printed when the watch is disarmed
 // (the run over), the same stacks counted once, our own frames resolved by addr2line and the
 // libraries' by their exported names.
-// A rare freeze under load is thus found in the run that shows it, not guessed at afterwards.
+// A rare freeze under load is thus found in the run that shows it, not guessed at afterwards. A
+// sample the thread does not answer (inside the kernel waiting on the disk, which takes no signal
+// until it returns, or runnable and given no processor) is its state and kernel stack as /proc
+// shows them, where the system lets them be read.
 #include <QByteArray>
 #include <QtGlobal>
 #include <QHash>
@@ -17,7 +20,9 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <pthread.h>
 #include <thread>
 #include <vector>
@@ -39,6 +44,7 @@ public:
         if (!enabled_)
             return;
         target_ = pthread_self();
+        tid_ = gettid();
         armedAt_ = lastBeat_ = now();
         armed_ = true;
     }
@@ -67,13 +73,14 @@ public:
             std::lock_guard<std::mutex> hold(mutex_);
             taken.swap(samples_);
         }
-        if (gap > 200'000'000 && !taken.empty() && freezes_.size() < 50)
+        if (gap > thresholdNs() && !taken.empty() && freezes_.size() < 50)
             freezes_.push_back({gap / 1e6, (t - armedAt_) / 1e6, std::move(taken)});
     }
 
 private:
     struct Stack {
         std::vector<void *> frames;
+        std::string kernel;   // the state and kernel stack of a thread that took no signal
     };
     struct Freeze {
         double gapMs, endedAtMs;
@@ -96,6 +103,15 @@ private:
         std::thread([this] { watch(); }).detach();
     }
     static int signalNo() { return SIGRTMIN + 4; }
+public:
+    // The shortest gap counted as a freeze: 200 ms, or RZ_BENCH_GAPS_MS (to find on a quiet machine
+    // where the shorter gaps are that a loaded one makes freezes).
+    static qint64 thresholdNs()
+    {
+        static const qint64 ns = qint64(qEnvironmentVariableIntValue("RZ_BENCH_GAPS_MS") > 0 ? qEnvironmentVariableIntValue("RZ_BENCH_GAPS_MS") : 200) * 1'000'000;
+        return ns;
+    }
+private:
     static qint64 now() { return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
     // The handler runs on the watched thread: it only fills the one buffer and says so.
@@ -114,7 +130,7 @@ private:
             if (!armed_)
                 continue;
             const qint64 t = now();
-            if (t - lastBeat_.load() < 120'000'000 || t - lastSample < 40'000'000)
+            if (t - lastBeat_.load() < thresholdNs() * 3 / 5 || t - lastSample < 40'000'000)
                 continue;
             lastSample = t;
             taken_ = false;
@@ -122,14 +138,37 @@ private:
                 continue;
             for (int i = 0; i < 200 && !taken_.load(std::memory_order_acquire); ++i)
                 std::this_thread::sleep_for(std::chrono::microseconds(250));
-            if (!taken_)
-                continue;
             Stack s;
+            if (!taken_) {
+                s.kernel = kernelStack();
+                if (s.kernel.empty())
+                    continue;
+                std::lock_guard<std::mutex> hold(mutex_);
+                if (samples_.size() < 100)
+                    samples_.push_back(std::move(s));
+                continue;
+            }
             s.frames.assign(buffer_ + 2, buffer_ + std::max(2, depth_.load()));   // the handler's own frames left out
             std::lock_guard<std::mutex> hold(mutex_);
             if (samples_.size() < 100)
                 samples_.push_back(std::move(s));
         }
+    }
+
+    // The watched thread's state letter and kernel stack (empty where /proc does not show them).
+    std::string kernelStack() const
+    {
+        const std::string task = "/proc/self/task/" + std::to_string(tid_.load());
+        std::ifstream stat(task + "/stat"), stack(task + "/stack");
+        std::string line, state;
+        if (std::getline(stat, line) && line.rfind(')') != std::string::npos && line.rfind(')') + 2 < line.size())
+            state = line.substr(line.rfind(')') + 2, 1);
+        std::ostringstream text;
+        text << "took no signal, state " << state
+             << (state == "R" ? " (runnable: waiting for a processor)" : state == "D" ? " (inside the kernel, waiting on the disk)" : "");
+        while (std::getline(stack, line))
+            text << "\n      " << line;
+        return state.empty() ? std::string() : text.str();
     }
 
     static QString where(void *address)
@@ -170,6 +209,8 @@ private:
         QStringList order;
         for (const Stack &s : freeze.samples) {
             QStringList lines;
+            if (!s.kernel.empty())
+                lines << QString::fromStdString(s.kernel);
             for (void *f : s.frames)
                 lines << (cache_.contains(f) ? cache_.value(f) : (cache_[f] = where(f)));
             const QString text = lines.join(QStringLiteral("\n      "));
@@ -189,6 +230,7 @@ private:
     qint64 armedAt_ = 0;
     std::vector<Freeze> freezes_;
     pthread_t target_{};
+    std::atomic<pid_t> tid_{0};
     void *buffer_[kDepth]{};
     std::atomic<int> depth_{0};
     std::mutex mutex_;

@@ -102,4 +102,14 @@ void letGoApart(T &held)
     letGoPool().start([apart] { delete apart; });
 }
 
+// The same for what a run holds alone (a file it made, removed as it goes): a large file's
+// removal waits on the disk while the system gives its blocks back.
+template <typename T>
+void letGoApart(std::unique_ptr<T> &held)
+{
+    if (!held)
+        return;
+    QThreadPool::globalInstance()->start([apart = held.release()] { delete apart; });
+}
+
 } // namespace rz

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QUuid>
 #include <algorithm>
@@ -55,41 +56,79 @@ void requireContents(const BackupFile &f, const Steps &steps)
         throw BackupError(backupFailed(f.name, QCoreApplication::translate("DatabaseBackupScreen", "a base de dados está vazia")));
 }
 
+// Tests: called on the worker once a SQLite copy's statement has returned.
+std::function<void()> &copyEndHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// A SQLite copy's file and who removes it when the run stops: the copy's job once it has begun
+// (it removes the file at its end), or the run when it stopped before the job began.
+struct CopyState {
+    enum Owner { Nobody, Job, Run };
+    std::atomic_int owner{Nobody};
+    QString failure;   // read once the job has ended
+};
+
 // A consistent copy of the whole database (VACUUM INTO), taken while others may keep working, on
 // the worker on a connection of its own; the gauge counts the kilobytes of the copy written so
-// far against those of the database.
-void backupSqlite(const BackupFile &f, const Steps &steps)
+// far against those of the database. "Parar" breaks the statement off, but not the end of the
+// copy, its last pages written and made durable (a second or more on a busy disk): the run is
+// given back at once and the job ends on the worker, removing its file there. Throws
+// rz::Stopped with `f.path` taken out of `toRemove` when the job removes it.
+void backupSqlite(const BackupFile &f, const Steps &steps, QStringList &toRemove)
 {
-    const QString file = db::Connections::target(f.alias).sqliteFile;
-    const QString sql = QStringLiteral("VACUUM INTO :WFICHEIRO");
-    const db::Params params{{QStringLiteral(":WFICHEIRO"), QDir::toNativeSeparators(f.path)}};
+    const db::Target target = db::Connections::target(f.alias);
+    const QString file = target.sqliteFile, path = f.path;
     const qint64 size = QFileInfo(file).size();
     const int total = int(std::min<qint64>(size / 1024, std::numeric_limits<int>::max()));
     const Progress gauge = steps.gauge(stepLabel(f));
     reportProgress(gauge, 0, total);
     const std::function<bool()> tick = steps.tick();
     const auto turn = [&] {
-        reportProgress(gauge, int(std::min<qint64>(QFileInfo(f.path).size() / 1024, total)), total);
+        reportProgress(gauge, int(std::min<qint64>(QFileInfo(path).size() / 1024, total)), total);
         return tick();
     };
-    QString failure;
-    steps.runApart(
-        [&](const std::atomic_bool &stop) {
-            const OwnConnection copy(db::Connections::target(f.alias), file, QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-            if (!copy.isOpen()) {
-                failure = copy.error();
-                return;
-            }
-            db::StatementWatch watch(copy.db(), [&stop] { return stop.load(); });
-            try {
-                db::exec(copy.db(), sql, params);
-            } catch (const db::DbError &e) {
-                failure = e.message;
-            }
-        },
-        tick ? std::function<bool()>(turn) : std::function<bool()>());
-    if (!failure.isEmpty())
-        throw BackupError(backupFailed(f.name, failure));
+    const auto copy = std::make_shared<CopyState>();
+    const std::function<void()> hook = copyEndHook();
+    try {
+        steps.runLeavingOnStop(
+            [copy, target, file, path, hook](const std::atomic_bool &stop) {
+                int nobody = CopyState::Nobody;
+                if (!copy->owner.compare_exchange_strong(nobody, CopyState::Job))
+                    return;
+                // A stopped run keeps nothing of its own: the file goes once its connection has closed.
+                const auto drop = qScopeGuard([&stop, &path] {
+                    if (stop)
+                        QFile::remove(path);
+                });
+                {
+                    const OwnConnection own(target, file, QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+                    if (!own.isOpen()) {
+                        copy->failure = own.error();
+                    } else {
+                        db::StatementWatch watch(own.db(), [&stop] { return stop.load(); });
+                        try {
+                            db::exec(own.db(), QStringLiteral("VACUUM INTO :WFICHEIRO"),
+                                     {{QStringLiteral(":WFICHEIRO"), QDir::toNativeSeparators(path)}});
+                        } catch (const db::DbError &e) {
+                            copy->failure = e.message;
+                        }
+                    }
+                    if (hook)
+                        hook();
+                }
+            },
+            tick ? std::function<bool()>(turn) : std::function<bool()>());
+    } catch (const Stopped &) {
+        int nobody = CopyState::Nobody;
+        if (!copy->owner.compare_exchange_strong(nobody, CopyState::Run))
+            toRemove.removeAll(path);
+        throw;
+    }
+    if (!copy->failure.isEmpty())
+        throw BackupError(backupFailed(f.name, copy->failure));
     reportProgress(gauge, total, total);
 }
 
@@ -332,7 +371,7 @@ void run(const QList<BackupFile> &files, const Steps &steps)
             if (db::Connections::target(f.alias).backend == db::Backend::PostgreSQL)
                 backupPostgres(f, steps);
             else
-                backupSqlite(f, steps);
+                backupSqlite(f, steps, done);
             if (!QFileInfo(f.path).isFile() || QFileInfo(f.path).size() == 0)
                 throw BackupError(QCoreApplication::translate("DatabaseBackupScreen", "Erro no backup da base de dados %1:\n%2")
                                       .arg(f.name, QCoreApplication::translate("DatabaseBackupScreen", "ficheiro não criado")));
@@ -347,6 +386,11 @@ void run(const QList<BackupFile> &files, const Steps &steps)
         });
         throw;
     }
+}
+
+void holdCopyEndForTesting(std::function<void()> hold)
+{
+    copyEndHook() = std::move(hold);
 }
 
 void run(const QList<BackupFile> &files, const Work &work)

@@ -53,8 +53,13 @@ QStringList batchLines(const QList<BackupFile> &files);
 // that fails or is stopped removes what it wrote. Throws BackupError (or db::DbError), or
 // rz::Stopped. The gauge of a SQLite copy counts the kilobytes written against the database's
 // size; the server's dump tool gives no progress (a busy gauge, the step named). The checks of
-// the databases and SQLite's copy run on the steps' worker, each on a connection of its own.
+// the databases and SQLite's copy run on the steps' worker, each on a connection of its own; a
+// stop during SQLite's copy returns at once, the copy's job removing its file on the worker as it
+// ends (rz::waitLeftApart waits for it).
 void run(const QList<BackupFile> &files, const Steps &steps);
+// Tests: `hold` is called on the worker once each SQLite copy's statement has returned, before
+// the copy's job ends (where the end of a copy made durable keeps it); empty: nothing.
+void holdCopyEndForTesting(std::function<void()> hold);
 void run(const QList<BackupFile> &files, const Work &work = {});
 
 // The files a restore reads: "<folder>/VIDOVOVUDAR.bak" and "<folder>/RUDEZO.bak", general first.

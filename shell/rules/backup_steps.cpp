@@ -63,6 +63,11 @@ void Steps::runApart(const std::function<void(const std::atomic_bool &stop)> &jo
     apart_.run(job, given && work_.tick ? given : tick());
 }
 
+void Steps::runLeavingOnStop(std::function<void(const std::atomic_bool &stop)> job, const std::function<bool()> &given) const
+{
+    apart_.runLeavingOnStop(std::move(job), given && work_.tick ? given : tick());
+}
+
 void Steps::runToEnd(const std::function<void()> &job) const
 {
     const auto turn = [tick = work_.tick] {

@@ -61,6 +61,11 @@ public:
     // thread. What the job throws is thrown here.
     // `turn`, when given, is called at the turns in place of tick().
     void runApart(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &turn = {}) const;
+    // As runApart, except that a stop gives the screen back at once: rz::Stopped is thrown as soon
+    // as the user asked, and the job, told by its `stop`, ends on the worker on its own (a step the
+    // database does not break off, such as the end of a copy made durable). The job then owns
+    // what it touches (copies, shared pointers) and undoes there what it began (Apart).
+    void runLeavingOnStop(std::function<void(const std::atomic_bool &stop)> job, const std::function<bool()> &turn = {}) const;
     // The same for a job that is not stopped (a step past the last stop, or the undoing of a
     // stopped one): the loop turns and a "Parar" pressed meanwhile is left to the caller.
     void runToEnd(const std::function<void()> &job) const;

@@ -4,7 +4,13 @@
 // One backup and one restore of the large club serve every case.
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QScopeGuard>
+#include <QThreadPool>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
+#include "platform/core/apart.h"
 #include "platform/ui/batch.h"
 #include "shell/screens/database_backup.h"
 #include "tests/backup/fixture.h"
@@ -161,6 +167,8 @@ private slots:
             QCOMPARE(msgs.script.last(), lingua == 0 ? QStringLiteral("Cópia de segurança parada: as cópias anteriores ficam como estavam.")
                                                      : QStringLiteral("Backup stopped: the earlier copies stay as they were."));
             QVERIFY(f.isVisible());
+            // The stopped copy's file goes as its job ends on the worker.
+            rz::waitLeftApart();
             QCOMPARE(bytes(backupFile(db::Club).path), club);
             QCOMPARE(bytes(backupFile(db::General).path), general);
             QVERIFY(!anyTemporary());
@@ -197,6 +205,8 @@ private slots:
             QVERIFY(stop.pressed);
             QCOMPARE(msgs.script.last(), QStringLiteral("Restauro parado: as bases de dados ficam como estavam."));
             QCOMPARE(members(), kMembers / 2);
+            // The stopped restore's copy is removed on a thread of the pool.
+            QThreadPool::globalInstance()->waitForDone();
             QCOMPARE(removeInterruptedRestores(), QStringList());
         }
 
@@ -260,6 +270,7 @@ private slots:
                                                      : QStringLiteral("Copia de seguridad parada: las copias anteriores quedan como estaban."));
             QVERIFY(f.isVisible());
             QVERIFY(f.written().isEmpty());
+            rz::waitLeftApart();
             QCOMPARE(bytes(backupFile(db::Club).path), club);
             QCOMPARE(bytes(backupFile(db::General).path), general);
             QCOMPARE(folderEntries(), before);
@@ -287,6 +298,56 @@ private slots:
         QCOMPARE(folderEntries(), before);
         QCOMPARE(QDir(shell::backup::backupFolder()).entryList({QStringLiteral("Restauro.*")}, QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
         db::exec(db::club(), QStringLiteral("DELETE FROM CLB_SOCIOS WHERE CODIGO = :C"), {{QStringLiteral(":C"), kMembers + 1}});
+    }
+
+    // "Parar" while a copy's end is still being written (SQLite: its statement returned, its last
+    // pages not yet durable; held here): the run is given back at once, the stopped copy's file
+    // goes as its job ends, and a run started meanwhile writes a whole pair of its own. On a
+    // server the dump tool ends when told.
+    void stopDuringACopysEnd()
+    {
+        std::atomic_bool held{false}, release{false};
+        std::atomic_int holds{0};
+        shell::backup::holdCopyEndForTesting([&] {
+            if (holds++ > 0)
+                return;
+            held = true;
+            for (int i = 0; i < 10000 && !release; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            held = false;
+        });
+        const auto unhook = qScopeGuard([] { shell::backup::holdCopyEndForTesting({}); });
+        const QStringList before = folderEntries();
+        int asks = 0;
+        shell::backup::Work work;
+        work.tick = [&] { return dbs->isPostgres() ? ++asks > 3 : held.load(); };
+        bool stopped = false;
+        try {
+            shell::backup::run(shell::backup::plannedFiles(QDateTime::currentDateTime()), work);
+        } catch (const Stopped &) {
+            stopped = true;
+        }
+        const bool stillHeld = held;
+        QVERIFY(stopped);
+        if (!dbs->isPostgres())
+            QVERIFY(stillHeld);
+
+        const QList<shell::backup::BackupFile> again = shell::backup::plannedFiles(QDateTime::currentDateTime());
+        shell::backup::Work turning;
+        turning.tick = [] { return false; };
+        shell::backup::run(again, turning);
+        release = true;
+        rz::waitLeftApart();
+        QVERIFY(!held);
+        QStringList expected = before;
+        for (const shell::backup::BackupFile &f : again) {
+            QVERIFY(QFileInfo(f.path).size() > 0);
+            expected << QFileInfo(f.path).fileName();
+        }
+        expected.sort();
+        QCOMPARE(folderEntries(), expected);
+        for (const shell::backup::BackupFile &f : again)
+            QFile::remove(f.path);
     }
 };
 

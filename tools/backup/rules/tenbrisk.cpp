@@ -3,6 +3,7 @@
 #include "backup_contents.h"
 #include "restore_leftovers.h"
 #include "server_connection.h"
+#include "platform/core/apart.h"
 #include "platform/core/pg_tool.h"
 #include "platform/core/statement_watch.h"
 #include "platform/core/worker_gauge.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -26,6 +28,7 @@
 #include <QThread>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <system_error>
 
 namespace rz::tenbrisk {
@@ -364,9 +367,12 @@ void restoreSqlite(const BackupFile &f, const db::Target &t, Steps &steps)
     // The backup is copied next to the database and checked there, so that what is checked is
     // exactly what goes into place.
     // It stays locked while it is this restore's, so that no cleanup takes it for a leftover.
-    RestoreCopy held(live, QStringLiteral("restauro"));
-    const QString copy = held.path();
-    copyBeside(f, held, steps);
+    // A stopped or failed restore's copy is removed on a thread of the pool: a large file's
+    // removal waits on the disk, which is no reason to keep the screen.
+    auto held = std::make_unique<RestoreCopy>(live, QStringLiteral("restauro"));
+    const auto letGo = qScopeGuard([&held] { letGoApart(held); });
+    const QString copy = held->path();
+    copyBeside(f, *held, steps);
     checkSqliteCopy(copy, f, steps);
     steps.throwIfStopped();
 
@@ -375,9 +381,12 @@ void restoreSqlite(const BackupFile &f, const db::Target &t, Steps &steps)
     QString problem, detail;
     // On the worker: leaving WAL writes what the log holds into the file, and the old file's
     // space is given back as its last connection closes.
-    steps.runToEnd([&] { putInPlace(f, live, held, &problem, &detail); });
+    steps.runToEnd([&] { putInPlace(f, live, *held, &problem, &detail); });
     if (!problem.isEmpty())
         throw BackupError(problem, detail);
+    // In place: its handle is closed here, before a connection opens the file again (a handle of
+    // the file closed later would drop the locks SQLite holds on it in this process).
+    held.reset();
 }
 
 // ---- PostgreSQL -----------------------------------------------------------------------------
@@ -695,9 +704,10 @@ void restoreBoth(const Work &work)
         if (t.backend == db::Backend::PostgreSQL) {
             checkPgDump(f, t, steps);
         } else {
-            RestoreCopy held(QFileInfo(t.sqliteFile).absoluteFilePath(), QStringLiteral("verifica"));
-            copyBeside(f, held, steps);
-            checkSqliteCopy(held.path(), f, steps);
+            auto held = std::make_unique<RestoreCopy>(QFileInfo(t.sqliteFile).absoluteFilePath(), QStringLiteral("verifica"));
+            const auto letGo = qScopeGuard([&held] { letGoApart(held); });
+            copyBeside(f, *held, steps);
+            checkSqliteCopy(held->path(), f, steps);
         }
     }
     // Once the general database is replaced, the club's follows whatever happens: the restore is
