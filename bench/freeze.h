@@ -67,15 +67,18 @@ private:
     bool trace_ = false;
 };
 
-// Presses "Parar" on the gauge of the batch `name` (over `screen`) once it has run `afterMs`.
+// Presses "Parar" on the gauge of the batch `name` (over `screen`) once it has run `afterMs`, or,
+// given a share, once its gauge shows that share of its items done (a press that lands at the same
+// point of the work however fast the machine runs it).
 class StopPress {
 public:
     StopPress(QWidget *screen, const QString &name, int afterMs) : screen_(screen), name_(name), after_(afterMs)
     {
-        rz::ui::Batch::setWatch(&watch_);
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
-        timer_.start();
+        start();
+    }
+    StopPress(QWidget *screen, const QString &name, double share) : screen_(screen), name_(name), after_(0), share_(share)
+    {
+        start();
     }
     ~StopPress() { rz::ui::Batch::setWatch(nullptr); }
     bool pressed() const { return pressed_.isValid(); }
@@ -83,6 +86,13 @@ public:
     double sincePressMs() const { return pressed_.isValid() ? pressed_.nsecsElapsed() / 1e6 : -1; }
 
 private:
+    void start()
+    {
+        rz::ui::Batch::setWatch(&watch_);
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start();
+    }
     void look()
     {
         if (pressed_.isValid() || !screen_ || !rz::ui::Batch::running(name_)) {
@@ -93,6 +103,11 @@ private:
             running_.start();
         if (running_.elapsed() < after_)
             return;
+        if (share_ > 0) {
+            const rz::ui::Batch::Step last = watch_.last(name_);
+            if (last.total <= 0 || last.done < share_ * last.total)
+                return;
+        }
         if (auto *gauge = screen_->findChild<QProgressDialog *>(QStringLiteral("BatchGauge"))) {
             pressed_.start();
             emit gauge->canceled();   // as its "Parar" button does
@@ -103,6 +118,7 @@ private:
     QPointer<QWidget> screen_;
     QString name_;
     int after_;
+    double share_ = 0;
     QTimer timer_;
     QElapsedTimer running_, pressed_;
 };
