@@ -94,9 +94,13 @@ QString DuesLaunch::nothingPendingReason() const
         return tr("Ainda não foram geradas as quotas dos sócios para %1: em \"B - Tabelas\", \"K - Quotas\", carregue "
                   "no botão \"Sócios\".")
             .arg(working_.year());
+    // The earliest pending date of an active member: the first entry of the pending rows' index by
+    // date that is one, not the least of all of them (the year's rows read and joined to the members,
+    // in parallel on the server, held the screen a quarter of a second after a launch).
     const QVariant next = db::scalar(db_,
-                                     QStringLiteral("SELECT MIN(Q.DATA_QUOTA) FROM CLB_SOCIOSQUOTAS Q JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
-                                                    "WHERE Q.ANO = :WANO AND Q.PROCESSADA = 'N' AND S.ACTIVO = 'S'"),
+                                     QStringLiteral("SELECT Q.DATA_QUOTA FROM CLB_SOCIOSQUOTAS Q JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
+                                                    "WHERE Q.PROCESSADA = 'N' AND Q.DATA_QUOTA IS NOT NULL AND Q.ANO = :WANO AND S.ACTIVO = 'S' "
+                                                    "ORDER BY Q.DATA_QUOTA LIMIT 1"),
                                      year);
     if (next.isValid() && !next.isNull() && next.toDate() > working_)
         return tr("A próxima prestação a lançar é de %1, depois da data de trabalho (%2).")
