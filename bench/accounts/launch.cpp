@@ -97,6 +97,12 @@ void undoLaunch(const QSqlDatabase &db, const Club &club, const QDate &d)
              q);
     db::exec(db, QStringLiteral("DELETE FROM CLB_CLICOBMAS WHERE TIPDOC = 'Quota' AND DATEMI = :WDATEMI"), r);
     tx.commit();
+    // PostgreSQL keeps the deleted documents' and the old schedule rows' index entries until a vacuum:
+    // the next run's first reads (the list's documents of the day, the year's highest number) would
+    // fetch 49,500 dead rows that no club has before its launch. Vacuumed away, as over the months
+    // between two launches.
+    if (!db::isSqlite(db))
+        db::execScript(db, {QStringLiteral("VACUUM CLB_CLICOBMAS, CLB_SOCIOSQUOTAS, CLB_CLIVALCOB")});
 }
 
 // The launch screen from its opening: the processing date found, then the date field left (the
