@@ -331,6 +331,29 @@ private slots:
         QCOMPARE(val("SELECT COUNT(DISTINCT DOCNRO) FROM CLB_CLICOBMAS").toInt(), 10);
     }
 
+    // "Parar" pressed as a long launch starts, while it reads the members to charge: stopped, nothing
+    // charged (the read's rows dropped by the stop are taken as the stop, never as a failure).
+    void launchStoppedWhileListing()
+    {
+        const int members = 60000;
+        run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, APELIDOFAMILIAR, ACTIVO) WITH RECURSIVE R(I) AS (SELECT 1 UNION ALL "
+                           "SELECT I + 1 FROM R WHERE I < %1) SELECT I, 'SOCIO ' || I, 'FAM', 'S' FROM R").arg(members));
+        run(QStringLiteral("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, DATA_VENCQUOTA, NOMESOCIO, VALOR_QUOTA, PROCESSADA) "
+                           "SELECT '2024', CODIGO, P.PREST_NRO, '2024-01-15', '2024-02-28', 'X', 10, 'N' FROM CLB_SOCIOS, CLB_QUOTASPRESTACOES P "
+                           "WHERE P.PREST_NRO = 1"));
+        DuesLaunch launch(club(), kToday);
+        LaunchResult r;
+        try {
+            r = launch.launch(QDate(2024, 1, 15), {}, [] { return true; });
+        } catch (...) {
+            QFAIL("the stop escaped the launch");
+        }
+        QVERIFY(r.stopped);
+        QCOMPARE(r.launched, 0);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 0);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE PROCESSADA <> 'N'").toInt(), 0);
+    }
+
     // Two workstations launching the same dues at once charge each instalment once, numbers unique.
     // Both screens show the same processing date (read when they opened): the one that starts last
     // finds its rows taken, whenever it starts (a launch that started after the first one ended
