@@ -143,11 +143,13 @@ ScreenRun screenLaunch(bool confirm, double stopAtShare = 0)
     QTest::keyClick(date, Qt::Key_Return);
     QCoreApplication::processEvents();
     r.ms = t.nsecsElapsed() / 1e6;
+    // Read before the freezes' stacks are printed (RZ_BENCH_GAPS=2: resolving their frames takes seconds).
+    if (press)
+        r.stopToUsableMs = press->sincePressMs();
     r.freezeMs = freeze.stop();
     if (stopAtShare <= 0)
         rz::ui::Batch::setWatch(nullptr);
     if (press) {
-        r.stopToUsableMs = press->sincePressMs();
         if (!press->pressed() || !msgs.script.last().startsWith(QStringLiteral("Lançamento interrompido"))) {
             std::printf("dues launch screen: the stop was not heard (%s)  MISSED\n", qPrintable(msgs.script.last()));
             ++bench::missed;
