@@ -75,16 +75,18 @@ inline double stopAt()
     return qEnvironmentVariableIsSet("RZ_BENCH_STOP_AT") ? qEnvironmentVariable("RZ_BENCH_STOP_AT").toDouble() : 0.4;
 }
 
-// Presses "Parar" on the gauge of the batch `name` (over `screen`) once it has run `afterMs` and
-// its gauge offers "Parar".
+// Presses "Parar" on the gauge of the batch `name` (over `screen`) once it has run `afterMs`, or,
+// given a share, once its gauge shows that share of its items done (a press that lands at the same
+// point of the work however fast the machine runs it); only where the gauge offers "Parar".
 class StopPress {
 public:
     StopPress(QWidget *screen, const QString &name, int afterMs) : screen_(screen), name_(name), after_(afterMs)
     {
-        rz::ui::Batch::setWatch(&watch_);
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
-        timer_.start();
+        start();
+    }
+    StopPress(QWidget *screen, const QString &name, double share) : screen_(screen), name_(name), after_(0), share_(share)
+    {
+        start();
     }
     ~StopPress() { rz::ui::Batch::setWatch(nullptr); }
     bool pressed() const { return pressed_.isValid(); }
@@ -92,6 +94,13 @@ public:
     double sincePressMs() const { return pressed_.isValid() ? pressed_.nsecsElapsed() / 1e6 : -1; }
 
 private:
+    void start()
+    {
+        rz::ui::Batch::setWatch(&watch_);
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start();
+    }
     void look()
     {
         if (pressed_.isValid() || !screen_ || !rz::ui::Batch::running(name_)) {
@@ -102,6 +111,11 @@ private:
             running_.start();
         if (running_.elapsed() < after_)
             return;
+        if (share_ > 0) {
+            const rz::ui::Batch::Step last = watch_.last(name_);
+            if (last.total <= 0 || last.done < share_ * last.total)
+                return;
+        }
         // Pressed only where the gauge offers "Parar": past a run's last stop it has none.
         auto *gauge = screen_->findChild<QProgressDialog *>(QStringLiteral("BatchGauge"));
         if (gauge && gauge->findChild<QPushButton *>()) {
@@ -114,6 +128,7 @@ private:
     QPointer<QWidget> screen_;
     QString name_;
     int after_;
+    double share_ = 0;
     QTimer timer_;
     QElapsedTimer running_, pressed_;
 };
@@ -135,10 +150,12 @@ inline StopFigures stopRuns(QWidget *screen, const QString &name, int afterMs, c
         StopPress press(screen, name, afterMs);
         gauge.start();
         path();
+        // Read before the freezes' stacks are printed (RZ_BENCH_GAPS=2: resolving their frames takes seconds).
+        const double sincePress = press.sincePressMs();
         const double longest = gauge.stop();
         if (!press.pressed())
             continue;
-        f.toUsableMs = std::max(f.toUsableMs, press.sincePressMs());
+        f.toUsableMs = std::max(f.toUsableMs, sincePress);
         f.freezeMs = std::max(f.freezeMs, longest);
     }
     return f;

@@ -97,25 +97,31 @@ void undoLaunch(const QSqlDatabase &db, const Club &club, const QDate &d)
              q);
     db::exec(db, QStringLiteral("DELETE FROM CLB_CLICOBMAS WHERE TIPDOC = 'Quota' AND DATEMI = :WDATEMI"), r);
     tx.commit();
+    // PostgreSQL keeps the deleted documents' and the old schedule rows' index entries until a vacuum:
+    // the next run's first reads (the list's documents of the day, the year's highest number) would
+    // fetch 49,500 dead rows that no club has before its launch. Vacuumed away, as over the months
+    // between two launches.
+    if (!db::isSqlite(db))
+        db::execScript(db, {QStringLiteral("VACUUM CLB_CLICOBMAS, CLB_SOCIOSQUOTAS, CLB_CLIVALCOB")});
 }
 
 // The launch screen from its opening: the processing date found, then the date field left (the
 // list of members to charge shown, the question answered at once with `confirm`, the launch when
-// confirmed), with the longest the screen froze; `stopAfterMs` >= 0 presses "Parar" that long into
-// the launch and times the screen given back.
+// confirmed), with the longest the screen froze; `stopAtShare` > 0 presses "Parar" once the gauge
+// shows that share of the rows launched and times the screen given back.
 struct ScreenRun {
     double ms = 0;
     double freezeMs = 0;
     double stopToUsableMs = -1;
 };
 
-ScreenRun screenLaunch(bool confirm, int stopAfterMs = -1)
+ScreenRun screenLaunch(bool confirm, double stopAtShare = 0)
 {
     test::ScriptedMessages msgs;
     msgs.script.answers = {confirm};
     // The launch's gauge as it stood when a long freeze ended (RZ_BENCH_GAPS=1).
     rz::ui::Batch::Watch steps;
-    if (stopAfterMs < 0)
+    if (stopAtShare <= 0)
         rz::ui::Batch::setWatch(&steps);
     bench::FreezeGauge freeze([&steps] {
         const rz::ui::Batch::Step last = steps.last(QString::fromLatin1(DuesLaunchScreen::formCode));
@@ -132,16 +138,18 @@ ScreenRun screenLaunch(bool confirm, int stopAfterMs = -1)
     auto *date = s.findChild<QLineEdit *>(QStringLiteral("Edit_DataProc"));
     date->setFocus();
     std::unique_ptr<bench::StopPress> press;
-    if (stopAfterMs >= 0)
-        press = std::make_unique<bench::StopPress>(&s, QString::fromLatin1(DuesLaunchScreen::formCode), stopAfterMs);
+    if (stopAtShare > 0)
+        press = std::make_unique<bench::StopPress>(&s, QString::fromLatin1(DuesLaunchScreen::formCode), stopAtShare);
     QTest::keyClick(date, Qt::Key_Return);
     QCoreApplication::processEvents();
     r.ms = t.nsecsElapsed() / 1e6;
+    // Read before the freezes' stacks are printed (RZ_BENCH_GAPS=2: resolving their frames takes seconds).
+    if (press)
+        r.stopToUsableMs = press->sincePressMs();
     r.freezeMs = freeze.stop();
-    if (stopAfterMs < 0)
+    if (stopAtShare <= 0)
         rz::ui::Batch::setWatch(nullptr);
     if (press) {
-        r.stopToUsableMs = press->sincePressMs();
         if (!press->pressed() || !msgs.script.last().startsWith(QStringLiteral("Lançamento interrompido"))) {
             std::printf("dues launch screen: the stop was not heard (%s)  MISSED\n", qPrintable(msgs.script.last()));
             ++bench::missed;
@@ -149,6 +157,31 @@ ScreenRun screenLaunch(bool confirm, int stopAfterMs = -1)
     } else if (std::none_of(msgs.script.shown.begin(), msgs.script.shown.end(), [](const auto &m) { return m.text == QLatin1String("Confirma ?"); })
                || !msgs.script.answers.isEmpty()) {
         std::printf("dues launch screen: the question was not asked (%s)  MISSED\n", qPrintable(msgs.script.last()));
+        ++bench::missed;
+    }
+    return r;
+}
+
+// The launch screen opened with nothing left to launch (the day launched whole): the processing date
+// looked for, the reason told, the screen closed; its time and longest freeze.
+ScreenRun screenNothingPending()
+{
+    test::ScriptedMessages msgs;
+    bench::FreezeGauge freeze;
+    ScreenRun r;
+    QElapsedTimer t;
+    t.start();
+    freeze.start();
+    {
+        DuesLaunchScreen s;
+        s.show();
+        while (s.isVisible() && t.elapsed() < 30000)
+            QTest::qWait(5);
+    }
+    r.ms = t.nsecsElapsed() / 1e6;
+    r.freezeMs = freeze.stop();
+    if (!msgs.script.last().startsWith(QStringLiteral("Não existem Quotas a Processar"))) {
+        std::printf("dues launch screen: nothing pending was not told (%s)  MISSED\n", qPrintable(msgs.script.last()));
         ++bench::missed;
     }
     return r;
@@ -223,13 +256,21 @@ void benchLaunch(const Club &club)
     // keep no values, only the indexes' shapes.
     if (!db::isSqlite(db))
         db::execScript(db, {QStringLiteral("ANALYZE CLB_CLICOBMAS"), QStringLiteral("ANALYZE CLB_SOCIOSQUOTAS")});
-    // RZ_BENCH_STOP_AT: how far into the launch's time "Parar" is pressed (0.4 by default; 0.9 leaves
-    // most of the day's rows launched before the list is read again).
-    const ScreenRun stopped = screenLaunch(true, int(whole.ms * bench::stopAt()));
+    // RZ_BENCH_STOP_AT: how far into the launch's rows (its gauge) "Parar" is pressed (0.4 by default;
+    // 0.9 leaves most of the day's rows launched before the list is read again).
+    const double stopAt = bench::stopAt();
+    const ScreenRun stopped = screenLaunch(true, stopAt > 0 ? stopAt : 0.4);
     // Taken up again after the stop, as a clerk does: the list read again (the launched members'
     // documents newer than the planner's statistics) and the rest launched.
     const ScreenRun listAgain = screenLaunch(false);
     const ScreenRun rest = screenLaunch(true);
+    // The screen opened again with the day launched whole: nothing pending, and why (the first
+    // opening meets what the launch left in the indexes; two more after it).
+    const ScreenRun noneFirst = screenNothingPending();
+    ScreenRun noneAgain = screenNothingPending();
+    const ScreenRun noneThird = screenNothingPending();
+    noneAgain.ms = std::min(noneAgain.ms, noneThird.ms);
+    noneAgain.freezeMs = std::max(noneAgain.freezeMs, noneThird.freezeMs);
     undoLaunch(db, club, d);
     bench::atMost(QStringLiteral("launch screen: date found, list of %1 rows").arg(listed), grid.ms / 1000.0, "s", 2);
     bench::atMost(QStringLiteral("launch screen: date, list and the launch"), whole.ms / 1000.0, "s", 10, ms / 1000.0,
@@ -242,6 +283,10 @@ void benchLaunch(const Club &club)
     bench::atMost(QStringLiteral("after \"Parar\": date, list and the rest launched"), rest.ms / 1000.0, "s", 10, whole.ms / 1000.0,
                   QStringLiteral("the whole launch"));
     bench::atMost(QStringLiteral("after \"Parar\": longest freeze (list, the rest launched)"), std::max(listAgain.freezeMs, rest.freezeMs),
+                  "ms", 200);
+    bench::atMost(QStringLiteral("after the whole launch: screen opened, nothing pending (first)"), noneFirst.ms, "ms", 1000,
+                  noneAgain.ms, QStringLiteral("the best of two after it"));
+    bench::atMost(QStringLiteral("after the whole launch: longest freeze opening the screen"), std::max(noneFirst.freezeMs, noneAgain.freezeMs),
                   "ms", 200);
 
     // The per-member rebuild (penalty confirmation, maintenance) on a member with ten years of documents.

@@ -200,6 +200,31 @@ private slots:
         QCOMPARE(r.taken, 1);
     }
 
+    // Nothing pending on the working date: the reason names the earliest pending date of an active
+    // member, whatever the inactive members' or the undated rows hold.
+    void nothingPendingNextDate()
+    {
+        const auto undated = [](int socio, int prest) {
+            run(QStringLiteral("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, DATA_VENCQUOTA, NOMESOCIO, VALOR_QUOTA, "
+                               "PROCESSADA) VALUES ('2024', :S, :P, NULL, NULL, 'X', 30, 'N')"),
+                {{":S", socio}, {":P", prest}});
+        };
+        putMember(1);
+        putMember(2, false);
+        putMember(3);
+        putSchedule(1, 1, QDate(2024, 1, 15), 30, {}, QStringLiteral("S"));
+        putSchedule(1, 4, QDate(2024, 10, 15));
+        putSchedule(3, 3, QDate(2024, 7, 15));
+        putSchedule(2, 2, QDate(2024, 6, 1));   // inactive: not his
+        undated(3, 4);
+        DuesLaunch launch(club(), kToday);
+        QVERIFY(!launch.processingDate().isValid());
+        QCOMPARE(launch.nothingPendingReason(), QStringLiteral("A próxima prestação a lançar é de 15/07/2024, depois da data de trabalho (20/04/2024)."));
+        // Only an undated row of an active member left: nothing dated to launch, as when all are.
+        run("UPDATE CLB_SOCIOSQUOTAS SET PROCESSADA = 'S' WHERE DATA_QUOTA IS NOT NULL");
+        QCOMPARE(launch.nothingPendingReason(), QStringLiteral("Todas as prestações de 2024 já foram lançadas."));
+    }
+
     // What a launched row writes: the document, its number, the ageing amount by days, the mark.
     void launchWrites()
     {
@@ -304,6 +329,29 @@ private slots:
         QVERIFY(!rest.stopped);
         QCOMPARE(rest.launched, 6);
         QCOMPARE(val("SELECT COUNT(DISTINCT DOCNRO) FROM CLB_CLICOBMAS").toInt(), 10);
+    }
+
+    // "Parar" pressed as a long launch starts, while it reads the members to charge: stopped, nothing
+    // charged (the read's rows dropped by the stop are taken as the stop, never as a failure).
+    void launchStoppedWhileListing()
+    {
+        const int members = 60000;
+        run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, APELIDOFAMILIAR, ACTIVO) WITH RECURSIVE R(I) AS (SELECT 1 UNION ALL "
+                           "SELECT I + 1 FROM R WHERE I < %1) SELECT I, 'SOCIO ' || I, 'FAM', 'S' FROM R").arg(members));
+        run(QStringLiteral("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, DATA_VENCQUOTA, NOMESOCIO, VALOR_QUOTA, PROCESSADA) "
+                           "SELECT '2024', CODIGO, P.PREST_NRO, '2024-01-15', '2024-02-28', 'X', 10, 'N' FROM CLB_SOCIOS, CLB_QUOTASPRESTACOES P "
+                           "WHERE P.PREST_NRO = 1"));
+        DuesLaunch launch(club(), kToday);
+        LaunchResult r;
+        try {
+            r = launch.launch(QDate(2024, 1, 15), {}, [] { return true; });
+        } catch (...) {
+            QFAIL("the stop escaped the launch");
+        }
+        QVERIFY(r.stopped);
+        QCOMPARE(r.launched, 0);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 0);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE PROCESSADA <> 'N'").toInt(), 0);
     }
 
     // Two workstations launching the same dues at once charge each instalment once, numbers unique.

@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "platform/core/statement_watch.h"
+
 namespace rz::accounts {
 
 int firstDocumentNumber(int year)
@@ -20,7 +22,11 @@ int highestInRange(const QSqlDatabase &db, const QString &sql, db::Params params
 {
     params.push_back({QStringLiteral(":WFIRST"), first});
     params.push_back({QStringLiteral(":WNEXTFIRST"), nextFirst});
-    const QVariant v = db::scalar(db, sql, params);
+    // A statement the connection's watch covers when one is there (on PostgreSQL too): a run that
+    // numbers its documents keeps the screen alive while the index is walked down to the range's
+    // highest live number (past the entries of rows deleted or rolled back that the server still keeps).
+    const QVector<QVariantList> top = db::rows(db, sql, params);
+    const QVariant v = top.isEmpty() ? QVariant() : top.first().value(0);
     return v.isValid() && !v.isNull() ? v.toInt() : 0;
 }
 

@@ -26,15 +26,22 @@ QString emisDiaMes(const QDate &d)
     return d.toString(QStringLiteral("ddMM"));
 }
 
-// A statement broken off by a stop: `result` (what the batches before committed) given back as
-// stopped; any other fault goes on up. Called in a catch handler, whose exception `throw;` passes on.
+// `result` (what the batches before committed) given back as stopped.
+LaunchResult stoppedAt(LaunchResult result)
+{
+    result.stopped = true;
+    return result;
+}
+
+// A statement broken off by a stop: stoppedAt(result); any other fault goes on up. Called in a
+// catch handler, whose exception `throw;` passes on. (A read the stop let finish but whose rows it
+// dropped throws Stopped instead, taken as the stop itself.)
 LaunchResult brokenOff(const db::StatementWatch &watch, LaunchResult result)
 {
     if (!watch.stopped())
         throw;
     watch.rethrowFault();
-    result.stopped = true;
-    return result;
+    return stoppedAt(result);
 }
 
 // A launched batch's rows left the pending ones: their old entries in the pending rows' index,
@@ -94,9 +101,13 @@ QString DuesLaunch::nothingPendingReason() const
         return tr("Ainda não foram geradas as quotas dos sócios para %1: em \"B - Tabelas\", \"K - Quotas\", carregue "
                   "no botão \"Sócios\".")
             .arg(working_.year());
+    // The earliest pending date of an active member: the first entry of the pending rows' index by
+    // date that is one, not the least of all of them (the year's rows read and joined to the members,
+    // in parallel on the server, held the screen a quarter of a second after a launch).
     const QVariant next = db::scalar(db_,
-                                     QStringLiteral("SELECT MIN(Q.DATA_QUOTA) FROM CLB_SOCIOSQUOTAS Q JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
-                                                    "WHERE Q.ANO = :WANO AND Q.PROCESSADA = 'N' AND S.ACTIVO = 'S'"),
+                                     QStringLiteral("SELECT Q.DATA_QUOTA FROM CLB_SOCIOSQUOTAS Q JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
+                                                    "WHERE Q.PROCESSADA = 'N' AND Q.DATA_QUOTA IS NOT NULL AND Q.ANO = :WANO AND S.ACTIVO = 'S' "
+                                                    "ORDER BY Q.DATA_QUOTA LIMIT 1"),
                                      year);
     if (next.isValid() && !next.isNull() && next.toDate() > working_)
         return tr("A próxima prestação a lançar é de %1, depois da data de trabalho (%2).")
@@ -177,6 +188,8 @@ LaunchResult DuesLaunch::launch(const QDate &d, const Progress &progress, const 
             read = db::rows(db_, counts, list.params);
         } catch (const db::DbError &) {
             return brokenOff(watch, {});
+        } catch (const Stopped &) {
+            return stoppedAt({});
         }
         members.reserve(read.size());
         for (const QVariantList &r : read)
@@ -308,6 +321,8 @@ LaunchResult DuesLaunch::launchMembers(const QDate &d, const MemberRows &members
             } catch (const db::DbError &) {
                 // Broken off by a stop: the batch is rolled back, those before it stay.
                 return brokenOff(watch, total);
+            } catch (const Stopped &) {
+                return stoppedAt(total);
             }
             total.launched += r.launched;
             total.taken += r.taken;
@@ -327,6 +342,8 @@ LaunchResult DuesLaunch::launchMembers(const QDate &d, const MemberRows &members
             readFrom = from;
         } catch (const db::DbError &) {
             return brokenOff(watch, total);
+        } catch (const Stopped &) {
+            return stoppedAt(total);
         }
     }
     return total;
