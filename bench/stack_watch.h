@@ -1,8 +1,8 @@
 #pragma once
 // Where the screen's thread was during a freeze. With RZ_BENCH_GAPS=2 a watcher thread samples the
 // stack of the thread that beats (the screen's, through FreezeGauge's timer) every 40 ms once it has
-// not beaten for 120 ms; the samples of each gap over 200 ms are printed when the watch is disarmed
-// (the run over), the same stacks counted once, our own frames resolved by addr2line and the
+// not beaten for 120 ms; the samples of each gap over 200 ms are printed when the program ends (a
+// line at the run's end numbers them), the same stacks counted once, our own frames resolved by addr2line and the
 // libraries' by their exported names.
 // A rare freeze under load is thus found in the run that shows it, not guessed at afterwards. A
 // sample the thread does not answer (inside the kernel waiting on the disk, which takes no signal
@@ -33,8 +33,9 @@ class StackWatch {
 public:
     static StackWatch &get()
     {
-        static StackWatch watch;
-        return watch;
+        // Never destroyed: its watcher thread and the printing at the program's end outlive statics.
+        static StackWatch *watch = new StackWatch;
+        return *watch;
     }
     bool enabled() const { return enabled_; }
 
@@ -48,15 +49,20 @@ public:
         armedAt_ = lastBeat_ = now();
         armed_ = true;
     }
-    // Stops watching and prints what the freezes over 200 ms since arm() were doing (after the run,
-    // so that resolving the frames does not count in its figures).
+    // Stops watching. The freezes over 200 ms since arm() are only numbered here; their stacks are
+    // printed when the program ends, so that resolving their frames (seconds) counts in no figure
+    // a benchmark reads after its run, such as "Parar" to the screen usable.
     void disarm()
     {
         if (!enabled_ || !armed_)
             return;
         armed_ = false;
-        for (const Freeze &f : freezes_)
-            print(f);
+        if (freezes_.empty())
+            return;
+        std::printf("  stacks of %zu freeze(s) over %lld ms kept as #%zu-#%zu, printed at the end\n", freezes_.size(),
+                    thresholdNs() / 1'000'000, done_.size() + 1, done_.size() + freezes_.size());
+        for (Freeze &f : freezes_)
+            done_.push_back(std::move(f));
         freezes_.clear();
     }
 
@@ -101,6 +107,16 @@ private:
         sa.sa_flags = SA_RESTART;
         sigaction(signalNo(), &sa, nullptr);
         std::thread([this] { watch(); }).detach();
+        std::atexit([] { get().printKept(); });
+    }
+    void printKept()
+    {
+        disarm();
+        for (std::size_t i = 0; i < done_.size(); ++i) {
+            std::printf("  #%zu ", i + 1);
+            print(done_[i]);
+        }
+        done_.clear();
     }
     static int signalNo() { return SIGRTMIN + 4; }
 public:
@@ -228,7 +244,7 @@ private:
     std::atomic<bool> armed_{false}, taken_{false};
     std::atomic<qint64> lastBeat_{0};
     qint64 armedAt_ = 0;
-    std::vector<Freeze> freezes_;
+    std::vector<Freeze> freezes_, done_;
     pthread_t target_{};
     std::atomic<pid_t> tid_{0};
     void *buffer_[kDepth]{};
