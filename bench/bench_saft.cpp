@@ -15,16 +15,22 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <QHash>
 #include <QSqlQuery>
 #include <QTimer>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <libpq-fe.h>
+#include <mutex>
 #include <sqlite3.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "bench/figures.h"
 #include "bench/stack_watch.h"
@@ -408,8 +414,133 @@ bool sameInvoices(const QString &exportFile, const QString &plainFile)
 // With RZ_BENCH_GAPS=1 every gap over 200 ms is printed with the time it ended and the gauge then
 // (a total of 0: the master files and totals being read); with RZ_BENCH_GAPS=2 also the stacks of
 // the screen's thread sampled during it.
+// Where the screen's thread was inside the system during a freeze (RZ_BENCH_GAPS=2): a thread of
+// the bench reads, every 40 ms once the screen's thread has not turned for 120 ms, that thread's
+// stack in the kernel (its task's "stack"), its times (schedstat: on a processor, ready and waiting
+// for one) and its major faults (pages read from the disk, the program's own code among them).
+// Read from here, so that the screen's thread does nothing more than it would; printed after the
+// run, each gap over 200 ms with its split and its kernel stacks. A starved thread waits for a
+// processor; one held by a lock, a page or the system's memory sleeps, the stack saying where.
+class KernelWatch {
+public:
+    explicit KernelWatch(bool on) : on_(on)
+    {
+        if (on_)
+            sampler_ = std::thread([this] { sample(); });
+    }
+    ~KernelWatch()
+    {
+        ending_ = true;
+        if (sampler_.joinable())
+            sampler_.join();
+    }
+    // On the screen's thread: it is watched from now on.
+    void arm()
+    {
+        tid_ = int(::gettid());
+        lastBeat_ = nowNs();
+    }
+    // On the screen's thread at each turn of its timer; `gapMs` since the last.
+    void beat(qint64 gapMs, qint64 endedAtMs)
+    {
+        if (!on_)
+            return;
+        lastBeat_ = nowNs();
+        std::lock_guard<std::mutex> hold(mutex_);
+        if (gapMs > 200 && !samples_.empty() && gaps_.size() < 50)
+            gaps_.push_back({gapMs, endedAtMs, std::move(samples_)});
+        samples_.clear();
+    }
+    void print()
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        for (const Gap &g : gaps_) {
+            const Sample &a = g.samples.front(), &b = g.samples.back();
+            std::printf("  the screen's thread in the gap of %lld ms ending at %lld ms, %zu samples over %lld ms: on a "
+                        "processor %lld ms, ready and waiting for one %lld ms, %lld major faults; its kernel stacks:\n",
+                        g.ms, g.endedAtMs, g.samples.size(), (b.atNs - a.atNs) / 1000000, (b.runNs - a.runNs) / 1000000,
+                        (b.queuedNs - a.queuedNs) / 1000000, b.majorFaults - a.majorFaults);
+            QHash<QByteArray, int> count;
+            QList<QByteArray> order;
+            for (const Sample &x : g.samples)
+                if (count[x.stack]++ == 0)
+                    order << x.stack;
+            for (const QByteArray &st : order)
+                std::printf("   %d x\n      %s\n", count.value(st), QByteArray(st).replace("\n", "\n      ").trimmed().constData());
+        }
+        gaps_.clear();
+        std::fflush(stdout);
+    }
+
+private:
+    struct Sample {
+        qint64 atNs = 0, runNs = 0, queuedNs = 0, majorFaults = 0;
+        QByteArray stack;
+    };
+    struct Gap {
+        qint64 ms, endedAtMs;
+        std::vector<Sample> samples;
+    };
+    static qint64 nowNs()
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+    static QByteArray readAll(const QByteArray &path)
+    {
+        QFile f(QString::fromLatin1(path));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    Sample read() const
+    {
+        const QByteArray task = "/proc/self/task/" + QByteArray::number(tid_.load());
+        Sample x;
+        x.atNs = nowNs();
+        const QList<QByteArray> sched = readAll(task + "/schedstat").split(' ');
+        if (sched.size() >= 2) {
+            x.runNs = sched.at(0).toLongLong();
+            x.queuedNs = sched.at(1).toLongLong();
+        }
+        // The fields after the command's name (which may hold blanks): the major faults are the tenth.
+        const QByteArray stat = readAll(task + "/stat");
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 9)
+            x.majorFaults = fields.at(9).toLongLong();
+        // The addresses' offsets left out: the same place reads alike.
+        for (const QByteArray &frame : readAll(task + "/stack").split('\n')) {
+            const QByteArray name = frame.mid(frame.indexOf(' ') + 1);
+            if (!name.isEmpty())
+                x.stack += name.left(name.indexOf('+')) + '\n';
+        }
+        return x;
+    }
+    void sample()
+    {
+        qint64 last = 0;
+        while (!ending_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const qint64 t = nowNs();
+            if (tid_ == 0 || t - lastBeat_ < 120'000'000 || t - last < 40'000'000)
+                continue;
+            last = t;
+            Sample x = read();
+            std::lock_guard<std::mutex> hold(mutex_);
+            if (samples_.size() < 100)
+                samples_.push_back(std::move(x));
+        }
+    }
+    const bool on_;
+    std::atomic<int> tid_{0};
+    std::atomic<qint64> lastBeat_{0};
+    std::atomic<bool> ending_{false};
+    std::mutex mutex_;
+    std::vector<Sample> samples_;
+    std::vector<Gap> gaps_;
+    std::thread sampler_;
+};
+
 struct ScreenSide {
     QElapsedTimer clock, lastTurn, sinceTick;
+    KernelWatch kernel{qEnvironmentVariableIntValue("RZ_BENCH_GAPS") == 2};
     QTimer ticker;
     qint64 longest = 0, over200 = 0, frozenMs = 0, pressedAt = -1;
     int done = 0, total = 0;
@@ -419,6 +550,7 @@ struct ScreenSide {
         ticker.setInterval(20);
         QObject::connect(&ticker, &QTimer::timeout, [this] {
             const qint64 gap = sinceTick.restart();
+            kernel.beat(gap, clock.elapsed());
             longest = std::max(longest, gap);
             if (gap > 200) {
                 ++over200;
@@ -429,11 +561,16 @@ struct ScreenSide {
             bench::StackWatch::get().beat();
         });
     }
-    ~ScreenSide() { bench::StackWatch::get().disarm(); }
+    ~ScreenSide()
+    {
+        bench::StackWatch::get().disarm();
+        kernel.print();
+    }
     void start(qint64 pressAfterMs = -1)
     {
         clock.start();
         sinceTick.start();
+        kernel.arm();
         ticker.start();
         bench::StackWatch::get().arm();
         if (pressAfterMs >= 0)
@@ -550,6 +687,8 @@ int main(int argc, char **argv)
     stopped.start(qint64(ms / 2));
     s = Export::run(c, year, Export::folder(), QDate(2011, 1, 15), {}, stopped.progress(), stopped.stop());
     const qint64 usableMs = stopped.clock.elapsed() - stopped.pressedAt;
+    // The return after the run's last turn is a freeze too when it is long: where it was.
+    stopped.kernel.beat(stopped.sinceTick.elapsed(), stopped.clock.elapsed());
     if (!s.stopped || stopped.pressedAt < 0) {
         std::printf("the run pressed to stop was not stopped: %s  MISSED\n", qPrintable(s.message));
         ++bench::missed;
