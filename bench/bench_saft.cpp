@@ -407,13 +407,6 @@ bool sameInvoices(const QString &exportFile, const QString &plainFile)
     }
 }
 
-// The screen's side of the export, as its batch gives it: the event loop turns from the rule's
-// gauge and stop question at most every 50 ms. A 20 ms timer records how long the loop did not
-// turn (what a person sees as a frozen window); "Parar" can be pressed after a while, as a click
-// the loop delivers, and the time until the run returns is what the person waits for.
-// With RZ_BENCH_GAPS=1 every gap over 200 ms is printed with the time it ended and the gauge then
-// (a total of 0: the master files and totals being read); with RZ_BENCH_GAPS=2 also the stacks of
-// the screen's thread sampled during it.
 // Where the screen's thread was inside the system during a freeze (RZ_BENCH_GAPS=2): a thread of
 // the bench reads, every 40 ms once the screen's thread has not turned for 120 ms, that thread's
 // stack in the kernel (its task's "stack"), its times (schedstat: on a processor, ready and waiting
@@ -522,10 +515,15 @@ private:
             if (tid_ == 0 || t - lastBeat_ < 120'000'000 || t - last < 40'000'000)
                 continue;
             last = t;
+            {
+                // A run over (no more turns): nothing more is read.
+                std::lock_guard<std::mutex> hold(mutex_);
+                if (samples_.size() >= 100)
+                    continue;
+            }
             Sample x = read();
             std::lock_guard<std::mutex> hold(mutex_);
-            if (samples_.size() < 100)
-                samples_.push_back(std::move(x));
+            samples_.push_back(std::move(x));
         }
     }
     const bool on_;
@@ -538,6 +536,13 @@ private:
     std::thread sampler_;
 };
 
+// The screen's side of the export, as its batch gives it: the event loop turns from the rule's
+// gauge and stop question at most every 50 ms. A 20 ms timer records how long the loop did not
+// turn (what a person sees as a frozen window); "Parar" can be pressed after a while, as a click
+// the loop delivers, and the time until the run returns is what the person waits for.
+// With RZ_BENCH_GAPS=1 every gap over 200 ms is printed with the time it ended and the gauge then
+// (a total of 0: the master files and totals being read); with RZ_BENCH_GAPS=2 also the stacks of
+// the screen's thread sampled during it.
 struct ScreenSide {
     QElapsedTimer clock, lastTurn, sinceTick;
     KernelWatch kernel{qEnvironmentVariableIntValue("RZ_BENCH_GAPS") == 2};
