@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <libpq-fe.h>
@@ -550,6 +551,8 @@ int main(int argc, char **argv)
     stopped.start(qint64(ms / 2));
     s = Export::run(c, year, Export::folder(), QDate(2011, 1, 15), {}, stopped.progress(), stopped.stop());
     const qint64 usableMs = stopped.clock.elapsed() - stopped.pressedAt;
+    // The return after the run's last turn is a freeze too when it is long: where it was.
+    bench::StackWatch::get().beat();
     if (!s.stopped || stopped.pressedAt < 0) {
         std::printf("the run pressed to stop was not stopped: %s  MISSED\n", qPrintable(s.message));
         ++bench::missed;

@@ -87,6 +87,9 @@ private:
     struct Stack {
         std::vector<void *> frames;
         std::string kernel;   // the state and kernel stack of a thread that took no signal
+        // The thread's times when sampled (schedstat: on a processor, ready and waiting for one) and
+        // its major faults (pages read back from the disk, the program's own code among them).
+        qint64 atNs = 0, runNs = 0, queuedNs = 0, majorFaults = 0;
     };
     struct Freeze {
         double gapMs, endedAtMs;
@@ -155,6 +158,7 @@ private:
             for (int i = 0; i < 200 && !taken_.load(std::memory_order_acquire); ++i)
                 std::this_thread::sleep_for(std::chrono::microseconds(250));
             Stack s;
+            counters(s);
             if (!taken_) {
                 s.kernel = kernelStack();
                 if (s.kernel.empty())
@@ -168,6 +172,24 @@ private:
             std::lock_guard<std::mutex> hold(mutex_);
             if (samples_.size() < 100)
                 samples_.push_back(std::move(s));
+        }
+    }
+
+    // The watched thread's times and major faults now, as /proc shows them (left 0 where it does not).
+    void counters(Stack &s) const
+    {
+        const std::string task = "/proc/self/task/" + std::to_string(tid_.load());
+        s.atNs = now();
+        std::ifstream sched(task + "/schedstat"), stat(task + "/stat");
+        sched >> s.runNs >> s.queuedNs;
+        std::string line;
+        if (std::getline(stat, line) && line.rfind(')') != std::string::npos) {
+            // The fields after the command's name (which may hold blanks): the major faults are the tenth.
+            std::istringstream fields(line.substr(line.rfind(')') + 2));
+            std::string field;
+            for (int i = 0; i < 10 && fields >> field; ++i)
+                if (i == 9)
+                    s.majorFaults = std::stoll(field);
         }
     }
 
@@ -235,6 +257,13 @@ private:
         }
         std::printf("  stacks of the screen's thread in the gap of %.0f ms ending at %.0f ms (%zu samples, 40 ms apart):\n",
                     freeze.gapMs, freeze.endedAtMs, freeze.samples.size());
+        // How the sampled part of the gap split: a starved thread waits for a processor; one held by
+        // a lock, a page or the system's memory sleeps, its stack saying where.
+        const Stack &a = freeze.samples.front(), &b = freeze.samples.back();
+        if (freeze.samples.size() > 1)
+            std::printf("   over the samples' %lld ms: on a processor %lld ms, ready and waiting for one %lld ms, %lld major faults\n",
+                        (b.atNs - a.atNs) / 1'000'000, (b.runNs - a.runNs) / 1'000'000, (b.queuedNs - a.queuedNs) / 1'000'000,
+                        b.majorFaults - a.majorFaults);
         for (const QString &text : order)
             std::printf("   %d x\n      %s\n", count.value(text), qPrintable(text));
         std::fflush(stdout);
