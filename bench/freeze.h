@@ -150,7 +150,6 @@ inline StopFigures stopRuns(QWidget *screen, const QString &name, int afterMs, c
         StopPress press(screen, name, afterMs);
         gauge.start();
         path();
-        // Read before the freezes' stacks are printed (RZ_BENCH_GAPS=2: resolving their frames takes seconds).
         const double sincePress = press.sincePressMs();
         const double longest = gauge.stop();
         if (!press.pressed())

@@ -143,7 +143,6 @@ ScreenRun screenLaunch(bool confirm, double stopAtShare = 0)
     QTest::keyClick(date, Qt::Key_Return);
     QCoreApplication::processEvents();
     r.ms = t.nsecsElapsed() / 1e6;
-    // Read before the freezes' stacks are printed (RZ_BENCH_GAPS=2: resolving their frames takes seconds).
     if (press)
         r.stopToUsableMs = press->sincePressMs();
     r.freezeMs = freeze.stop();
