@@ -412,7 +412,7 @@ private slots:
         for (const auto &[first, last, byName] : {std::tuple{1, 999999999, false}, {1, 999999999, true}, {5, 17, false}}) {
             const AgeingMap map(first, last, 2024, byName);
             const MapData data = map.read(club());
-            QSqlQuery q = db::exec(club(), map.membersSql(), map.params());
+            QSqlQuery q = db::exec(club(), map.groupedSql(), map.params());
             int i = 0;
             std::array<double, kMapColumns> totals{};
             for (; q.next(); ++i) {
@@ -428,6 +428,14 @@ private slots:
             }
             QCOMPARE(i, data.lines.size());
             QVERIFY(i > 0);
+            // The screen's list: the same members in the same order.
+            QSqlQuery listed = db::exec(club(), map.membersSql(), map.params());
+            for (i = 0; listed.next(); ++i) {
+                QVERIFY(i < data.lines.size());
+                QCOMPARE(listed.value(0).toInt(), data.lines.at(i).codigo);
+                QCOMPARE(listed.value(1).toString(), data.lines.at(i).nome);
+            }
+            QCOMPARE(i, data.lines.size());
             for (int c = 0; c < kMapColumns; ++c)
                 QVERIFY(qAbs(data.totals.values[c].toDouble() - totals[c]) < 0.00005);
             // The screen's read (on a worker, on a connection of its own) reads the same map.

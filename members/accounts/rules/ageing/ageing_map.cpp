@@ -120,6 +120,13 @@ QString AgeingMap::selectSql(bool withCounts) const
 
 QString AgeingMap::membersSql() const
 {
+    return QStringLiteral("SELECT S.CODIGO, S.NOMESOCIO FROM CLB_SOCIOS S WHERE S.CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 "
+                          "AND EXISTS (SELECT 1 FROM CLB_CLICOBMAS M WHERE M.TOTPAG = 'N' AND M.SOCIONRO = S.CODIGO) ORDER BY %1")
+        .arg(byName_ ? QStringLiteral("S.NOMESOCIO, S.CODIGO") : QStringLiteral("S.CODIGO"));
+}
+
+QString AgeingMap::groupedSql() const
+{
     return selectSql(false);
 }
 

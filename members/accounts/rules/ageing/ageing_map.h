@@ -61,9 +61,14 @@ public:
     // `year`: the year the columns count from (the working date's year).
     AgeingMap(int first, int last, int year, bool byName);
 
-    // One row per member of the range with at least one open document, ordered by number or
-    // name; the query's parameters are params().
+    // The members of the range with at least one open document (number and name), ordered by number
+    // or name: the screen's list, read a page at a time through the members' own indexes, each
+    // member's open documents only looked for (a page costs its own rows, not the range's
+    // documents). The query's parameters are params().
     QString membersSql() const;
+    // The map's lines as one statement grouping the range's open documents, in the same order: the
+    // members and their columns' sums that read() gives, set-based.
+    QString groupedSql() const;
     db::Params params() const;
     // One read gives the lines, the sums over the range and the counts of the documents listed.
     MapData read(const QSqlDatabase &db) const;
