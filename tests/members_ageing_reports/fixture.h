@@ -14,6 +14,13 @@ using rz::test::club;
 using rz::test::run;
 using rz::test::val;
 
+// The member document kinds the tests write.
+inline const QString Q = QStringLiteral("Quota");
+inline const QString J = QStringLiteral("Joia");
+inline const QString PQ = QStringLiteral("Penal. Quota");
+inline const QString PJ = QStringLiteral("Penal. Joia");
+inline const QString NC = QStringLiteral("N/Crédito");
+
 inline void clearAll()
 {
     for (const char *t : {"CLB_CLICOBMAS", "CLB_CLICOBDET", "CLB_CLICOBREC", "CLB_CLIVALCOB", "CLB_SOCIOS", "CLB_CODPOSTAL",
