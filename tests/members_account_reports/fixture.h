@@ -11,6 +11,9 @@
 
 namespace fixture {
 
+// The working date of the report tests.
+inline const QDate kToday(2024, 6, 15);
+
 using rz::test::club;
 using rz::test::run;
 using rz::test::val;
