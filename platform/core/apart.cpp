@@ -170,6 +170,18 @@ QThreadPool &letGoPool()
     return pool;
 }
 
+void runOnceApart(const std::function<void(Apart &worker)> &start, const std::function<bool()> &turn)
+{
+    Apart worker;
+    try {
+        start(worker);
+        worker.finish(turn);
+    } catch (...) {
+        worker.letGo();
+        throw;
+    }
+}
+
 void readApart(Apart &worker, const QString &alias, std::function<void(const QSqlDatabase &)> reads, const std::function<bool()> &turn,
                std::function<void()> dropped, bool leaveOnStop)
 {

@@ -78,6 +78,12 @@ private:
 void readApart(Apart &worker, const QString &alias, std::function<void(const QSqlDatabase &)> reads, const std::function<bool()> &turn,
                std::function<void()> dropped = {}, bool leaveOnStop = false);
 
+// One run on a worker of its own: `start` starts it on `worker` (Apart::run, runLeavingOnStop,
+// readApart), then the run is ended as Apart::finish does while the loop turns through `turn`. A
+// failure or a stop lets the worker go (it closes its connections and ends on its own) and is
+// thrown here.
+void runOnceApart(const std::function<void(Apart &worker)> &start, const std::function<bool()> &turn);
+
 // Waits until every worker left to end on its own (Apart::runLeavingOnStop, letGo) has ended, its
 // connections closed. Connections::closeAll and the program's end wait so.
 void waitLeftApart();

@@ -6,7 +6,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 #include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "shell/rules/schema/indexes.h"
+#include "tests/support/test_db.h"
 #include "tests/support/club_sql.h"
 
 namespace fixture {
@@ -23,6 +28,21 @@ inline void clear()
     for (const char *t : {"CLB_CLICOBMAS", "CLB_CLICOBDET", "CLB_CLICOBREC", "CLB_CLIVALCOB", "CLB_SOCIOS", "CLB_CODPOSTAL",
                           "LIQDOCPARAM", "CLB_WORKCLIGTS", "CLB_WORKGTSCLICOBMAS", "CLB_WORKGTSDATPAG", "CLB_PARAMTABLES"})
         run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+}
+
+// The rule tests' databases: opened on `today`, with every index the program makes.
+inline std::unique_ptr<rz::test::TestDatabases> reportDatabases(const QDate &today = kToday)
+{
+    auto dbs = std::make_unique<rz::test::TestDatabases>(true, today);
+    rz::schema::ensureIndexes();
+    return dbs;
+}
+
+// Each case starts from empty tables on the working date.
+inline void startCase()
+{
+    clear();
+    rz::session::setDataTrabalho(kToday);
 }
 
 inline void member(int codigo, const QString &nome, const QString &codpostal = QString())

@@ -83,16 +83,8 @@ class TstAccountReportsRules : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabases> dbs;
 private slots:
-    void initTestCase()
-    {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
-        schema::ensureIndexes();
-    }
-    void init()
-    {
-        clear();
-        session::setDataTrabalho(kToday);
-    }
+    void initTestCase() { dbs = reportDatabases(); }
+    void init() { startCase(); }
 
     // The window of due dates from the member parameters; NULL or no row counts one year each way.
     void accountWindowFromParameters()

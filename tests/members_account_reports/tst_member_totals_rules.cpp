@@ -21,16 +21,8 @@ class TstMemberTotalsRules : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabases> dbs;
 private slots:
-    void initTestCase()
-    {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
-        schema::ensureIndexes();
-    }
-    void init()
-    {
-        clear();
-        session::setDataTrabalho(kToday);
-    }
+    void initTestCase() { dbs = reportDatabases(); }
+    void init() { startCase(); }
 
     // Totals per member: balance, overdue part by the server's date, and the mean delays in whole days.
     void totalsPerMember()

@@ -81,8 +81,7 @@ class TstStatementsApart : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs_ = std::make_unique<test::TestDatabases>(true, kApartToday);
-        schema::ensureIndexes();
+        dbs_ = reportDatabases(kApartToday);
         clear();
         accountYears({}, {});
         settlementType(1, QStringLiteral("Cheque"));

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "platform/core/db.h"
+#include "platform/core/session.h"
 #include "tests/support/club_sql.h"
 
 namespace agetest {
@@ -13,6 +14,13 @@ namespace agetest {
 using rz::test::club;
 using rz::test::run;
 using rz::test::val;
+
+// Each case starts from empty tables on the tests' working date.
+inline void startCase()
+{
+    clearAll();
+    rz::session::setDataTrabalho(QDate(2024, 6, 15));
+}
 
 // The member document kinds the tests write.
 inline const QString Q = QStringLiteral("Quota");

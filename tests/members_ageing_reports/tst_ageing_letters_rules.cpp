@@ -36,11 +36,7 @@ class TestAgeingLettersRules : public QObject {
 private slots:
     void initTestCase() { dbs = std::make_unique<test::TestDatabases>(); }
     void cleanupTestCase() { dbs.reset(); }
-    void init()
-    {
-        clearAll();
-        session::setDataTrabalho(QDate(2024, 6, 15));
-    }
+    void init() { startCase(); }
 
     void letterDates_data()
     {

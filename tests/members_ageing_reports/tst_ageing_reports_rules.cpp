@@ -183,11 +183,7 @@ class TestAgeingReportsRules : public QObject {
 private slots:
     void initTestCase() { dbs = std::make_unique<test::TestDatabases>(); }
     void cleanupTestCase() { dbs.reset(); }
-    void init()
-    {
-        clearAll();
-        session::setDataTrabalho(QDate(2024, 6, 15));
-    }
+    void init() { startCase(); }
 
     // The rebuild of every member stopped on request after any of its statements: the whole run is
     // rolled back, every document and ageing row as it was; the gauge counted the statements to the

@@ -245,17 +245,13 @@ MapData AgeingMap::read(const QSqlDatabase &db, const StopAsked &stop) const
     // screen back at once (PostgreSQL's grouped statement, not broken off, ends on the worker).
     const auto turn = [&stop] { return stopAsked(stop); };
     const auto data = std::make_shared<MapData>();
-    Apart worker;
-    try {
-        readApart(
-            worker, db.connectionName(), [map = *this, data](const QSqlDatabase &c) { *data = map.read(c); }, turn,
-            [data] { *data = MapData(); }, true);
-        worker.finish(turn);
-    } catch (...) {
-        // The worker closes its connection and ends on its own.
-        worker.letGo();
-        throw;
-    }
+    runOnceApart(
+        [&](Apart &worker) {
+            readApart(
+                worker, db.connectionName(), [map = *this, data](const QSqlDatabase &c) { *data = map.read(c); }, turn,
+                [data] { *data = MapData(); }, true);
+        },
+        turn);
     return std::move(*data);
 }
 

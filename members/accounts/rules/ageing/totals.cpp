@@ -197,21 +197,17 @@ MemberTotalsSum fillMemberTotals(const QSqlDatabase &db, const QString &util, co
         return false;
     };
     MemberTotalsSum sum;
-    Apart worker;
-    try {
-        worker.run(
-            [&](const std::atomic_bool &) {
-                const QSqlDatabase c = db::Connections::get(alias);
-                fillMemberTotals(c, util);
-                sum = memberTotalsSum(c, util);
-            },
-            going);
-        worker.finish(going);
-    } catch (...) {
-        // The worker closes its connection and ends on its own.
-        worker.letGo();
-        throw;
-    }
+    runOnceApart(
+        [&](Apart &worker) {
+            worker.run(
+                [&](const std::atomic_bool &) {
+                    const QSqlDatabase c = db::Connections::get(alias);
+                    fillMemberTotals(c, util);
+                    sum = memberTotalsSum(c, util);
+                },
+                going);
+        },
+        going);
     return sum;
 }
 
