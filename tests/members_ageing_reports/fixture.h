@@ -15,13 +15,6 @@ using rz::test::club;
 using rz::test::run;
 using rz::test::val;
 
-// Each case starts from empty tables on the tests' working date.
-inline void startCase()
-{
-    clearAll();
-    rz::session::setDataTrabalho(QDate(2024, 6, 15));
-}
-
 // The member document kinds the tests write.
 inline const QString Q = QStringLiteral("Quota");
 inline const QString J = QStringLiteral("Joia");
@@ -34,6 +27,13 @@ inline void clearAll()
     for (const char *t : {"CLB_CLICOBMAS", "CLB_CLICOBDET", "CLB_CLICOBREC", "CLB_CLIVALCOB", "CLB_SOCIOS", "CLB_CODPOSTAL",
                           "CLB_PAISES", "CLB_SOCIOSQUOTAS", "CLB_QUOTAS", "CLB_JOIAS"})
         run(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
+}
+
+// Each case starts from empty tables on the tests' working date.
+inline void startCase()
+{
+    clearAll();
+    rz::session::setDataTrabalho(QDate(2024, 6, 15));
 }
 
 // A country and a postal code in it.
