@@ -1,11 +1,18 @@
 #pragma once
 // Small helpers of the login tests: users, company 1 and the workstation files.
 #include "platform/core/db.h"
+#include "platform/core/i18n.h"
 #include "platform/core/passwords.h"
+#include "platform/core/session.h"
 #include "platform/core/workstation.h"
+#include "shell/rules/data_modules.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
 
 namespace rz::test {
 
@@ -57,6 +64,35 @@ inline void writeWorkstationFile(const QString &name, const QByteArray &content)
 inline void removeWorkstationFolder()
 {
     QDir(workstationFolder()).removeRecursively();
+}
+
+// A case of the login and company forms starts here: no data modules, no users, company 1 of
+// the club's name, the session and language of a new start, no workstation files.
+inline void startFormCase()
+{
+    shell::DestroyDataModules();
+    clearShellTables();
+    session::reset();
+    i18n::setLanguage(0);
+    removeWorkstationFolder();
+    addCompany(QStringLiteral("Clube Recreativo de Velmorad"));
+}
+
+// A logo picture (logo.jpg) written in the folder root `root`; its path.
+inline QString writeLogo(const QString &root)
+{
+    QImage logo(300, 120, QImage::Format_RGB32);
+    logo.fill(QColor(0x0b, 0x3d, 0x91));
+    {
+        QPainter p(&logo);
+        p.setPen(Qt::white);
+        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 40, QFont::Bold));
+        p.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("CRV"));
+    }
+    const QString path = QDir(root).filePath(QStringLiteral("logo.jpg"));
+    if (!logo.save(path))
+        qFatal("logo not written");
+    return path;
 }
 
 } // namespace rz::test

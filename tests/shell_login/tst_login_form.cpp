@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
-#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -84,12 +83,7 @@ private slots:
     }
     void init()
     {
-        DestroyDataModules();
-        test::clearShellTables();
-        session::reset();
-        i18n::setLanguage(0);
-        test::removeWorkstationFolder();
-        test::addCompany(QStringLiteral("Clube Recreativo de Velmorad"));
+        test::startFormCase();
         now = 1000000;
         slept.clear();
         auto &t = login::Throttle::instance();
@@ -102,26 +96,6 @@ private slots:
         msgs = std::make_unique<test::ScriptedMessages>();
     }
     void cleanup() { msgs.reset(); }
-
-public:
-    // A logo picture in the folder root.
-    QString writeLogo()
-    {
-        QImage logo(300, 120, QImage::Format_RGB32);
-        logo.fill(QColor(0x0b, 0x3d, 0x91));
-        {
-            QPainter p(&logo);
-            p.setPen(Qt::white);
-            p.setFont(QFont(QStringLiteral("DejaVu Sans"), 40, QFont::Bold));
-            p.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("CRV"));
-        }
-        const QString path = QDir(dbs->folderRoot()).filePath(QStringLiteral("logo.jpg"));
-        if (!logo.save(path))
-            qFatal("logo not written");
-        return path;
-    }
-
-private slots:
 
     void workstationFiles_data()
     {
@@ -478,37 +452,12 @@ private slots:
         QVERIFY(f->Edit_Password->text().isEmpty());   // the supervisor's password does not stay behind
     }
 
-    void companyFormSaves()
-    {
-        CreateDataModules({});
-        std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
-        CompanyScreen f(e.get());
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QCOMPARE(f.Edit_Nome->text(), QStringLiteral("Clube Recreativo de Velmorad"));
-        QCOMPARE(f.Edit_LogoComprim->value(), 150);   // empty sizes start at the lowest
-
-        f.Edit_Nome->setText(QString(60, QLatin1Char('N')));
-        f.Edit_LogoComprim->setValue(300);
-        QCOMPARE(f.ImageEmpr->width(), 300);
-        auto name = [] { return db::scalar(db::general(), QStringLiteral("SELECT NOME FROM EMPRESAS")).toString(); };
-        msgs->script.answers = {false};
-        f.BotGravarClick();
-        QCOMPARE(msgs->script.last(), QStringLiteral("Gravação !!! Confirma ?"));
-        QCOMPARE(name(), QStringLiteral("Clube Recreativo de Velmorad"));   // "No" changes nothing
-        msgs->script.answers = {true};
-        f.BotGravarClick();
-        QCOMPARE(name(), QString(50, QLatin1Char('N')));
-        QCOMPARE(db::scalar(db::general(), QStringLiteral("SELECT LOGOCOMPRIM FROM EMPRESAS")).toInt(), 300);
-        QVERIFY(f.isVisible());   // the form stays open
-    }
-
     // "Localizar Logotipo": the chosen file shows and goes into the row, is not saved, and is
     // dropped when the login form shows the company again; a path longer than the column is
     // refused rather than cut into a name of no file.
     void choosingALogo()
     {
-        const QString logoPath = writeLogo();
+        const QString logoPath = test::writeLogo(dbs->folderRoot());
         auto f = startForm();
         ModalCloser closer;   // none may open
         CompanyScreen form(f->empresas(), f.get());
@@ -587,107 +536,6 @@ private slots:
         typeInto(f->Edit_Password, QStringLiteral("abc"));
         QCOMPARE(f->Edit_Password->text(), QStringLiteral("ABC"));
         QCOMPARE(f->Edit_Password->displayText(), QStringLiteral("###"));
-    }
-
-    // A company box takes no more than its column: nothing typed is cut when it is saved.
-    void companyBoxesTakeWhatTheirColumnsHold()
-    {
-        std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
-        CompanyScreen f(e.get());
-        const struct {
-            QLineEdit *box;
-            const char *column;
-        } boxes[] = {{f.Edit_Nome, "NOME"},           {f.Edit_Morada1, "MORADA1"},     {f.Edit_Morada2, "MORADA2"},
-                     {f.Edit_NomeSocial, "NOME_SOCIAL"}, {f.Edit_CodPostal, "CODPOSTAL"}, {f.Edit_Localidade, "LOCALIDADE"},
-                     {f.Edit_Pais, "PAIS"},           {f.Edit_Nif, "NIF"},             {f.Edit_Telefone, "TELEFONE"},
-                     {f.Edit_Fax, "TELFAX"},          {f.Edit_EMail, "EMAIL"},         {f.Edit_WebPage, "WEBPAGE"},
-                     {f.Edit_PathFotosLogo, "PATHFOTOSLOGO"}};
-        for (const auto &b : boxes) {
-            const int width = company::columnWidth(QLatin1String(b.column));
-            QVERIFY2(width > 0, b.column);
-            QCOMPARE(b.box->maxLength(), width);
-        }
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.Edit_Nome->clear();
-        f.Edit_Nome->setFocus();
-        QTest::keyClicks(f.Edit_Nome, QString(60, QLatin1Char('N')));
-        QCOMPARE(f.Edit_Nome->text().size(), company::columnWidth(QStringLiteral("NOME")));
-    }
-
-    void companyPrintForm()
-    {
-        const QString logoPath = writeLogo();
-        db::exec(db::general(),
-                 QStringLiteral("UPDATE EMPRESAS SET NIF = '501234567', TELEFONE = '+351 213 456 789', "
-                                "TELFAX = '+351 213 456 780', EMAIL = 'secretaria@crvelmorad.pt', "
-                                "WEBPAGE = 'www.crvelmorad.pt', PATHFOTOSLOGO = :P, LOGOCOMPRIM = 340, LOGOLARGURA = 145"),
-                 {{":P", logoPath}});
-        std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
-        e->open();
-        session::EmpNomSessao = QStringLiteral("Clube Recreativo de Velmorad");
-        // The footer in this form's words, per language: "compañía : " and "Paginación : " in Spanish.
-        const QStringList footers[] = {{QStringLiteral("Empresa : Clube Recreativo de Velmorad"), QStringLiteral("Página : 1")},
-                                       {QStringLiteral("Company : Clube Recreativo de Velmorad"), QStringLiteral("Page : 1")},
-                                       {QStringLiteral("compañía : Clube Recreativo de Velmorad"), QStringLiteral("Paginación : 1")}};
-        for (int lingua : {2, 0, 1}) {
-            i18n::setLanguage(lingua);
-            session::LinguaActiva = lingua;
-            CompanyPrint print(*e);
-            const report::Document doc = print.EmpresasRep().layout();
-            QCOMPARE(doc.pageCount(), 1);
-            for (const QString &f : footers[lingua])
-                QVERIFY2(doc.hasText(0, f), qPrintable(doc.texts(0).join(QLatin1Char('|'))));
-            if (lingua == 2)
-                continue;
-            QVERIFY(doc.hasText(0, QStringLiteral("Clube Recreativo de Velmorad")));
-            QVERIFY(doc.hasText(0, QStringLiteral("1200-192")));
-            QVERIFY(doc.hasText(0, QStringLiteral("secretaria@crvelmorad.pt")));
-            QVERIFY(doc.hasText(0, lingua ? QStringLiteral("Identification of the Company")
-                                          : QStringLiteral("Identificação da Empresa")));
-            QVERIFY(doc.hasText(0, lingua ? QStringLiteral("Company name : ") : QStringLiteral("Nome da Empresa : ")));
-            // The logo prints at the size kept with the company: 340 x 145 pixels, below its path
-            // and clear of the texts.
-            QCOMPARE(doc.count(report::PageItem::Image, 0), 1);
-            QRectF logo, path;
-            for (const report::PageItem &it : doc.itemsOf(0))
-                if (it.kind == report::PageItem::Image)
-                    logo = it.rect;
-            path = doc.findText(0, logoPath).value(0).rect;
-            QVERIFY(!path.isNull());
-            QCOMPARE(qRound(logo.width() * 10), qRound(report::pixelsToMm(340) * 10));
-            QCOMPARE(qRound(logo.height() * 10), qRound(report::pixelsToMm(145) * 10));
-            QVERIFY(logo.top() >= path.bottom());
-            if (lingua == 0)
-                QVERIFY(print.EmpresasRep().exportPdf(QDir(QCoreApplication::applicationDirPath())
-                                                                .absoluteFilePath(QStringLiteral("../tfprempresa.pdf"))));
-        }
-        session::EmpNomSessao.clear();
-        i18n::setLanguage(0);
-    }
-
-    // What the office sees of the company form, logo included (build folder, tfempresa_*.png).
-    void screenshotOfCompanyForm()
-    {
-        const QString logoPath = writeLogo();
-        db::exec(db::general(),
-                 QStringLiteral("UPDATE EMPRESAS SET NIF = '501234567', TELEFONE = '+351 213 456 789', "
-                                "EMAIL = 'secretaria@crvelmorad.pt', WEBPAGE = 'www.crvelmorad.pt', "
-                                "NOME_SOCIAL = 'Clube Recreativo de Velmorad, Associação', "
-                                "PATHFOTOSLOGO = :P, LOGOCOMPRIM = 200, LOGOLARGURA = 80"),
-                 {{":P", logoPath}});
-        std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
-        CompanyScreen f(e.get());
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        test::settle();   // pending layout requests
-        QVERIFY(!f.ImageEmpr->pixmap().isNull());
-        QCOMPARE(f.ImageEmpr->size(), QSize(200, 80));
-        const QImage img = f.grab().toImage();
-        const QString shot = QDir(QCoreApplication::applicationDirPath())
-                                 .absoluteFilePath(QStringLiteral("../tfempresa_%1.png").arg(test::backendName()));
-        QVERIFY(img.save(shot));
-        qInfo("company form: %s", qPrintable(QDir::cleanPath(shot)));
     }
 
     void passwordDialog()
@@ -811,7 +659,7 @@ private slots:
     {
         test::addUser(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
         // A logo picture: shown when its file exists.
-        const QString logoPath = writeLogo();
+        const QString logoPath = test::writeLogo(dbs->folderRoot());
         db::exec(db::general(), QStringLiteral("UPDATE EMPRESAS SET PATHFOTOSLOGO = :P"), {{":P", logoPath}});
         auto f = startForm();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
