@@ -110,6 +110,17 @@ inline QStringList folderEntries()
     return QDir(shell::backup::backupFolder()).entryList(QDir::Files, QDir::Name);
 }
 
+// A backup case starts here: no backups, two members, one user.
+inline void startBackupCase()
+{
+    QDir(shell::backup::backupFolder()).removeRecursively();
+    db::exec(db::club(), QStringLiteral("DELETE FROM CLB_SOCIOS"));
+    db::exec(db::general(), QStringLiteral("DELETE FROM UTILIZADORES"));
+    addMember(1);
+    addMember(2);
+    addUser(QStringLiteral("ANA"));
+}
+
 // The databases of a backup test; on PostgreSQL the dump tool is the server's own.
 inline std::unique_ptr<test::TestDatabases> backupDatabases()
 {
