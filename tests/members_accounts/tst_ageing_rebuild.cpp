@@ -27,6 +27,7 @@
 #include "platform/core/retry.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
+#include "tests/members_accounts/accounts_fixture.h"
 #include "tests/members_accounts/ageing_rebuild_fixture.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/test_classes.h"
@@ -37,6 +38,7 @@ using namespace rz;
 using namespace rz::members::accounts;
 
 using namespace ageing_rebuild;
+using accounts_fixture::kToday;
 
 class TstAgeingRebuild : public QObject {
     Q_OBJECT
