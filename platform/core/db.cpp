@@ -512,9 +512,11 @@ LocalSetting::LocalSetting(const QSqlDatabase &db, const QString &name, const QS
 {
     if (backend(db_) != Backend::PostgreSQL)
         return;
-    const Params which = {{QStringLiteral(":WNOME"), name_}};
-    before_ = scalar(db_, QStringLiteral("SELECT current_setting(:WNOME)"), which).toString();
-    scalar(db_, QStringLiteral("SELECT set_config(:WNOME, :WVALOR, true)"), {{QStringLiteral(":WNOME"), name_}, {QStringLiteral(":WVALOR"), value}});
+    // Under a statement watch the screen keeps its turns while the server answers (a server held
+    // up by its disk answers even these late), and a stop breaks them off as any statement.
+    const QVector<QVariantList> was = rows(db_, QStringLiteral("SELECT current_setting(:WNOME)"), {{QStringLiteral(":WNOME"), name_}});
+    rows(db_, QStringLiteral("SELECT set_config(:WNOME, :WVALOR, true)"), {{QStringLiteral(":WNOME"), name_}, {QStringLiteral(":WVALOR"), value}});
+    before_ = was.value(0).value(0).toString();
 }
 
 LocalSetting::~LocalSetting()
@@ -522,9 +524,11 @@ LocalSetting::~LocalSetting()
     if (before_.isEmpty())
         return;
     try {
-        scalar(db_, QStringLiteral("SELECT set_config(:WNOME, :WVALOR, true)"), {{QStringLiteral(":WNOME"), name_}, {QStringLiteral(":WVALOR"), before_}});
-    } catch (const DbError &) {
-        // The transaction failed meanwhile: its end puts the setting back.
+        rows(db_, QStringLiteral("SELECT set_config(:WNOME, :WVALOR, true)"), {{QStringLiteral(":WNOME"), name_}, {QStringLiteral(":WVALOR"), before_}});
+    } catch (...) {
+        // The transaction failed or was stopped meanwhile: its end puts the setting back, and the
+        // caller's next statement or commit meets the failure (a stop's included) where it is
+        // taken.
     }
 }
 
