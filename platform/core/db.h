@@ -157,7 +157,8 @@ private:
 };
 
 // PostgreSQL: a server setting of the planner changed while the object lives, inside a
-// transaction (or a read snapshot), whose own setting comes back at its end. SQLite: nothing.
+// transaction (or a read snapshot), whose own setting comes back at its end; its statements are
+// watched where a StatementWatch lives on the connection. SQLite: nothing.
 class LocalSetting {
 public:
     LocalSetting(const QSqlDatabase &db, const QString &name, const QString &value);
