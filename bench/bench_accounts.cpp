@@ -48,10 +48,15 @@ int main(int argc, char **argv)
     // only the receipts; RZ_BENCH_ONLY=totals: only the totals-per-member screen; RZ_BENCH_ONLY=update:
     // only the rebuild of every member (its next days beside the plain statements, RZ_BENCH_RUNS
     // pairs, 3 by default) and its screen; RZ_BENCH_ONLY=rebuild: the rebuild alone, no screen; RZ_BENCH_ONLY=launch: only the dues launch;
-    // RZ_BENCH_ONLY=statements: only the statements screen.
+    // RZ_BENCH_ONLY=statements: only the statements screen; RZ_BENCH_ONLY=map: only the ageing map
+    // (laid out, its screen, where its "Imprimir" spends its time).
     const QString only = qEnvironmentVariable("RZ_BENCH_ONLY");
     if (only == QLatin1String("launch")) {
         bench::accounts::benchLaunch(club);
+        return bench::finish();
+    }
+    if (only == QLatin1String("map")) {
+        bench::accounts::benchAgeingMap(club);
         return bench::finish();
     }
     if (only == QLatin1String("statements")) {

@@ -9,8 +9,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <sys/resource.h>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +29,7 @@
 #include "members/accounts/screens/ageing/ageing_reports_screens.h"
 #include "members/accounts/screens/reports/member_statement_forms.h"
 #include "members/accounts/screens/reports/member_statements.h"
+#include "platform/core/apart.h"
 #include "platform/core/db.h"
 #include "platform/report/report.h"
 #include "screens.h"
@@ -342,6 +346,31 @@ ScreenRun mapScreen(int stopAfterMs)
     return r;
 }
 
+// "Imprimir" pressed again on one open screen, whose worker and connection stay between its runs:
+// each press's time and longest freeze; the best of the presses after the first.
+ScreenRun mapScreenPressedAgain(int presses)
+{
+    test::ScriptedMessages msgs;
+    ScreenRun best;
+    double longest = 0;
+    MemberAgeingMapScreen s;
+    s.show();
+    (void)QTest::qWaitForWindowExposed(&s);
+    QCoreApplication::processEvents();
+    for (int press = 0; press < presses; ++press) {
+        ScreenRun r;
+        ageingPreviewAnswer = [&r](report::Report &) { r.shown = true; };
+        timePrint(s, -1, r);
+        ageingPreviewAnswer = nullptr;
+        std::printf("  ageing map screen, press %d on one screen: %.0f ms, longest freeze %.0f ms\n", press + 1, r.ms, r.freezeMs);
+        if (press == 1 || (press > 1 && r.ms < best.ms))
+            best = r;
+        longest = std::max(longest, r.freezeMs);
+    }
+    best.freezeMs = longest;
+    return best;
+}
+
 void benchMapScreen()
 {
     ScreenRun best;
@@ -352,17 +381,82 @@ void benchMapScreen()
             best = r;
         longest = std::max(longest, r.freezeMs);
     }
+    const ScreenRun again = mapScreenPressedAgain(3);
+    longest = std::max(longest, again.freezeMs);
     const ScreenRun stopped = mapScreen(int(best.ms * 0.4));
     if (!best.shown) {
         std::printf("ageing map screen: nothing shown  MISSED\n");
         ++bench::missed;
     }
-    std::printf("ageing map screen, \"Imprimir\" to the preview: %.0f ms\n", best.ms);
+    std::printf("ageing map screen, \"Imprimir\" to the preview: %.0f ms; pressed again on the same screen: %.0f ms\n", best.ms, again.ms);
     bench::atMost(QStringLiteral("ageing map screen: longest freeze"), longest, "ms", 200);
     if (stopped.stopToUsableMs >= 0 && !stopped.shown) {
         bench::atMost(QStringLiteral("ageing map screen: longest freeze with \"Parar\""), stopped.freezeMs, "ms", 200);
         bench::atMost(QStringLiteral("ageing map screen: \"Parar\" to the screen usable"), stopped.stopToUsableMs, "ms", 1000);
     }
+}
+
+// Where "Imprimir"'s time goes, each piece timed alone in rounds (five, in the same order, so that
+// each meets the cache state the one before left), with the minor page faults of the process meanwhile:
+// the read on the screen's own connection (as it ran before it moved to a worker), a worker started
+// and ended with nothing to do, a worker that opens the club's connection (its set-up) and closes
+// it, the read on a new worker (its own connection opened, read, closed), the read on a worker kept
+// from round to round (its connection and the pages it mapped kept), and the report made from the
+// lines read. Each piece: its shortest and its median time.
+void mapPieces(int year)
+{
+    const AgeingMap map(kAllMembersFirst, kAllMembersLast, year, false);
+    const QString alias = db::club().connectionName();
+    const auto turn = [] {
+        QCoreApplication::processEvents();
+        return false;
+    };
+    struct Piece {
+        const char *name;
+        std::function<void()> run;
+        std::vector<double> ms, faults;
+    };
+    Apart kept;
+    MapData data;
+    std::vector<Piece> pieces;
+    pieces.push_back({"read on the screen's connection", [&] { map.read(db::club()); }, {}, {}});
+    pieces.push_back({"a worker started and ended", [&] {
+                          runOnceApart([&](Apart &w) { w.run([](const std::atomic_bool &) {}, turn); }, turn);
+                      }, {}, {}});
+    pieces.push_back({"a worker's connection opened and closed", [&] {
+                          runOnceApart([&](Apart &w) { w.run([&](const std::atomic_bool &) { db::Connections::get(alias); }, turn); }, turn);
+                      }, {}, {}});
+    pieces.push_back({"read on a new worker", [&] { map.read(db::club(), [] { return false; }); }, {}, {}});
+    pieces.push_back({"read on a kept worker", [&] {
+                          readApart(kept, alias, [&](const QSqlDatabase &c) { data = map.read(c); }, turn);
+                      }, {}, {}});
+    pieces.push_back({"report made from the lines", [&] { ageingMapReport(map, data, false); }, {}, {}});
+    const auto minorFaults = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return double(u.ru_minflt);
+    };
+    for (int round = 0; round < 5; ++round)
+        for (Piece &p : pieces) {
+            const double f = minorFaults();
+            QElapsedTimer t;
+            t.start();
+            p.run();
+            p.ms.push_back(ms(t));
+            p.faults.push_back(minorFaults() - f);
+        }
+    QElapsedTimer t;
+    t.start();
+    kept.finish(turn);
+    const double closed = ms(t);
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("  ageing map \"Imprimir\", its pieces (5 rounds: shortest, median ms; median minor faults):\n");
+    for (const Piece &p : pieces)
+        std::printf("    %-44s %7.1f %7.1f  %8.0f\n", p.name, *std::min_element(p.ms.begin(), p.ms.end()), median(p.ms), median(p.faults));
+    std::printf("    %-44s %7.1f\n", "the kept worker's connection closed, its end", closed);
 }
 
 // "Imprimir" on the statements screen with its defaults (every member), `accounting` the
@@ -425,6 +519,45 @@ void benchStatements()
 {
     allowScreens();
     benchStatementsScreen();
+}
+
+// The map read as "Imprimir" reads it (on a worker) against the grouped statement that sums the same
+// columns set-based, line by line and in order, by number and by name: a difference is a MISSED.
+void mapEqualsGrouped(int year)
+{
+    for (const bool byName : {false, true}) {
+        const AgeingMap map(kAllMembersFirst, kAllMembersLast, year, byName);
+        Apart worker;
+        const MapData data = map.read(db::club(), [] { return false; }, worker);
+        worker.letGo();
+        QSqlQuery q = db::exec(db::club(), map.groupedSql(), map.params());
+        qsizetype i = 0;
+        bool same = true;
+        for (; q.next() && same; ++i) {
+            same = i < data.lines.size() && data.lines.at(i).codigo == q.value(0).toInt() && data.lines.at(i).nome == q.value(1).toString();
+            for (int c = 0; same && c < kMapColumns; ++c)
+                same = qAbs(data.lines.at(i).values[c].toDouble() - q.value(2 + c).toDouble()) < 0.00005;
+        }
+        same = same && i == data.lines.size();
+        std::printf("ageing map read (%s) equals the grouped statement, %lld lines: %s\n", byName ? "by name" : "by number",
+                    static_cast<long long>(data.lines.size()), same ? "yes" : "no  MISSED");
+        if (!same)
+            ++bench::missed;
+    }
+}
+
+void benchAgeingMap(const Club &club)
+{
+    const int year = club.today.isValid() ? club.today.year() : QDate::currentDate().year();
+    allowScreens();
+    const QSqlDatabase db = db::club();
+    int pages = 0;
+    const double mapPrint = bestMs(3, [&] { mapPrintMs(year, &pages); });
+    bench::atMost(QStringLiteral("ageing map laid out for printing, %1 pages (ms)").arg(pages), mapPrint, "ms", 2000,
+                  bestMs(3, [&] { rawMapMs(db, year); }));
+    benchMapScreen();
+    mapPieces(year);
+    mapEqualsGrouped(year);
 }
 
 void benchAgeingReports(const Club &club)

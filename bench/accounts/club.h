@@ -32,6 +32,7 @@ void benchReceipts(const Club &club);       // closing a receipt, opening a memb
 void benchAccountReports(rz::test::TestDatabases &dbs, const Club &club); // full ageing rebuild, statement, consultation
 void benchMemberTotals();                     // the totals-per-member screen
 void benchAgeingReports(const Club &club);  // ageing analysis and map, value movements
+void benchAgeingMap(const Club &club);      // the ageing map alone: laid out, its screen, its pieces
 void benchStatements();                     // the statements screen alone
 void benchAgeingUpdate(const Club &club);   // the rebuild of every member, the next day, alone
 // `runs` next days of the rebuild of every member on the club as it stands (its first run made),

@@ -170,11 +170,21 @@ QThreadPool &letGoPool()
     return pool;
 }
 
+void runKeptApart(Apart &worker, const std::function<void(Apart &worker)> &start)
+{
+    try {
+        start(worker);
+    } catch (...) {
+        worker.letGo();
+        throw;
+    }
+}
+
 void runOnceApart(const std::function<void(Apart &worker)> &start, const std::function<bool()> &turn)
 {
     Apart worker;
+    runKeptApart(worker, start);
     try {
-        start(worker);
         worker.finish(turn);
     } catch (...) {
         worker.letGo();

@@ -367,7 +367,8 @@ private slots:
 
     // The printed map (its documents summed member by member) equals the screen's grouped
     // statement over a generated club: every kind, open and settled, due in every year around
-    // the map's, without a due date, names out of number order, a range, by number and by name.
+    // the map's, without a due date, names out of number order, documents of numbers with no
+    // member's record (no line), a range, by number and by name.
     void mapEqualsGroupedStatement()
     {
         QRandomGenerator rnd(20241);
@@ -375,7 +376,8 @@ private slots:
         const QStringList names = {"Rui", "Ana", "Zé", "Eva", "Luís", "Bia"};
         int docnro = 0;
         for (int m = 1; m <= 24; ++m) {
-            putMember(m, names.at(m % names.size()) + QStringLiteral(" %1").arg(37 - m));
+            if (m % 11 != 0)
+                putMember(m, names.at(m % names.size()) + QStringLiteral(" %1").arg(37 - m));
             for (int d = rnd.bounded(5); d > 0; --d) {
                 const QString kind = kinds.at(rnd.bounded(kinds.size()));
                 const QDate due(2018 + rnd.bounded(9), 1 + rnd.bounded(12), 1 + rnd.bounded(28));
@@ -385,6 +387,7 @@ private slots:
                     run("UPDATE CLB_CLICOBMAS SET DATVENC = NULL WHERE DOCNRO = :N", {{":N", docnro}});
             }
         }
+        QVERIFY(val("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO IN (11, 22) AND TOTPAG = 'N'").toInt() > 0);
         for (const auto &[first, last, byName] : {std::tuple{1, 999999999, false}, {1, 999999999, true}, {5, 17, false}}) {
             const AgeingMap map(first, last, 2024, byName);
             const MapData data = map.read(club());
@@ -453,6 +456,60 @@ private slots:
         rz::waitLeftApart();
         QCOMPARE(QSqlDatabase::connectionNames(), connections);
         QVERIFY(sameMap(map.read(club(), [] { return false; }), whole));
+    }
+
+    // The screen's reads on a worker it keeps: each reads the map as it is then (a document added
+    // meanwhile by another workstation's save too) on the one connection the worker opened; "Parar"
+    // while a read waits for the database (PostgreSQL: the documents locked elsewhere; SQLite: at
+    // the first question) gives the read up and lets the worker go with its connection, and the next
+    // read on the same Apart reads the whole map on a new one; let go, it leaves no connection behind.
+    void mapReadOnKeptWorker()
+    {
+        putMember(1, QStringLiteral("Rui"));
+        putMember(2, QStringLiteral("Ana"));
+        putDocument(1, Q, 1, QDate(2023, 2, 1), 10.0, QDate(2023, 3, 1));
+        putDocument(2, J, 2, QDate(2024, 2, 1), 5.0, QDate(2024, 3, 1));
+        const AgeingMap map(1, 999999999, 2024, true);
+        const bool pg = db::backend(club()) == db::Backend::PostgreSQL;
+        const auto never = [] { return false; };
+        const QStringList before = QSqlDatabase::connectionNames();
+        Apart worker;
+        QVERIFY(sameMap(map.read(club(), never, worker), map.read(club())));
+        const QStringList kept = QSqlDatabase::connectionNames();
+        QCOMPARE(kept.size(), before.size() + 1);
+        {
+            test::OtherConnection other(QStringLiteral("saver"));
+            QVERIFY(QSqlQuery(other.db()).exec(QStringLiteral("UPDATE CLB_CLICOBMAS SET SVALAPAGAR = 4 WHERE DOCNRO = 1")));
+        }
+        putDocument(1, Q, 3, QDate(2024, 2, 1), 7.0, QDate(2024, 3, 1));
+        const MapData changed = map.read(club());
+        QCOMPARE(changed.totals.value(MapColumn::Total).toDouble(), 16.0);
+        QVERIFY(sameMap(map.read(club(), never, worker), changed));
+        QCOMPARE(QSqlDatabase::connectionNames(), kept);
+        bool stopped = false;
+        {
+            test::OtherConnection other(QStringLiteral("locker"));
+            db::Transaction tx(other);
+            if (pg)
+                QVERIFY(QSqlQuery(other.db()).exec(QStringLiteral("LOCK TABLE CLB_CLICOBMAS IN ACCESS EXCLUSIVE MODE")));
+            QElapsedTimer t;
+            t.start();
+            try {
+                map.read(club(), [&t, pg] { return !pg || t.elapsed() > 300; }, worker);
+            } catch (const Stopped &) {
+                stopped = true;
+            }
+            QVERIFY(t.elapsed() < 3000);
+            tx.commit();
+        }
+        QVERIFY(stopped);
+        rz::waitLeftApart();
+        QCOMPARE(QSqlDatabase::connectionNames(), before);
+        QVERIFY(sameMap(map.read(club(), never, worker), changed));
+        QCOMPARE(QSqlDatabase::connectionNames().size(), kept.size());
+        worker.letGo();
+        rz::waitLeftApart();
+        QCOMPARE(QSqlDatabase::connectionNames(), before);
     }
 
     // Opening, collected, cancelled and closing balances of the value movements map.

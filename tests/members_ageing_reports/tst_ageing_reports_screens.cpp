@@ -23,6 +23,7 @@
 #include "members/accounts/screens/ageing/ageing_reports_print.h"
 #include "members/accounts/screens/ageing/ageing_reports_screens.h"
 #include "members/tables/screens/table_forms.h"
+#include "platform/core/apart.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
@@ -184,6 +185,40 @@ private slots:
         QCOMPARE(s.members()->rowCount(), 1);
         typeAndLeave(s.socio2(), "0");
         QCOMPARE(msgs->script.last(), QStringLiteral("Digite de [1...999999999]"));
+    }
+
+    // "Imprimir" reads on a worker the screen keeps while it is open (its connection stays between
+    // runs); "Parar" gives the screen back with nothing shown and the next "Imprimir" prints the same
+    // map, and closing the screen ends the worker and its connection.
+    void ageingMapReaderEndsWithScreen()
+    {
+        putMember(1, "Ana Silva");
+        putDocument(1, kQuota, 1, QDate(2023, 1, 1), 10.0, QDate(2023, 12, 31));
+        grant("C/Correntes", "Mapa de Saldos por Idades");
+        const QStringList before = QSqlDatabase::connectionNames();
+        MemberAgeingMapScreen s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        s.print();
+        QCOMPARE(previews.size(), size_t(1));
+        const QStringList kept = QSqlDatabase::connectionNames();
+        QCOMPARE(kept.size(), before.size() + 1);
+        {
+            test::GaugeUnderTest gauge;
+            gauge.pressStopAtFirstTurn(s.objectName());
+            s.print();
+            QVERIFY(gauge.pressed);
+            QCOMPARE(previews.size(), size_t(1));
+            QVERIFY(!ui::Batch::running(s.objectName()));
+        }
+        s.print();
+        QCOMPARE(previews.size(), size_t(2));
+        QVERIFY(previews[1].hasText(0, "Ana Silva"));
+        QCOMPARE(previews[1].texts(0), previews[0].texts(0));
+        QCOMPARE(QSqlDatabase::connectionNames().size(), kept.size());
+        s.close();
+        rz::waitLeftApart();
+        QCOMPARE(QSqlDatabase::connectionNames(), before);
     }
 
     void ageingMapWithoutPrintGrant()

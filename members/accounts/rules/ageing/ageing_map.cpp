@@ -1,9 +1,10 @@
 #include "ageing_map.h"
 
-#include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/core/apart.h"
 #include "platform/core/money.h"
@@ -174,6 +175,44 @@ void addDocument(MapLine &l, const QString &kind, int due, int year, const Money
         add(MapColumn::Pen);
 }
 
+// Puts `lines` in the order `order` gives (the place of each line in the map's order; a line it does
+// not name is dropped), moving each line once, where it is.
+void inMapOrder(QVector<MapLine> &lines, QVector<qsizetype> &order)
+{
+    // The lines not named first go, the places moving with those that stay.
+    std::vector<bool> named(size_t(lines.size()), false);
+    for (const qsizetype at : std::as_const(order))
+        named[size_t(at)] = true;
+    std::vector<qsizetype> kept(size_t(lines.size()), -1);
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!named[size_t(i)])
+            continue;
+        kept[size_t(i)] = n;
+        if (n != i)
+            lines[n] = std::move(lines[i]);
+        ++n;
+    }
+    lines.resize(n);
+    for (qsizetype &at : order)
+        at = kept[size_t(at)];
+    // Then each cycle of the order is followed once: the line at place k comes from order[k].
+    std::vector<bool> placed(size_t(n), false);
+    for (qsizetype k = 0; k < n; ++k) {
+        if (placed[size_t(k)] || order[k] == k)
+            continue;
+        MapLine first = std::move(lines[k]);
+        qsizetype j = k;
+        while (order[j] != k) {
+            lines[j] = std::move(lines[order[j]]);
+            placed[size_t(j)] = true;
+            j = order[j];
+        }
+        lines[j] = std::move(first);
+        placed[size_t(j)] = true;
+    }
+}
+
 } // namespace
 
 MapData AgeingMap::readGrouped(const QSqlDatabase &db) const
@@ -194,45 +233,55 @@ MapData AgeingMap::readGrouped(const QSqlDatabase &db) const
     return finish(std::move(data));
 }
 
-// SQLite: the open documents of the range are read once (through the index of the open documents
-// by member), each summed here into its member's columns (the grouped statement, testing every
-// column's kind and years on every document, costs several times the read there); the members'
-// names are then read in the map's order and the members with open documents kept. PostgreSQL
-// sums them in the grouped statement faster than it hands every document over.
+// SQLite: the open documents of the range are read once in member order (through the index of the
+// open documents by member, which gives that order unsorted), each summed here into its member's
+// line as it comes (the grouped statement, testing every column's kind and years on every document,
+// costs several times the read there); the members' names are then read in the map's order, given
+// to their lines, and the lines put in that order where they are. Each line is made once, in one
+// block: a read on a worker thread takes its memory fresh from the system, and copies of 50,000
+// lines cost it thousands of page faults more. PostgreSQL sums them in the grouped statement faster
+// than it hands every document over.
 MapData AgeingMap::read(const QSqlDatabase &db) const
 {
     if (db::backend(db) == db::Backend::PostgreSQL)
         return readGrouped(db);
     const db::Params range{{QStringLiteral(":WSOCIONRO1"), first_}, {QStringLiteral(":WSOCIONRO2"), last_}};
-    QHash<int, MapLine> byMember;
+    QVector<MapLine> lines;   // in member number order
     {
         QSqlQuery q = db::exec(db, QStringLiteral("SELECT M.SOCIONRO, M.TIPDOC, M.DATVENC, M.SVALAPAGAR FROM CLB_CLICOBMAS M "
-                                                  "WHERE M.TOTPAG = 'N' AND M.SOCIONRO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2"),
+                                                  "WHERE M.TOTPAG = 'N' AND M.SOCIONRO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 "
+                                                  "ORDER BY M.SOCIONRO"),
                                range);
-        MapLine *line = nullptr;
         while (q.next()) {
             const int socio = q.value(0).toInt();
-            if (!line || line->codigo != socio) {
-                line = &byMember[socio];
-                line->codigo = socio;
+            if (lines.isEmpty() || lines.constLast().codigo != socio) {
+                lines.emplace_back();
+                lines.last().codigo = socio;
             }
-            addDocument(*line, q.value(1).toString(), dueYear(q.value(2)), year_,
+            addDocument(lines.last(), q.value(1).toString(), dueYear(q.value(2)), year_,
                         q.value(3).isNull() ? Money4() : db::money4(q.value(3)));
         }
     }
-    MapData data;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 "
-                                              "ORDER BY ") + (byName_ ? QStringLiteral("NOMESOCIO, CODIGO") : QStringLiteral("CODIGO")),
-                           range);
-    while (q.next()) {
-        const auto found = byMember.constFind(q.value(0).toInt());
-        if (found == byMember.constEnd())
-            continue;
-        MapLine l = *found;
-        l.nome = q.value(1).toString();
-        data.lines.append(l);
+    // The lines' places in the map's order (a member's documents without his record print no line).
+    QVector<qsizetype> order;
+    order.reserve(lines.size());
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 "
+                                                  "ORDER BY ") + (byName_ ? QStringLiteral("NOMESOCIO, CODIGO") : QStringLiteral("CODIGO")),
+                               range);
+        const auto byNumber = [](const MapLine &l, int codigo) { return l.codigo < codigo; };
+        while (q.next()) {
+            const int codigo = q.value(0).toInt();
+            const auto at = std::lower_bound(lines.begin(), lines.end(), codigo, byNumber);
+            if (at == lines.end() || at->codigo != codigo)
+                continue;
+            at->nome = q.value(1).toString();
+            order.append(at - lines.begin());
+        }
     }
-    q.finish();
+    MapData data;
+    data.lines = std::move(lines);
+    inMapOrder(data.lines, order);
     return finish(std::move(data));
 }
 
@@ -240,18 +289,29 @@ MapData AgeingMap::read(const QSqlDatabase &db, const StopAsked &stop) const
 {
     if (!stop || !db::isProgramDatabase(db.connectionName()))
         return read(db);
-    // Every member's open documents take a second and more on a busy machine, the most of it
-    // waiting for the database: the screen keeps its turns and its "Parar". A stop gives the
-    // screen back at once (PostgreSQL's grouped statement, not broken off, ends on the worker).
-    const auto turn = [&stop] { return stopAsked(stop); };
+    MapData data;
+    runOnceApart([&](Apart &worker) { data = readOn(worker, db, stop); }, [&stop] { return stopAsked(stop); });
+    return data;
+}
+
+MapData AgeingMap::read(const QSqlDatabase &db, const StopAsked &stop, Apart &worker) const
+{
+    if (!stop || !db::isProgramDatabase(db.connectionName()))
+        return read(db);
+    MapData data;
+    runKeptApart(worker, [&](Apart &w) { data = readOn(w, db, stop); });
+    return data;
+}
+
+// Every member's open documents take a second and more on a busy machine, the most of it waiting
+// for the database: the screen keeps its turns and its "Parar". A stop gives the screen back at
+// once (PostgreSQL's grouped statement, not broken off, ends on the worker).
+MapData AgeingMap::readOn(Apart &worker, const QSqlDatabase &db, const StopAsked &stop) const
+{
     const auto data = std::make_shared<MapData>();
-    runOnceApart(
-        [&](Apart &worker) {
-            readApart(
-                worker, db.connectionName(), [map = *this, data](const QSqlDatabase &c) { *data = map.read(c); }, turn,
-                [data] { *data = MapData(); }, true);
-        },
-        turn);
+    readApart(
+        worker, db.connectionName(), [map = *this, data](const QSqlDatabase &c) { *data = map.read(c); },
+        [&stop] { return stopAsked(stop); }, [data] { *data = MapData(); }, true);
     return std::move(*data);
 }
 

@@ -15,6 +15,10 @@
 #include "platform/core/money.h"
 #include "platform/core/progress.h"
 
+namespace rz {
+class Apart;
+}
+
 namespace rz::members::accounts {
 
 // The twelve value columns, in the order of the map.
@@ -76,6 +80,9 @@ public:
     // own to the same database, while the screen's loop turns, `stop` asked meanwhile (a stop
     // throws Stopped at once; the worker ends the read on its own). Without `stop` it is read().
     MapData read(const QSqlDatabase &db, const StopAsked &stop) const;
+    // The same on `worker`, which the caller keeps for its later reads (a screen, while it is open:
+    // rz::runKeptApart); a stop or a failure lets it go, and the next read starts another.
+    MapData read(const QSqlDatabase &db, const StopAsked &stop, Apart &worker) const;
     QVector<MapLine> members(const QSqlDatabase &db) const { return read(db).lines; }
     MapLine totals(const QSqlDatabase &db) const { return read(db).totals; }
     MapCounts counts(const QSqlDatabase &db) const { return read(db).counts; }
@@ -87,6 +94,7 @@ private:
     QString resultColumnsSql(bool withCounts) const;
     QString selectSql(bool withCounts) const;
     MapData readGrouped(const QSqlDatabase &db) const;
+    MapData readOn(Apart &worker, const QSqlDatabase &db, const StopAsked &stop) const;
     static MapData finish(MapData data);
     int first_, last_, year_;
     bool byName_;

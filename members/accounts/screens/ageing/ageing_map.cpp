@@ -129,6 +129,18 @@ void MemberAgeingMapScreen::rebuild()
     });
 }
 
+MemberAgeingMapScreen::~MemberAgeingMapScreen()
+{
+    reader_.letGo();
+}
+
+void MemberAgeingMapScreen::closeDatasets()
+{
+    // The map's worker closes its connection and ends on its own: the screen does not wait for it.
+    reader_.letGo();
+    MemberRangeScreen::closeDatasets();
+}
+
 void MemberAgeingMapScreen::print()
 {
     const AgeingMap map(first_, last_, session::DataTrabalho.year(), alfa_->isChecked());
@@ -142,7 +154,7 @@ void MemberAgeingMapScreen::print()
         batch.allowStop();
         batch.status(tr("A ler os saldos dos sócios ..."));
         try {
-            data = map.read(db::club(), batch.stopQuestion());
+            data = map.read(db::club(), batch.stopQuestion(), reader_);
         } catch (const db::DbError &e) {
             error = e.message;
         } catch (const Stopped &) {

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include "platform/core/apart.h"
 #include "platform/core/dataset.h"
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/screen.h"
@@ -49,6 +50,8 @@ public:
     // Its key in the menu and the rights.
     static constexpr const char *formCode = forms::memberAgeingMap;
     explicit MemberAgeingMapScreen(QWidget *parent = nullptr);
+    // The map's worker, if any, ends on its own.
+    ~MemberAgeingMapScreen() override;
     QRadioButton *alfabetica() const { return alfa_; }
     void print();
 
@@ -56,12 +59,16 @@ protected:
     void readGrants() override;
     void openDatasets() override;
     void reactivated() override;
+    void closeDatasets() override;
 
 private:
     void rebuild();
     QString check1();
     QString check2();
     QRadioButton *num_, *alfa_;
+    // The map's reads, on a worker kept while the screen is open: a second "Imprimir" opens no
+    // connection and reads warm.
+    Apart reader_;
 };
 
 // "Movimentação de Valores com Sócios": the year, then the map's preview.
