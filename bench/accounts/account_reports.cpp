@@ -1,6 +1,7 @@
 // The ageing rebuild of every member (the next day's, as the office runs it daily), one member's
 // statements and the totals-per-member screen, each beside the plain SQL that does the same work.
 #include <QElapsedTimer>
+#include <QRadioButton>
 #include <QStringList>
 #include <algorithm>
 #include <QSqlQuery>
@@ -233,12 +234,35 @@ void benchMemberTotals()
     // The totals-per-member screen: it computes the totals when it opens and shows the list.
     const QSqlDatabase db = db::club();
     allowScreens();
-    double totals = -1, longest = 0;
+    double totals = -1, longest = 0, reorder = 0, reorderFreeze = 0;
+    // On the open screen each of the six orders is picked once (the one shown at the opening
+    // last), as the user clicks its radio button: the list's first page read again in that order.
+    const auto orders = [&](MemberAccountTotalsScreen &s) {
+        for (const char *name : {"RadNome", "RadRespTot", "Rad12M", "Rad6M", "Rad3M", "RadValAtraso"}) {
+            auto *radio = s.findChild<QRadioButton *>(QLatin1String(name));
+            if (!radio)
+                continue;
+            bench::FreezeGauge freeze;
+            freeze.start();
+            QElapsedTimer t;
+            t.start();
+            radio->click();
+            QCoreApplication::processEvents();
+            const double m = t.nsecsElapsed() / 1e6;
+            const double f = freeze.stop();
+            std::printf("    order %s: %.0f ms, longest freeze %.0f ms\n", name, m, f);
+            reorder = std::max(reorder, m);
+            reorderFreeze = std::max(reorderFreeze, f);
+        }
+    };
     for (int run = 0; run < 3; ++run) {
         bench::FreezeGauge freeze;
         freeze.start();
-        const double m = openScreenMs<MemberAccountTotalsScreen>();
-        const double f = freeze.stop();
+        double f = 0;
+        const double m = openScreenMs<MemberAccountTotalsScreen>([&](MemberAccountTotalsScreen &s) {
+            f = freeze.stop();
+            orders(s);
+        });
         std::printf("  totals-per-member screen: a run %.0f ms, longest freeze %.0f ms\n", m, f);
         totals = totals < 0 ? m : std::min(totals, m);
         longest = std::max(longest, f);
@@ -263,6 +287,8 @@ void benchMemberTotals()
     bench::atMost(QStringLiteral("totals-per-member screen open (%1 members listed)").arg(listed), totals / 1000.0, "s", 2,
                   totalsRaw / 1000.0, QStringLiteral("plain INSERT ... SELECTs"));
     bench::atMost(QStringLiteral("totals-per-member screen open: longest freeze"), longest, "ms", 200);
+    bench::atMost(QStringLiteral("totals-per-member screen, an order picked: longest"), reorder, "ms", 200);
+    bench::atMost(QStringLiteral("totals-per-member screen, an order picked: longest freeze"), reorderFreeze, "ms", 200);
 }
 
 } // namespace bench::accounts

@@ -8,6 +8,7 @@
 
 #include "fixture.h"
 #include "members/accounts/rules/ageing/totals.h"
+#include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/test_classes.h"
@@ -281,6 +282,73 @@ private slots:
         QCOMPARE(gotDates, wantDates);
         QCOMPARE(gotTotals, wantTotals);
         QVERIFY(apart.valtot == here.valtot && apart.valorAtraso == here.valorAtraso);
+    }
+
+    // The list read a page at a time, as the screen reads it (the opening's order walks its index),
+    // holds the rows of the whole statement in its order, in each of the six orders, with most
+    // amounts, names and delays tied. A second user's run leaves the first one's rows and order
+    // as they were; on PostgreSQL the screen's run leaves the work table counted for the planner.
+    void listPagesInEveryOrder()
+    {
+        const QDate today = QDate::currentDate();
+        {
+            db::Transaction tx(club());
+            for (int i = 1; i <= 700; ++i) {
+                member(i, QStringLiteral("Sócio %1").arg(i % 40));
+                doc({i, "Quota", i, today, today.addDays(i % 3 == 0 ? 10 : -10), double(10 * (1 + i % 4))});
+                if (i % 5 == 0) {
+                    doc({i, "Quota", 1000 + i, today.addYears(-1), QDate(2024, 3, 1), 10, "D", "S", 0});
+                    line(i, "Quota", 1000 + i, 1, 10, QDate(2024, 3, 1).addDays(i % 7), 1, QDate(2024, 3, 1));
+                }
+            }
+            tx.commit();
+        }
+        const auto turn = [] { return false; };
+        const auto listed = [](TotalsOrder o, const QString &util) {
+            Dataset ds(db::Club);
+            ds.setRowKey({QStringLiteral("UTIL"), QStringLiteral("SOCIONRO")});
+            ds.setSql(memberTotalsSql(o));
+            ds.setParam(QStringLiteral(":WUTIL"), util);
+            ds.open();
+            while (ds.canFetchMore())
+                ds.fetchMore(256);
+            QStringList rows;
+            for (int r = 0; r < ds.rowCount(); ++r)
+                rows << QStringLiteral("%1 %2 %3").arg(ds.value(r, QStringLiteral("SOCIONRO")).toInt()).arg(ds.value(r, QStringLiteral("VALOR_ATRASO")).toDouble())
+                            .arg(ds.value(r, QStringLiteral("ATZ12")).toDouble());
+            return rows;
+        };
+        const auto whole = [](TotalsOrder o, const QString &util) {
+            QSqlQuery q = db::exec(club(), memberTotalsSql(o), {{":WUTIL", util}});
+            QStringList rows;
+            while (q.next())
+                rows << QStringLiteral("%1 %2 %3").arg(q.value("SOCIONRO").toInt()).arg(q.value("VALOR_ATRASO").toDouble()).arg(q.value("ATZ12").toDouble());
+            return rows;
+        };
+        fillMemberTotals(club(), QStringLiteral("EU"), turn);
+        const bool pg = db::backend(club()) == db::Backend::PostgreSQL;
+        if (pg)
+            QCOMPARE(val(QStringLiteral("SELECT reltuples FROM pg_class WHERE oid = to_regclass('clb_workcligts')")).toInt(), 700);
+        QList<QStringList> before;
+        for (int o = 0; o < 6; ++o) {
+            const QStringList rows = whole(TotalsOrder(o), QStringLiteral("EU"));
+            QCOMPARE(rows.size(), 700);
+            before << rows;
+        }
+        run(QStringLiteral("UPDATE CLB_CLICOBMAS SET SVALAPAGAR = SVALAPAGAR + 1 WHERE SOCIONRO <= 350 AND TOTPAG = 'N'"));
+        fillMemberTotals(club(), QStringLiteral("OUTRO"), turn);
+        if (pg)
+            QCOMPARE(val(QStringLiteral("SELECT reltuples FROM pg_class WHERE oid = to_regclass('clb_workcligts')")).toInt(), 1400);
+        // The pages walk the opening order's index on PostgreSQL too, not only where it sorts.
+        if (pg)
+            db::execScript(club(), {QStringLiteral("SET enable_sort = off")});
+        for (int o = 0; o < 6; ++o) {
+            QCOMPARE(listed(TotalsOrder(o), QStringLiteral("EU")), before.at(o));
+            QCOMPARE(listed(TotalsOrder(o), QStringLiteral("OUTRO")), whole(TotalsOrder(o), QStringLiteral("OUTRO")));
+        }
+        if (pg)
+            db::execScript(club(), {QStringLiteral("RESET enable_sort")});
+        QVERIFY(whole(TotalsOrder::Overdue, QStringLiteral("OUTRO")) != before.at(int(TotalsOrder::Overdue)));
     }
 
     // Run inside a caller's transaction, the totals leave its settings as they were.

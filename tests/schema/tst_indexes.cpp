@@ -90,7 +90,7 @@ void TstIndexes::listAgreesWithCatalogue()
         for (const char *c : ix.columns) {
             bool found = false;
             for (const schema::Column &col : t->columns)
-                found = found || qstricmp(col.name, c) == 0;
+                found = found || schema::indexColumnName(c).compare(QLatin1String(col.name), Qt::CaseInsensitive) == 0;
             QVERIFY2(found, qPrintable(name + QStringLiteral(": ") + QString::fromLatin1(c)));
         }
         bool keyPrefix = ix.columns.size() <= t->primaryKey.size();
@@ -112,16 +112,23 @@ void TstIndexes::newDatabasesHaveEveryIndex()
     QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 1")).toString(),
              QStringLiteral("ANA"));
     // PostgreSQL: the member documents' and the stock movements' pages keep room for new
-    // versions of their rows, on new installations and, at the next start, on databases that
-    // lost the setting or carry an earlier one.
+    // versions of their rows, the totals per member's work rows are read by no parallel plan, on
+    // new installations and, at the next start, on databases that lost the setting or carry an
+    // earlier one.
     if (!db::isSqlite(db::club())) {
-        for (const auto &[table, want] : {std::pair{"CLB_CLICOBMAS", "fillfactor=50"}, std::pair{"STKMOV", "fillfactor=75"}}) {
+        const struct {
+            const char *table, *option, *want, *other;
+        } settings[] = {{"CLB_CLICOBMAS", "fillfactor", "fillfactor=50", "70"},
+                        {"STKMOV", "fillfactor", "fillfactor=75", "70"},
+                        {"CLB_WORKCLIGTS", "parallel_workers", "parallel_workers=0", "4"}};
+        for (const auto &[table, option, want, other] : settings) {
             const QString options = QStringLiteral("SELECT COALESCE(array_to_string(reloptions, ','), '') FROM pg_class "
                                                    "WHERE oid = to_regclass('%1')")
                                         .arg(QString::fromLatin1(table).toLower());
             QCOMPARE(db::scalar(db::club(), options).toString(), QString::fromLatin1(want));
-            for (const QString &change : {QStringLiteral("ALTER TABLE %1 RESET (fillfactor)"), QStringLiteral("ALTER TABLE %1 SET (fillfactor = 70)")}) {
-                db::execScript(db::club(), {change.arg(QString::fromLatin1(table))});
+            for (const QString &change : {QStringLiteral("ALTER TABLE %1 RESET (%2)").arg(QLatin1String(table), QLatin1String(option)),
+                                          QStringLiteral("ALTER TABLE %1 SET (%2 = %3)").arg(QLatin1String(table), QLatin1String(option), QLatin1String(other))}) {
+                db::execScript(db::club(), {change});
                 QVERIFY(!schema::checkVersion().needsUpgrade);
                 QCOMPARE(db::scalar(db::club(), options).toString(), QString::fromLatin1(want));
             }
@@ -178,6 +185,11 @@ void TstIndexes::queriesUseThem_data()
         << "SELECT SOCIONRO, TIPDOC, DOCNRO FROM CLB_CLICOBMAS WHERE TOTPAG = 'N' AND DATVENC < '2026-01-01'"
         << "IX_CLB_CLICOBMAS_ABERTOS";
     // The dues launch's list after a launch stopped half-way: the members launched are skipped.
+    // The totals per member's list as it opens: a user's rows by overdue amount, largest first.
+    QTest::newRow("totals per member by overdue amount, first page")
+        << "SELECT * FROM (SELECT SOCIONRO, NOMESOCIO, VALOR_ATRASO, UTIL FROM CLB_WORKCLIGTS WHERE UTIL = 'EU') RZQ "
+           "ORDER BY VALOR_ATRASO DESC, SOCIONRO, UTIL LIMIT 256"
+        << "IX_CLB_WORKCLIGTS_ATRASO";
     QTest::newRow("dues still to launch, by member")
         << "SELECT Q.SOCIONRO, Q.PREST_QUOTA, S.NOMESOCIO FROM CLB_SOCIOSQUOTAS Q JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
            "WHERE Q.PROCESSADA = 'N' AND Q.ANO = '2026' AND Q.DATA_QUOTA <= '2026-10-01' ORDER BY Q.SOCIONRO, Q.PREST_QUOTA LIMIT 50"
@@ -193,12 +205,20 @@ void TstIndexes::queriesUseThem()
         planDbs_ = std::make_unique<test::TestDatabases>();
         const QSqlDatabase c = db::club();
         db::Transaction tx(c);
-        QSqlQuery m(c), d(c), q(c);
+        QSqlQuery m(c), d(c), q(c), w(c);
         m.prepare(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO) VALUES (:C, :N)"));
         d.prepare(QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATVENC, TOTPAG) VALUES (:C, 'Quota', :C, :V, :P)"));
         // A year's four instalments, the last one launched for the first 60% of the members.
         q.prepare(QStringLiteral("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, PROCESSADA) VALUES ('2026', :C, :P, :D, :S)"));
+        // Two users' totals per member, with overdue amounts that repeat.
+        w.prepare(QStringLiteral("INSERT INTO CLB_WORKCLIGTS (UTIL, SOCIONRO, NOMESOCIO, VALOR_ATRASO) VALUES (:U, :C, 'SOCIO', :V)"));
         for (int i = 1; i <= 5000; ++i) {
+            for (const char *util : {"EU", "OUTRO"}) {
+                w.bindValue(QStringLiteral(":U"), QString::fromLatin1(util));
+                w.bindValue(QStringLiteral(":C"), i);
+                w.bindValue(QStringLiteral(":V"), double(i % 50));
+                QVERIFY(w.exec());
+            }
             m.bindValue(QStringLiteral(":C"), i);
             m.bindValue(QStringLiteral(":N"), QStringLiteral("SOCIO %1").arg((i * 7919) % 5000, 5, 10, QLatin1Char('0')));
             QVERIFY(m.exec());
@@ -215,7 +235,8 @@ void TstIndexes::queriesUseThem()
             }
         }
         tx.commit();
-        db::execScript(c, {QStringLiteral("ANALYZE CLB_SOCIOS"), QStringLiteral("ANALYZE CLB_CLICOBMAS"), QStringLiteral("ANALYZE CLB_SOCIOSQUOTAS")});
+        db::execScript(c, {QStringLiteral("ANALYZE CLB_SOCIOS"), QStringLiteral("ANALYZE CLB_CLICOBMAS"), QStringLiteral("ANALYZE CLB_SOCIOSQUOTAS"),
+                              QStringLiteral("ANALYZE CLB_WORKCLIGTS")});
     }
     const QString plan = planOf(db::club(), sql);
     QVERIFY2(plan.contains(index, Qt::CaseInsensitive), qPrintable(plan));

@@ -4,6 +4,7 @@
 #include "platform/core/db.h"
 
 #include <QSet>
+#include <tuple>
 
 namespace rz::schema {
 
@@ -57,6 +58,11 @@ const std::vector<Index> &secondaryIndexes()
         // A member's payment lines by payment date: his first and last payment, the lines paid in
         // the months before the last one with their due dates (mean payment delays).
         {"CLB_CLICOBDET", "IX_CLB_CLICOBDET_SOCIO_DATPAG", {"SOCIONRO", "DATPAG", "DATVENC"}},
+        // The totals per member's list in the order it opens in (overdue amount, largest first):
+        // a user's rows walked in that order, so that its first page and each next one are read
+        // without sorting all his members. The list's other orders sort them (an index for each
+        // would cost the fill more than those sorts take).
+        {"CLB_WORKCLIGTS", "IX_CLB_WORKCLIGTS_ATRASO", {"UTIL", "VALOR_ATRASO DESC", "SOCIONRO"}},
 
         // ---- Member letters: the members' postal codes found by code (address and country).
         {"CLB_CODPOSTAL", "IX_CLB_CODPOSTAL_CODPOSTAL", {"CODPOSTAL", "CODPAIS"}},
@@ -152,13 +158,18 @@ QString createIndexSql(const Index &ix)
              ix.unique ? QStringLiteral("UNIQUE ") : QString());
 }
 
+QString indexColumnName(const char *column)
+{
+    return QString::fromLatin1(column).section(QLatin1Char(' '), 0, 0);
+}
+
 namespace {
 
 bool hasRepeatedKeys(const QSqlDatabase &db, const Index &ix)
 {
     QStringList cols;
     for (const char *c : ix.columns)
-        cols << QString::fromLatin1(c);
+        cols << indexColumnName(c);
     return db::scalar(db, QStringLiteral("SELECT 1 FROM %1 GROUP BY %2 HAVING COUNT(*) > 1 LIMIT 1")
                               .arg(QString::fromLatin1(ix.table), cols.join(QStringLiteral(", "))))
         .isValid();
@@ -247,25 +258,29 @@ void addLateColumns(const QSqlDatabase &db, Db which)
 // the order they were made: with a quarter of each page free, the replay of an article's 20,003
 // movements and its commit took half the time they took in full pages. The setting applies to
 // the pages written from then on; it is set where it differs.
+// The totals per member's work rows are read a page of the list at a time, sorted for each order
+// but the one the list opens in: a parallel plan over a user's 50,000 rows started a helper
+// process for each page and took longer than the scan it shared (65-100 ms against 15 ms).
 void ensureStorage(const QSqlDatabase &db, Db which)
 {
     if (db::backend(db) != db::Backend::PostgreSQL)
         return;
-    static const std::pair<const char *, int> fill[] = {
-        {"CLB_CLICOBMAS", 50},
-        {"STKMOV", 75},
+    static const std::tuple<const char *, const char *, int> options[] = {
+        {"CLB_CLICOBMAS", "fillfactor", 50},
+        {"STKMOV", "fillfactor", 75},
+        {"CLB_WORKCLIGTS", "parallel_workers", 0},
     };
-    for (const auto &[table, percent] : fill) {
+    for (const auto &[table, option, value] : options) {
         const Table *t = findTable(table);
         if (!t || t->db != which)
             continue;
-        const QString want = QStringLiteral("fillfactor=%1").arg(percent);
+        const QString want = QStringLiteral("%1=%2").arg(QLatin1String(option)).arg(value);
         const QVariant have = db::scalar(db, QStringLiteral("SELECT COALESCE(array_to_string(reloptions, ','), '') FROM pg_class "
                                                             "WHERE oid = to_regclass(:WTABELA)"),
                                          {{QStringLiteral(":WTABELA"), QString::fromLatin1(table).toLower()}});
         if (!have.isValid() || have.toString().split(QLatin1Char(',')).contains(want))
             continue;
-        db::execScript(db, {QStringLiteral("ALTER TABLE %1 SET (fillfactor = %2)").arg(QString::fromLatin1(table)).arg(percent)});
+        db::execScript(db, {QStringLiteral("ALTER TABLE %1 SET (%2 = %3)").arg(QString::fromLatin1(table), QLatin1String(option)).arg(value)});
     }
 }
 

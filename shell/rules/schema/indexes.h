@@ -21,7 +21,7 @@ namespace rz::schema {
 struct Index {
     const char *table;
     const char *name;
-    std::vector<const char *> columns;
+    std::vector<const char *> columns;   // a column may be followed by " DESC" (a list ordered largest first)
     bool unique = false;   // "CREATE UNIQUE INDEX": a number that must not repeat
 };
 
@@ -30,6 +30,8 @@ const std::vector<Index> &secondaryIndexes();
 
 // "CREATE [UNIQUE] INDEX IF NOT EXISTS <name> ON <table> (<columns>)"; both backends accept it.
 QString createIndexSql(const Index &ix);
+// The column an index's column entry names, without its direction.
+QString indexColumnName(const char *column);
 
 // Creates the listed indexes of `which` that `db` lacks, skipping tables it does not have, in one
 // transaction; drops the retired ones it still has. Returns the names created. Throws db::DbError when a statement fails.

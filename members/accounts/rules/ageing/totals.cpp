@@ -140,6 +140,20 @@ void fillOnPostgres(const QSqlDatabase &db, const QString &open, const QString &
              {{QStringLiteral(":WUTIL"), util}});
 }
 
+// PostgreSQL plans the list's pages from the work table's statistics. Without this user's rows
+// in them (a table never counted, or counted before his fill) it expects a handful of his rows
+// and sorts every one of them for each page, rather than walk the index of the list's order. A
+// small sample is all the count of each user's rows needs; taken in a transaction of its own, so
+// its lock on the table is held only while it counts.
+void countWorkRows(const QSqlDatabase &db)
+{
+    if (db::backend(db) != db::Backend::PostgreSQL)
+        return;
+    db::Transaction tx(db);
+    db::execScript(db, {QStringLiteral("SET LOCAL default_statistics_target = 10"), QStringLiteral("ANALYZE CLB_WORKCLIGTS")});
+    tx.commit();
+}
+
 } // namespace
 
 void fillMemberTotals(const QSqlDatabase &db, const QString &util)
@@ -203,6 +217,7 @@ MemberTotalsSum fillMemberTotals(const QSqlDatabase &db, const QString &util, co
                 [&](const std::atomic_bool &) {
                     const QSqlDatabase c = db::Connections::get(alias);
                     fillMemberTotals(c, util);
+                    countWorkRows(c);
                     sum = memberTotalsSum(c, util);
                 },
                 going);

@@ -33,7 +33,9 @@ MemberTotalsSum memberTotalsSum(const QSqlDatabase &db, const QString &util);
 // fillMemberTotals and then memberTotalsSum for a screen: on a worker thread, on a connection of
 // its own to the same database (the same one transaction there), while this thread's event loop
 // turns through `turn` (asked every few milliseconds; its answer is not taken: the run goes to
-// its end). Without `turn`, or on a connection that is not one of the program's databases, here.
+// its end); on PostgreSQL the work table's statistics are then taken there too, so that the
+// screen's list is planned for the rows it holds. Without `turn`, or on a connection that is not
+// one of the program's databases, here (the statistics left as they are).
 MemberTotalsSum fillMemberTotals(const QSqlDatabase &db, const QString &util, const std::function<bool()> &turn);
 
 } // namespace rz::members::accounts
