@@ -195,6 +195,7 @@ private slots:
         putMember(1, "Ana Silva");
         putDocument(1, kQuota, 1, QDate(2023, 1, 1), 10.0, QDate(2023, 12, 31));
         grant("C/Correntes", "Mapa de Saldos por Idades");
+        rz::waitLeftApart();   // the workers earlier cases let go have closed their connections
         const QStringList before = QSqlDatabase::connectionNames();
         MemberAgeingMapScreen s;
         s.show();
@@ -215,6 +216,7 @@ private slots:
         QCOMPARE(previews.size(), size_t(2));
         QVERIFY(previews[1].hasText(0, "Ana Silva"));
         QCOMPARE(previews[1].texts(0), previews[0].texts(0));
+        rz::waitLeftApart();   // the stopped run's worker, let go, has closed its connection
         QCOMPARE(QSqlDatabase::connectionNames().size(), kept.size());
         s.close();
         rz::waitLeftApart();
