@@ -8,6 +8,7 @@
 
 #include "fixture.h"
 #include "members/accounts/rules/ageing/totals.h"
+#include "platform/core/apart.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
@@ -270,6 +271,7 @@ private slots:
         // The screen's run, on a worker thread and a connection of its own, writes the same rows
         // in place of these and gives their sums; its connection is gone once it returns.
         run(QStringLiteral("UPDATE CLB_WORKCLIGTS SET VALTOT = 0 WHERE UTIL = 'EU'"));
+        rz::waitLeftApart();   // no worker let go earlier still closing its connection
         const QStringList connections = QSqlDatabase::connectionNames();
         int turns = 0;
         const MemberTotalsSum apart = fillMemberTotals(club(), QStringLiteral("EU"), [&turns] {

@@ -418,6 +418,7 @@ private slots:
             for (int c = 0; c < kMapColumns; ++c)
                 QVERIFY(qAbs(data.totals.values[c].toDouble() - totals[c]) < 0.00005);
             // The screen's read (on a worker, on a connection of its own) reads the same map.
+            rz::waitLeftApart();   // no worker let go earlier still closing its connection
             const QStringList connections = QSqlDatabase::connectionNames();
             const MapData apart = map.read(club(), [] { return false; });
             QCOMPARE(QSqlDatabase::connectionNames(), connections);
@@ -434,6 +435,7 @@ private slots:
         putDocument(1, Q, 1, QDate(2023, 2, 1), 10.0, QDate(2023, 3, 1));
         const AgeingMap map(1, 999999999, 2024, false);
         const MapData whole = map.read(club());
+        rz::waitLeftApart();   // no worker let go earlier still closing its connection
         const QStringList connections = QSqlDatabase::connectionNames();
         const bool pg = db::backend(club()) == db::Backend::PostgreSQL;
         bool stopped = false;
@@ -472,6 +474,7 @@ private slots:
         const AgeingMap map(1, 999999999, 2024, true);
         const bool pg = db::backend(club()) == db::Backend::PostgreSQL;
         const auto never = [] { return false; };
+        rz::waitLeftApart();   // no worker let go earlier still closing its connection
         const QStringList before = QSqlDatabase::connectionNames();
         Apart worker;
         QVERIFY(sameMap(map.read(club(), never, worker), map.read(club())));
