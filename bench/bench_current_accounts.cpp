@@ -288,6 +288,7 @@ const char *kLinesSql = "SELECT TIPDOC, DOCNRO, DETAIL, CNTLIQSIGLA, DOCLIQ, TIP
 struct UpdateRun {
     double ms = 0, freezeMs = 0, stopToUsableMs = -1;
     bool finished = false;
+    int stepAtPress = -1, steps = 0;   // the gauge's step at the press
 };
 
 UpdateRun updateScreen(const QDate &day, int stopAfterMs)
@@ -317,9 +318,11 @@ UpdateRun updateScreen(const QDate &day, int stopAfterMs)
     QCoreApplication::processEvents();
     r.ms = t.nsecsElapsed() / 1e6;
     r.freezeMs = freeze.stop();
-    if (press)
+    if (press) {
         r.stopToUsableMs = press->sincePressMs();
-    else
+        r.stepAtPress = press->stepAtPress().done;
+        r.steps = press->stepAtPress().total;
+    } else
         ui::Batch::setWatch(nullptr);
     session::setDataTrabalho(kWorking);
     return r;
@@ -356,6 +359,8 @@ void benchUpdateScreen(const QSqlDatabase &db)
         ++bench::missed;
     }
     std::printf("ageing update screen on the next days: %.0f ms\n", best.ms);
+    std::printf("ageing update screen: \"Parar\" pressed %.0f ms into the run, statement %d of %d done\n", best.ms * bench::stopAt(),
+                stopped.stepAtPress, stopped.steps);
     bench::atMost(QStringLiteral("ageing update screen: longest freeze"), longest, "ms", 200);
     bench::atMost(QStringLiteral("ageing update screen: longest freeze with \"Parar\""), stopped.freezeMs, "ms", 200);
     bench::atMost(QStringLiteral("ageing update screen: \"Parar\" to the screen usable"), stopped.stopToUsableMs, "ms", 1000);

@@ -92,6 +92,8 @@ public:
     bool pressed() const { return pressed_.isValid(); }
     // Milliseconds since the press.
     double sincePressMs() const { return pressed_.isValid() ? pressed_.nsecsElapsed() / 1e6 : -1; }
+    // The gauge's step as it stood at the press (which piece of work the stop broke off).
+    const rz::ui::Batch::Step &stepAtPress() const { return atPress_; }
 
 private:
     void start()
@@ -119,6 +121,7 @@ private:
         // Pressed only where the gauge offers "Parar": past a run's last stop it has none.
         auto *gauge = screen_->findChild<QProgressDialog *>(QStringLiteral("BatchGauge"));
         if (gauge && gauge->findChild<QPushButton *>()) {
+            atPress_ = watch_.last(name_);
             pressed_.start();
             emit gauge->canceled();   // as its "Parar" button does
             timer_.stop();
@@ -131,6 +134,7 @@ private:
     double share_ = 0;
     QTimer timer_;
     QElapsedTimer running_, pressed_;
+    rz::ui::Batch::Step atPress_;
 };
 
 // "Parar" pressed `afterMs` into the batch `name` over `screen`, in each of `runs` runs of `path`
