@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "fixture.h"
@@ -172,6 +173,34 @@ bool sameMap(const MapData &a, const MapData &b)
     };
     return a.lines.size() == b.lines.size() && std::equal(a.lines.begin(), a.lines.end(), b.lines.begin(), same) &&
            same(a.totals, b.totals) && a.counts.counts == b.counts.counts;
+}
+
+// A read given "Parar" while it waits for the database (PostgreSQL: another workstation holds the
+// documents locked, the stop asked 300 ms in; SQLite: at the first question): whether the lock was
+// taken, whether the read stopped, and how long it took.
+struct LockedRead {
+    bool locked = true;
+    bool stopped = false;
+    qint64 ms = 0;
+};
+LockedRead readStoppedWhileLocked(const std::function<void(const StopAsked &)> &read)
+{
+    const bool pg = db::backend(club()) == db::Backend::PostgreSQL;
+    LockedRead r;
+    test::OtherConnection other(QStringLiteral("locker"));
+    db::Transaction tx(other);
+    if (pg)
+        r.locked = QSqlQuery(other.db()).exec(QStringLiteral("LOCK TABLE CLB_CLICOBMAS IN ACCESS EXCLUSIVE MODE"));
+    QElapsedTimer t;
+    t.start();
+    try {
+        read([&t, pg] { return !pg || t.elapsed() > 300; });
+    } catch (const Stopped &) {
+        r.stopped = true;
+    }
+    r.ms = t.elapsed();
+    tx.commit();
+    return r;
 }
 
 } // namespace
@@ -437,24 +466,10 @@ private slots:
         const MapData whole = map.read(club());
         rz::waitLeftApart();   // no worker let go earlier still closing its connection
         const QStringList connections = QSqlDatabase::connectionNames();
-        const bool pg = db::backend(club()) == db::Backend::PostgreSQL;
-        bool stopped = false;
-        {
-            test::OtherConnection other(QStringLiteral("locker"));
-            db::Transaction tx(other);
-            if (pg)
-                QVERIFY(QSqlQuery(other.db()).exec(QStringLiteral("LOCK TABLE CLB_CLICOBMAS IN ACCESS EXCLUSIVE MODE")));
-            QElapsedTimer t;
-            t.start();
-            try {
-                map.read(club(), [&t, pg] { return !pg || t.elapsed() > 300; });
-            } catch (const Stopped &) {
-                stopped = true;
-            }
-            QVERIFY(t.elapsed() < 3000);
-            tx.commit();
-        }
-        QVERIFY(stopped);
+        const LockedRead stop = readStoppedWhileLocked([&map](const StopAsked &asked) { map.read(club(), asked); });
+        QVERIFY(stop.locked);
+        QVERIFY(stop.ms < 3000);
+        QVERIFY(stop.stopped);
         rz::waitLeftApart();
         QCOMPARE(QSqlDatabase::connectionNames(), connections);
         QVERIFY(sameMap(map.read(club(), [] { return false; }), whole));
@@ -472,7 +487,6 @@ private slots:
         putDocument(1, Q, 1, QDate(2023, 2, 1), 10.0, QDate(2023, 3, 1));
         putDocument(2, J, 2, QDate(2024, 2, 1), 5.0, QDate(2024, 3, 1));
         const AgeingMap map(1, 999999999, 2024, true);
-        const bool pg = db::backend(club()) == db::Backend::PostgreSQL;
         const auto never = [] { return false; };
         rz::waitLeftApart();   // no worker let go earlier still closing its connection
         const QStringList before = QSqlDatabase::connectionNames();
@@ -489,23 +503,10 @@ private slots:
         QCOMPARE(changed.totals.value(MapColumn::Total).toDouble(), 16.0);
         QVERIFY(sameMap(map.read(club(), never, worker), changed));
         QCOMPARE(QSqlDatabase::connectionNames(), kept);
-        bool stopped = false;
-        {
-            test::OtherConnection other(QStringLiteral("locker"));
-            db::Transaction tx(other);
-            if (pg)
-                QVERIFY(QSqlQuery(other.db()).exec(QStringLiteral("LOCK TABLE CLB_CLICOBMAS IN ACCESS EXCLUSIVE MODE")));
-            QElapsedTimer t;
-            t.start();
-            try {
-                map.read(club(), [&t, pg] { return !pg || t.elapsed() > 300; }, worker);
-            } catch (const Stopped &) {
-                stopped = true;
-            }
-            QVERIFY(t.elapsed() < 3000);
-            tx.commit();
-        }
-        QVERIFY(stopped);
+        const LockedRead stop = readStoppedWhileLocked([&map, &worker](const StopAsked &asked) { map.read(club(), asked, worker); });
+        QVERIFY(stop.locked);
+        QVERIFY(stop.ms < 3000);
+        QVERIFY(stop.stopped);
         rz::waitLeftApart();
         QCOMPARE(QSqlDatabase::connectionNames(), before);
         QVERIFY(sameMap(map.read(club(), never, worker), changed));
