@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <QRegularExpression>
+#include <QSqlField>
 #include <QSqlRecord>
 
 // Reading a dataset: opening it, its pages in keyset or offset order, the window of rows held
@@ -274,11 +275,34 @@ bool DatasetReader::startKeyset(int count, QVector<Row> &out)
 }
 
 // Runs one page to completion and appends its rows. limit < 0: every row. True when the page
-// came back short (nothing more to read).
+// came back short (nothing more to read). Under a watch that runs its statements on the server
+// (PostgreSQL) the page is read through it, the screen's loop turning while the server works;
+// otherwise by the page statement kept prepared (SQLite's watch hears that one too).
 bool DatasetReader::readPage(const QString &sql, const Params &extra, int limit, QVector<Row> &out, Edge edge)
 {
     QSqlDatabase db = db::Connections::get(alias_);
     db::checkNotInTick(db);
+    if (db::watchedOnServer(db)) {
+        db::Params binds;
+        for (const auto &p : params_)
+            if (sql.contains(p.first, Qt::CaseInsensitive))
+                binds.push_back({p.first, p.second});
+        for (const auto &p : extra)
+            binds.push_back({p.first, p.second});
+        QSqlRecord columns;
+        const QVector<QVariantList> rows = db::rows(db, sql, binds, &columns);
+        if (fields_.isEmpty())
+            for (int i = 0; i < columns.count(); ++i)
+                fields_ << columns.fieldName(i).toUpper();
+        // A null as the driver gives it: of its column's type.
+        const auto value = [&rows, &columns](qsizetype row, int i) {
+            const QVariant &v = rows.at(row).at(i);
+            return v.isValid() ? v : QVariant(columns.field(i).metaType());
+        };
+        qsizetype at = -1;
+        const int read = takeRows([&] { return ++at < rows.size(); }, [&](int i) { return value(at, i); }, out, edge);
+        return limit < 0 || read < limit;
+    }
     // The same page statement is prepared once and run again with the next values.
     if (!page_ || pageSql_ != sql || page_->driver() != db.driver()) {
         page_ = std::make_unique<QSqlQuery>(db);
@@ -307,6 +331,17 @@ bool DatasetReader::readPage(const QString &sql, const Params &extra, int limit,
         for (int i = 0; i < rec.count(); ++i)
             fields_ << rec.fieldName(i).toUpper();
     }
+    const int read = takeRows([&q] { return q.next(); }, [&q](int i) { return q.value(i); }, out, edge);
+    q.finish();
+    if (limit < 0 || read < limit)
+        page_.reset();
+    return limit < 0 || read < limit;
+}
+
+// A page's rows as its read gives them (`next` moves to the next row, false after the last; `value`
+// reads a column of it) appended, and the window's edge moved to the last of them; how many were read.
+int DatasetReader::takeRows(const std::function<bool()> &next, const std::function<QVariant(int)> &value, QVector<Row> &out, Edge edge)
+{
     const int n = fields_.size();
     int read = 0;
     QVector<int> orderIdx;
@@ -315,12 +350,12 @@ bool DatasetReader::readPage(const QString &sql, const Params &extra, int limit,
             orderIdx << (o.field >= 0 ? o.field : int(fields_.indexOf(o.name)));
     QVector<QVariant> lastStored;
     pageFirst_.clear();
-    while (q.next()) {
+    while (next()) {
         ++read;
         Row r;
         r.values.resize(n);
         for (int i = 0; i < n; ++i) {
-            const QVariant raw = q.value(i);
+            const QVariant raw = value(i);
             r.values[i] = DatasetRow::readValue(raw);
             if (DatasetRow::trimmed(raw, r.values.at(i)))
                 r.stored.append({i, raw});
@@ -328,7 +363,7 @@ bool DatasetReader::readPage(const QString &sql, const Params &extra, int limit,
         if (!orderIdx.isEmpty()) {
             lastStored.resize(orderIdx.size());
             for (int k = 0; k < orderIdx.size(); ++k)
-                lastStored[k] = orderIdx.at(k) >= 0 ? q.value(orderIdx.at(k)) : QVariant();
+                lastStored[k] = orderIdx.at(k) >= 0 ? value(orderIdx.at(k)) : QVariant();
             if (read == 1)
                 pageFirst_ = lastStored;
         }
@@ -337,13 +372,10 @@ bool DatasetReader::readPage(const QString &sql, const Params &extra, int limit,
         r.original = r.values;
         out.append(std::move(r));
     }
-    q.finish();
-    if (limit < 0 || read < limit)
-        page_.reset();
     if (!lastStored.isEmpty() && edge != Edge::None)
         (edge == Edge::After ? last_ : first_) = lastStored;
     readCount_ += read;
-    return limit < 0 || read < limit;
+    return read;
 }
 
 // Next rows after the last one read, in the keyset order. Nulls sort last in ascending order on

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 namespace rz {
@@ -75,6 +76,7 @@ private:
     // kept as that end's (None: a row looked up, kept nowhere).
     enum class Edge { After, Before, None };
     bool readPage(const QString &sql, const Params &extra, int limit, QVector<Row> &out, Edge edge = Edge::After);
+    int takeRows(const std::function<bool()> &next, const std::function<QVariant(int)> &value, QVector<Row> &out, Edge edge);
     bool startKeyset(int count, QVector<Row> &out);
     int fetchKeyset(int count, QVector<Row> &out, bool backward = false);
     QVector<OrderItem> keysetOrder(bool backward) const;

@@ -128,6 +128,25 @@ PgParam pgParam(const QVariant &value, const QSqlDatabase &db)
     }
 }
 
+QMetaType pgType(const PGresult *res, int col)
+{
+    switch (PQftype(res, col)) {
+    case 16: return QMetaType(QMetaType::Bool);
+    case 20: return QMetaType(QMetaType::LongLong);
+    case 21:
+    case 23:
+    case 26: return QMetaType(QMetaType::Int);
+    case 700:
+    case 701:
+    case 1700: return QMetaType(QMetaType::Double);
+    case 17: return QMetaType(QMetaType::QByteArray);
+    case 1082: return QMetaType(QMetaType::QDate);
+    case 1083: return QMetaType(QMetaType::QTime);
+    case 1114: return QMetaType(QMetaType::QDateTime);
+    default: return QMetaType(QMetaType::QString);
+    }
+}
+
 QVariant pgValue(const PGresult *res, int row, int col)
 {
     if (PQgetisnull(res, row, col))
@@ -135,25 +154,21 @@ QVariant pgValue(const PGresult *res, int row, int col)
     QString text = QString::fromUtf8(PQgetvalue(res, row, col), PQgetlength(res, row, col));
     if (text.isNull())
         text = QStringLiteral("");   // empty text is not SQL NULL
-    switch (PQftype(res, col)) {
-    case 16: return text == QLatin1String("t");
-    case 20: return text.toLongLong();
-    case 21:
-    case 23:
-    case 26: return text.toInt();
-    case 700:
-    case 701:
-    case 1700: return text.toDouble();
-    case 17: {
+    switch (pgType(res, col).id()) {
+    case QMetaType::Bool: return text == QLatin1String("t");
+    case QMetaType::LongLong: return text.toLongLong();
+    case QMetaType::Int: return text.toInt();
+    case QMetaType::Double: return text.toDouble();
+    case QMetaType::QByteArray: {
         size_t length = 0;
         unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(PQgetvalue(res, row, col)), &length);
         const QByteArray out(reinterpret_cast<const char *>(bytes), qsizetype(length));
         PQfreemem(bytes);
         return out;
     }
-    case 1082: return QDate::fromString(text, Qt::ISODate);
-    case 1083: return QTime::fromString(text, Qt::ISODateWithMs);
-    case 1114: return QDateTime::fromString(QString(text).replace(10, 1, QLatin1Char('T')), Qt::ISODateWithMs);
+    case QMetaType::QDate: return QDate::fromString(text, Qt::ISODate);
+    case QMetaType::QTime: return QTime::fromString(text, Qt::ISODateWithMs);
+    case QMetaType::QDateTime: return QDateTime::fromString(QString(text).replace(10, 1, QLatin1Char('T')), Qt::ISODateWithMs);
     default: return text;
     }
 }

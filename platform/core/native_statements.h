@@ -45,5 +45,7 @@ PgParam pgParam(const QVariant &value, const QSqlDatabase &db);
 
 // A column's value of a result row as the driver gives it (by the column's type).
 QVariant pgValue(const PGresult *res, int row, int col);
+// The type of a result column's values as pgValue gives them (text for a type it does not convert).
+QMetaType pgType(const PGresult *res, int col);
 
 } // namespace rz::db::native

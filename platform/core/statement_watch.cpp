@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QSqlDriver>
+#include <QSqlField>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QTime>
@@ -511,12 +512,25 @@ qint64 runApart(const QSqlDatabase &db, const QString &sql, const Params &params
     return changed;
 }
 
+bool watchedOnServer(const QSqlDatabase &db)
+{
+    const StatementWatch *w = StatementWatch::of(db);
+    return w && w->server_;
+}
+
 QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Params &params)
+{
+    return rows(db, sql, params, nullptr);
+}
+
+QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Params &params, QSqlRecord *record)
 {
     QVector<QVariantList> out;
     StatementWatch *w = StatementWatch::of(db);
     if (!w || !w->server_) {
         QSqlQuery q = exec(db, sql, params);
+        if (record)
+            *record = q.record();
         const int columns = q.record().count();
         while (q.next()) {
             QVariantList row;
@@ -538,6 +552,8 @@ QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Par
     if (!r)
         return out;
     const int n = PQntuples(r), columns = PQnfields(r);
+    for (int c = 0; record && c < columns; ++c)
+        record->append(QSqlField(QString::fromUtf8(PQfname(r, c)), native::pgType(r, c)));
     out.reserve(n);
     for (int i = 0; i < n; ++i) {
         // Many rows take a while to convert: the screen keeps its turns, and a stop drops them

@@ -26,6 +26,7 @@
 //     try { db::run(db, bigUpdate, params); } catch (const db::DbError &) { watch.throwIfStopped(); throw; }
 #include <QElapsedTimer>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QVariantList>
 #include <QVector>
 #include <exception>
@@ -61,7 +62,8 @@ public:
 private:
     friend qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params);
     friend qint64 runApart(const QSqlDatabase &db, const QString &sql, const Params &params);
-    friend QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Params &params);
+    friend QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Params &params, QSqlRecord *columns);
+    friend bool watchedOnServer(const QSqlDatabase &db);
     friend void checkNotInTick(const QSqlDatabase &db);
     friend void rethrowTickFault(const QSqlDatabase &db);
     friend bool commitWatched(const QSqlDatabase &db);
@@ -121,6 +123,12 @@ qint64 run(const QSqlDatabase &db, const QString &sql, const Params &params = {}
 qint64 runApart(const QSqlDatabase &db, const QString &sql, const Params &params = {});
 // A statement's rows, each its columns' values; watched when a watch lives on `db`.
 QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Params &params = {});
+// The same, with the statement's columns (their names and the type of their values, in their order)
+// put into `columns`: a null value comes as an empty QVariant, whose column tells its type.
+QVector<QVariantList> rows(const QSqlDatabase &db, const QString &sql, const Params &params, QSqlRecord *columns);
+// True while a watch lives on `db` and sends its statements to the server (PostgreSQL): a read to be
+// watched there goes through run(), rows() or StreamedRows, as db::exec is not watched.
+bool watchedOnServer(const QSqlDatabase &db);
 
 // PostgreSQL: a statement's rows taken one at a time as the server sends them (libpq's single-row
 // mode; its values bound on the server, as run and rows bind them), so that a read of any size

@@ -7,6 +7,7 @@
 #include "platform/core/dataset_rows.h"
 #include "platform/core/dataset_writer.h"
 #include "platform/core/i18n.h"
+#include "platform/core/statement_watch.h"
 #include "platform/ui/messages.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -479,6 +480,86 @@ private slots:
         QCOMPARE(ds.rowCount(), held);
         QCOMPARE(ds.value(QStringLiteral("CODIGO")).toInt(), all.first());
         QCOMPARE(codesOf(ds), all);
+    }
+
+    // Read under a watch of its connection (a list read while a gauge is up), a dataset reads the
+    // same rows and values, moves its window alike and writes back over what it read; on
+    // PostgreSQL the loop turns while the server keeps the read waiting (another workstation holds
+    // the table), and a stop breaks the read off, the dataset left closed.
+    void readUnderAWatchIsTheSameRead()
+    {
+        fillBig(600);
+        db::exec(db::club(), QStringLiteral("UPDATE T_CODES SET DESIGNACAO = 'Padded   ', VALOR = 0.30000000000000004 WHERE CODIGO = 2"));
+        const QString select = QStringLiteral("SELECT * FROM T_CODES T ORDER BY T.DESIGNACAO DESC, T.SIGLA");
+        const auto make = [&select] {
+            auto ds = std::make_unique<Dataset>(db::Club);
+            ds->setSql(select);
+            ds->setUpdateTable(QStringLiteral("T_CODES"), {QStringLiteral("CODIGO")});
+            return ds;
+        };
+        const auto rowsOf = [](Dataset &ds) {
+            QStringList out;
+            for (int r = 0; r < ds.rowCount(); ++r)
+                for (int f = 0; f < ds.fieldCount(); ++f) {
+                    const QVariant v = ds.value(r, f);
+                    out << QStringLiteral("%1:%2:%3").arg(v.isNull() ? -1 : v.typeId()).arg(v.toString(), ds.fieldName(f));
+                }
+            return out;
+        };
+        auto plain = make();
+        plain->open();
+        const QStringList firstPage = rowsOf(*plain);
+        plain->fetchAll();
+        const QStringList all = rowsOf(*plain);
+
+        auto watched = make();
+        {
+            db::StatementWatch watch(db::club(), [] { return false; });
+            watched->open();
+            QCOMPARE(rowsOf(*watched), firstPage);
+            QVERIFY(watched->canFetchMore());
+            watched->fetchLast();
+            QCOMPARE(watched->value(QStringLiteral("CODIGO")), plain->value(plain->rowCount() - 1, QStringLiteral("CODIGO")));
+            QVERIFY(watched->locate({QStringLiteral("CODIGO")}, {300}));
+            watched->fetchAll();
+            QCOMPARE(rowsOf(*watched), all);
+        }
+        QVERIFY(watched->locate({QStringLiteral("CODIGO")}, {2}));
+        QCOMPARE(watched->value(QStringLiteral("DESIGNACAO")).toString(), QStringLiteral("Padded"));
+        watched->setValue(QStringLiteral("SIGLA"), QStringLiteral("WW"));
+        watched->applyUpdates();
+        QCOMPARE(count(QStringLiteral("SIGLA = 'WW' AND CODIGO = 2")), 1);
+        if (!dbs->isPostgres())
+            return;
+        plain = make();
+        plain->open();
+        const QStringList written = rowsOf(*plain);
+
+        QSqlDatabase other = db::Connections::get(Other);
+        for (const bool stop : {false, true}) {
+            auto held = make();
+            db::Transaction hold(other);
+            db::execScript(other, {QStringLiteral("LOCK TABLE T_CODES IN ACCESS EXCLUSIVE MODE")});
+            int turns = 0;
+            db::StatementWatch watch(db::club(), [&] {
+                if (++turns == 3 && !stop)
+                    hold.rollback();
+                return stop && turns >= 3;
+            });
+            try {
+                held->open();
+                QVERIFY(!stop);
+                QCOMPARE(rowsOf(*held), written);
+            } catch (const db::DbError &) {
+                QVERIFY(stop && watch.stopped());
+                QVERIFY(!held->isOpen());
+                hold.rollback();
+            }
+            QVERIFY(turns >= 3);
+        }
+        auto again = make();
+        again->open();
+        QCOMPARE(rowsOf(*again), written);
     }
 
     // A dataset holding changes not yet applied never drops them: going to the end reads the
