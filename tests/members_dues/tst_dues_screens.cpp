@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -30,6 +31,7 @@
 #include "tests/support/screens.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 
 using namespace rz;
 using namespace rz::members::accounts;
@@ -203,6 +205,103 @@ private slots:
         QCOMPARE(child<QTableView>(&s, "Grid_Socios")->model()->rowCount(), 3);
         QVERIFY(s.isVisible());
         QCOMPARE(gauge.watch.last(QStringLiteral("TFACF1065")).total, 3);
+    }
+
+    // "Parar" once a batch is in: the members left to charge are read again while the gauge is still
+    // up (the gauge goes with the new list in the grid), as the database holds them then, with what
+    // another workstation changed after the list was first shown; the grid's keys move over it.
+    void launchStoppedListsWhatIsLeft()
+    {
+        run("INSERT INTO CLB_QUOTASPRESTACOES (PREST_NRO, PREST_EMIS_DIAMES, PREST_VENC_DIAMES) VALUES (1, '1501', '3101'), (2, '1504', '3004')");
+        run("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, APELIDOFAMILIAR, ACTIVO) WITH RECURSIVE R(I) AS (SELECT 1 UNION ALL "
+            "SELECT I + 1 FROM R WHERE I < 4000) SELECT I, 'SOCIO ' || I, 'FAM', 'S' FROM R");
+        run("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, DATA_VENCQUOTA, NOMESOCIO, VALOR_QUOTA, PROCESSADA) "
+            "SELECT '2024', CODIGO, 2, '2024-04-15', '2024-04-30', 'X', 25, 'N' FROM CLB_SOCIOS");
+        DuesLaunchScreen s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        test::GaugeUnderTest gauge;
+        const QString name = QString::fromLatin1(DuesLaunchScreen::formCode);
+        // As the launch starts (the list shown, nothing launched yet, no transaction open) another
+        // workstation changes members at the end of the list; "Parar" once a batch is in. What the
+        // grid holds as the gauge goes is kept.
+        QStringList other;
+        bool changed = false;
+        int firstAtGaugeEnd = -1;
+        QTimer press;
+        press.setInterval(0);
+        connect(&press, &QTimer::timeout, &press, [&] {
+            if (!ui::Batch::running(name))
+                return;
+            if (!changed) {
+                changed = true;
+                test::Beside beside(QStringLiteral("other_workstation"), [](test::Workstation &w) {
+                    db::exec(w.conn, QStringLiteral("UPDATE CLB_SOCIOSQUOTAS SET PROCESSADA = 'S' WHERE SOCIONRO = 3900"));
+                    db::exec(w.conn, QStringLiteral("UPDATE CLB_SOCIOS SET NOMESOCIO = 'OUTRO POSTO' WHERE CODIGO = 3950"));
+                    db::exec(w.conn, QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, APELIDOFAMILIAR, ACTIVO) VALUES (4100, 'NOVO', 'FAM', 'S')"));
+                    db::exec(w.conn, QStringLiteral("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, DATA_VENCQUOTA, NOMESOCIO, "
+                                                    "VALOR_QUOTA, PROCESSADA) VALUES ('2024', 4100, 2, '2024-04-15', '2024-04-30', 'X', 25, 'N')"));
+                });
+                other = beside.finish();
+            }
+            if (gauge.watch.last(name).done == 0)
+                return;
+            press.stop();
+            for (QWidget *w : QApplication::allWidgets()) {
+                if (w->objectName() != QLatin1String("BatchGauge"))
+                    continue;
+                connect(w, &QObject::destroyed, &s, [&] {
+                    firstAtGaugeEnd = s.list()->isOpen() && !s.list()->isEmpty() ? s.list()->value(0, QStringLiteral("SOCIONRO")).toInt() : 0;
+                });
+                if (auto *stop = w->findChild<QPushButton *>())
+                    stop->click();
+            }
+        });
+        press.start();
+        msgs->script.answers = {true};
+        enter(QStringLiteral("15/04/2024"));
+        QVERIFY2(other.isEmpty(), qPrintable(other.join(QLatin1Char(' '))));
+        const int launched = val("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE TIPDOC = 'Quota'").toInt();
+        QVERIFY2(launched > 0 && launched % 1000 == 0 && launched < 4000, qPrintable(msgs->script.last()));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Lançamento interrompido: %1 quotas lançadas; as restantes ficam por lançar.").arg(launched));
+        // The rows the database holds pending, in the list's order: what the grid lists, whole.
+        QList<int> pending;
+        {
+            QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT Q.SOCIONRO FROM CLB_SOCIOSQUOTAS Q JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
+                                                              "WHERE Q.PROCESSADA = 'N' AND S.ACTIVO = 'S' ORDER BY Q.SOCIONRO"));
+            while (q.next())
+                pending << q.value(0).toInt();
+        }
+        QCOMPARE(pending.first(), launched + 1);
+        QCOMPARE(pending.last(), 4100);
+        QVERIFY(!pending.contains(3900));
+        QCOMPARE(firstAtGaugeEnd, launched + 1);
+        auto *grid = child<QTableView>(&s, "Grid_Socios");
+        // The member on the grid's row `offset` rows from its current one.
+        const auto member = [&s, grid](int offset = 0) {
+            return s.list()->value(grid->currentIndex().row() + offset, QStringLiteral("SOCIONRO")).toInt();
+        };
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(member(), launched + 1);
+        // Keys over the list read under the gauge: its end read from the end (the other
+        // workstation's new member last), its start again, a row down.
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        settle();
+        QCOMPARE(member(), 4100);
+        QCOMPARE(member(-51), 3950);
+        QCOMPARE(grid->model()->index(grid->currentIndex().row() - 51, 1).data().toString(), QStringLiteral("OUTRO POSTO"));
+        QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+        settle();
+        QCOMPARE(member(), launched + 1);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(member(), launched + 2);
+        s.list()->fetchAll();
+        QList<int> listed;
+        for (int r = 0; r < s.list()->rowCount(); ++r)
+            listed << s.list()->value(r, QStringLiteral("SOCIONRO")).toInt();
+        QCOMPARE(listed, pending);
     }
 
     // A long list is shown as the grid reads it, a page at a time, yet the launch charges every

@@ -17,6 +17,7 @@
 #include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
+#include "platform/ui/list_under_gauge.h"
 #include "platform/ui/readonly_grid.h"
 
 namespace rz::members::accounts {
@@ -132,17 +133,31 @@ QString DuesLaunchScreen::leaveDate()
         }
         DuesLaunch launch(db::club(), session::DataTrabalho);
         LaunchResult r;
+        QString listError;
         {
             ui::Batch batch(this, objectName());
             if (!batch.started())
                 return {};
             batch.allowStop();
             r = launch.launch(d_, batch.gauge(tr("A lançar as quotas ...")), batch.stopQuestion());
+            // The members left to charge, read while the gauge is still up: the first read after
+            // the launch may wait for the server to write the launch out.
+            if (r.stopped) {
+                try {
+                    const DuesLaunch::List l = launch.rowsToLaunchList(d_);
+                    ui::reopenListUnder(batch, list_, l.sql, l.params);
+                } catch (const db::DbError &e) {
+                    listError = e.message;
+                }
+            }
         }
         if (r.stopped) {
             // Whole members only: those launched keep their documents, the others stay pending.
+            if (listError.isEmpty())
+                ui::fitColumns(grid_, {.stretchColumn = 1});
             Messages::info(this, tr("Lançamento interrompido: %1 quotas lançadas; as restantes ficam por lançar.").arg(r.launched));
-            fillGrid();
+            if (!listError.isEmpty())
+                Messages::error(this, listError);
         }
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
