@@ -113,6 +113,8 @@ struct ScreenRun {
     double ms = 0;
     double freezeMs = 0;
     double stopToUsableMs = -1;
+    double listAfterStopMs = -1;   // the list read again in the stopped screen (its dataset opened)
+    int doneAtStop = 0, totalAtStop = 0;
 };
 
 ScreenRun screenLaunch(bool confirm, double stopAtShare = 0)
@@ -140,11 +142,21 @@ ScreenRun screenLaunch(bool confirm, double stopAtShare = 0)
     std::unique_ptr<bench::StopPress> press;
     if (stopAtShare > 0)
         press = std::make_unique<bench::StopPress>(&s, QString::fromLatin1(DuesLaunchScreen::formCode), stopAtShare);
+    // The list's dataset read after the stop: from its last reset begun to its rows in.
+    QElapsedTimer listClock;
+    QObject::connect(s.list(), &Dataset::aboutToReset, &s, [&listClock] { listClock.start(); });
+    QObject::connect(s.list(), &Dataset::reset, &s, [&] {
+        if (press && press->pressed() && s.list()->isOpen())
+            r.listAfterStopMs = listClock.nsecsElapsed() / 1e6;
+    });
     QTest::keyClick(date, Qt::Key_Return);
     QCoreApplication::processEvents();
     r.ms = t.nsecsElapsed() / 1e6;
-    if (press)
+    if (press) {
         r.stopToUsableMs = press->sincePressMs();
+        r.doneAtStop = press->stepAtPress().done;
+        r.totalAtStop = press->stepAtPress().total;
+    }
     r.freezeMs = freeze.stop();
     if (stopAtShare <= 0)
         rz::ui::Batch::setWatch(nullptr);
@@ -205,10 +217,13 @@ void benchLaunch(const Club &club)
         ++bench::missed;
         return;
     }
+    // RZ_BENCH_LAUNCH_STOPPED=1: only the screen's list and the stopped launch with what follows it
+    // (the rule and the whole launches not run), for a sweep of "Parar" points on one kept club.
+    const bool stopsOnly = qEnvironmentVariableIntValue("RZ_BENCH_LAUNCH_STOPPED") == 1;
     // Best of three, each launch taken back before the next.
     double raw = -1, ms = -1, selectMs = 0;
     LaunchResult r;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < (stopsOnly ? 0 : 3); ++run) {
         const double rawRun = rawLaunchMs(db, club, d);
         undoLaunch(db, club, d);
         raw = raw < 0 ? rawRun : qMin(raw, rawRun);
@@ -225,12 +240,14 @@ void benchLaunch(const Club &club)
             selectMs = sel;
         }
     }
-    std::printf("dues launch on %s: %d documents, numbers %d to %d; the rows to launch chosen in %.0f ms\n",
-                qPrintable(d.toString(Qt::ISODate)), r.launched, r.firstNumber, r.lastNumber, selectMs);
-    bench::atMost(QStringLiteral("launch one instalment for every member"), ms / 1000.0, "s", 10, raw / 1000.0,
-                  QStringLiteral("INSERT ... SELECT"));
-    bench::ratioAtMost(QStringLiteral("  the same against the set-based statements"), ms, raw, "ms", 2,
-                       QStringLiteral("INSERT ... SELECT"));
+    if (!stopsOnly) {
+        std::printf("dues launch on %s: %d documents, numbers %d to %d; the rows to launch chosen in %.0f ms\n",
+                    qPrintable(d.toString(Qt::ISODate)), r.launched, r.firstNumber, r.lastNumber, selectMs);
+        bench::atMost(QStringLiteral("launch one instalment for every member"), ms / 1000.0, "s", 10, raw / 1000.0,
+                      QStringLiteral("INSERT ... SELECT"));
+        bench::ratioAtMost(QStringLiteral("  the same against the set-based statements"), ms, raw, "ms", 2,
+                           QStringLiteral("INSERT ... SELECT"));
+    }
 
     // The screen: the date and the list (the question answered No, nothing launched), then the
     // whole wait with the launch (answered Yes), each launch taken back before the next run; and
@@ -239,11 +256,13 @@ void benchLaunch(const Club &club)
     const int listed = int(launch.rowsToLaunch(d).size());
     ScreenRun grid, whole;
     screenLaunch(false);   // untimed: the program's first screen (fonts, styles) costs apart
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < (stopsOnly ? 1 : 3); ++run) {
         const ScreenRun g = screenLaunch(false);
         if (run == 0 || g.ms < grid.ms)
             grid.ms = g.ms;
         grid.freezeMs = std::max(grid.freezeMs, g.freezeMs);
+        if (stopsOnly)
+            break;
         const ScreenRun w = screenLaunch(true);
         if (run == 0 || w.ms < whole.ms)
             whole.ms = w.ms;
@@ -272,15 +291,18 @@ void benchLaunch(const Club &club)
     noneAgain.freezeMs = std::max(noneAgain.freezeMs, noneThird.freezeMs);
     undoLaunch(db, club, d);
     bench::atMost(QStringLiteral("launch screen: date found, list of %1 rows").arg(listed), grid.ms / 1000.0, "s", 2);
-    bench::atMost(QStringLiteral("launch screen: date, list and the launch"), whole.ms / 1000.0, "s", 10, ms / 1000.0,
-                  QStringLiteral("the rule"));
+    if (!stopsOnly)
+        bench::atMost(QStringLiteral("launch screen: date, list and the launch"), whole.ms / 1000.0, "s", 10, ms / 1000.0,
+                      QStringLiteral("the rule"));
     bench::atMost(QStringLiteral("launch screen: longest freeze (date, list, launch)"), std::max(grid.freezeMs, whole.freezeMs), "ms", 200);
     bench::atMost(QStringLiteral("launch screen: longest freeze with \"Parar\""), stopped.freezeMs, "ms", 200);
     bench::atMost(QStringLiteral("launch screen: \"Parar\" to the screen usable"), stopped.stopToUsableMs, "ms", 1000);
+    std::printf("  \"Parar\" at %d of %d rows launched; the list read again in that screen: %.1f ms\n", stopped.doneAtStop,
+                stopped.totalAtStop, stopped.listAfterStopMs);
     bench::ratioAtMost(QStringLiteral("after \"Parar\": date found, list"), listAgain.ms, grid.ms, "ms", 2,
                        QStringLiteral("before the launch"));
-    bench::atMost(QStringLiteral("after \"Parar\": date, list and the rest launched"), rest.ms / 1000.0, "s", 10, whole.ms / 1000.0,
-                  QStringLiteral("the whole launch"));
+    bench::atMost(QStringLiteral("after \"Parar\": date, list and the rest launched"), rest.ms / 1000.0, "s", 10,
+                  stopsOnly ? -1 : whole.ms / 1000.0, QStringLiteral("the whole launch"));
     bench::atMost(QStringLiteral("after \"Parar\": longest freeze (list, the rest launched)"), std::max(listAgain.freezeMs, rest.freezeMs),
                   "ms", 200);
     bench::atMost(QStringLiteral("after the whole launch: screen opened, nothing pending (first)"), noneFirst.ms, "ms", 1000,
@@ -288,6 +310,8 @@ void benchLaunch(const Club &club)
     bench::atMost(QStringLiteral("after the whole launch: longest freeze opening the screen"), std::max(noneFirst.freezeMs, noneAgain.freezeMs),
                   "ms", 200);
 
+    if (stopsOnly)
+        return;
     // The per-member rebuild (penalty confirmation, maintenance) on a member with ten years of documents.
     const int who = qMin(12345, club.members);
     Accounts accounts(db, club.today);
