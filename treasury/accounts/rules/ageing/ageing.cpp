@@ -348,6 +348,23 @@ QString paymentCountsSql(Side side)
              linesOn.join(QStringLiteral(" AND ")), docOn.join(QStringLiteral(" AND ")));
 }
 
+// The same figures with each document reading its own lines (one read tells whether they
+// change): SQLite's form.
+QString paymentCountsPerDocumentSql(Side side)
+{
+    const SideTables &t = tables(side);
+    QString match = QStringLiteral("L.%1 = %2.%1 AND L.TIPDOC = %2.TIPDOC AND L.DOCNRO = %2.DOCNRO").arg(t.entity, t.documents);
+    if (side == Side::Supplier)
+        match += QStringLiteral(" AND L.DATEMI = %1.DATEMI").arg(t.documents);
+    const QString lines = QStringLiteral("FROM %1 L WHERE %2").arg(t.lines, match);
+    const QString open = QStringLiteral("ROUND(CAST(COALESCE(%1.VALDOC, 0) - COALESCE(SUM(COALESCE(L.VALPAG, 0) + COALESCE(L.VALDESC, 0)), 0) "
+                                        "AS NUMERIC), 4)")
+                             .arg(t.documents);
+    return QStringLiteral("UPDATE %1 SET (NROPAG, VALAPAGAR_N) = (SELECT COUNT(*), %2 %3) "
+                          "WHERE (SELECT COUNT(*) IS DISTINCT FROM %1.NROPAG OR %2 IS DISTINCT FROM %1.VALAPAGAR_N %3)")
+        .arg(t.documents, open, lines);
+}
+
 } // namespace
 
 void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate, const std::function<void()> &step)
@@ -369,8 +386,9 @@ void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate, co
                      .arg(t.ageing, amountColumns().join(QStringLiteral(", ")), zeros.join(QStringLiteral(", ")), t.entities, t.entity,
                           t.documents));
     done();
-    // 2. Payment counts and open amounts of every document from its lines.
-    db::runApart(db, paymentCountsSql(side));
+    // 2. Payment counts and open amounts of every document from its lines. SQLite keeps the
+    // per-document reads: its grouped lines outgrow the page cache and are read back a page at a time.
+    db::runApart(db, db::isSqlite(db) ? paymentCountsPerDocumentSql(side) : paymentCountsSql(side));
     done();
     // 3. Days overdue of the open documents on the working date, and every signed open amount.
     db::runApart(db,
