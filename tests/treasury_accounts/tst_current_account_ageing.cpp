@@ -55,17 +55,18 @@ void put(const AgeingDoc &d)
              {":X", d.valdoc}, {":X2", d.valdoc}, {":D", QString::fromLatin1(d.debcre)}});
 }
 
-// A settlement line; `valdesc` invalid for NULL.
-void line(const AgeingDoc &d, int detail, double valpag, const QVariant &valdesc)
+// A settlement line; an invalid `valpag` or `valdesc` for NULL.
+void line(const AgeingDoc &d, int detail, const QVariant &valpag, const QVariant &valdesc)
 {
+    const QVariant pag = valpag.isValid() ? valpag : QVariant(QMetaType::fromType<double>());
     const QVariant desc = valdesc.isValid() ? valdesc : QVariant(QMetaType::fromType<double>());
     if (d.side == Side::Customer)
         run(QStringLiteral("INSERT INTO CLICOBDET (CLIENTE, TIPDOC, SERIE, DOCNRO, DETAIL, VALPAG, VALDESC) VALUES (:E, :T, 1, :N, :D, :P, :DS)"),
-            {{":E", d.entity}, {":T", d.tipdoc}, {":N", d.docnro}, {":D", detail}, {":P", valpag}, {":DS", desc}});
+            {{":E", d.entity}, {":T", d.tipdoc}, {":N", d.docnro}, {":D", detail}, {":P", pag}, {":DS", desc}});
     else
         run(QStringLiteral("INSERT INTO FRNCOBDET (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, DETAIL, VALPAG, VALDESC) "
                            "VALUES (:E, :T, :N, :DE, :D, :P, :DS)"),
-            {{":E", d.entity}, {":T", d.tipdoc}, {":N", d.docnro}, {":DE", d.datemi}, {":D", detail}, {":P", valpag}, {":DS", desc}});
+            {{":E", d.entity}, {":T", d.tipdoc}, {":N", d.docnro}, {":DE", d.datemi}, {":D", detail}, {":P", pag}, {":DS", desc}});
 }
 
 // A customer receipt or supplier advice with its form of payment and maturity.
@@ -201,9 +202,11 @@ private slots:
         QCOMPARE(val("SELECT SVALAPAGAR_N FROM FRNCOBMAS WHERE DOCNRO = 2").toDouble(), -30.0);
     }
 
-    // Open amounts from the lines: a NULL discount counts as 0, a discount comes off on both sides
-    // (the supplier set-based rebuild included), customer lines ignore the series, a supplier
-    // number repeated on another issue date keeps its own lines.
+    // Open amounts from the lines: a NULL discount counts as 0, a line with both amounts NULL
+    // counts as a payment of nothing, a discount comes off on both sides (the supplier set-based
+    // rebuild included), customer lines ignore the series, a supplier number repeated on another
+    // issue date keeps its own lines, and a document without lines counts none and stays open
+    // for its whole value.
     void openAmountsFromLines()
     {
         const AgeingDoc c1{Side::Customer, 1, 10, 1, "D", 100, -3};
@@ -211,10 +214,12 @@ private slots:
         const AgeingDoc c2b{Side::Customer, 1, 10, 2, "D", 100, -3, kAgeingToday.addDays(-200), 2};
         const AgeingDoc s1{Side::Supplier, 1, 20, 7, "C", 100, -3, kAgeingToday.addDays(-10)};
         const AgeingDoc s1b{Side::Supplier, 1, 20, 7, "C", 100, -3, kAgeingToday.addDays(-20)};
-        for (const AgeingDoc &d : {c1, c2, c2b, s1, s1b})
+        const AgeingDoc c3{Side::Customer, 2, 10, 3, "D", 70, -3};   // no lines
+        for (const AgeingDoc &d : {c1, c2, c2b, s1, s1b, c3})
             put(d);
         line(c1, 1, 40, QVariant());       // NULL discount
         line(c2, 1, 30, 10.0);             // payment and discount
+        line(c2, 2, QVariant(), QVariant());   // both amounts NULL
         line(s1, 1, 50, 10.0);             // supplier discount
         line(s1, 2, 5.5, QVariant());
 
@@ -225,14 +230,18 @@ private slots:
         QVERIFY(!actAPagar(club(), {Side::Supplier, 1, 20, 7, 1, kAgeingToday}));
         QCOMPARE(val("SELECT SVALAPAGAR_N FROM FRNCOBMAS WHERE DATEMI = :D", {{":D", kAgeingToday.addDays(-10)}}).toDouble(), 34.5);
 
-        run("UPDATE CLICOBMAS SET VALAPAGAR_N = 1");
+        run("UPDATE CLICOBMAS SET VALAPAGAR_N = 1, NROPAG = 5");
         run("UPDATE FRNCOBMAS SET VALAPAGAR_N = 1, NROPAG = 3");   // counts of lines since taken off
         rebuildAll(club(), kAgeingToday);
         QCOMPARE(openAmount(Side::Customer, 1, 1), 60.0);
-        QCOMPARE(val("SELECT NROPAG FROM CLICOBMAS WHERE DOCNRO = 2 AND SERIE = 2").toInt(), 1);
+        QCOMPARE(openAmount(Side::Customer, 1, 2), 60.0);
+        QCOMPARE(val("SELECT NROPAG FROM CLICOBMAS WHERE DOCNRO = 2 AND SERIE = 2").toInt(), 2);
+        QCOMPARE(openAmount(Side::Customer, 2, 3), 70.0);
+        QCOMPARE(val("SELECT NROPAG FROM CLICOBMAS WHERE DOCNRO = 3").toInt(), 0);
         QCOMPARE(val("SELECT NROPAG FROM FRNCOBMAS WHERE DATEMI = :D", {{":D", kAgeingToday.addDays(-10)}}).toInt(), 2);
         QCOMPARE(val("SELECT NROPAG FROM FRNCOBMAS WHERE DATEMI = :D", {{":D", kAgeingToday.addDays(-20)}}).toInt(), 0);
         QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("DEB30=180"));
+        QCOMPARE(ageingText(Side::Customer, 2), QStringLiteral("DEB30=70"));
         QCOMPARE(ageingText(Side::Supplier, 1), QStringLiteral("DEB30=134.5"));
     }
 
@@ -346,10 +355,11 @@ private slots:
         QCOMPARE(ageingText(Side::Supplier, 1), QStringLiteral("DEB3060=60"));
     }
 
-    // Generated documents, lines and cheques of both sides, stored with stale figures (counts, open
-    // amounts, days, signed amounts, empty columns, documents open although paid and the reverse)
-    // beside rows of no entity: every figure the set-based rebuild writes equals its recomputation
-    // here, and a second run writes nothing.
+    // Generated documents, lines and cheques of both sides (documents without lines, lines with
+    // NULL amounts, supplier numbers repeated under another issue date), stored with stale figures
+    // (counts, open amounts, days, signed amounts, empty columns, documents open although paid and
+    // the reverse) beside rows of no entity: every figure the set-based rebuild writes equals its
+    // recomputation here, and a second run writes nothing.
     void rebuildEqualsRecomputation()
     {
         QRandomGenerator rnd(20261214);
@@ -396,8 +406,9 @@ private slots:
                 for (int l = 1; l <= qMax(nlines, 1) && nlines != 0; ++l) {
                     const qint64 valpag = nlines < 0 ? valdoc : rnd.bounded(0, valdoc / 2 + 1);
                     const qint64 valdesc = rnd.bounded(3) == 0 ? -1 : rnd.bounded(0, 300);
-                    line(d, l, double(valpag) / 100, valdesc < 0 ? QVariant() : QVariant(double(valdesc) / 100));
-                    paid += m(valpag) + (valdesc < 0 ? Money4() : m(valdesc));
+                    const bool noPayment = nlines > 0 && rnd.bounded(5) == 0;   // VALPAG NULL
+                    line(d, l, noPayment ? QVariant() : QVariant(double(valpag) / 100), valdesc < 0 ? QVariant() : QVariant(double(valdesc) / 100));
+                    paid += (noPayment ? Money4() : m(valpag)) + (valdesc < 0 ? Money4() : m(valdesc));
                 }
                 Expected x{side, d.entity, d.docnro, d.datemi, nlines < 0 ? 1 : nlines, m(valdoc) - paid, totpag, -1};
                 if (totpag == QLatin1String("N")) {

@@ -312,6 +312,61 @@ int refreshDaysOverdue(const QSqlDatabase &db, Side side, int entity, const QDat
     return refreshed;
 }
 
+namespace {
+
+// Step 2 of a side's rebuild: every document's payment count and open amount from its lines (a
+// NULL counts as 0; a document without lines counts 0 and keeps its whole value open), written
+// only where they change: on a big file nearly all documents are settled and already right, and
+// rewriting them costs far more than comparing. The lines are grouped once by document (customer
+// lines leave the series out; a supplier's number repeats under another issue date) and joined
+// to the documents in one pass, instead of each document reading its own lines; the documents
+// found to differ are then written by their key. The DISTINCT keeps PostgreSQL's planner from
+// merging that pass into the update, which joined every document to itself before comparing.
+QString paymentCountsSql(Side side)
+{
+    const SideTables &t = tables(side);
+    QStringList key = {t.entity, QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO")};
+    if (side == Side::Supplier)
+        key << QStringLiteral("DATEMI");
+    QStringList docKey = key;
+    if (side == Side::Customer)
+        docKey << QStringLiteral("SERIE");
+    QStringList linesOn, docOn, docCols;
+    for (const QString &c : key)
+        linesOn << QStringLiteral("G.%1 = X.%1").arg(c);
+    for (const QString &c : docKey) {
+        docCols << QStringLiteral("X.%1 AS K_%1").arg(c);
+        docOn << QStringLiteral("%1.%2 = N.K_%2").arg(t.documents, c);
+    }
+    const QString count = QStringLiteral("COALESCE(G.N, 0)");
+    const QString open = QStringLiteral("ROUND(CAST(COALESCE(X.VALDOC, 0) - COALESCE(G.PAGO, 0) AS NUMERIC), 4)");
+    return QStringLiteral("UPDATE %1 SET NROPAG = N.N_NROPAG, VALAPAGAR_N = N.N_OPEN FROM (SELECT DISTINCT %2, %3 AS N_NROPAG, %4 AS N_OPEN "
+                          "FROM %1 X LEFT JOIN (SELECT %5, COUNT(*) AS N, SUM(COALESCE(VALPAG, 0) + COALESCE(VALDESC, 0)) AS PAGO "
+                          "FROM %6 GROUP BY %5) G ON %7 WHERE %3 IS DISTINCT FROM X.NROPAG OR %4 IS DISTINCT FROM X.VALAPAGAR_N) N "
+                          "WHERE %8 AND (N.N_NROPAG IS DISTINCT FROM %1.NROPAG OR N.N_OPEN IS DISTINCT FROM %1.VALAPAGAR_N)")
+        .arg(t.documents, docCols.join(QStringLiteral(", ")), count, open, key.join(QStringLiteral(", ")), t.lines,
+             linesOn.join(QStringLiteral(" AND ")), docOn.join(QStringLiteral(" AND ")));
+}
+
+// The same figures with each document reading its own lines (one read tells whether they
+// change): SQLite's form.
+QString paymentCountsPerDocumentSql(Side side)
+{
+    const SideTables &t = tables(side);
+    QString match = QStringLiteral("L.%1 = %2.%1 AND L.TIPDOC = %2.TIPDOC AND L.DOCNRO = %2.DOCNRO").arg(t.entity, t.documents);
+    if (side == Side::Supplier)
+        match += QStringLiteral(" AND L.DATEMI = %1.DATEMI").arg(t.documents);
+    const QString lines = QStringLiteral("FROM %1 L WHERE %2").arg(t.lines, match);
+    const QString open = QStringLiteral("ROUND(CAST(COALESCE(%1.VALDOC, 0) - COALESCE(SUM(COALESCE(L.VALPAG, 0) + COALESCE(L.VALDESC, 0)), 0) "
+                                        "AS NUMERIC), 4)")
+                             .arg(t.documents);
+    return QStringLiteral("UPDATE %1 SET (NROPAG, VALAPAGAR_N) = (SELECT COUNT(*), %2 %3) "
+                          "WHERE (SELECT COUNT(*) IS DISTINCT FROM %1.NROPAG OR %2 IS DISTINCT FROM %1.VALAPAGAR_N %3)")
+        .arg(t.documents, open, lines);
+}
+
+} // namespace
+
 void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate, const std::function<void()> &step)
 {
     const auto done = [&step] {
@@ -331,20 +386,9 @@ void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate, co
                      .arg(t.ageing, amountColumns().join(QStringLiteral(", ")), zeros.join(QStringLiteral(", ")), t.entities, t.entity,
                           t.documents));
     done();
-    // 2. Payment counts and open amounts of every document from its lines (a NULL counts as 0).
-    // One read of each document's lines tells whether they change, and only the documents whose
-    // values change are written: on a big file nearly all are settled and already right, and
-    // rewriting them costs far more than comparing.
-    QString match = QStringLiteral("L.%1 = %2.%1 AND L.TIPDOC = %2.TIPDOC AND L.DOCNRO = %2.DOCNRO").arg(t.entity, t.documents);
-    if (supplier)
-        match += QStringLiteral(" AND L.DATEMI = %1.DATEMI").arg(t.documents);
-    const QString lines = QStringLiteral("FROM %1 L WHERE %2").arg(t.lines, match);
-    const QString open = QStringLiteral("ROUND(CAST(COALESCE(%1.VALDOC, 0) - COALESCE(SUM(COALESCE(L.VALPAG, 0) + COALESCE(L.VALDESC, 0)), 0) "
-                                        "AS NUMERIC), 4)")
-                             .arg(t.documents);
-    db::runApart(db, QStringLiteral("UPDATE %1 SET (NROPAG, VALAPAGAR_N) = (SELECT COUNT(*), %2 %3) "
-                                "WHERE (SELECT COUNT(*) IS DISTINCT FROM %1.NROPAG OR %2 IS DISTINCT FROM %1.VALAPAGAR_N %3)")
-                     .arg(t.documents, open, lines));
+    // 2. Payment counts and open amounts of every document from its lines. SQLite keeps the
+    // per-document reads: its grouped lines outgrow the page cache and are read back a page at a time.
+    db::runApart(db, db::isSqlite(db) ? paymentCountsPerDocumentSql(side) : paymentCountsSql(side));
     done();
     // 3. Days overdue of the open documents on the working date, and every signed open amount.
     db::runApart(db,
