@@ -5,6 +5,7 @@
 // statement (the document one and the accounting one) to the form handed to the preview.
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHash>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -327,9 +328,24 @@ void benchMovementsScreen(int year)
     bench::atMost(QStringLiteral("value movements screen: \"Parar\" to the screen usable"), stopped.stopToUsableMs, "ms", 1000);
 }
 
+// The user looking at a screen just opened before pressing a button: the loop turns that long
+// (what the screen started as it opened runs meanwhile); its longest freeze.
+constexpr int kLookMs = 300;
+double lookAtScreen()
+{
+    bench::FreezeGauge freeze;
+    QElapsedTimer t;
+    t.start();
+    freeze.start();
+    while (t.elapsed() < kLookMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return freeze.stop();
+}
+
 // "Imprimir" on the ageing map screen with every member, to the report handed to the preview (which
-// lays its pages out under a gauge of its own): the time and the longest freeze; with
-// `stopAfterMs` >= 0 "Parar" pressed that long into the reads.
+// lays its pages out under a gauge of its own), pressed kLookMs after the screen opened: the time
+// and the longest freeze (the screen's first kLookMs too); with `stopAfterMs` >= 0 "Parar" pressed
+// that long into the reads.
 ScreenRun mapScreen(int stopAfterMs)
 {
     test::ScriptedMessages msgs;
@@ -339,7 +355,9 @@ ScreenRun mapScreen(int stopAfterMs)
     s.show();
     (void)QTest::qWaitForWindowExposed(&s);
     QCoreApplication::processEvents();
+    const double looking = lookAtScreen();
     timePrint(s, stopAfterMs, r);
+    r.freezeMs = std::max(r.freezeMs, looking);
     ageingPreviewAnswer = nullptr;
     if (stopAfterMs < 0)
         std::printf("  ageing map screen: a run %.0f ms, longest freeze %.0f ms\n", r.ms, r.freezeMs);
@@ -357,6 +375,7 @@ ScreenRun mapScreenPressedAgain(int presses)
     s.show();
     (void)QTest::qWaitForWindowExposed(&s);
     QCoreApplication::processEvents();
+    longest = lookAtScreen();
     for (int press = 0; press < presses; ++press) {
         ScreenRun r;
         ageingPreviewAnswer = [&r](report::Report &) { r.shown = true; };

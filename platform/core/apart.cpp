@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QObject>
+#include <QSqlDatabase>
 #include <QThread>
 #include <QTimer>
 #include <exception>
@@ -121,6 +122,21 @@ void Apart::letGo()
     leaveWorker();
 }
 
+void Apart::open(const QString &alias)
+{
+    startWorker();
+    QMetaObject::invokeMethod(
+        context_.get(),
+        [alias] {
+            try {
+                db::Connections::get(alias);
+            } catch (const db::DbError &) {
+                // The run that needs the connection tries again and tells the user.
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void Apart::leaveWorker()
 {
     if (!worker_)
@@ -170,7 +186,9 @@ QThreadPool &letGoPool()
     return pool;
 }
 
-void runKeptApart(Apart &worker, const std::function<void(Apart &worker)> &start)
+namespace {
+// `start` on `worker`; a failure or a stop lets the worker go and is thrown.
+void startApart(Apart &worker, const std::function<void(Apart &worker)> &start)
 {
     try {
         start(worker);
@@ -179,11 +197,24 @@ void runKeptApart(Apart &worker, const std::function<void(Apart &worker)> &start
         throw;
     }
 }
+} // namespace
+
+void runKeptApart(Apart &worker, const std::function<void(Apart &worker)> &start)
+{
+    worker.mayReopenGone(true);
+    try {
+        startApart(worker, start);
+    } catch (...) {
+        worker.mayReopenGone(false);
+        throw;
+    }
+    worker.mayReopenGone(false);
+}
 
 void runOnceApart(const std::function<void(Apart &worker)> &start, const std::function<bool()> &turn)
 {
     Apart worker;
-    runKeptApart(worker, start);
+    startApart(worker, start);
     try {
         worker.finish(turn);
     } catch (...) {
@@ -195,21 +226,36 @@ void runOnceApart(const std::function<void(Apart &worker)> &start, const std::fu
 void readApart(Apart &worker, const QString &alias, std::function<void(const QSqlDatabase &)> reads, const std::function<bool()> &turn,
                std::function<void()> dropped, bool leaveOnStop)
 {
-    auto job = [alias, reads = std::move(reads), dropped = std::move(dropped)](const std::atomic_bool &stop) {
-        try {
-            const QSqlDatabase c = db::Connections::get(alias);
-            db::StatementWatch watch(c, [&stop] { return stop.load(); });
+    const bool reopenGone = worker.takeReopenGone();
+    auto job = [alias, reads = std::move(reads), dropped = std::move(dropped), reopenGone](const std::atomic_bool &stop) {
+        for (bool again = reopenGone;;) {
+            QSqlDatabase c;
             try {
-                reads(c);
-            } catch (const db::DbError &) {
+                c = db::Connections::get(alias);
+                db::StatementWatch watch(c, [&stop] { return stop.load(); });
+                try {
+                    reads(c);
+                } catch (const db::DbError &) {
+                    watch.throwIfStopped();
+                    throw;
+                }
                 watch.throwIfStopped();
+                return;
+            } catch (const db::DbError &) {
+                if (dropped)
+                    dropped();
+                // The server closed the connection (its driver no longer holds it open): it is
+                // opened again and the reads run once more. A statement's own error leaves the
+                // connection open and is thrown as it is.
+                if (!again || stop || !c.isValid() || c.isOpen())
+                    throw;
+                again = false;
+                c.close();
+            } catch (...) {
+                if (dropped)
+                    dropped();
                 throw;
             }
-            watch.throwIfStopped();
-        } catch (...) {
-            if (dropped)
-                dropped();
-            throw;
         }
     };
     if (leaveOnStop)

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QObject;
 class QSqlDatabase;
@@ -51,6 +52,19 @@ public:
     void finish(const std::function<bool()> &turn);
     // Ends the run without waiting at all: the worker closes its connections and ends on its own.
     void letGo();
+    // Starts the worker, if it has none, and opens there its connection to the program's database
+    // `alias` (db::Connections), without waiting for either: a screen that keeps its worker while
+    // open calls it as it opens, and its first run finds both ready. A job sent later runs after
+    // it, letGo lets the worker end after it; a connection that cannot open is left to the job
+    // that needs it to say.
+    void open(const QString &alias);
+
+    // Set by runKeptApart for its run: the worker's connections sat idle since the worker's last
+    // run (or open), and the server may have closed one meanwhile (restarted, an idle timeout, the
+    // session ended by an administrator). The run's first read (readApart) takes it and, finding
+    // its connection gone when it failed, opens it again and reads once more.
+    void mayReopenGone(bool on) { reopenGone_ = on; }
+    bool takeReopenGone() { return std::exchange(reopenGone_, false); }
 
 private:
     struct Job;
@@ -65,13 +79,18 @@ private:
 
     std::unique_ptr<QThread> worker_;
     std::unique_ptr<QObject> context_;   // lives on the worker: the jobs are sent to it
+    bool reopenGone_ = false;
 };
 
 // A screen's reads as a job of `worker` (Apart::run): `reads` is given the worker's own connection
 // of the program's database `alias` (db::Connections) and runs under a statement watch that the
 // job's stop breaks off, while this thread's loop turns through `turn`. Stopped or failed, `dropped`
 // (if any) runs on the worker (what the reads had taken let go there) and rz::Stopped, or the
-// failure, is thrown here. A statement waiting for database pages read from disk holds the worker,
+// failure, is thrown here. The first read of a kept worker's run (runKeptApart) that fails because
+// its connection is gone (closed by the server while the worker sat idle, not a statement's
+// error nor a stop) runs `dropped`, opens the connection again and runs `reads` once more on the
+// worker, before anything was handed back; a second failure is thrown here. `reads` therefore
+// leaves what it makes in what `dropped` empties. A statement waiting for database pages read from disk holds the worker,
 // never the screen. With `leaveOnStop` (Apart::runLeavingOnStop) a stop throws at once and the
 // worker ends the job on its own (a statement the watch does not break off runs to its end there):
 // `reads` and `dropped` then touch only what they own.
@@ -89,9 +108,11 @@ void runOnceApart(const std::function<void(Apart &worker)> &start, const std::fu
 // (SQLite's pages of the file mapped, the memory the reads took, a server's session), so that the
 // next run opens nothing and reads warm. A new worker's first read pays for all of that: at 50,000
 // members the ageing map's read there met some 6,000 page faults more than on a kept one, 0.1-0.3 s
-// on a loaded machine (a PostgreSQL connection opened: 30-50 ms more). A failure or a stop lets
-// the worker go (it closes its connections and ends on its own) and is thrown here; the next run
-// starts another. The caller ends it with Apart::letGo (or its destructor) when it has no more runs.
+// on a loaded machine (a PostgreSQL connection opened: 30-50 ms more; Apart::open pays both as the
+// screen opens). A connection the server closed while the worker sat idle is opened again by the
+// run's first read (readApart). A failure or a stop lets the worker go (it closes its connections
+// and ends on its own) and is thrown here; the next run starts another. The caller ends it with
+// Apart::letGo (or its destructor) when it has no more runs.
 void runKeptApart(Apart &worker, const std::function<void(Apart &worker)> &start);
 
 // Waits until every worker left to end on its own (Apart::runLeavingOnStop, letGo) has ended, its

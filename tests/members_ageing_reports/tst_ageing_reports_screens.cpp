@@ -31,6 +31,7 @@
 #include "tests/support/screens.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 
 using namespace rz;
 using namespace rz::members::accounts;
@@ -219,6 +220,50 @@ private slots:
         rz::waitLeftApart();   // the stopped run's worker, let go, has closed its connection
         QCOMPARE(QSqlDatabase::connectionNames().size(), kept.size());
         s.close();
+        rz::waitLeftApart();
+        QCOMPARE(QSqlDatabase::connectionNames(), before);
+    }
+
+    // The screen starts its worker and opens its connection as it opens, before any "Imprimir";
+    // the server ending that idle session (PostgreSQL: a restart, an idle timeout, an
+    // administrator) costs the next "Imprimir" nothing the user sees: the whole map, no message.
+    // A screen closed as it opened leaves no worker nor connection behind.
+    void ageingMapWorkerOpensWithScreen()
+    {
+        putMember(1, "Ana Silva");
+        putMember(2, "Rui Costa");
+        putDocument(1, kQuota, 1, QDate(2023, 1, 1), 10.0, QDate(2023, 12, 31));
+        putDocument(2, kJoia, 2, QDate(2024, 1, 1), 30.0, QDate(2024, 2, 1));
+        grant("C/Correntes", "Mapa de Saldos por Idades");
+        rz::waitLeftApart();   // the workers earlier cases let go have closed their connections
+        const QStringList before = QSqlDatabase::connectionNames();
+        {
+            MemberAgeingMapScreen s;
+            s.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&s));
+            QTRY_COMPARE(QSqlDatabase::connectionNames().size(), before.size() + 1);
+            const QStringList opened = QSqlDatabase::connectionNames();
+            // The server ends the worker's session once it has it, idle.
+            int ended = 0;
+            QTRY_VERIFY((ended += test::endOtherSessions(db::club())) > 0 || !dbs->isPostgres());
+            QCOMPARE(ended, dbs->isPostgres() ? 1 : 0);
+            s.print();
+            QCOMPARE(msgs->script.last(), QString());
+            QCOMPARE(previews.size(), size_t(1));
+            QVERIFY(previews[0].hasText(0, "Ana Silva"));
+            QVERIFY(previews[0].hasText(0, "Rui Costa"));
+            QVERIFY(previews[0].hasText(0, "40,00"));
+            QCOMPARE(QSqlDatabase::connectionNames(), opened);
+            s.close();
+        }
+        rz::waitLeftApart();
+        QCOMPARE(QSqlDatabase::connectionNames(), before);
+        for (int i = 0; i < 3; ++i) {
+            MemberAgeingMapScreen s;
+            s.show();
+            QApplication::processEvents();
+            s.close();
+        }
         rz::waitLeftApart();
         QCOMPARE(QSqlDatabase::connectionNames(), before);
     }

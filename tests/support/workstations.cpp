@@ -99,6 +99,22 @@ void untilAnotherWaits(const QSqlDatabase &conn)
         QThread::msleep(10);
 }
 
+int endOtherSessions(const QSqlDatabase &conn)
+{
+    if (db::isSqlite(conn))
+        return 0;
+    const QString others = QStringLiteral("FROM pg_stat_activity WHERE datname = current_database() AND backend_type = 'client backend' "
+                                                   "AND state = 'idle' AND pid <> pg_backend_pid()");
+    const int ended = db::scalar(conn, QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_terminate_backend(pid) ") + others
+                                           + QStringLiteral(") AS E"))
+                          .toInt();
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000 && db::scalar(conn, QStringLiteral("SELECT COUNT(*) ") + others).toInt() > 0)
+        QThread::msleep(10);
+    return ended;
+}
+
 OtherConnection::OtherConnection(const QString &name) : name_(name)
 {
     QSqlDatabase c = QSqlDatabase::cloneDatabase(db::Club, name_);

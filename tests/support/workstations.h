@@ -100,6 +100,11 @@ private:
     QString name_;
 };
 
+// PostgreSQL: ends every other idle session of `conn`'s database on the server, as a restarted
+// server, an idle timeout or an administrator does (the program's workers' connections sitting
+// idle), and waits until the server has let them go; how many it ended. SQLite: none (0).
+int endOtherSessions(const QSqlDatabase &conn);
+
 // first, first + 1, ..., count numbers: what a series looks like with no number twice or missed.
 QList<int> consecutive(int first, int count);
 

@@ -303,6 +303,12 @@ MapData AgeingMap::read(const QSqlDatabase &db, const StopAsked &stop, Apart &wo
     return data;
 }
 
+void AgeingMap::openReader(const QSqlDatabase &db, Apart &worker)
+{
+    if (db::isProgramDatabase(db.connectionName()))
+        worker.open(db.connectionName());
+}
+
 // Every member's open documents take a second and more on a busy machine, the most of it waiting
 // for the database: the screen keeps its turns and its "Parar". A stop gives the screen back at
 // once (PostgreSQL's grouped statement, not broken off, ends on the worker).

@@ -83,6 +83,9 @@ public:
     // The same on `worker`, which the caller keeps for its later reads (a screen, while it is open:
     // rz::runKeptApart); a stop or a failure lets it go, and the next read starts another.
     MapData read(const QSqlDatabase &db, const StopAsked &stop, Apart &worker) const;
+    // Starts that worker and opens its connection to `db`'s database as the screen opens, without
+    // waiting for either (Apart::open): the first read then pays neither.
+    static void openReader(const QSqlDatabase &db, Apart &worker);
     QVector<MapLine> members(const QSqlDatabase &db) const { return read(db).lines; }
     MapLine totals(const QSqlDatabase &db) const { return read(db).totals; }
     MapCounts counts(const QSqlDatabase &db) const { return read(db).counts; }

@@ -100,6 +100,10 @@ void MemberAgeingMapScreen::readGrants()
 
 void MemberAgeingMapScreen::openDatasets()
 {
+    // The map's worker and its connection start now, beside the members' list: the first
+    // "Imprimir" reads at once.
+    if (!print_->isHidden())
+        AgeingMap::openReader(db::club(), reader_);
     first_ = 1;
     last_ = 999999999;
     num_->setChecked(true);
@@ -160,6 +164,9 @@ void MemberAgeingMapScreen::print()
         } catch (const Stopped &) {
         }
     }
+    // A stop or a failure let the worker go: the next one starts now, while the user looks.
+    if (!data)
+        AgeingMap::openReader(db::club(), reader_);
     if (!error.isEmpty())
         Messages::error(this, error);
     if (data) {
