@@ -128,7 +128,10 @@ DbError DbError::from(const QSqlError &e, const QSqlDatabase &db)
         else
             refused = code.startsWith(QLatin1String("23"));
     }
-    if (e.type() == QSqlError::ConnectionError && k == Other && !db.isOpen())
+    // A connection its driver no longer holds open failed as a connection, whatever the driver
+    // called the failure: PostgreSQL's driver reports a session the server ended (a restart, an
+    // idle timeout, an administrator) as the statement's error.
+    if (k == Other && db.isValid() && !db.isOpen())
         k = Connection;
     QString detail = e.databaseText().trimmed();
     if (detail.isEmpty())

@@ -3,11 +3,14 @@
 // while a statement's own error, a second failure and a one-off run's failure are thrown as they
 // are; the worker and its connection opened ahead (Apart::open) serve the first read, and let go
 // at once leave nothing behind.
+#include <QCoreApplication>
 #include <QSqlQuery>
+#include <optional>
 #include <QTest>
 
 #include "platform/core/apart.h"
 #include "platform/core/db.h"
+#include "platform/core/statement_watch.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
@@ -141,6 +144,32 @@ private slots:
         QCOMPARE(QSqlDatabase::connectionNames().size(), before.size() + 1);
         worker.letGo();
         QCOMPARE(openConnections(), before);
+    }
+
+    // A statement on a session the server has ended (SQLite: a connection closed under it) is told
+    // as the connection's failure, not as a statement the database refused: run plainly and under
+    // a watch (PostgreSQL's server-side statements).
+    void goneSessionToldAsConnectionFailure()
+    {
+        rz::waitLeftApart();   // only the session ended below is idle on the server
+        for (const bool watched : {false, true}) {
+            test::OtherConnection other(QStringLiteral("gone_session"));
+            db::scalar(other, QStringLiteral("SELECT 1"));
+            if (dbs->isPostgres())
+                QVERIFY(test::endOtherSessions(db::club()) >= 1);
+            else
+                other.db().close();
+            std::optional<db::StatementWatch> watch;
+            if (watched)
+                watch.emplace(other.db(), never);
+            try {
+                db::rows(other, QStringLiteral("SELECT 1"), {});
+                QFAIL("a statement on a gone session ran");
+            } catch (const db::DbError &e) {
+                QCOMPARE(e.kind, db::DbError::Connection);
+                QCOMPARE(QString(e.message), QCoreApplication::translate("rz::db", "A ligação à base de dados falhou: a operação não foi feita."));
+            }
+        }
     }
 
     // Opened ahead, the worker's connection is there before any run and the first read takes it;
