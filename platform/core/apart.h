@@ -108,11 +108,11 @@ void runOnceApart(const std::function<void(Apart &worker)> &start, const std::fu
 // (SQLite's pages of the file mapped, the memory the reads took, a server's session), so that the
 // next run opens nothing and reads warm. A new worker's first read pays for all of that: at 50,000
 // members the ageing map's read there met some 6,000 page faults more than on a kept one, 0.1-0.3 s
-// on a loaded machine (a PostgreSQL connection opened: 30-50 ms more; Apart::open pays both as the
-// screen opens). A connection the server closed while the worker sat idle is opened again by the
-// run's first read (readApart). A failure or a stop lets the worker go (it closes its connections
-// and ends on its own) and is thrown here; the next run starts another. The caller ends it with
-// Apart::letGo (or its destructor) when it has no more runs.
+// on a loaded machine (a PostgreSQL connection: 30-50 ms more; Apart::open starts the worker and
+// opens it as the screen opens, the page faults stay the first read's). A connection the server
+// closed while the worker sat idle is opened again by the run's first read (readApart). A failure
+// or a stop lets the worker go (it closes its connections and ends on its own) and is thrown here;
+// the next run starts another. The caller ends it with Apart::letGo (or its destructor) when done.
 void runKeptApart(Apart &worker, const std::function<void(Apart &worker)> &start);
 
 // Waits until every worker left to end on its own (Apart::runLeavingOnStop, letGo) has ended, its
