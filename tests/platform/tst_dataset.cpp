@@ -9,62 +9,13 @@
 #include "platform/core/i18n.h"
 #include "platform/core/statement_watch.h"
 #include "platform/ui/messages.h"
+#include "tests/platform/dataset_fixture.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
 using namespace rz;
-
-namespace {
-int count(const QString &where = QStringLiteral("1=1"))
-{
-    return db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_CODES WHERE ") + where).toInt();
-}
-
-// A second workstation: its own connection to the same club database.
-const QString Other = QStringLiteral("OTHERWS");
-
-QString text(const QString &sql)
-{
-    return db::scalar(db::club(), sql).toString();
-}
-
-// Every CODIGO of a dataset read to its end, in the order it was read.
-QList<int> codesOf(Dataset &ds)
-{
-    ds.fetchAll();
-    QList<int> out;
-    for (int r = 0; r < ds.rowCount(); ++r)
-        out << ds.value(r, QStringLiteral("CODIGO")).toInt();
-    return out;
-}
-
-QList<int> codesOf(const QString &sql)
-{
-    QList<int> out;
-    QSqlQuery q = db::exec(db::club(), sql);
-    while (q.next())
-        out << q.value(0).toInt();
-    return out;
-}
-
-// The rows of T_CODES as a workstation reads them, ready to edit.
-DatasetRows readCodes(DatasetReader &reader)
-{
-    reader.setSql(QStringLiteral("SELECT * FROM T_CODES ORDER BY CODIGO"));
-    reader.setUpdateKey({QStringLiteral("CODIGO")});
-    DatasetRows rows;
-    QVector<DatasetRow> read = reader.open();
-    rows.setFields(reader.fields());
-    rows.replace(std::move(read));
-    return rows;
-}
-
-QVariant stored(const QString &column, int codigo)
-{
-    return db::scalar(db::club(), QStringLiteral("SELECT %1 FROM T_CODES WHERE CODIGO = :C").arg(column), {{":C", codigo}});
-}
-} // namespace
+using namespace dataset_fixture;
 
 class TstDataset : public QObject {
     Q_OBJECT
@@ -100,29 +51,7 @@ private slots:
         return ds;
     }
 
-    void fillBig(int rows)
-    {
-        db::Transaction tx(db::club());
-        QSqlQuery q(db::club());
-        q.prepare(QStringLiteral("INSERT INTO T_CODES (CODIGO, SIGLA, DESIGNACAO) VALUES (:C, :S, :D)"));
-        for (int i = 10; i < 10 + rows; ++i) {
-            q.bindValue(QStringLiteral(":C"), i);
-            q.bindValue(QStringLiteral(":S"), QStringLiteral("X"));
-            // many equal names and some without a name: ties and nulls across page borders
-            q.bindValue(QStringLiteral(":D"), i % 9 == 0 ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QStringLiteral("N%1").arg(i % 37, 2, 10, QLatin1Char('0'))));
-            QVERIFY(q.exec());
-        }
-        tx.commit();
-    }
-    void init()
-    {
-        db::execScript(db::club(), {QStringLiteral("DROP TABLE IF EXISTS T_CODES"),
-                                    QStringLiteral("CREATE TABLE T_CODES (CODIGO SMALLINT NOT NULL PRIMARY KEY, "
-                                                   "SIGLA VARCHAR(2), DESIGNACAO VARCHAR(30), VALOR DOUBLE PRECISION)")});
-        for (int i = 1; i <= 3; ++i)
-            db::exec(db::club(), QStringLiteral("INSERT INTO T_CODES VALUES (:C, :S, :D, :V)"),
-                     {{":C", i}, {":S", QStringLiteral("S%1").arg(i)}, {":D", QStringLiteral("Row %1").arg(i)}, {":V", i * 1.5}});
-    }
+    void init() { makeCodes(); }
 
     void editsStayInMemoryUntilApplied()
     {
@@ -380,186 +309,6 @@ private slots:
         ds->setValue(0, QStringLiteral("DESIGNACAO"), QVariant(QMetaType(QMetaType::QString)));
         ds->applyUpdates();
         QCOMPARE(count(QStringLiteral("DESIGNACAO IS NULL")), 1);
-    }
-
-    // Pages follow the query's order (ties and nulls included) and read every row once.
-    void pagesReadEveryRowOnceInOrder_data()
-    {
-        QTest::addColumn<QString>("order");
-        QTest::addColumn<bool>("exactOrder");
-        QTest::newRow("key") << QStringLiteral("ORDER BY CODIGO") << true;
-        QTest::newRow("key descending") << QStringLiteral("ORDER BY CODIGO DESC") << true;
-        QTest::newRow("ties and nulls") << QStringLiteral("ORDER BY DESIGNACAO") << true;
-        QTest::newRow("ties and nulls descending, qualified") << QStringLiteral("ORDER BY T.DESIGNACAO DESC, T.SIGLA") << true;
-        QTest::newRow("no order") << QString() << false;
-        QTest::newRow("expression (offset pages)") << QStringLiteral("ORDER BY UPPER(DESIGNACAO), CODIGO") << true;
-    }
-    void pagesReadEveryRowOnceInOrder()
-    {
-        QFETCH(QString, order);
-        QFETCH(bool, exactOrder);
-        fillBig(1500);
-        const QString select = QStringLiteral("SELECT * FROM T_CODES T ") + order;
-        Dataset ds(db::Club);
-        ds.setSql(select);
-        ds.setUpdateTable(QStringLiteral("T_CODES"), {QStringLiteral("CODIGO")});
-        ds.open();
-        QVERIFY(ds.rowCount() < 1503 && ds.canFetchMore());
-        QList<int> got = codesOf(ds);
-        QCOMPARE(got.size(), 1503);
-        if (exactOrder) {
-            // the same order, ties broken by the key
-            QString full = select;
-            if (!full.contains(QLatin1String("CODIGO")))
-                full += QStringLiteral(", CODIGO");
-            QCOMPARE(got, codesOf(full));
-        } else {
-            std::sort(got.begin(), got.end());
-            QCOMPARE(got, codesOf(QStringLiteral("SELECT CODIGO FROM T_CODES ORDER BY CODIGO")));
-        }
-    }
-
-    // The window of rows held moves to the last rows, read from the end, and to a row looked up
-    // by number; reading back from there (and on) gives the result in its order, every row once.
-    void windowMovesToEitherEndAndReadsBack_data()
-    {
-        QTest::addColumn<QString>("order");
-        QTest::newRow("key") << QStringLiteral("ORDER BY CODIGO");
-        QTest::newRow("key descending") << QStringLiteral("ORDER BY CODIGO DESC");
-        QTest::newRow("ties and nulls") << QStringLiteral("ORDER BY DESIGNACAO");
-        QTest::newRow("ties and nulls descending, qualified") << QStringLiteral("ORDER BY T.DESIGNACAO DESC, T.SIGLA");
-    }
-    void windowMovesToEitherEndAndReadsBack()
-    {
-        QFETCH(QString, order);
-        fillBig(1500);
-        const QString select = QStringLiteral("SELECT * FROM T_CODES T ") + order;
-        QString full = select;
-        if (!full.contains(QLatin1String("CODIGO")))
-            full += QStringLiteral(", CODIGO");
-        const QList<int> all = codesOf(full);
-        Dataset ds(db::Club);
-        ds.setSql(select);
-        ds.setUpdateTable(QStringLiteral("T_CODES"), {QStringLiteral("CODIGO")});
-        ds.open();
-
-        // The last rows at once: the last one current, the ones before read back to the first.
-        ds.fetchLast();
-        QVERIFY(ds.rowCount() <= 256);
-        QVERIFY(!ds.canFetchMore() && ds.canFetchBefore());
-        QCOMPARE(ds.current(), ds.rowCount() - 1);
-        QCOMPARE(ds.value(QStringLiteral("CODIGO")).toInt(), all.last());
-        const int lastCode = all.last();
-        while (ds.canFetchBefore())
-            QVERIFY(ds.fetchBefore() > 0);
-        QCOMPARE(codesOf(ds), all);
-        QCOMPARE(ds.value(QStringLiteral("CODIGO")).toInt(), lastCode);   // the same row stays current
-        QCOMPARE(ds.current(), ds.rowCount() - 1);
-
-        // A member found by number in the middle: a window around it, the rest read both ways.
-        ds.close();
-        ds.open();
-        const int target = all.at(900);
-        QVERIFY(ds.locate({QStringLiteral("CODIGO")}, {target}));
-        QCOMPARE(ds.value(QStringLiteral("CODIGO")).toInt(), target);
-        QVERIFY(ds.rowCount() <= 256);
-        QVERIFY(ds.canFetchBefore() && ds.canFetchMore());
-        QCOMPARE(codesOf(ds), all);
-        QCOMPARE(ds.value(QStringLiteral("CODIGO")).toInt(), target);
-
-        // Back to the first rows; a number not in the result moves nothing.
-        ds.close();
-        ds.open();
-        ds.fetchLast();
-        ds.fetchFirst();
-        QCOMPARE(ds.current(), 0);
-        QCOMPARE(ds.value(QStringLiteral("CODIGO")).toInt(), all.first());
-        QVERIFY(!ds.canFetchBefore());
-        const int held = ds.rowCount();
-        QVERIFY(!ds.locate({QStringLiteral("CODIGO")}, {30000}));
-        QCOMPARE(ds.rowCount(), held);
-        QCOMPARE(ds.value(QStringLiteral("CODIGO")).toInt(), all.first());
-        QCOMPARE(codesOf(ds), all);
-    }
-
-    // Read under a watch of its connection (a list read while a gauge is up), a dataset reads the
-    // same rows and values, moves its window alike and writes back over what it read; on
-    // PostgreSQL the loop turns while the server keeps the read waiting (another workstation holds
-    // the table), and a stop breaks the read off, the dataset left closed.
-    void readUnderAWatchIsTheSameRead()
-    {
-        fillBig(600);
-        db::exec(db::club(), QStringLiteral("UPDATE T_CODES SET DESIGNACAO = 'Padded   ', VALOR = 0.30000000000000004 WHERE CODIGO = 2"));
-        const QString select = QStringLiteral("SELECT * FROM T_CODES T ORDER BY T.DESIGNACAO DESC, T.SIGLA");
-        const auto make = [&select] {
-            auto ds = std::make_unique<Dataset>(db::Club);
-            ds->setSql(select);
-            ds->setUpdateTable(QStringLiteral("T_CODES"), {QStringLiteral("CODIGO")});
-            return ds;
-        };
-        const auto rowsOf = [](Dataset &ds) {
-            QStringList out;
-            for (int r = 0; r < ds.rowCount(); ++r)
-                for (int f = 0; f < ds.fieldCount(); ++f) {
-                    const QVariant v = ds.value(r, f);
-                    out << QStringLiteral("%1:%2:%3").arg(v.isNull() ? -1 : v.typeId()).arg(v.toString(), ds.fieldName(f));
-                }
-            return out;
-        };
-        auto plain = make();
-        plain->open();
-        const QStringList firstPage = rowsOf(*plain);
-        plain->fetchAll();
-        const QStringList all = rowsOf(*plain);
-
-        auto watched = make();
-        {
-            db::StatementWatch watch(db::club(), [] { return false; });
-            watched->open();
-            QCOMPARE(rowsOf(*watched), firstPage);
-            QVERIFY(watched->canFetchMore());
-            watched->fetchLast();
-            QCOMPARE(watched->value(QStringLiteral("CODIGO")), plain->value(plain->rowCount() - 1, QStringLiteral("CODIGO")));
-            QVERIFY(watched->locate({QStringLiteral("CODIGO")}, {300}));
-            watched->fetchAll();
-            QCOMPARE(rowsOf(*watched), all);
-        }
-        QVERIFY(watched->locate({QStringLiteral("CODIGO")}, {2}));
-        QCOMPARE(watched->value(QStringLiteral("DESIGNACAO")).toString(), QStringLiteral("Padded"));
-        watched->setValue(QStringLiteral("SIGLA"), QStringLiteral("WW"));
-        watched->applyUpdates();
-        QCOMPARE(count(QStringLiteral("SIGLA = 'WW' AND CODIGO = 2")), 1);
-        if (!dbs->isPostgres())
-            return;
-        plain = make();
-        plain->open();
-        const QStringList written = rowsOf(*plain);
-
-        QSqlDatabase other = db::Connections::get(Other);
-        for (const bool stop : {false, true}) {
-            auto held = make();
-            db::Transaction hold(other);
-            db::execScript(other, {QStringLiteral("LOCK TABLE T_CODES IN ACCESS EXCLUSIVE MODE")});
-            int turns = 0;
-            db::StatementWatch watch(db::club(), [&] {
-                if (++turns == 3 && !stop)
-                    hold.rollback();
-                return stop && turns >= 3;
-            });
-            try {
-                held->open();
-                QVERIFY(!stop);
-                QCOMPARE(rowsOf(*held), written);
-            } catch (const db::DbError &) {
-                QVERIFY(stop && watch.stopped());
-                QVERIFY(!held->isOpen());
-                hold.rollback();
-            }
-            QVERIFY(turns >= 3);
-        }
-        auto again = make();
-        again->open();
-        QCOMPARE(rowsOf(*again), written);
     }
 
     // A dataset holding changes not yet applied never drops them: going to the end reads the
