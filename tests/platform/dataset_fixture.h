@@ -1,13 +1,16 @@
 #pragma once
-// The table every dataset case works on (T_CODES, three rows, or thousands with ties and nulls for
-// the page reads) and the reads the cases check it with; a second workstation's alias, `Other`.
+// A dataset test class's databases, the table every case works on (T_CODES, three rows, or
+// thousands with ties and nulls for the page reads), the reads the cases check it with and a
+// second workstation's alias, `Other`.
 #include <QSqlQuery>
 #include <QTest>
+#include <memory>
 
 #include "platform/core/dataset.h"
 #include "platform/core/dataset_reader.h"
 #include "platform/core/dataset_rows.h"
 #include "platform/core/db.h"
+#include "tests/support/test_db.h"
 
 namespace dataset_fixture {
 using namespace rz;
@@ -86,6 +89,21 @@ inline void fillBig(int rows)
         QVERIFY(q.exec());
     }
     tx.commit();
+}
+
+// A test class's databases, with the second workstation's alias on them: made at its start...
+inline std::unique_ptr<test::TestDatabases> startDatasetCase()
+{
+    auto dbs = std::make_unique<test::TestDatabases>(false);
+    db::Connections::setTarget(Other, db::Connections::target(db::Club));
+    return dbs;
+}
+
+// ...and let go at its end.
+inline void endDatasetCase(std::unique_ptr<test::TestDatabases> &dbs)
+{
+    db::Connections::setTarget(Other, {});
+    dbs.reset();
 }
 
 } // namespace dataset_fixture

@@ -31,16 +31,8 @@ class TstDataset : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        dbs = std::make_unique<test::TestDatabases>(false);
-        db::Connections::setTarget(Other, db::Connections::target(db::Club));
-    }
-    void cleanupTestCase()
-    {
-        db::Connections::setTarget(Other, {});
-        dbs.reset();
-    }
+    void initTestCase() { dbs = startDatasetCase(); }
+    void cleanupTestCase() { endDatasetCase(dbs); }
 
     std::unique_ptr<Dataset> openCodesAt(const QString &alias)
     {

@@ -20,16 +20,8 @@ class TstDatasetPages : public QObject {
     std::unique_ptr<test::TestDatabases> dbs;
 
 private slots:
-    void initTestCase()
-    {
-        dbs = std::make_unique<test::TestDatabases>(false);
-        db::Connections::setTarget(Other, db::Connections::target(db::Club));
-    }
-    void cleanupTestCase()
-    {
-        db::Connections::setTarget(Other, {});
-        dbs.reset();
-    }
+    void initTestCase() { dbs = startDatasetCase(); }
+    void cleanupTestCase() { endDatasetCase(dbs); }
     void init() { makeCodes(); }
 
     // Pages follow the query's order (ties and nulls included) and read every row once.
