@@ -13,7 +13,7 @@ namespace rz::test::road {
 
 // The first start: the company form over the login form, typed and saved, then the supervisor
 // morvath made signs in.
-void companyAndSignIn()
+void walkCompanyAndSignIn()
 {
     db::exec(db::general(),
              QStringLiteral("INSERT INTO UTILIZADORES (NRO, PASSWOR, NOM, SUPUTIL, SERIEFAC, ARMZ_FAC) "
@@ -43,7 +43,7 @@ void companyAndSignIn()
 }
 
 // Situations, admission modes, categories, then the postal-code chain.
-void memberTables()
+void walkMemberTables()
 {
     mainMenu();
     // ROAD-WORKAROUND item 1: the first Alt+B on the club menu bar is lost; pressed twice.

@@ -7,7 +7,6 @@
 
 #include "readme_road.h"
 #include "shell/screens/main_menu.h"
-#include "tests/support/key_burst.h"
 #include "tests/support/real_boxes.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -35,43 +34,6 @@
 #include "treasury/banks/screens/screens.h"
 
 using namespace rz;
-
-namespace rz::test::road {
-
-namespace {
-std::unique_ptr<shell::MainMenuScreen> theMenu;
-}
-
-shell::MainMenuScreen *mainMenu()
-{
-    if (!theMenu) {
-        theMenu = std::make_unique<shell::MainMenuScreen>();
-        theMenu->show();
-        if (!QTest::qWaitForWindowActive(theMenu.get()))
-            qWarning("the main menu never became the active window");
-        settle();
-    }
-    return theMenu.get();
-}
-
-void closeMainMenu() { theMenu.reset(); }
-
-namespace {
-QString trailOfLastWalk;
-}
-
-QString walk(const QString &keys)
-{
-    KeyBurst burst;
-    const bool typed = burst.type(keys);
-    settle();
-    trailOfLastWalk = burst.trailText();
-    return typed && burst.stuck == 0 ? QString() : trailOfLastWalk;
-}
-
-QString lastTrail() { return trailOfLastWalk; }
-
-} // namespace rz::test::road
 
 class TstReadmeRoad : public QObject {
     Q_OBJECT
@@ -113,8 +75,8 @@ private slots:
         dbs.reset();
     }
 
-    void companyAndSignIn() { test::road::companyAndSignIn(); }
-    void memberTables() { test::road::memberTables(); }
+    void companyAndSignIn() { test::road::walkCompanyAndSignIn(); }
+    void memberTables() { test::road::walkMemberTables(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)

@@ -4,7 +4,8 @@
 // the active window, a key that asks a question leaves the next keys to the box, and the keys left
 // once a window closed go on to the window under it. As the window system hands out what a clerk
 // typed ahead: nothing the test does comes between two keys, only what the program itself runs
-// while a window opens.
+// while a window opens, while it holds keys typed ahead for a move it left for later
+// (platform/ui/type_ahead.h), and while a box's button takes its answer (an animated click).
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
