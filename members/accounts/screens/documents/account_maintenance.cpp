@@ -265,6 +265,7 @@ void AccountMaintenanceScreen::loadList()
     }
     if (!rows_.isEmpty())
         list_->setCurrentCell(0, 0);
+    offerAlteration();   // the first row may be the one that was current before
     panel_->showMember(member_);
     showMemberPhoto(photo_, member_);
 }
