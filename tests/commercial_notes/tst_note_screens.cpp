@@ -374,7 +374,7 @@ private slots:
         s->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.get()));
         test::settle();
-        test::pressAhead({QKeyCombination(Qt::AltModifier, Qt::Key_T)});
+        test::typeAhead(QStringLiteral("{Alt+T}"));
         test::settle();
         QTRY_VERIFY(!s->isVisible());
     }

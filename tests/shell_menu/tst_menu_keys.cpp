@@ -31,9 +31,6 @@ using namespace rz::shell;
 
 namespace {
 
-QKeyCombination alt(Qt::Key k) { return QKeyCombination(Qt::AltModifier, k); }
-QKeyCombination key(Qt::Key k) { return QKeyCombination(k); }
-
 // The Alt keys of both menu bars.
 QSet<int> menuLetters(const MainMenuScreen &m)
 {
@@ -108,30 +105,24 @@ private slots:
     // the screen it opened closed (the menu's first page shows again then).
     void menuLetterOpensAtTheFirstPress_data()
     {
-        QTest::addColumn<QList<QKeyCombination>>("keys");
+        QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("form");
-        QTest::newRow("B - Tabelas, B - Categorias") << QList<QKeyCombination>{alt(Qt::Key_B), key(Qt::Key_B)}
-                                                     << QString::fromLatin1(forms::categories);
-        QTest::newRow("C/Correntes, F - Recebimentos") << QList<QKeyCombination>{alt(Qt::Key_C), key(Qt::Key_F)}
-                                                       << QString::fromLatin1(forms::memberReceipts);
-        const QKeyCombination commercial(Qt::ControlModifier, Qt::Key_2);
-        QTest::newRow("T - Tabelas, D - Clientes") << QList<QKeyCombination>{commercial, alt(Qt::Key_T), key(Qt::Key_D)}
-                                                   << QString::fromLatin1(forms::customers);
-        QTest::newRow("C - C/Correntes, 1 - Clientes, C - Recebimentos")
-            << QList<QKeyCombination>{commercial, alt(Qt::Key_C), key(Qt::Key_1), key(Qt::Key_C)} << QString::fromLatin1(forms::customerReceipts);
-        QTest::newRow("C/Correntes (Adiantamentos), 1 - Clientes, A - Registo")
-            << QList<QKeyCombination>{commercial, alt(Qt::Key_A), key(Qt::Key_1), key(Qt::Key_A)} << QString::fromLatin1(forms::customerAdvances);
+        QTest::newRow("B - Tabelas, B - Categorias") << "{Alt+B}b" << QString::fromLatin1(forms::categories);
+        QTest::newRow("C/Correntes, F - Recebimentos") << "{Alt+C}f" << QString::fromLatin1(forms::memberReceipts);
+        QTest::newRow("T - Tabelas, D - Clientes") << "{Ctrl+2}{Alt+T}d" << QString::fromLatin1(forms::customers);
+        QTest::newRow("C - C/Correntes, 1 - Clientes, C - Recebimentos") << "{Ctrl+2}{Alt+C}1c" << QString::fromLatin1(forms::customerReceipts);
+        QTest::newRow("C/Correntes (Adiantamentos), 1 - Clientes, A - Registo") << "{Ctrl+2}{Alt+A}1a"
+                                                                                 << QString::fromLatin1(forms::customerAdvances);
     }
     void menuLetterOpensAtTheFirstPress()
     {
-        QFETCH(QList<QKeyCombination>, keys);
+        QFETCH(QString, keys);
         QFETCH(QString, form);
         test::ScriptedMessages msgs;
         auto m = openMenu();
         QVERIFY(m);
         for (int round = 1; round <= 2; ++round) {
-            for (const QKeyCombination k : keys)
-                test::pressAhead({k});
+            test::typeAhead(keys);
             test::settle();
             QCOMPARE(opened, QStringList(round, form));
             QVERIFY(!QApplication::activePopupWidget());
@@ -151,11 +142,11 @@ private slots:
         test::ScriptedMessages msgs;
         auto m = openMenu();
         QVERIFY(m);
-        test::pressAhead({alt(Qt::Key_C), key(Qt::Key_Escape)});
+        test::typeAhead(QStringLiteral("{Alt+C}{Esc}"));
         test::settle();
         QVERIFY(m->isVisible());
         QVERIFY(!QApplication::activePopupWidget());
-        test::pressAhead({key(Qt::Key_Escape), alt(Qt::Key_C), key(Qt::Key_F)});
+        test::typeAhead(QStringLiteral("{Esc}{Alt+C}f"));
         test::settle();
         QVERIFY(m->isVisible());
         QCOMPARE(opened, QStringList{QString::fromLatin1(forms::memberReceipts)});

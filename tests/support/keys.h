@@ -118,30 +118,11 @@ inline void typeAhead(const QString &keys)
             to = QApplication::focusWidget();
         if (!to)
             to = QApplication::activeWindow();
-        press(to, s);
-    }
-}
-
-// Presses `keys` (Alt+letters, letters, Escape, Insert ...) as typeAhead types: one after the other
-// with nothing handled between two of them, each to what has the keyboard when it arrives: a menu
-// that popped up (as the window system hands it the keys), else the control with the focus.
-inline void pressAhead(std::initializer_list<QKeyCombination> keys)
-{
-    for (const QKeyCombination k : keys) {
-        QWidget *to = QApplication::activePopupWidget();
-        if (!to)
-            to = QApplication::focusWidget();
-        if (!to)
-            to = QApplication::activeWindow();
-        if (!to)
-            to = QApplication::activeModalWidget();
         // A menu just closed, its window not active again yet: the keys wait for the window shown.
         for (QWidget *w : QApplication::topLevelWidgets())
             if (!to && w->isVisible() && w->windowType() != Qt::Popup)
                 to = w->focusWidget() ? w->focusWidget() : w;
-        if (!to)
-            qFatal("pressAhead: no window takes the keys");
-        QTest::keyClick(to, k.key(), k.keyboardModifiers());
+        press(to, s);
     }
 }
 

@@ -233,9 +233,7 @@ private slots:
         s.grid()->setFocus();
         s.grid()->selectRow(0);
         settle();
-        test::pressAhead({QKeyCombination(Qt::Key_Insert)});
-        test::typeAhead(QStringLiteral("\r\r"));
-        test::pressAhead({QKeyCombination(Qt::AltModifier, Qt::Key_F)});
+        test::typeAhead(QStringLiteral("{Ins}\r\r{Alt+F}"));
         settle();
         QTRY_COMPARE(notes, (QStringList{QString(), QString()}));
         QCOMPARE(boxes.stuck, 0);

@@ -692,7 +692,8 @@ private slots:
         s.notebook()->setCurrentIndex(1);   // the accounts' page, where the button shows
         settle();
         QVERIFY(kinds->isVisible() && kinds->isEnabled());
-        test::pressAhead({key[0]});
+        QCOMPARE(key[0].keyboardModifiers(), Qt::AltModifier);
+        test::typeAhead(QStringLiteral("{Alt+%1}").arg(QChar(key[0].key())));
         settle();
         QTRY_COMPARE(opened, QStringList{QLatin1String(forms::accountKinds)});
         QCOMPARE(boxes.stuck, 0);
