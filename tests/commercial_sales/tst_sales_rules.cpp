@@ -222,9 +222,9 @@ private slots:
             const char *util;
             int arm;
             const char *message;
-        } refusals[] = {{"ANA", 3, "Não tem acesso ao armazém nº 3 !!!\nO supervisor concede armazéns aos utilizadores no programa de "
-                                   "utilizadores (morvath), em \"E - Armazéns por Utilizador\"."},
-                        {"RUI", 1, "Não tem acesso ao armazém nº 1 !!!"},
+        } refusals[] = {{"ANA", 3, "Não tem acesso a este armazém !!!\nArmazém nº 3: o supervisor concede armazéns aos utilizadores no "
+                                   "programa de utilizadores (morvath), em \"E - Armazéns por Utilizador\"."},
+                        {"RUI", 1, "Não tem acesso a este armazém !!!\nArmazém nº 1: "},
                         {"ANA", 2, "O Armazém nº 2 foi bloqueado"}};
         for (const auto &c : refusals) {
             try {
