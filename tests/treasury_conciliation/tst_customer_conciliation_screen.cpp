@@ -13,6 +13,7 @@
 #include "common/accounts/screens/ageing_panel.h"
 #include "platform/core/money.h"
 #include "platform/ui/messages.h"
+#include "tests/support/real_boxes.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -60,7 +61,7 @@ void key(QWidget *w, Qt::Key k)
 QString panelMatchesRow(CustomerConciliationScreen &s)
 {
     QStringList shown;
-    const AgeingRow row = ageingRow(club(), Side::Customer, 2);
+    const PartyAgeingRow row = ageingRow(club(), Side::Customer, 2);
     for (int i = 0; i < 7; ++i)
         if (s.ageingPanel()->amountText(i) != formatValor(row.buckets[i].toDouble()))
             return QStringLiteral("bucket %1: %2").arg(i).arg(s.ageingPanel()->amountText(i));
@@ -124,11 +125,9 @@ private slots:
         enter(QStringLiteral("2"), true);
         // The lookup of the customer's advances copies the one chosen.
         child<QLineEdit>(&s, "Edit_RecNro")->clear();
-        QTimer::singleShot(50, [] {
-            QWidget *d = QApplication::activeModalWidget();
-            if (d && d->objectName() == QLatin1String("ProcurarAdiantamento"))
-                QTest::keyClick(child<QTableWidget>(d, "GridAdiantamentos"), Qt::Key_Return);
-        });
+        test::whenModal([](QWidget *d) {
+            QTest::keyClick(child<QTableWidget>(d, "GridAdiantamentos"), Qt::Key_Return);
+        }, "ProcurarAdiantamento");
         key(child<QLineEdit>(&s, "Edit_RecNro"), Qt::Key_Insert);
         QCOMPARE(child<QLineEdit>(&s, "Edit_RecNro")->text(), QStringLiteral("20260001"));
         enter();
