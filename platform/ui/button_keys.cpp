@@ -8,8 +8,10 @@
 #include <QHash>
 #include <QMultiHash>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -41,6 +43,56 @@ public:
         return true;
     }
 };
+
+// A button's key clicks it at once, as the keys given by keyButton do, instead of Qt's animated
+// click a tenth of a second later: the keys a clerk typed after it go to what the click opened (a
+// box, the next screen) or to the window under the one it closed, never to the window as it was
+// before the click. The caption's Alt+letter, and in a message box its plain letter ("s" for
+// "&Sim"), which Qt animates too.
+class ClickAtOnce : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (!o->isWidgetType())
+            return false;
+        if (e->type() == QEvent::Shortcut) {
+            auto *b = qobject_cast<QAbstractButton *>(o);
+            if (!b || static_cast<QShortcutEvent *>(e)->isAmbiguous() || !b->isEnabled())
+                return false;
+            if (b->isCheckable() && (b->focusPolicy() & Qt::ClickFocus))
+                b->setFocus(Qt::ShortcutFocusReason);
+            b->click();
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress) {
+            auto *box = qobject_cast<QMessageBox *>(o);
+            auto *k = static_cast<QKeyEvent *>(e);
+            if (!box || (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
+                return false;
+            const int key = k->key() & ~Qt::KeyboardModifierMask;
+            if (key == 0)
+                return false;
+            for (QAbstractButton *b : box->buttons()) {
+                const QKeySequence sc = b->shortcut();
+                if (!sc.isEmpty() && key == int(sc[0].key()) && b->isEnabled()) {
+                    b->click();
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+void clickAtOnce()
+{
+    static QPointer<ClickAtOnce> one;
+    if (!one && qApp) {
+        one = new ClickAtOnce(qApp);
+        qApp->installEventFilter(one);
+    }
+}
 
 QString plainCaption(const QAbstractButton *b)
 {
@@ -236,6 +288,7 @@ void givePageKeys(QWidget *window)
 
 void keyButton(QAbstractButton *button, const QKeySequence &key, QWidget *on)
 {
+    clickAtOnce();
     if (on)
         button->setProperty(KeysOnProperty, button->property(KeysOnProperty).toStringList()
                                                 << key.toString(QKeySequence::NativeText));
@@ -347,6 +400,7 @@ static void keepPagesOffMenuKeys(QWidget *window, const QSet<int> &menus)
 
 void giveButtonKeys(QWidget *window)
 {
+    clickAtOnce();
     const QSet<int> menus = menuBarKeys(window);
     keepPagesOffMenuKeys(window, menus);
     const QSet<int> captions = altKeysTaken(window);

@@ -11,6 +11,8 @@
 // button takes the focus. Pages: Ctrl+Tab / Ctrl+Shift+Tab turn the pages of the tab widget the
 // focus is in (the window's outermost one when it is in none), Ctrl+PgDn / Ctrl+PgUp those of the
 // outermost; the focus goes into the page shown. Every rz::ui::Screen gets both when it first shows.
+// A button's key clicks it at once (not by an animated click a moment later), so that keys typed
+// after it go to what the click opened or left in front.
 #include <QKeySequence>
 #include <QString>
 

@@ -125,6 +125,9 @@ private:
             QPointer<QWidget> under = m->parentWidget() ? m->parentWidget()->window() : nullptr;
             if (!m->isVisible() && under)
                 under->activateWindow();
+            // A wait for that window to close is over.
+            if (!m->isVisible() && next_ < keys_.size() && isWait(keys_.at(next_)))
+                ++next_;
             return;
         }
         if (since_.elapsed() > 3000) {
