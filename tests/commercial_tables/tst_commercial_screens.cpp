@@ -531,8 +531,17 @@ private slots:
         settle();
         QVERIFY(msgs->script.last().contains(QStringLiteral("movimentos de tesouraria (1)")));
         QCOMPARE(ctest::count("CLIENTES"), 2);
-        // The other one: asked, logged, deleted.
+        // The other one: Enter on the question (a real box) answers Não and deletes nothing; Sim
+        // deletes it and logs it.
         screen->dataset()->setCurrent(1);
+        {
+            test::UnscriptedMessages real;
+            test::RealBoxes boxes;
+            screen->botDelete()->click();
+            settle();
+            QCOMPARE(boxes.shown, QStringList{QStringLiteral("Eliminação !!! Confirma ?")});
+        }
+        QCOMPARE(ctest::count("CLIENTES"), 2);
         msgs->script.answers = {true};
         screen->botDelete()->click();
         settle();

@@ -406,7 +406,7 @@ void MasterList::remove()
         rz::ui::Messages::error(s_, e.message);
         return;
     }
-    if (!rz::ui::Messages::ask(s_, QCoreApplication::translate("RefTable", "Eliminação !!! Confirma ?")))
+    if (!rz::ui::Messages::ask(s_, QCoreApplication::translate("RefTable", "Eliminação !!! Confirma ?"), rz::ui::Messages::Enter::No))
         return;
     try {
         logPartyDeletion(spec_.kind, code, name, logOptions(session::AnoTrabalho));

@@ -329,7 +329,7 @@ void BanksScreen::finishBank()
 {
     if (mode_ == Browsing || (mode_ == Inserting && !codeAccepted_))
         return;
-    if (!rz::ui::Messages::ask(this, saveQuestion()))
+    if (!rz::ui::Messages::ask(this, saveQuestion(), rz::ui::Messages::Enter::Yes))
         return;   // the bank stays as typed, on its last field
     // Saved with its account "0", which opens next for its details.
     if (save())
@@ -338,7 +338,7 @@ void BanksScreen::finishBank()
 
 void BanksScreen::finishAccount()
 {
-    if (mode_ == Browsing || !rz::ui::Messages::ask(this, saveQuestion()))
+    if (mode_ == Browsing || !rz::ui::Messages::ask(this, saveQuestion(), rz::ui::Messages::Enter::Yes))
         return;
     if (save())
         grid_->setFocus();
@@ -439,7 +439,7 @@ void BanksScreen::eliminar()
 {
     if (mode_ != Browsing || bancos_->current() < 0)
         return;
-    if (!rz::ui::Messages::ask(this, deleteQuestion()))
+    if (!rz::ui::Messages::ask(this, deleteQuestion(), rz::ui::Messages::Enter::No))
         return;
     const int code = bancos_->value(QStringLiteral("CODIGO")).toInt();
     try {
@@ -459,7 +459,7 @@ void BanksScreen::eliminarConta()
     setAccountFieldsEnabled(false);
     if (contas_->current() < 0 || !currentBank_.isValid())
         return;
-    if (rz::ui::Messages::ask(this, deleteQuestion())) {
+    if (rz::ui::Messages::ask(this, deleteQuestion(), rz::ui::Messages::Enter::No)) {
         const QString kind = contas_->value(QStringLiteral("CLASSIF")).toString().trimmed();
         if (kind == QLatin1String("0")) {
             rz::ui::Messages::fieldError(this, QStringLiteral("Não pode eliminar a Conta de Depósitos à Ordem"));

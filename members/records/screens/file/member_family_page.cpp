@@ -438,7 +438,7 @@ void MemberFamilyPage::deleteFamilyRow()
 {
     if (frame_.readOnly() || rowInserting_ || det_->current() < 0)
         return;
-    if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?")))
+    if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?"), ui::Messages::Enter::No))
         return;
     try {
         MemberFile::deleteFamilyRow(db::club(), frame_.currentMember(), rowTipo(), rowDetail(), session::PathFotosSocios);
@@ -461,10 +461,10 @@ void MemberFamilyPage::locatePhoto()
     const QString foto = det_->value(QStringLiteral("FOTO")).toString().trimmed();
     const QString current = MemberArchive::photoPath(session::PathFotosSocios, foto);
     if (!current.isEmpty() && QFileInfo::exists(current)) {
-        if (!ui::Messages::ask(this, tr("Esta fotografia já existe !!! Deseja Continuar ?")))
+        if (!ui::Messages::ask(this, tr("Esta fotografia já existe !!! Deseja Continuar ?"), ui::Messages::Enter::No))
             return;
         photo_->clear();
-        if (!ui::Messages::ask(this, tr("A fotografia vai ser eliminada !!! Confirma Eliminação ?")))
+        if (!ui::Messages::ask(this, tr("A fotografia vai ser eliminada !!! Confirma Eliminação ?"), ui::Messages::Enter::No))
             return;
         MemberArchive::removePhoto(session::PathFotosSocios, foto);
     }
@@ -595,7 +595,7 @@ void MemberFamilyPage::addDateChecks()
                 }
             }
             if (QLatin1String(n) == QLatin1String("Edit_DtAdm") && t != admShown_) {
-                if (!ui::Messages::ask(this, tr("Confirma Data de Admissão ?"), true))
+                if (!ui::Messages::ask(this, tr("Confirma Data de Admissão ?"), ui::Messages::Enter::Yes))
                     return StayQuiet;
                 admShown_ = t;
             }
