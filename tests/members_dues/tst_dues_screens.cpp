@@ -446,7 +446,7 @@ private slots:
         QCOMPARE(list->item(0, 0)->text(), QStringLiteral("Quota 2024 - 1/4"));
         QCOMPARE(val("SELECT VALDOC FROM CLB_CLICOBMAS WHERE DOCNRO = 202400001").toDouble(), 30.5);
         QCOMPARE(val("SELECT DEB3060 FROM CLB_CLIVALCOB WHERE CODIGO = 1").toDouble(), 30.5);   // 50 days overdue
-        QVERIFY(child<PainelIdades>(&s, {})->amountText(2).startsWith(QStringLiteral("30")));
+        QVERIFY(child<MemberAgeingPanel>(&s, {})->amountText(2).startsWith(QStringLiteral("30")));
         grab(&s, QStringLiteral("account_maintenance"));
 
         // Alter its due date and value: the kind cannot change; the focus starts on the emission date.

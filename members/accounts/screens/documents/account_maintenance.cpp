@@ -73,7 +73,7 @@ AccountMaintenanceScreen::AccountMaintenanceScreen(QWidget *parent) : ui::Screen
     ui::fitColumns(list_, {.stretchColumn = 0});
     list_->installEventFilter(this);
     middle->addWidget(list_, 3);
-    panel_ = new PainelIdades(this);
+    panel_ = new MemberAgeingPanel(this);
     middle->addWidget(panel_, 2);
     v->addLayout(middle, 1);
 

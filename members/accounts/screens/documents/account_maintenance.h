@@ -14,7 +14,7 @@ class QComboBox;
 
 namespace rz::members::accounts {
 
-class PainelIdades;
+class MemberAgeingPanel;
 
 class AccountMaintenanceScreen : public rz::ui::Screen {
     Q_OBJECT
@@ -62,7 +62,7 @@ private:
     QLineEdit *socio_ = nullptr;
     QLabel *nome_ = nullptr;
     QLabel *photo_ = nullptr;
-    PainelIdades *panel_ = nullptr;
+    MemberAgeingPanel *panel_ = nullptr;
     QTableWidget *list_ = nullptr;
     QLabel *docNro_ = nullptr;
     QLabel *docObs_ = nullptr;
