@@ -43,6 +43,7 @@ private:
         QDate datemi, datvenc;
         Money4 valdoc;
         QString prest1, prest2, observ;
+        bool settlesDocuments = false;   // a credit note that settled documents: deleted, never altered
     };
     QString leaveMember();
     QString leaveKind();
@@ -54,6 +55,7 @@ private:
     void save();
     void loadList();
     void enterList();
+    void offerAlteration();
     void setEntryEnabled(bool on);
     void stay(QWidget *field);
     bool checking() const;
