@@ -80,7 +80,7 @@ void Messages::error(QWidget *parent, const db::ErrorText &text)
     backTo(parent);
 }
 
-bool Messages::ask(QWidget *parent, const QString &text, bool defaultYes)
+bool Messages::ask(QWidget *parent, const QString &text, Enter enter)
 {
     ++raisedCount;
     if (activeScript) {
@@ -88,7 +88,7 @@ bool Messages::ask(QWidget *parent, const QString &text, bool defaultYes)
         return activeScript->answers.isEmpty() ? false : activeScript->answers.takeFirst();
     }
     QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
+    box.setDefaultButton(enter == Enter::Yes ? QMessageBox::Yes : QMessageBox::No);
     // The answers in the session's language (Qt ships no European Portuguese texts of its own).
     box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("rz::ui::Messages", "&Sim"));
     box.button(QMessageBox::No)->setText(QCoreApplication::translate("rz::ui::Messages", "&Não"));

@@ -38,8 +38,12 @@ public:
     // A database failure: its message in the session language, the driver's text as the box's
     // detailed text (never as the message itself).
     static void error(QWidget *parent, const db::ErrorText &text);
+    // What Enter answers to a question (its default button), chosen by the one who asks: Yes
+    // where Yes saves or carries out what the user just asked for (Gravação, Actualização,
+    // Emissão), No where Yes deletes, annuls, replaces, stops or abandons what is there.
+    enum class Enter { Yes, No };
     // Yes / No question; true for Yes.
-    static bool ask(QWidget *parent, const QString &text, bool defaultYes = false);
+    static bool ask(QWidget *parent, const QString &text, Enter enter);
     static void beep();
     // How many messages, questions and beeps the program raised so far (shown or scripted).
     static int raised();

@@ -259,7 +259,7 @@ QVariantMap CompanyScreen::controlValues() const
 
 void CompanyScreen::BotGravarClick()
 {
-    if (!rz::ui::Messages::ask(this, tr("Gravação !!! Confirma ?")))
+    if (!rz::ui::Messages::ask(this, tr("Gravação !!! Confirma ?"), rz::ui::Messages::Enter::Yes))
         return;
     try {
         company::saveCompany(*EMPRESAS, controlValues());

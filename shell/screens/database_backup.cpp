@@ -77,7 +77,7 @@ void DatabaseBackupScreen::PrepararBackup()
 
 void DatabaseBackupScreen::BotBeginClick()
 {
-    if (!rz::ui::Messages::ask(this, tr("Executar Backup !!! Confirma ?")))
+    if (!rz::ui::Messages::ask(this, tr("Executar Backup !!! Confirma ?"), rz::ui::Messages::Enter::Yes))
         return;
     // Names taken now, so that a screen left open for a while still writes new files.
     PrepararBackup();

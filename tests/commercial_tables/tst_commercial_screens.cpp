@@ -37,6 +37,7 @@
 #include "tests/support/ref_table_screens.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
+#include "tests/support/real_boxes.h"
 
 using namespace rz;
 using namespace rz::commercial;
@@ -445,6 +446,75 @@ private slots:
                                           "0036"});
     }
 
+    // A new customer and a new supplier typed as a clerk reads the screen, in one burst of keys
+    // with no pause: Alt+I, the proposed number, then a value and Enter for every box a caption
+    // names, top to bottom, the left group and then the right one; real boxes answer what shows.
+    // Nothing is refused and the stored row holds what was typed. The tax number's country prefix
+    // comes from the postal code: it is shown with the number, no box of its own, so the value a
+    // clerk would type for a "Sigla NIF" box is never asked for (it went to the field after it).
+    void partyTypedAsOneBurstIsStoredAsTyped_data()
+    {
+        QTest::addColumn<bool>("supplier");
+        QTest::newRow("customer") << false;
+        QTest::newRow("supplier") << true;
+    }
+    void partyTypedAsOneBurstIsStoredAsTyped()
+    {
+        QFETCH(bool, supplier);
+        seedCustomerWorld();
+        ctest::exec("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI) VALUES (2, 60, 'C', 'A 60 dias')");
+        ctest::exec("INSERT INTO CLASFRN (CODIGO, DESIGNACAO, SIGLA) VALUES (1, 'Geral', 'GER')");
+        ctest::exec("INSERT INTO METEXPEDICAO (METEXPEDICAO) VALUES ('CTT')");
+        ctest::grant("Fornecedores");
+        const QString table = supplier ? QStringLiteral("FORNECEDORES") : QStringLiteral("CLIENTES");
+        const QHash<QString, QString> typed{
+            {"NOME", "Gama Lda"}, {"SIGLA", "GAMA"}, {"MORADA1", "Rua 1"}, {"MORADA2", "Piso 2"}, {"CODPOSTAL", "4700-001"},
+            {"CLASCLI", "1"}, {"CLASFRN", "1"}, {"CONTACTO", "Rui"}, {"TELEFONE", "253000001"}, {"TELEFONE2", "253000002"},
+            {"FAX", "253000003"}, {"TELEMOVEL", "910000001"}, {"EMAIL", "gama@example.pt"}, {"NIF", "999999990"},
+            {"SIGLANIF", "PT"}, {"METEXPEDICAO", "CTT"}, {"CODPRC", "3"}, {"IMPPRC", "S"}, {"ISEIVA", "S"}, {"CNDPGT", "2"},
+            {"BANCO", ""}, {"NIB", "0035"}};
+        openScreen(supplier ? createSuppliersScreen(nullptr) : createCustomersScreen(nullptr));
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        // The boxes a caption names, in the order the screen shows them.
+        struct Box {
+            QPoint at;
+            QString field;
+        };
+        QList<Box> boxes;
+        for (QLabel *l : screen->findChildren<QLabel *>()) {
+            auto *e = qobject_cast<QLineEdit *>(l->buddy());
+            if (!e || !l->isVisible() || !e->isVisible())
+                continue;
+            const QString field = e->objectName().mid(QStringLiteral("Edit_").size());
+            QVERIFY2(typed.contains(field), qPrintable(field));
+            boxes.append({{l->parentWidget()->mapTo(screen.get(), QPoint()).x(), l->mapTo(screen.get(), QPoint()).y()}, field});
+        }
+        std::sort(boxes.begin(), boxes.end(), [](const Box &a, const Box &b) {
+            return a.at.x() != b.at.x() ? a.at.x() < b.at.x() : a.at.y() < b.at.y();
+        });
+        QString keys = QStringLiteral("\r");   // the number proposed
+        for (const Box &b : boxes)
+            keys += typed.value(b.field) + QLatin1Char('\r');
+        const int before = ctest::count(table);
+        test::UnscriptedMessages real;
+        test::RealBoxes answers;
+        QTest::keyClick(test::focused(), Qt::Key_I, Qt::AltModifier);
+        test::typeAhead(keys);
+        settle();
+        QVERIFY2(answers.shown.isEmpty(), qPrintable(answers.shown.join(QLatin1Char('|'))));
+        QCOMPARE(screen->state(), tables::RefTableScreen::State::Browsing);
+        QCOMPARE(ctest::count(table), before + 1);
+        const QVariant code = ctest::value(QStringLiteral("SELECT MAX(CODIGO) FROM %1").arg(table));
+        for (auto it = typed.begin(); it != typed.end(); ++it) {
+            if (!screen->lineEdit(it.key()))
+                continue;
+            const QVariant v = ctest::value(QStringLiteral("SELECT %1 FROM %2 WHERE CODIGO = %3").arg(it.key(), table, code.toString()));
+            QCOMPARE(QStringLiteral("%1 %2").arg(it.key(), v.isNull() ? QString() : v.toString().trimmed()),
+                     QStringLiteral("%1 %2").arg(it.key(), it.value()));
+        }
+    }
+
     void customerDeleteRefusedWhileUsedAndLogged()
     {
         seedCustomerWorld();
@@ -461,8 +531,17 @@ private slots:
         settle();
         QVERIFY(msgs->script.last().contains(QStringLiteral("movimentos de tesouraria (1)")));
         QCOMPARE(ctest::count("CLIENTES"), 2);
-        // The other one: asked, logged, deleted.
+        // The other one: Enter on the question (a real box) answers Não and deletes nothing; Sim
+        // deletes it and logs it.
         screen->dataset()->setCurrent(1);
+        {
+            test::UnscriptedMessages real;
+            test::RealBoxes boxes;
+            screen->botDelete()->click();
+            settle();
+            QCOMPARE(boxes.shown, QStringList{QStringLiteral("Eliminação !!! Confirma ?")});
+        }
+        QCOMPARE(ctest::count("CLIENTES"), 2);
         msgs->script.answers = {true};
         screen->botDelete()->click();
         settle();

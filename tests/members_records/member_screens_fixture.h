@@ -33,6 +33,7 @@
 #include "shell/screens/command_registry.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
+#include "tests/support/real_boxes.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;

@@ -160,6 +160,51 @@ private slots:
         QCOMPARE(text("SELECT OBSERV3 FROM CLB_SOCIOSDET WHERE CODIGO = 18 AND TIPO = 'S'"), QStringLiteral("NOTA"));
     }
 
+    // A spouse typed as one burst, real boxes showing: Alt+I, then the 18 values with an Enter after
+    // each. No question takes a key meant for a field (the admission date kept as the screen gave
+    // it is not asked about), and the Enter on the last note saves the row as typed. An admission
+    // date typed over the one given is confirmed: its Enter answers Sim.
+    void familyRowTypedAsOneBurstIsSavedByItsLastEnter_data()
+    {
+        QTest::addColumn<QString>("admission");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("as given") << "15062026" << "";
+        QTest::newRow("typed over") << "01062026\r" << "Confirma Data de Admissão ?";
+    }
+    void familyRowTypedAsOneBurstIsSavedByItsLastEnter()
+    {
+        QFETCH(QString, admission);
+        QFETCH(QString, asked);
+        addMember(21, QStringLiteral("TITULAR"));
+        run("DELETE FROM CLB_PAISES");
+        run("INSERT INTO CLB_PAISES (CODIGO, SIGLA_NIF, DESIGNACAO) VALUES (1, 'PT', 'Portugal')");
+        test::ScriptedMessages msgs;
+        auto s = open();
+        QVERIFY(s->goToMember(21));
+        clickTab(s.get(), 1);
+        QVERIFY(QTest::qWaitForWindowActive(s.get()));
+        const QStringList values{"C", "MARIA TITULAR", "02031990", "PROFESSORA", "913000111", "maria@x.pt", "F", "BRAGA", "PT",
+                                 "12345678", "123456789", "SC", "15062026", "", admission, "NOTA UM", "NOTA DOIS", "NOTA TRES"};
+        test::UnscriptedMessages real;
+        QTest::keyClick(test::focused(), Qt::Key_I, Qt::AltModifier);
+        const QStringList shown = test::typeAheadThroughBoxes(values.join(QLatin1Char('\r')) + QLatin1Char('\r'));
+        QCOMPARE(shown.join(QLatin1Char('|')), asked);
+        QCOMPARE(QApplication::focusWidget(), s->familyGrid());
+        const QString row = QStringLiteral("FROM CLB_SOCIOSDET WHERE CODIGO = 21 AND TIPO = 'C' AND DETAIL = 1");
+        QCOMPARE(count("SELECT COUNT(*) " + row), 1);
+        const QList<QPair<const char *, QString>> stored{
+            {"NOME", "MARIA TITULAR"}, {"PROFISSAO", "PROFESSORA"}, {"TELEMOVEL", "913000111"}, {"EMAIL", "maria@x.pt"},
+            {"SEXO", "F"}, {"NATURALDE", "BRAGA"}, {"PAIS", "PT"}, {"BI_NRO", "12345678"}, {"NIF", "123456789"},
+            {"SITUACAO", "SC"}, {"OBSERV1", "NOTA UM"}, {"OBSERV2", "NOTA DOIS"}, {"OBSERV3", "NOTA TRES"}};
+        for (const auto &c : stored)
+            QCOMPARE(c.first + (" " + text(QStringLiteral("SELECT %1 ").arg(QLatin1String(c.first)) + row)),
+                     c.first + (" " + c.second));
+        const QList<QPair<const char *, QDate>> dates{{"DATANASC", {1990, 3, 2}}, {"DATASIT", {2026, 6, 15}},
+                                                      {"DATA_ADMISSAO", asked.isEmpty() ? QDate(2026, 6, 15) : QDate(2026, 6, 1)}};
+        for (const auto &d : dates)
+            QCOMPARE(db::scalar(club(), QStringLiteral("SELECT %1 ").arg(QLatin1String(d.first)) + row).toDate(), d.second);
+    }
+
     // The member's own situation saved on the family page, then back to "Identificação" and on
     // through the fields: one workstation never meets a conflict with itself.
     void familySituationThenIdentificationMeetsNoConflict()

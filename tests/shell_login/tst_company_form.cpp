@@ -13,6 +13,7 @@
 #include "shell/screens/company.h"
 #include "shell/screens/company_print.h"
 #include "tests/support/keys.h"
+#include "tests/support/real_boxes.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
@@ -61,6 +62,25 @@ private slots:
         QCOMPARE(name(), QString(50, QLatin1Char('N')));
         QCOMPARE(db::scalar(db::general(), QStringLiteral("SELECT LOGOCOMPRIM FROM EMPRESAS")).toInt(), 300);
         QVERIFY(f.isVisible());   // the form stays open
+    }
+
+    // "Gravar" asks "Gravação !!! Confirma ?" in a real box, and Enter there answers Sim: the
+    // record is saved.
+    void companyFormSavedByEnterOnTheQuestion()
+    {
+        CreateDataModules({});
+        std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
+        CompanyScreen f(e.get());
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.Edit_Nome->setText(QStringLiteral("Clube Novo"));
+        test::UnscriptedMessages real;
+        test::RealBoxes boxes;
+        f.BotGravarClick();
+        test::settle();
+        QCOMPARE(boxes.shown, QStringList{QStringLiteral("Gravação !!! Confirma ?")});
+        QCOMPARE(db::scalar(db::general(), QStringLiteral("SELECT NOME FROM EMPRESAS")).toString(), QStringLiteral("Clube Novo"));
     }
 
     // A company box takes no more than its column: nothing typed is cut when it is saved.

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/ui/messages.h"
+#include "tests/support/keys.h"
 
 namespace rz::test {
 
@@ -125,5 +126,35 @@ public:
 private:
     ui::Messages::Script *script_;
 };
+
+// Types `keys` as a fast clerk does (typeAhead, keys.h: "\r" is Enter) while real boxes show: a box
+// that opens on a key takes the keys typed after it until it closes, as the window system hands
+// out keys typed ahead of it; no key is added to answer it. What the boxes said comes back.
+inline QStringList typeAheadThroughBoxes(const QString &keys)
+{
+    QString pending = keys;
+    const auto send = [&pending](QWidget *to) {
+        const QChar c = pending.front();
+        pending.remove(0, 1);
+        if (c == QLatin1Char('\r'))
+            QTest::keyClick(to, Qt::Key_Return);
+        else
+            QTest::keyClick(to, c.toLatin1());
+    };
+    RealBoxes boxes([&](QWidget *box) {
+        while (!pending.isEmpty() && box->isVisible()) {
+            QWidget *to = QApplication::focusWidget();
+            send(to && box->isAncestorOf(to) ? to : box);
+        }
+    });
+    while (!pending.isEmpty()) {
+        QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        if (!to)
+            break;
+        send(to);
+    }
+    settle();
+    return boxes.shown;
+}
 
 } // namespace rz::test

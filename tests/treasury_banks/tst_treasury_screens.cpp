@@ -289,11 +289,18 @@ private slots:
         settle();
         type(child<QLineEdit>(s, "Edit_Banco"), QStringLiteral("1"));
         QCOMPARE(s->movements()->rowCount(), 1);
+        // The list by keys: Space or Enter on a movement does what the double click does.
+        auto *grid = child<QTableView>(s, "DBGrid1");
+        grid->setFocus();
+        settle();
         valueDateAnswer = [] { return std::optional<QDate>(); };   // "Cancelar"
-        s->toggleCurrent();
+        QTest::keyClick(grid, Qt::Key_Space);
+        settle();
         QCOMPARE(col(n, QStringLiteral("RECONCILIADO")), QString());
+        QCOMPARE(QApplication::focusWidget(), grid);
         valueDateAnswer = [] { return std::optional<QDate>(QDate(2024, 3, 20)); };
-        s->toggleCurrent();
+        QTest::keyClick(grid, Qt::Key_Return);
+        settle();
         QCOMPARE(col(n, QStringLiteral("RECONCILIADO")), QStringLiteral("X"));
         QCOMPARE(val(QStringLiteral("SELECT SALDO_RECON FROM BANCOS WHERE CODIGO = 1")).toDouble(), 600.0);
         QCOMPARE(s->movements()->rowCount(), 0);   // left the "not reconciled" list

@@ -227,7 +227,7 @@ void ArchivePanel::deleteDocument()
 {
     if (!docs_ || docs_->current() < 0 || s_->state() != RefTableScreen::State::Browsing)
         return;
-    if (!rz::ui::Messages::ask(s_, QCoreApplication::translate("RefTable", "Eliminação !!! Confirma ?")))
+    if (!rz::ui::Messages::ask(s_, QCoreApplication::translate("RefTable", "Eliminação !!! Confirma ?"), rz::ui::Messages::Enter::No))
         return;
     try {
         const DeleteResult r = rz::commercial::deleteDocument(kind_, docs_->value(QStringLiteral("CODIGO")),

@@ -549,7 +549,7 @@ void deleteOnButton(RefTableScreen *s)
                     what << QCoreApplication::translate("Articles", "a fotografia");
                 question = QCoreApplication::translate("Articles", "O artigo %1 é eliminado com: %2.").arg(code, what.join(QStringLiteral(", "))) + QLatin1Char('\n') + question;
             }
-            if (!rz::ui::Messages::ask(s, question))
+            if (!rz::ui::Messages::ask(s, question, rz::ui::Messages::Enter::No))
                 return;
             const ArticleDeleteBlock late = deleteArticle(code);
             if (late.kind != ArticleDeleteBlock::None)
@@ -573,7 +573,8 @@ void connectPicture(RefTableScreen *s, const ArticleExtras &x)
             rz::ui::Messages::fieldError(s, QCoreApplication::translate("Articles", "Ainda não indicou a Localização do Arquivo ..."));
             return;
         }
-        if (QFileInfo::exists(picturePath(code)) && !rz::ui::Messages::ask(s, QCoreApplication::translate("Articles", "Esta Fotografia já existe !!! Deseja Continuar ?")))
+        if (QFileInfo::exists(picturePath(code)) && !rz::ui::Messages::ask(s, QCoreApplication::translate("Articles", "Esta Fotografia já existe !!! Deseja Continuar ?"),
+                                                                           rz::ui::Messages::Enter::No))
             return;
         const QString file = pictureFileAnswer ? pictureFileAnswer()
                                                : QFileDialog::getOpenFileName(s, QCoreApplication::translate("Articles", "Localizar Fotografia"), QString(),
@@ -587,7 +588,8 @@ void connectPicture(RefTableScreen *s, const ArticleExtras &x)
     });
     QObject::connect(x.botDelImage, &QPushButton::clicked, s, [s, image] {
         const QString code = currentCode(s);
-        if (code.isEmpty() || !rz::ui::Messages::ask(s, QCoreApplication::translate("Articles", "Eliminação de Fotografia !!! Confirma ?")))
+        if (code.isEmpty() || !rz::ui::Messages::ask(s, QCoreApplication::translate("Articles", "Eliminação de Fotografia !!! Confirma ?"),
+                                                     rz::ui::Messages::Enter::No))
             return;
         const QString file = picturePath(code);
         if (file.isEmpty() || !QFileInfo::exists(file)) {

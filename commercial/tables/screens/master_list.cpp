@@ -126,6 +126,7 @@ void MasterList::layoutFields()
     int leftRow = 0, rightRow = 0;
     QList<QWidget *> order;
     QList<QWidget *> rightOrder;
+    QHBoxLayout *taxLine = nullptr;
     for (const RefField &f : s_->config().fields) {
         QWidget *w = s_->fieldWidget(f.field.isEmpty() ? f.name : f.field);
         if (!w)
@@ -137,6 +138,15 @@ void MasterList::layoutFields()
         in->removeWidget(w);
         if (hint)
             in->removeWidget(hint);
+        if (f.field == QLatin1String("SIGLANIF") && taxLine) {
+            // The tax number's country prefix comes from the postal code: it is shown before the
+            // number on the number's line, never as a field of its own that Enter would seem to
+            // reach (what a clerk types for it would go to the field after it).
+            if (label)
+                label->hide();
+            taxLine->insertWidget(0, w);
+            continue;
+        }
         const bool onRight = spec_.rightFields.contains(f.field);
         QGridLayout *g = onRight ? right : left;
         int &row = onRight ? rightRow : leftRow;
@@ -157,6 +167,8 @@ void MasterList::layoutFields()
             line->addStretch(1);
         g->addLayout(line, row++, 1);
         (onRight ? rightOrder : order) << w;
+        if (f.field == QLatin1String("NIF"))
+            taxLine = line;
         if (f.field == QLatin1String("CODPOSTAL")) {
             auto *pl = new QGridLayout;
             const QStringList names = {QStringLiteral("Label_Localidade"), QStringLiteral("Label_SiglaDistrito"),
@@ -195,8 +207,12 @@ void MasterList::layoutFields()
         prev = w;
     }
     if (QLineEdit *nif = s_->lineEdit(QStringLiteral("SIGLANIF"))) {
+        // Shown, not typed: no cursor, the window's background.
         nif->setReadOnly(true);
         nif->setFocusPolicy(Qt::NoFocus);
+        QPalette shown = nif->palette();
+        shown.setColor(QPalette::Base, shown.color(QPalette::Window));
+        nif->setPalette(shown);
     }
 }
 
@@ -390,7 +406,7 @@ void MasterList::remove()
         rz::ui::Messages::error(s_, e.message);
         return;
     }
-    if (!rz::ui::Messages::ask(s_, QCoreApplication::translate("RefTable", "Eliminação !!! Confirma ?")))
+    if (!rz::ui::Messages::ask(s_, QCoreApplication::translate("RefTable", "Eliminação !!! Confirma ?"), rz::ui::Messages::Enter::No))
         return;
     try {
         logPartyDeletion(spec_.kind, code, name, logOptions(session::AnoTrabalho));

@@ -117,7 +117,7 @@ void guard(RefTableScreen *s, std::function<QString(const QVariant &key)> usedBy
             rz::ui::Messages::error(s, e.message);
             return;
         }
-        if (!rz::ui::Messages::ask(s, tx(question)))
+        if (!rz::ui::Messages::ask(s, tx(question), rz::ui::Messages::Enter::No))
             return;
         try {
             ds->remove(ds->current());

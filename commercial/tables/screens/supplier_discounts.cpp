@@ -193,7 +193,8 @@ private:
             pct_[problem->tier - 1]->setFocus();
             return;
         }
-        if (!rz::ui::Messages::ask(this, QCoreApplication::translate("Articles", "Actualização do Artigos Seleccionados !!! Confirma ?"))) {
+        if (!rz::ui::Messages::ask(this, QCoreApplication::translate("Articles", "Actualização do Artigos Seleccionados !!! Confirma ?"),
+                                   rz::ui::Messages::Enter::Yes)) {
             supplier_->setFocus();
             return;
         }

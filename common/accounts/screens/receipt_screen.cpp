@@ -228,7 +228,7 @@ void ReceiptScreen::endOfPayment()
         return;
     }
     // Everything the party owed is paid and part of the value is left.
-    if (Messages::ask(this, text(Text::AdvanceQuestion))) {
+    if (Messages::ask(this, text(Text::AdvanceQuestion), Messages::Enter::Yes)) {
         closeReceipt(true);
         return;
     }
@@ -298,7 +298,7 @@ QString ReceiptScreen::checkDepNro()
         datDep_->setText(formatData(session::DataTrabalho));
         return {};
     }
-    if (Messages::ask(this, text(Text::DepositQuestion))) {
+    if (Messages::ask(this, text(Text::DepositQuestion), Messages::Enter::No)) {
         ui::focusLater(depNro_);
         return {};
     }

@@ -294,7 +294,7 @@ void RefTableScreen::eliminar()
         return;
     const QString ask = cfg_.deleteQuestionTranslated ? QCoreApplication::translate(RefTableCtx, TxtDeleteAsk)
                                                       : QString::fromUtf8(TxtDeleteAsk);
-    if (!rz::ui::Messages::ask(this, ask))
+    if (!rz::ui::Messages::ask(this, ask, rz::ui::Messages::Enter::No))
         return;
     const int r = ds_->current();
     try {

@@ -422,7 +422,7 @@ bool RefTableScreen::canClose()
     binder_->store();
     if (!ds_->updatesPending())
         return true;
-    return rz::ui::Messages::ask(this, common(TxtAbandon));
+    return rz::ui::Messages::ask(this, common(TxtAbandon), rz::ui::Messages::Enter::No);
 }
 
 void RefTableScreen::closeDatasets()

@@ -337,7 +337,7 @@ void FeeInstalmentsPage::deleteInstalment()
         return;
     const int l = session::LinguaActiva;
     if (!ui::Messages::ask(screen_, i18n::pick(l, QStringLiteral("Eliminação !!! Confirma ?"), QStringLiteral("Delete !!! Ok ?"),
-                                               QStringLiteral("Apagar !!! Confirma ?"))))
+                                               QStringLiteral("Apagar !!! Confirma ?")), ui::Messages::Enter::No))
         return;
     try {
         table_.deleteInstalment(db::club(), inst_->value(QStringLiteral("PREST_NRO")).toInt());

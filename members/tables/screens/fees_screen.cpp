@@ -285,7 +285,7 @@ bool FeesScreen::save()
         return false;
     const int l = session::LinguaActiva;
     if (!ui::Messages::ask(this, i18n::pick(l, QStringLiteral("Gravação !!! Confirma ?"), QStringLiteral("Record !!! Ok ?"),
-                                            QStringLiteral("Grava !!! Confirma ?"))))
+                                            QStringLiteral("Grava !!! Confirma ?")), ui::Messages::Enter::Yes))
         return false;
     if (!writeOrShow(this, [this] {
             saveTable();
@@ -333,7 +333,7 @@ bool FeesScreen::canClose()
     }
     if (changed
         && ui::Messages::ask(this, i18n::pick(l, QStringLiteral("Gravação !!! Confirma ?"), QStringLiteral("Record !!! Ok ?"),
-                                              QStringLiteral("Grava !!! Confirma ?")))) {
+                                              QStringLiteral("Grava !!! Confirma ?")), ui::Messages::Enter::Yes)) {
         // Nothing typed is lost: the screen stays open.
         if (!writeOrShow(this, [this] { saveTable(); }))
             return false;

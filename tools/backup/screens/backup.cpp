@@ -31,7 +31,7 @@ void BackupScreen::PrepararBackup()
 
 void BackupScreen::BotBeginClick()
 {
-    if (!rz::ui::Messages::ask(this, tr("Executar Backup !!! Confirma ?")))
+    if (!rz::ui::Messages::ask(this, tr("Executar Backup !!! Confirma ?"), rz::ui::Messages::Enter::Yes))
         return;
     PrepararBackup();
     const shell::RunEnd end = shell::runUnderGauge(this, QStringLiteral("tenbrisk backup"), [](const Work &work) { backupAll(work); });

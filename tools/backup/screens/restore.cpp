@@ -106,7 +106,7 @@ bool RestoreScreen::turning(const std::function<void(const Work &)> &work)
 
 bool RestoreScreen::restoreOne(const QString &alias, const QString &question)
 {
-    if (!rz::ui::Messages::ask(this, question))
+    if (!rz::ui::Messages::ask(this, question, rz::ui::Messages::Enter::No))
         return false;
     if (!supervisorSignedIn())
         return false;
@@ -120,7 +120,7 @@ bool RestoreScreen::restoreOne(const QString &alias, const QString &question)
     if (!turning([&](const Work &work) { mismatch = versionMismatch(alias, work); }))
         return false;
     const bool both = !mismatch.isEmpty();
-    if (both && !rz::ui::Messages::ask(this, mismatch + QLatin1Char('\n') + tr("Restaurar as duas bases de dados ?")))
+    if (both && !rz::ui::Messages::ask(this, mismatch + QLatin1Char('\n') + tr("Restaurar as duas bases de dados ?"), rz::ui::Messages::Enter::No))
         return false;
     if (!turning([&](const Work &work) {
             if (both)

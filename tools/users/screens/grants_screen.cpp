@@ -279,7 +279,7 @@ bool GrantsScreen::canClose()
 {
     if (writeBack())
         return true;
-    if (Messages::ask(this, tr("As alterações não foram gravadas. Abandonar as alterações ?"))) {
+    if (Messages::ask(this, tr("As alterações não foram gravadas. Abandonar as alterações ?"), Messages::Enter::No)) {
         workDet_->cancelUpdates();
         return true;
     }

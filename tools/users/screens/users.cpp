@@ -550,7 +550,7 @@ void UsersScreen::BotDeleteClick()
     const int r = util_->current();
     if (r < 0)
         return;
-    if (!Messages::ask(this, tr("Eliminação !!! Confirma ?")))
+    if (!Messages::ask(this, tr("Eliminação !!! Confirma ?"), Messages::Enter::No))
         return;
     if (util_->rowState(r) == Dataset::RowState::Inserted) {
         util_->remove(r);   // never written: nothing to delete in the database
@@ -579,7 +579,7 @@ bool UsersScreen::canClose()
 {
     if (writeBack())
         return true;
-    if (Messages::ask(this, tr("As alterações não foram gravadas. Abandonar as alterações ?"))) {
+    if (Messages::ask(this, tr("As alterações não foram gravadas. Abandonar as alterações ?"), Messages::Enter::No)) {
         util_->cancelUpdates();
         return true;
     }

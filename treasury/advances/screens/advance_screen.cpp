@@ -374,7 +374,7 @@ QString AdvanceScreen::checkObservation(QLineEdit *e)
     if (!AdvanceChecks::observationFits(e->text()))
         return tr("As Observações têm no máximo 80 caracteres ...");
     if (e == obs2_) {
-        if (Messages::ask(this, tr("Deseja Gravar ? "))) {
+        if (Messages::ask(this, tr("Deseja Gravar ? "), Messages::Enter::Yes)) {
             rz::ui::afterCurrentEvent(this, [this] { save(); });
         } else {
             // Not saved: the advance stays as typed, on its last line (the next Enter asks again),

@@ -360,7 +360,7 @@ QString ConciliationForm::checkDiscount()
     const Money8 discount = *typedDiscount;
     Money8 value = value_;
     if (discount.rounded(Rounding::cents()) > Money8(proposedDiscount_).rounded(Rounding::cents())) {
-        if (!Messages::ask(this, tr("Desconto Inválido !! Deseja Continuar ?"))) {
+        if (!Messages::ask(this, tr("Desconto Inválido !! Deseja Continuar ?"), Messages::Enter::No)) {
             ui::focusLater(valDesc_);
             return {};
         }

@@ -138,7 +138,7 @@ QString CustomerAdvancesScreen::checkDepNro()
         advance_.receipt.nrodeposito = n;
         return {};
     }
-    if (Messages::ask(this, tr("Se desejar Adicionar a um talão de Depósito, Digite um Nº "))) {
+    if (Messages::ask(this, tr("Se desejar Adicionar a um talão de Depósito, Digite um Nº "), Messages::Enter::No)) {
         ui::focusLater(depNro_);
         return {};
     }

@@ -29,7 +29,7 @@ void SupplierConciliationScreen::finishAdvance()
 {
     auto &rule = static_cast<SupplierConciliation &>(*rule_);
     Money4 irs;
-    if (rule.asksIrs() && Messages::ask(this, rule.irsQuestion())) {
+    if (rule.asksIrs() && Messages::ask(this, rule.irsQuestion(), Messages::Enter::No)) {
         const auto supplier = rule.supplier();
         // The IRS dialog of the payment advices: the amount between 0 and the advance.
         accounts::AdviceIrsScreen dialog(supplier ? *supplier : accounts::SupplierInfo{}, rule.advance().valtot, this);

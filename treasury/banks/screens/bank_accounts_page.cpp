@@ -193,7 +193,7 @@ void BankAccountsPage::deleteCurrent(const QVariant &bank)
     setFieldsEnabled(false);
     if (contas_->current() < 0 || !bank.isValid())
         return;
-    if (rz::ui::Messages::ask(screen_, bankDeleteQuestion())) {
+    if (rz::ui::Messages::ask(screen_, bankDeleteQuestion(), rz::ui::Messages::Enter::No)) {
         const QString kind = contas_->value(QStringLiteral("CLASSIF")).toString().trimmed();
         if (kind == QLatin1String("0")) {
             rz::ui::Messages::fieldError(screen_, QStringLiteral("Não pode eliminar a Conta de Depósitos à Ordem"));

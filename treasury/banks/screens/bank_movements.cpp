@@ -450,13 +450,13 @@ void BankMovementsScreen::deleteMovement()
     const int n = currentDocNro();
     if (!mayDelete_ || !n)
         return;
-    if (!Messages::ask(this, QStringLiteral("ELIMINAÇÃO !!! Confirma ?")))
+    if (!Messages::ask(this, QStringLiteral("ELIMINAÇÃO !!! Confirma ?"), Messages::Enter::No))
         return;
     if (movs_->value(QStringLiteral("AUTOMANUAL")).toString().trimmed() == QLatin1String("A")
-        && !Messages::ask(this, QStringLiteral("Este Movimento é Automático ... !!! Confirma a Eliminação?")))
+        && !Messages::ask(this, QStringLiteral("Este Movimento é Automático ... !!! Confirma a Eliminação?"), Messages::Enter::No))
         return;
     if (movs_->value(QStringLiteral("RECONCILIADO")).toString().trimmed() == QLatin1String("X")
-        && !Messages::ask(this, QStringLiteral("Este Movimento já está Reconciliado ... !!! Confirma a Eliminação?")))
+        && !Messages::ask(this, QStringLiteral("Este Movimento já está Reconciliado ... !!! Confirma a Eliminação?"), Messages::Enter::No))
         return;
     try {
         const QStringList m = Posting(db::club()).remove(n);
@@ -560,7 +560,7 @@ QString BankMovementsScreen::checkBank()
     if (!bankExists(db::club(), b))
         return QStringLiteral("Código do Banco Inexistente");
     while (!readAccount(db::club(), b, klass_)) {
-        if (!Messages::ask(this, QStringLiteral("A Conta não existe, deseja abri-la ?")))
+        if (!Messages::ask(this, QStringLiteral("A Conta não existe, deseja abri-la ?"), Messages::Enter::Yes))
             return QStringLiteral("O Movimento não vai ser executado, Conta Inexistente") + QLatin1Char('\n') + shell::setup::bankAccounts();
         shell::openScreen(QLatin1String(forms::banks), this);
     }

@@ -266,7 +266,7 @@ void BanksScreen::finishBank()
 {
     if (mode_ == Browsing || (mode_ == Inserting && !codeAccepted_))
         return;
-    if (!rz::ui::Messages::ask(this, saveQuestion()))
+    if (!rz::ui::Messages::ask(this, saveQuestion(), rz::ui::Messages::Enter::Yes))
         return;   // the bank stays as typed, on its last field
     // Saved with its account "0", which opens next for its details.
     if (save())
@@ -275,7 +275,7 @@ void BanksScreen::finishBank()
 
 void BanksScreen::finishAccount()
 {
-    if (mode_ == Browsing || !rz::ui::Messages::ask(this, saveQuestion()))
+    if (mode_ == Browsing || !rz::ui::Messages::ask(this, saveQuestion(), rz::ui::Messages::Enter::Yes))
         return;
     if (save())
         grid_->setFocus();
@@ -342,7 +342,7 @@ void BanksScreen::eliminar()
 {
     if (mode_ != Browsing || bancos_->current() < 0)
         return;
-    if (!rz::ui::Messages::ask(this, bankDeleteQuestion()))
+    if (!rz::ui::Messages::ask(this, bankDeleteQuestion(), rz::ui::Messages::Enter::No))
         return;
     const int code = bancos_->value(QStringLiteral("CODIGO")).toInt();
     try {

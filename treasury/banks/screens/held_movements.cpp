@@ -87,7 +87,7 @@ std::optional<SlipKey> askDeposit(QWidget *parent, int banco)
     QObject::connect(box, &QDialogButtonBox::accepted, &d, [&] {
         if (bank->text().toInt() == 0) {
             Messages::fieldError(&d, QStringLiteral("Tem que Inserir o Banco para Depósito !!!"));
-            if (Messages::ask(&d, QStringLiteral("Deseja cancelar o Depósito? ")))
+            if (Messages::ask(&d, QStringLiteral("Deseja cancelar o Depósito? "), Messages::Enter::No))
                 d.reject();
             return;
         }
@@ -103,7 +103,7 @@ std::optional<SlipKey> askDeposit(QWidget *parent, int banco)
         }
         if (numero->text().toInt() == 0) {
             Messages::fieldError(&d, QStringLiteral("Este tipo de Movimento Afecta Depósito !!!"));
-            if (Messages::ask(&d, QStringLiteral("Deseja cancelar o Depósito? ")))
+            if (Messages::ask(&d, QStringLiteral("Deseja cancelar o Depósito? "), Messages::Enter::No))
                 d.reject();
             return;
         }
@@ -379,7 +379,7 @@ void HeldMovementsScreen::releaseCurrent()
     QStringList messages;
     try {
         if (type->afectaDeposito != QLatin1String("S")) {
-            if (!Messages::ask(this, QStringLiteral("Liberta o Movimento Cativo ? Confirma ?")))
+            if (!Messages::ask(this, QStringLiteral("Liberta o Movimento Cativo ? Confirma ?"), Messages::Enter::Yes))
                 return;
             messages = Posting(db::club()).release(n);
         } else {

@@ -135,7 +135,7 @@ private:
     void deleteFrom()
     {
         if (Messages::ask(this, QStringLiteral("Eliminação a partir de :") + formatData(venc_->date())
-                                    + QStringLiteral(" Confirma ?"))) {
+                                    + QStringLiteral(" Confirma ?"), Messages::Enter::No)) {
             const QString m = Series::deleteFrom(db::club(), series_, venc_->date());
             if (!m.isEmpty())
                 Messages::fieldError(this, m);

@@ -159,7 +159,7 @@ void SalesDocumentPicker::pick()
         return;
     }
     // Nothing marks a document that a workstation is entering right now: the user is told.
-    if (unfinished_.value(row) && !Messages::ask(this, takeUpQuestion(keys_[row].docnro))) {
+    if (unfinished_.value(row) && !Messages::ask(this, takeUpQuestion(keys_[row].docnro), Messages::Enter::Yes)) {
         docs_->setFocus();
         return;
     }

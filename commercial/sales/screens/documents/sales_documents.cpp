@@ -442,7 +442,7 @@ void SalesDocumentsScreen::closeDocument()
             SalesClosing closing = this->closing();
             CloseResult r = closing.close(req);
             if (r.status == CloseResult::Status::NeedsZeroConfirmation) {
-                if (!Messages::ask(this, SalesClosing::zeroQuestion())) {
+                if (!Messages::ask(this, SalesClosing::zeroQuestion(), Messages::Enter::No)) {
                     editor_->grid()->setFocus();
                     return false;
                 }
@@ -460,14 +460,14 @@ void SalesDocumentsScreen::closeDocument()
 
 void SalesDocumentsScreen::deleteDocument()
 {
-    if (!doc_ || !picked_ || !Messages::ask(this, SalesClosing::deleteQuestion()))
+    if (!doc_ || !picked_ || !Messages::ask(this, SalesClosing::deleteQuestion(), Messages::Enter::No))
         return;
     const bool deleted = attempt(
         [&] {
             SalesClosing closing = this->closing();
             DeleteResult r = closing.remove(*doc_, *picked_, false);
             if (r.status == DeleteResult::Status::NeedsPostedConfirmation) {
-                if (!Messages::ask(this, SalesClosing::postedQuestion()))
+                if (!Messages::ask(this, SalesClosing::postedQuestion(), Messages::Enter::No))
                     return false;
                 r = closing.remove(*doc_, *picked_, true);
             }

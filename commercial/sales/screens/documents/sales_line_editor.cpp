@@ -478,7 +478,7 @@ bool SalesLineEditor::confirmSave()
     }
     if (parseMoney(preco_->text()).value_or(Money8()).isZero()) {
         Messages::beep();
-        if (!Messages::ask(this, tr("Preço de venda = 0, Confirma gravação ?"))) {
+        if (!Messages::ask(this, tr("Preço de venda = 0, Confirma gravação ?"), Messages::Enter::Yes)) {
             preco_->setFocus();
             return false;
         }
@@ -552,7 +552,7 @@ void SalesLineEditor::deleteLine()
     const int row = grid_->currentIndex().row();
     if (!doc || row < 0 || row >= lines_.size())
         return;
-    if (!Messages::ask(this, tr("ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?")))
+    if (!Messages::ask(this, tr("ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?"), Messages::Enter::No))
         return;
     const SalesLine l = lines_[row];
     host_.attempt(

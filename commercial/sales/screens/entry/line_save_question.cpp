@@ -9,7 +9,7 @@ QString LineSaveQuestion::notSaved() { return tr("Linha não gravada: continua c
 
 bool LineSaveQuestion::confirm(QWidget *parent)
 {
-    if (ui::Messages::ask(parent, question(), true))
+    if (ui::Messages::ask(parent, question(), ui::Messages::Enter::Yes))
         return true;
     ui::Messages::info(parent, notSaved());
     return false;

@@ -68,7 +68,7 @@ bool NewYearParametersScreen::start()
     try {
         NewYearParameters::Status s = NewYearParameters::copy(db, session::AnoTrabalho, false);
         if (s == NewYearParameters::Status::TargetExists) {
-            if (!ui::Messages::ask(this, NewYearParameters::existsQuestion()))
+            if (!ui::Messages::ask(this, NewYearParameters::existsQuestion(), ui::Messages::Enter::No))
                 return false;
             s = NewYearParameters::copy(db, session::AnoTrabalho, true);
         }

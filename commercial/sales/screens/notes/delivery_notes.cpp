@@ -503,7 +503,7 @@ bool DeliveryNotesScreen::deleteNote()
 {
     if (!key_ || !mayDelete_ || editor_->editing())
         return false;
-    if (!ui::Messages::ask(this, tr("ELIMINAR DOCUMENTO !!! Confirma ?")))
+    if (!ui::Messages::ask(this, tr("ELIMINAR DOCUMENTO !!! Confirma ?"), ui::Messages::Enter::No))
         return false;
     int missing = 0;
     if (!attempt([&] { missing = notes_->remove(*key_); }))

@@ -479,7 +479,7 @@ bool NoteLineEditor::deleteLine()
     const int row = grid_->currentRow();
     if (!n || editing() || row < 0 || !grid_->item(row, 0))
         return false;
-    if (!ui::Messages::ask(this, tr("ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?")))
+    if (!ui::Messages::ask(this, tr("ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?"), ui::Messages::Enter::No))
         return false;
     const int detail = grid_->item(row, 0)->text().toInt();
     if (!host_.attempt(

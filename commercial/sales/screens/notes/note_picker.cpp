@@ -61,7 +61,7 @@ DocumentListPicker::Take DeliveryNotePicker::checkAlteration(PickedKey &key, QSt
     const NoteKey own{key.tipdoc, serie_, key.docnro};
     NotePick p = notes_.pickCheck(own);
     if (p == NotePick::InvoicedAsk) {
-        if (!ui::Messages::ask(this, DeliveryNotes::pickMessage(p)))
+        if (!ui::Messages::ask(this, DeliveryNotes::pickMessage(p), ui::Messages::Enter::No))
             return Take::Stay;
         p = notes_.pickCheck(own, true);
     }

@@ -138,7 +138,7 @@ std::unique_ptr<Report> noteReport(const QVector<QVariantMap> &copies)
 
 bool printNote(QWidget *parent, DeliveryNotes &notes, const NoteKey &key)
 {
-    if (!ui::Messages::ask(parent, NoteForm::tr("Emissão do Documento !!! Confirma ?"), true))
+    if (!ui::Messages::ask(parent, NoteForm::tr("Emissão do Documento !!! Confirma ?"), ui::Messages::Enter::Yes))
         return false;
     bool delivered = false;
     try {

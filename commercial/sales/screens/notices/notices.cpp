@@ -521,7 +521,7 @@ bool NoticesScreen::deleteLine()
     if (!key_ || lines_->currentRow() < 0 || !mayDelete_)
         return false;
     const int detail = lines_->item(lines_->currentRow(), 0)->data(Qt::UserRole).toInt();
-    if (!ui::Messages::ask(this, tr("ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?")))
+    if (!ui::Messages::ask(this, tr("ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?"), ui::Messages::Enter::No))
         return false;
     if (!attempt([&] {
             notices_->deleteLine(*key_, detail);
@@ -578,13 +578,13 @@ bool NoticesScreen::deleteNotice()
 {
     if (!key_)
         return false;
-    if (!ui::Messages::ask(this, tr("ELIMINAR DOCUMENTO !!! Confirma ?")))
+    if (!ui::Messages::ask(this, tr("ELIMINAR DOCUMENTO !!! Confirma ?"), ui::Messages::Enter::No))
         return false;
     std::optional<NoticeHeader> h;
     if (!attempt([&] { h = notices_->header(*key_); }))
         return false;
     if (!isNew_ && h && h->actcob == QLatin1String("S") &&
-        !ui::Messages::ask(this, tr("ESTE DOCUMENTO JÁ FOI ACTUALIZADO NA TESOURARIA !!! Confirma Eliminação ?")))
+        !ui::Messages::ask(this, tr("ESTE DOCUMENTO JÁ FOI ACTUALIZADO NA TESOURARIA !!! Confirma Eliminação ?"), ui::Messages::Enter::No))
         return false;
     QString refusal;
     if (!attempt([&] { refusal = notices_->remove(*key_); }))

@@ -246,7 +246,7 @@ bool deliverSalesPages(Document pages, QWidget *parent)
 
 bool printSalesDocument(QWidget *parent, const SalesDocKey &doc, SalesForm form, const QString &question)
 {
-    if (!question.isEmpty() && !ui::Messages::ask(parent, question, true))
+    if (!question.isEmpty() && !ui::Messages::ask(parent, question, ui::Messages::Enter::Yes))
         return false;
     const QSqlDatabase db = db::club();
     const QString util = session::UtilActual;

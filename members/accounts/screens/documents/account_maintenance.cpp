@@ -406,7 +406,7 @@ void AccountMaintenanceScreen::deleteDocument()
         Messages::beep();
         return;
     }
-    if (!Messages::ask(this, tr("Eliminação !!! Confirma ?")))
+    if (!Messages::ask(this, tr("Eliminação !!! Confirma ?"), Messages::Enter::No))
         return;
     try {
         Maintenance(db::club(), session::DataTrabalho).remove(r->key);
@@ -530,12 +530,12 @@ QString AccountMaintenanceScreen::leavePrest2()
         return {};
     const QString n = prest1_->text().trimmed(), t = prest2_->text().trimmed();
     if (n.isEmpty() && t.isEmpty()) {
-        if (!Messages::ask(this, tr(" Não especificou prestações!! Confirma? "), true)) {
+        if (!Messages::ask(this, tr(" Não especificou prestações!! Confirma? "), Messages::Enter::Yes)) {
             rz::ui::afterCurrentEvent(prest1_, [this] { prest1_->setFocus(); });
             return {};
         }
     } else if (t.isEmpty()) {
-        if (!Messages::ask(this, tr(" Não especificou total de prestações!! Confirma? "), true)) {
+        if (!Messages::ask(this, tr(" Não especificou total de prestações!! Confirma? "), Messages::Enter::Yes)) {
             rz::ui::afterCurrentEvent(prest2_, [this] { prest2_->setFocus(); });
             return {};
         }

@@ -127,7 +127,7 @@ QString DuesLaunchScreen::leaveDate()
         fillGrid();
         if (!list_->isOpen() || list_->isEmpty())
             return {};
-        if (!Messages::ask(this, tr("Confirma ?"), true)) {
+        if (!Messages::ask(this, tr("Confirma ?"), Messages::Enter::Yes)) {
             QTimer::singleShot(0, this, &QDialog::reject);
             return {};
         }

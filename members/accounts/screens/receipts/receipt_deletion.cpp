@@ -226,7 +226,7 @@ void MemberReceiptDeletionScreen::deleteCurrent()
     const QString questions[] = {QStringLiteral("Eliminação !!! Confirma ?"), QStringLiteral("Delete !!! Ok ?"),
                                  QStringLiteral("Apagar !!! Confirma ?")};
     const int lang = session::LinguaActiva >= 0 && session::LinguaActiva <= 2 ? session::LinguaActiva : 0;
-    if (!Messages::ask(this, questions[lang]))
+    if (!Messages::ask(this, questions[lang], Messages::Enter::No))
         return;
     const int recibo = list_->value(QStringLiteral("RECIBO")).toInt();
     try {

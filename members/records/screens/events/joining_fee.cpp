@@ -126,7 +126,7 @@ void JoiningFeeScreen::openDatasets()
         reopen();
         if (docs_->rowCount() > 0) {
             ui::Messages::beep();
-            if (!ui::Messages::ask(this, JoiningFee::existingQuestion())) {
+            if (!ui::Messages::ask(this, JoiningFee::existingQuestion(), ui::Messages::Enter::No)) {
                 closeLater();
                 return;
             }
@@ -158,7 +158,7 @@ void JoiningFeeScreen::confirmDate()
         datEmi_->setFocus();
         return;
     }
-    if (!ui::Messages::ask(this, tr("Confirma ?"))) {
+    if (!ui::Messages::ask(this, tr("Confirma ?"), ui::Messages::Enter::Yes)) {
         closeLater();
         return;
     }
@@ -177,7 +177,7 @@ void JoiningFeeScreen::confirmDate()
 void JoiningFeeScreen::cancelFee()
 {
     cancelling_ = true;
-    if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?"))) {
+    if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?"), ui::Messages::Enter::No)) {
         cancelling_ = false;
         return;
     }

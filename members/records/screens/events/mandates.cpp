@@ -313,7 +313,7 @@ void MandatesScreen::deleteMandate()
 {
     if (entering_ || os_->current() < 0)
         return;
-    if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?")))
+    if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?"), ui::Messages::Enter::No))
         return;
     try {
         Mandates::remove(db::club(), Mandates::Key{codigo_, tipo_, detail_, os_->value(QStringLiteral("DETAIL")).toInt()});

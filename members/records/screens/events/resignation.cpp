@@ -195,13 +195,13 @@ void ResignationScreen::save()
         return;
     }
     ui::Messages::beep();
-    if (!ui::Messages::ask(this, tr("CONFIRMA DEMISSÃO DE SÓCIO ?"))) {
+    if (!ui::Messages::ask(this, tr("CONFIRMA DEMISSÃO DE SÓCIO ?"), ui::Messages::Enter::No)) {
         reject();
         return;
     }
     if (balance_.total > Money4()) {
         ui::Messages::info(this, tr("O Sócio tem valores em C/Corrente. Irá ser gerada automáticamente uma Nota de Crédito para saldar estes valores !!!!"));
-        if (!ui::Messages::ask(this, tr("CONFIRMA DEMISSÃO DE SÓCIO E GERAÇÃO DE NOTA DE CRÉDITO?"))) {
+        if (!ui::Messages::ask(this, tr("CONFIRMA DEMISSÃO DE SÓCIO E GERAÇÃO DE NOTA DE CRÉDITO?"), ui::Messages::Enter::No)) {
             reject();
             return;
         }

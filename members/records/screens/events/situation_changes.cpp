@@ -193,7 +193,7 @@ void SituationChangesScreen::death()
         ui::Messages::fieldError(this, refusal);
         return;
     }
-    if (!ui::Messages::ask(this, tr("Confirma nova situação?")))
+    if (!ui::Messages::ask(this, tr("Confirma nova situação?"), ui::Messages::Enter::Yes))
         return;
     QDate date;
     if (!readDate(&date))
@@ -223,7 +223,7 @@ void SituationChangesScreen::childToMember()
             ui::Messages::fieldError(this, tr("Este procedimento apenas se aplica a filhos de sócios ..."));
             return;
         }
-        if (!ui::Messages::ask(this, tr("Confirma passagem de filho a sócio ?")))
+        if (!ui::Messages::ask(this, tr("Confirma passagem de filho a sócio ?"), ui::Messages::Enter::Yes))
             return;
         if (!readDate(&date))
             return;
@@ -279,7 +279,7 @@ void SituationChangesScreen::readmission()
     QDate date;
     if (!readDate(&date))
         return;
-    if (!ui::Messages::ask(this, tr("Confirma Readmissão de sócio ?")))
+    if (!ui::Messages::ask(this, tr("Confirma Readmissão de sócio ?"), ui::Messages::Enter::Yes))
         return;
     try {
         const auto r = SituationChanges::readmit(db::club(), codigo_, tipo, situacao, date, WorkContext::fromSession(db::club()));

@@ -402,7 +402,7 @@ void SuspensionsScreen::grantRequest()
                                      requests_->value(QStringLiteral("DIFERE_DETAIL")).toInt(), balance_))
         return;
     ui::Messages::beep();
-    if (!ui::Messages::ask(this, tr("CONFIRMA DEFERIMENTO DE PEDIDO ?")))
+    if (!ui::Messages::ask(this, tr("CONFIRMA DEFERIMENTO DE PEDIDO ?"), ui::Messages::Enter::Yes))
         return;
     refusedDetail_ = requests_->value(QStringLiteral("DETAIL")).toInt();
     editDetail_ = 0;
@@ -478,11 +478,11 @@ void SuspensionsScreen::saveRequest()
     }
     ui::Messages::beep();
     if (!ui::Messages::ask(this, flow_.state() == SuspensionFlow::State::Grant ? tr("CONFIRMA DEFERIMENTO DE PEDIDO ?")
-                                                                              : tr("CONFIRMA GRAVAÇÃO DE PEDIDO ?"))) {
+                                                                              : tr("CONFIRMA GRAVAÇÃO DE PEDIDO ?"), ui::Messages::Enter::Yes)) {
         cancelRequest();
         return;
     }
-    r.carta = ui::Messages::ask(this, tr("Emite Carta Aviso ?"));
+    r.carta = ui::Messages::ask(this, tr("Emite Carta Aviso ?"), ui::Messages::Enter::Yes);
     const Suspensions::Result res = Suspensions::save(db::club(), r, Suspensions::Context::fromSession());
     if (!res.ok) {
         ui::Messages::error(this, res.message);
@@ -517,7 +517,7 @@ void SuspensionsScreen::refuseAutomatically()
     justif_[1]->setText(r.justif.at(1));
     ui::Messages::beep();
     ui::Messages::warning(this, tr("O Sócio tem valores de conta corrente em atraso !!! O pedido vai ser INDEFERIDO ..."));
-    r.carta = ui::Messages::ask(this, tr("Emite Carta Aviso ?"));
+    r.carta = ui::Messages::ask(this, tr("Emite Carta Aviso ?"), ui::Messages::Enter::Yes);
     const Suspensions::Result res = Suspensions::save(db::club(), r, Suspensions::Context::fromSession());
     refusing_ = false;
     if (!res.ok) {
@@ -563,7 +563,7 @@ void SuspensionsScreen::deleteRequest()
         ui::Messages::warning(this, tr("Já foi emitida carta a sócio a informar o Indeferimento !!! TEM A CERTEZA QUE DESEJA ANULAR "
                                        "O O PEDIDO ??"));
     ui::Messages::beep();
-    if (!ui::Messages::ask(this, tr("CONFIRMA ANULAÇÃO DE PEDIDO ?")))
+    if (!ui::Messages::ask(this, tr("CONFIRMA ANULAÇÃO DE PEDIDO ?"), ui::Messages::Enter::No))
         return;
     const Suspensions::Result res = Suspensions::remove(db::club(), socio_, requests_->value(QStringLiteral("DETAIL")).toInt());
     if (!res.ok)

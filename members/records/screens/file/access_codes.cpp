@@ -108,7 +108,7 @@ void AccessCodesScreen::print()
         return;
     session::FlagCancela = 0;
     if (!ui::Messages::ask(this, tr("Serão atribuídas novas palavras-passe aos sócios com email da selecção; as anteriores deixam "
-                                    "de valer. Continua ?")))
+                                    "de valer. Continua ?"), ui::Messages::Enter::No))
         return;
     if (auto r = issueAndBuild())
         r->preview(this);

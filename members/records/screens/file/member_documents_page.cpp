@@ -169,7 +169,7 @@ void MemberDocumentsPage::deleteSubject()
             ui::Messages::error(this, tr("Tem de eliminar os anexos primeiro"));
             return;
         }
-        if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?")))
+        if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?"), ui::Messages::Enter::No))
             return;
         const MemberArchive::Result r = MemberArchive::deleteSubject(db::club(), frame_.currentMember(), s);
         if (!r.ok)
@@ -212,7 +212,7 @@ void MemberDocumentsPage::deleteDocument()
 {
     if (frame_.readOnly() || pages_->current() < 0)
         return;
-    if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?")))
+    if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?"), ui::Messages::Enter::No))
         return;
     try {
         const MemberArchive::Result r = MemberArchive::deletePage(

@@ -241,6 +241,7 @@ void MemberFamilyPage::showRow()
     set("Edit_SitDataSit", "DATASIT");
     set("Edit_Sit_DtLimite", "SIT_DTLIMITE");
     set("Edit_DtAdm", "DATA_ADMISSAO");
+    admShown_ = fields_.textOf(QStringLiteral("Edit_DtAdm"));
     set("Edit_SitObserv1", "OBSERV1");
     set("Edit_SitObserv2", "OBSERV2");
     set("Edit_SitObserv3", "OBSERV3");
@@ -329,6 +330,7 @@ void MemberFamilyPage::insertFamilyRow()
             it.value()->clear();
     for (const char *l : {"Label_SitPais", "Label_SitSituacao", "Label_SitOrgaosSociais"})
         labels_.value(QString::fromLatin1(l))->clear();
+    admShown_.clear();
     labelIdade_->clear();
     photo_->clear();
     sitTipo_->setEnabled(true);
@@ -352,6 +354,7 @@ void MemberFamilyPage::insertFamilyRow()
                 const QString adm = text(m.value(QStringLiteral("DATAADMISSAO")));
                 fields_[QStringLiteral("Edit_SitDataSit")]->setText(adm);
                 fields_[QStringLiteral("Edit_DtAdm")]->setText(adm);
+                admShown_ = fields_.textOf(QStringLiteral("Edit_DtAdm"));
                 if (p.detail == 1) {
                     fields_[QStringLiteral("Edit_SitNome")]->setText(m.value(QStringLiteral("NOMESOCIO")).toString().trimmed());
                     fields_[QStringLiteral("Edit_SitTelemovel")]->setText(m.value(QStringLiteral("TELEMOVEL")).toString().trimmed());
@@ -435,7 +438,7 @@ void MemberFamilyPage::deleteFamilyRow()
 {
     if (frame_.readOnly() || rowInserting_ || det_->current() < 0)
         return;
-    if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?")))
+    if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?"), ui::Messages::Enter::No))
         return;
     try {
         MemberFile::deleteFamilyRow(db::club(), frame_.currentMember(), rowTipo(), rowDetail(), session::PathFotosSocios);
@@ -458,10 +461,10 @@ void MemberFamilyPage::locatePhoto()
     const QString foto = det_->value(QStringLiteral("FOTO")).toString().trimmed();
     const QString current = MemberArchive::photoPath(session::PathFotosSocios, foto);
     if (!current.isEmpty() && QFileInfo::exists(current)) {
-        if (!ui::Messages::ask(this, tr("Esta fotografia já existe !!! Deseja Continuar ?")))
+        if (!ui::Messages::ask(this, tr("Esta fotografia já existe !!! Deseja Continuar ?"), ui::Messages::Enter::No))
             return;
         photo_->clear();
-        if (!ui::Messages::ask(this, tr("A fotografia vai ser eliminada !!! Confirma Eliminação ?")))
+        if (!ui::Messages::ask(this, tr("A fotografia vai ser eliminada !!! Confirma Eliminação ?"), ui::Messages::Enter::No))
             return;
         MemberArchive::removePhoto(session::PathFotosSocios, foto);
     }
@@ -587,12 +590,15 @@ void MemberFamilyPage::addDateChecks()
                     if (sit.isValid()) {
                         fields_[QStringLiteral("Edit_SitDataSit")]->setText(formatData(sit));
                         fields_[QStringLiteral("Edit_DtAdm")]->setText(formatData(sit));
+                        admShown_ = fields_.textOf(QStringLiteral("Edit_DtAdm"));
                     }
                 }
             }
-            if (QLatin1String(n) == QLatin1String("Edit_DtAdm")
-                && !ui::Messages::ask(this, tr("Confirma Data de Admissão ?"), true))
-                return StayQuiet;
+            if (QLatin1String(n) == QLatin1String("Edit_DtAdm") && t != admShown_) {
+                if (!ui::Messages::ask(this, tr("Confirma Data de Admissão ?"), ui::Messages::Enter::Yes))
+                    return StayQuiet;
+                admShown_ = t;
+            }
             if (QLatin1String(n) == QLatin1String("Edit_SitDataSit") && rowTipo() == QLatin1String("F")
                 && filereads::codeLimited(db::club(), MemberFile::CodeTable::Situation, fields_.textOf(QStringLiteral("Edit_SitSituacao")))) {
                 const QDate birth = parseData(fields_.textOf(QStringLiteral("Edit_SitDataNasc")));

@@ -505,7 +505,7 @@ void MemberIdentificationPage::deleteMember()
     const int codigo = currentMember();
     if (frame_.readOnly() || inserting_ || codigo == 0)
         return;
-    if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?")))
+    if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?"), ui::Messages::Enter::No))
         return;
     try {
         const MemberFile::Result r = MemberFile::deleteMember(db::club(), codigo, session::PathFotosSocios);

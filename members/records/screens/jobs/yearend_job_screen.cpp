@@ -198,7 +198,7 @@ void YearEndJobScreen::start()
             ui::Messages::beep();
             for (const QString &c : cautions)
                 ui::Messages::warning(this, c);
-            if (!ui::Messages::ask(this, tr("Deseja Continuar ?"))) {
+            if (!ui::Messages::ask(this, tr("Deseja Continuar ?"), ui::Messages::Enter::No)) {
                 closeLater();
                 return;
             }
@@ -288,7 +288,7 @@ void YearEndJobScreen::confirm()
         grid_->setFocus();
         return;
     }
-    if (!ui::Messages::ask(this, spec_.question))
+    if (!ui::Messages::ask(this, spec_.question, ui::Messages::Enter::No))
         return;
     try {
         job_->confirm();

@@ -163,7 +163,7 @@ bool AdviceDeletionScreen::deleteCurrent()
     if (n == 0 || !delete_->isEnabled())
         return false;
     const AdviceListRow picked = rows_[grid_->currentIndex().row()];
-    if (!ui::Messages::ask(this, advances_ ? tr("ELIMINAÇÃO DO DOCUMENTO !!! Confirma ?") : AdviceDeletion::confirmQuestion()))
+    if (!ui::Messages::ask(this, advances_ ? tr("ELIMINAÇÃO DO DOCUMENTO !!! Confirma ?") : AdviceDeletion::confirmQuestion(), ui::Messages::Enter::No))
         return false;
     AdviceDeletionResult res;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -588,7 +588,8 @@ bool SupplierAdvicesScreen::applyLine()
     if (picked_ < 0 || picked_ >= docs_.size())
         return false;
     const LineEntry e = LineEntries::read(Side::Supplier, valdoc_->text(), valdesc_->text(), allowed_,
-                                          [this] { return ui::Messages::ask(this, tr("Desconto Inválido !! Deseja Continuar ?")); });
+                                          [this] { return ui::Messages::ask(this, tr("Desconto Inválido !! Deseja Continuar ?"),
+                                                                            ui::Messages::Enter::No); });
     if (e.result == LineEntry::BackToDiscount) {
         valdesc_->setFocus();
         return false;
@@ -673,7 +674,7 @@ bool SupplierAdvicesScreen::finishAdvice(bool automatic)
     h.cndpgt = currentCondition();
     const SupplierInfo who = supplierInfo_ ? *supplierInfo_ : SupplierInfo();
     const Money4 total = liq_.total();
-    if (total > Money4() && asksIrs(who.nif) && ui::Messages::ask(this, AdviceIrs::question(who.nif))) {
+    if (total > Money4() && asksIrs(who.nif) && ui::Messages::ask(this, AdviceIrs::question(who.nif), ui::Messages::Enter::No)) {
         AdviceIrsScreen irs(who, total, this);
         runDialog(irs);
         h.irs = irs.amount();

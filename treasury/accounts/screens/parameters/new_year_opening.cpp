@@ -75,11 +75,13 @@ private:
             // Customers first: an existing target row is replaced only on "yes".
             YearCopy cli = YearCopy::Create;
             if (CurrentAccountParameters::exists(db, ParamSide::Customers, target_))
-                cli = ui::Messages::ask(this, NewYearOpening::existsQuestion(ParamSide::Customers)) ? YearCopy::Replace : YearCopy::Skip;
+                cli = ui::Messages::ask(this, NewYearOpening::existsQuestion(ParamSide::Customers),
+                                        ui::Messages::Enter::No) ? YearCopy::Replace : YearCopy::Skip;
             // Suppliers: "no" ends the run (the customer decision stands).
             YearCopy frn = YearCopy::Create;
             if (CurrentAccountParameters::exists(db, ParamSide::Suppliers, target_))
-                frn = ui::Messages::ask(this, NewYearOpening::existsQuestion(ParamSide::Suppliers)) ? YearCopy::Replace : YearCopy::Skip;
+                frn = ui::Messages::ask(this, NewYearOpening::existsQuestion(ParamSide::Suppliers),
+                                        ui::Messages::Enter::No) ? YearCopy::Replace : YearCopy::Skip;
             const NewYearResult r = NewYearOpening::run(db, from, target_, cli, frn);
             for (const QString &m : r.messages)
                 ui::Messages::warning(this, m);

@@ -545,7 +545,7 @@ QString CustomerReceiptsScreen::checkDiscount()
     const OpenDocument &d = docs_[paying_];
     const LineEntry e = LineEntries::read(Side::Customer, formatValor(payment_), valDesc_->text(),
                                           settlement_.allowedDiscount(d, receipt_.datemi),
-                                          [this] { return Messages::ask(this, tr("Desconto Inválido !! Deseja Continuar ?")); });
+                                          [this] { return Messages::ask(this, tr("Desconto Inválido !! Deseja Continuar ?"), Messages::Enter::No); });
     if (e.result == LineEntry::BackToDiscount) {
         ui::focusLater(valDesc_);
         return {};

@@ -158,7 +158,7 @@ void ReceiptDeletionScreen::deleteCurrent()
         Messages::beep();
         return;
     }
-    if (!Messages::ask(this, tr("Eliminação do Recibo !!! Confirma ?")))
+    if (!Messages::ask(this, tr("Eliminação do Recibo !!! Confirma ?"), Messages::Enter::No))
         return;
     const DeletableReceipt picked = rows_[row];
     try {

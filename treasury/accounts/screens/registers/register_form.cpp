@@ -660,7 +660,7 @@ void RegisterForm::deleteCurrent()
     const int row = grid_->currentIndex().row();
     if (!party_ || !mayDelete_ || row < 0 || row >= docs_.size())
         return;
-    if (!Messages::ask(this, tr("Eliminação !!! Confirma ?")))
+    if (!Messages::ask(this, tr("Eliminação !!! Confirma ?"), Messages::Enter::No))
         return;
     RegisterResult r;
     try {
