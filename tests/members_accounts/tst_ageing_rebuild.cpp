@@ -26,7 +26,6 @@
 #include "platform/core/db.h"
 #include "platform/core/retry.h"
 #include "platform/core/session.h"
-#include "shell/rules/schema/indexes.h"
 #include "tests/members_accounts/accounts_fixture.h"
 #include "tests/members_accounts/ageing_rebuild_fixture.h"
 #include "tests/support/club_sql.h"
@@ -46,8 +45,7 @@ class TstAgeingRebuild : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kRebuildToday);
-        schema::ensureIndexes();
+        dbs = test::indexedDatabases(kRebuildToday);
     }
     void init()
     {
