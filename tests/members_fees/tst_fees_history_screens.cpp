@@ -1,6 +1,7 @@
 // The fees screens offscreen: the history through the screen, the dues schedule and the member
 // parameters.
 #include "fees_screens_fixture.h"
+#include "tests/support/real_boxes.h"
 #include "tests/support/test_classes.h"
 
 using namespace fees_screens;
@@ -61,10 +62,7 @@ private slots:
         // The dialog itself: Escape and the close box cancel as its Cancel button does.
         for (const bool escape : {true, false}) {
             bool seen = false;
-            QTimer::singleShot(100, [&] {
-                QWidget *d = QApplication::activeModalWidget();
-                if (!d)
-                    return;
+            test::whenModal([&](QWidget *d) {
                 seen = true;
                 if (escape)
                     QTest::keyClick(d, Qt::Key_Escape);
@@ -376,8 +374,8 @@ private slots:
         // The menu command reads the photo folder back into the session.
         registerMembersTablesCommands();
         session::PathFotosSocios.clear();
-        QTimer::singleShot(100, [] {
-            if (auto *w = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+        test::whenModal([](QWidget *m) {
+            if (auto *w = qobject_cast<QDialog *>(m))
                 w->accept();
         });
         QVERIFY(shell::openScreen(QStringLiteral("TFACF1000"), nullptr));

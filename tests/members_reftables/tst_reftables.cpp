@@ -22,6 +22,7 @@
 #include "platform/report/report.h"
 #include "ref_test.h"
 #include "shell/screens/command_registry.h"
+#include "tests/support/real_boxes.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "treasury/banks/screens/screens.h"
@@ -320,8 +321,8 @@ private slots:
         auto *s = open(createGoverningBodiesScreen);
         QStringList previewed;
         bool sawDialog = false;
-        QTimer::singleShot(50, this, [&] {
-            auto *d = qobject_cast<RefTablePrintOrder *>(QApplication::activeModalWidget());
+        test::whenModal([&](QWidget *m) {
+            auto *d = qobject_cast<RefTablePrintOrder *>(m);
             if (!d)
                 return;
             sawDialog = true;

@@ -24,6 +24,7 @@
 #include "shell/screens/company_print.h"
 #include "shell/screens/login_form.h"
 #include "shell/screens/password_change.h"
+#include "tests/support/real_boxes.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -630,8 +631,8 @@ private slots:
         session::UtilActual = QStringLiteral("ANA");
         const QString before = test::storedPassword(QStringLiteral("ANA"));
         // "Anular" with empty fields: no check, no message, nothing stored.
-        QTimer::singleShot(50, [] {
-            auto *d = qobject_cast<PasswordChangeScreen *>(QApplication::activeModalWidget());
+        test::whenModal([](QWidget *m) {
+            auto *d = qobject_cast<PasswordChangeScreen *>(m);
             QVERIFY(d);
             d->BotCancelar->click();
         });
@@ -640,8 +641,8 @@ private slots:
         QVERIFY(msgs->script.shown.isEmpty());
         QCOMPARE(test::storedPassword(QStringLiteral("ANA")), before);
 
-        QTimer::singleShot(50, [] {
-            auto *d = qobject_cast<PasswordChangeScreen *>(QApplication::activeModalWidget());
+        test::whenModal([](QWidget *m) {
+            auto *d = qobject_cast<PasswordChangeScreen *>(m);
             QVERIFY(d);
             d->Edit_PassActual->setText(QStringLiteral("VELHA"));
             d->Edit_Pass1->setText(QStringLiteral("NOVA1"));

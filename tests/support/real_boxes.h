@@ -91,6 +91,29 @@ private:
     QTimer tick_;
 };
 
+// Runs `answer` on the next modal window the program opens (the one named `objectName`, when
+// given) as soon as it shows, however long it takes to open on a loaded machine. A window that
+// never opens leaves nothing behind after `timeoutMs`; one opened and left unanswered is the test's
+// own business. Replaces a one-shot timer guessing when the window will be there.
+inline void whenModal(std::function<void(QWidget *)> answer, const char *objectName = nullptr, int timeoutMs = 60000)
+{
+    auto *poll = new QTimer(qApp);
+    QElapsedTimer since;
+    since.start();
+    const QString name = objectName ? QString::fromLatin1(objectName) : QString();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, since, name, answer = std::move(answer), timeoutMs] {
+        QWidget *m = QApplication::activeModalWidget();
+        const bool found = m && m->isVisible() && (name.isEmpty() || m->objectName() == name);
+        if (!found && since.elapsed() < timeoutMs)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (found)
+            answer(m);
+    });
+    poll->start(5);
+}
+
 // The scripted messages stand aside while it lives: what the program says shows in real boxes.
 class UnscriptedMessages {
 public:

@@ -20,6 +20,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
+#include "tests/support/real_boxes.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_classes.h"
@@ -210,11 +211,9 @@ private slots:
         settle();
         // The series editor opens modally on the new series: close it.
         bool editorSeen = false;
-        QTimer::singleShot(200, [&] {
-            if (QWidget *m = QApplication::activeModalWidget()) {
-                editorSeen = m->objectName() == QLatin1String("TGTSF303CAT");
-                static_cast<QDialog *>(m)->accept();
-            }
+        test::whenModal([&](QWidget *m) {
+            editorSeen = m->objectName() == QLatin1String("TGTSF303CAT");
+            static_cast<QDialog *>(m)->accept();
         });
         type(child<QLineEdit>(&s, "Edit_Valor"), QStringLiteral("75"));
         QTRY_VERIFY(editorSeen);
@@ -455,15 +454,12 @@ private slots:
         report::Document doc;
         previewAnswer = [&](report::Report &r) { doc = r.layout(); };
         int lines = -1;
-        QTimer::singleShot(200, [&] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (!m || m->objectName() != QLatin1String("TGTSF304DEP"))
-                return;
+        test::whenModal([&](QWidget *m) {
             grab(m, QStringLiteral("tgtsf304dep"));
             lines = m->findChild<QTableView *>(QStringLiteral("DBGridRecebimentos"))->model()->rowCount();
             QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("BotPrintDep")), Qt::LeftButton);
             static_cast<QDialog *>(m)->accept();
-        });
+        }, "TGTSF304DEP");
         s.openDeposit();
         QTRY_COMPARE(lines, 2);
         QVERIFY(doc.pageCount() >= 1);

@@ -13,6 +13,7 @@
 #include "common/accounts/screens/ageing_panel.h"
 #include "platform/core/money.h"
 #include "platform/ui/messages.h"
+#include "tests/support/real_boxes.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -124,11 +125,9 @@ private slots:
         enter(QStringLiteral("2"), true);
         // The lookup of the customer's advances copies the one chosen.
         child<QLineEdit>(&s, "Edit_RecNro")->clear();
-        QTimer::singleShot(50, [] {
-            QWidget *d = QApplication::activeModalWidget();
-            if (d && d->objectName() == QLatin1String("ProcurarAdiantamento"))
-                QTest::keyClick(child<QTableWidget>(d, "GridAdiantamentos"), Qt::Key_Return);
-        });
+        test::whenModal([](QWidget *d) {
+            QTest::keyClick(child<QTableWidget>(d, "GridAdiantamentos"), Qt::Key_Return);
+        }, "ProcurarAdiantamento");
         key(child<QLineEdit>(&s, "Edit_RecNro"), Qt::Key_Insert);
         QCOMPARE(child<QLineEdit>(&s, "Edit_RecNro")->text(), QStringLiteral("20260001"));
         enter();

@@ -11,6 +11,7 @@
 
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/ui/messages.h"
+#include "tests/support/real_boxes.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -84,13 +85,10 @@ private slots:
         enter();
         msgs->script.answers = {true};
         // The IRS dialog: 25,5 typed and "Terminar".
-        QTimer::singleShot(50, [] {
-            QWidget *d = QApplication::activeModalWidget();
-            if (!d || d->objectName() != QLatin1String("TGTSF064A"))
-                return;
+        test::whenModal([](QWidget *d) {
             child<QLineEdit>(d, "Edit_Retensao_Irs")->setText(QStringLiteral("25,5"));
             child<QPushButton>(d, "BotTerminar")->click();
-        });
+        }, "TGTSF064A");
         enter();
         settle();
         QVERIFY(msgs->script.shown.size() >= 2);
