@@ -343,16 +343,17 @@ private slots:
         document(1, 1, 1, 50);
         SettlementNumbering(club(), NumberSeries::Advices).reserve(20240001, kToday, 2024);
         const QString before = snapshot();
-        injectFailure(QStringLiteral("TESMOVIM"), true);
         bool failed = false;
-        try {
-            Advices(club(), kToday).close(header(20240001, 1), payAll(1), true);
-        } catch (const db::DbError &) {
-            failed = true;
-        } catch (const SettlementError &) {
-            failed = true;
+        {
+            const test::RefusedRows refused(QStringLiteral("TESMOVIM"), test::RefusedRows::Inserts | test::RefusedRows::Deletes);
+            try {
+                Advices(club(), kToday).close(header(20240001, 1), payAll(1), true);
+            } catch (const db::DbError &) {
+                failed = true;
+            } catch (const SettlementError &) {
+                failed = true;
+            }
         }
-        injectFailure(QStringLiteral("TESMOVIM"), false);
         QVERIFY(failed);
         QCOMPARE(snapshot(), before);
         QVERIFY(SettlementNumbering(club(), NumberSeries::Advices).reserved(20240001));
