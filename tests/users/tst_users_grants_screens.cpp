@@ -343,10 +343,10 @@ private slots:
         // Unknown code refused; empty means every user.
         dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->setText(QStringLiteral("NINGUEM"));
         QVERIFY(!dlg.checkBox());
-        QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("...."));
+        QCOMPARE(dlg.findChild<QLabel *>(QStringLiteral("Label_Nome"))->text(), QStringLiteral("...."));
         dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->clear();
         QVERIFY(dlg.checkBox());
-        QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("Todos"));
+        QCOMPARE(dlg.findChild<QLabel *>(QStringLiteral("Label_Nome"))->text(), QStringLiteral("Todos"));
         QVERIFY(dlg.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/../listing_screen_%1.png").arg(test::backendName())));
         dlg.print(false);
         report::Document doc = form.report()->layout();
@@ -405,12 +405,12 @@ private slots:
         QTest::keyClick(dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador")), Qt::Key_Insert);
         QVERIFY(listSeen);
         QCOMPARE(dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->text(), QStringLiteral("CARLA"));
-        QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("Nome"));   // checked: the user's name shown
+        QCOMPARE(dlg.findChild<QLabel *>(QStringLiteral("Label_Nome"))->text(), QStringLiteral("Nome"));   // checked: the user's name shown
 
         // One user.
         dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->setText(QStringLiteral("BRUNO"));
         QVERIFY(dlg.checkBox());
-        QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("Nome"));
+        QCOMPARE(dlg.findChild<QLabel *>(QStringLiteral("Label_Nome"))->text(), QStringLiteral("Nome"));
         dlg.print(false);
         doc = form.report()->layout();
         QVERIFY(doc.pagesWith(QStringLiteral("ANA")).isEmpty());
