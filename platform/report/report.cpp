@@ -5,6 +5,7 @@
 #include "platform/core/session.h"
 #include "platform/core/sql_values.h"
 #include "platform/report/layout_engine.h"
+#include "platform/report/report_output.h"
 
 namespace rz::report {
 
@@ -383,6 +384,21 @@ void Report::setProgress(Progress progress, std::function<bool()> stop)
 {
     progress_ = std::move(progress);
     stop_ = std::move(stop);
+}
+
+bool Report::exportPdf(const QString &path, QString *error)
+{
+    return ReportOutput(*this).exportPdf(path, error);
+}
+
+void Report::preview(QWidget *parent, bool maximised)
+{
+    ReportOutput(*this).preview(parent, maximised);
+}
+
+bool Report::print(QWidget *parent, bool askPrinter)
+{
+    return ReportOutput(*this).print(parent, askPrinter);
 }
 
 // ---------------------------------------------------------------- standard footer

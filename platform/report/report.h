@@ -356,9 +356,8 @@ public:
 
 private:
     friend class Engine;
+    friend class ReportOutput;
     Band &enable(Band &b, double h);
-    // Lays out under a gauge over `parent`; false when stopped or failed (failures shown).
-    bool layoutShown(QWidget *parent, Document &doc);
     Progress progress_;
     std::function<bool()> stop_;
     QString title_;

@@ -1,23 +1,26 @@
-#include "platform/report/report.h"
+#include "platform/report/report_output.h"
 
 #include "platform/core/db.h"
 #include "platform/report/pdf.h"
 #include "platform/report/preview.h"
+#include "platform/report/report.h"
 #include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 
 namespace rz::report {
 
-bool Report::exportPdf(const QString &path, QString *error)
+ReportOutput::ReportOutput(Report &report) : report_(report) {}
+
+bool ReportOutput::exportPdf(const QString &path, QString *error)
 {
     Document doc;
     try {
-        doc = layout();
+        doc = report_.layout();
     } catch (const db::DbError &e) {
         if (error)
             *error = e.message;
         return false;
-    } catch (const Stopped &) {
+    } catch (const Report::Stopped &) {
         if (error)
             error->clear();
         return false;
@@ -25,29 +28,29 @@ bool Report::exportPdf(const QString &path, QString *error)
     return writePdf(doc, path, error);
 }
 
-bool Report::layoutShown(QWidget *parent, Document &doc)
+bool ReportOutput::layoutShown(QWidget *parent, Document &doc)
 {
     db::ErrorText error;
     {
         // The gauge goes before the preview or the printer shows.
-        ui::Batch batch(parent, QStringLiteral("report ") + title_);
+        ui::Batch batch(parent, QStringLiteral("report ") + report_.title_);
         if (!batch.started())
             return false;
-        const bool own = !progress_;
+        const bool own = !report_.progress_;
         if (own) {
             batch.allowStop();
-            progress_ = batch.gauge(QCoreApplication::translate("rz::report::PreviewDialog", "A preparar as páginas ..."));
-            stop_ = batch.stopQuestion();
+            report_.progress_ = batch.gauge(QCoreApplication::translate("rz::report::PreviewDialog", "A preparar as páginas ..."));
+            report_.stop_ = batch.stopQuestion();
         }
         try {
-            doc = layout();
+            doc = report_.layout();
         } catch (const db::DbError &e) {
             error = e.message;
-        } catch (const Stopped &) {
+        } catch (const Report::Stopped &) {
         }
         if (own) {
-            progress_ = {};
-            stop_ = {};
+            report_.progress_ = {};
+            report_.stop_ = {};
         }
         if (error.isEmpty() && !batch.stopped())
             return true;
@@ -57,12 +60,12 @@ bool Report::layoutShown(QWidget *parent, Document &doc)
     return false;
 }
 
-void Report::preview(QWidget *parent, bool maximised)
+void ReportOutput::preview(QWidget *parent, bool maximised)
 {
-    showPreview(*this, parent, maximised);
+    showPreview(report_, parent, maximised);
 }
 
-bool Report::print(QWidget *parent, bool askPrinter)
+bool ReportOutput::print(QWidget *parent, bool askPrinter)
 {
     Document doc;
     if (!layoutShown(parent, doc))

@@ -349,6 +349,28 @@ private slots:
         QCOMPARE(valueOf(text, QStringLiteral("TotalCredit")), QStringLiteral("1.01"));
     }
 
+    // A document of two lines of fractions of a cent, the larger second: each is written in
+    // cents and the remainder of the rounding (0.02 + 1.02 against a net total of 1.03) goes on
+    // the larger line, not on the first.
+    void remainderOnTheLargestLine()
+    {
+        company(QStringLiteral("500123456"));
+        doc({QStringLiteral("1"), 201000001, QDate(2010, 3, 5), 5, 1.03});
+        line(QStringLiteral("1"), 201000001, 1, QStringLiteral("E"), QString(), QStringLiteral("Taxa"), 1, 0.015, 0, 0, 0);
+        line(QStringLiteral("1"), 201000001, 2, QStringLiteral("E"), QString(), QStringLiteral("Portes"), 1, 1.015, 0, 0, 0);
+        QString text;
+        exportMarch(&text);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<FileInvoice> invoices = invoicesOf(text);
+        QCOMPARE(invoices.size(), 1);
+        QCOMPARE(invoices[0].fileLines.size(), 2);
+        QCOMPARE(invoices[0].fileLines[0].amount, unitsOf(QStringLiteral("0.02")));
+        QCOMPARE(invoices[0].fileLines[1].amount, unitsOf(QStringLiteral("1.01")));
+        QCOMPARE(valueOf(text, QStringLiteral("NetTotal")), QStringLiteral("1.03"));
+        QCOMPARE(valueOf(text, QStringLiteral("TotalCredit")), QStringLiteral("1.03"));
+    }
+
     // Generated documents with line values of three and four decimals (prices of as many
     // decimals, discounts, several VAT rates, services with IRS withheld) and notices of several
     // rates, made and closed by the program's own rules. Every document agrees with itself: gross

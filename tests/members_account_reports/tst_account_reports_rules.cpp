@@ -65,7 +65,7 @@ QString docText(int socio, const QString &tipdoc, int docnro, const QString &col
 
 QString ageingText(int socio)
 {
-    const std::optional<AgeingRow> r = readAgeingRow(club(), socio);
+    const std::optional<MemberAgeingRow> r = readAgeingRow(club(), socio);
     if (!r)
         return QStringLiteral("none");
     QStringList out;
@@ -224,7 +224,7 @@ private slots:
     {
         QVERIFY(!readAgeingRow(club(), 9));
         ageingRow(9, 0, 0, 40);
-        const std::optional<AgeingRow> r = readAgeingRow(club(), 9);
+        const std::optional<MemberAgeingRow> r = readAgeingRow(club(), 9);
         QVERIFY(r);
         QCOMPARE(r->total().toDouble(), 0.0);
         QCOMPARE(r->predat.toDouble(), 40.0);

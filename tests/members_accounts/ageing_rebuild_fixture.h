@@ -290,6 +290,50 @@ inline QString differences(const Recomputed &want)
     return out.join(QLatin1Char('\n'));
 }
 
+// The values the rebuilds write, as text: each document's payment count, open amounts, paid
+// flag and days, and each ageing row, one line apiece in key order.
+inline QStringList rebuiltRows()
+{
+    QStringList out;
+    for (const auto &[k, d] : storedDocs())
+        out << QStringLiteral("%1: %2 %3 %4 %5 %6")
+                   .arg(docKeyText(k))
+                   .arg(d.nropag)
+                   .arg(std::llround(d.valapagar * 10000))
+                   .arg(std::llround(d.svalapagar * 10000))
+                   .arg(d.totpag)
+                   .arg(std::llround(d.nrdias));
+    for (const auto &[socio, row] : storedAgeing()) {
+        QStringList v;
+        for (const double x : row)
+            v << QString::number(std::llround(x * 100));
+        out << QStringLiteral("member %1 ageing: %2").arg(socio).arg(v.join(QLatin1Char(' ')));
+    }
+    return out;
+}
+
+// The rows as `rebuild` leaves them, run in a transaction of the test's that is then rolled back:
+// the stored rows stay as they were.
+template <typename F>
+QStringList rowsRebuiltBy(F rebuild)
+{
+    db::Transaction tx(club());
+    rebuild();
+    const QStringList rows = rebuiltRows();
+    tx.rollback();
+    return rows;
+}
+
+// The first lines where two sets of rows differ, "what: got / expected"; empty when they agree.
+inline QString rowsDiffer(const QString &what, const QStringList &got, const QStringList &want)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < std::max(got.size(), want.size()) && out.size() < 5; ++i)
+        if (got.value(i) != want.value(i))
+            out << QStringLiteral("%1: %2 / %3").arg(what, got.value(i), want.value(i));
+    return out.join(QLatin1Char('\n'));
+}
+
 // PostgreSQL: waits until every transaction as old as the documents just written has ended
 // (other programs' tests on the same server), so that the next rebuild's mark starts above
 // them and what nothing writes later is not read again.

@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -189,6 +190,73 @@ private slots:
         m.remove({12, QStringLiteral("N/Crédito"), nro});
         rebuildAllAgeing(club(), kRebuildToday);
         QCOMPARE(ageingText(12), QStringLiteral("DEB30=50"));
+    }
+
+    // A credit note of 50,00 that cancelled dues of 30,00 and 20,00 is listed by the account
+    // maintenance to be deleted, not altered: altered with its own value and date it is refused
+    // and nothing is written, the member owing nothing. Found open all the same (as such an
+    // alteration left it), the member's rebuild and the rebuild of every member close it alike;
+    // deleted, it reopens both dues.
+    void settlingNoteIsDeletedNotAltered()
+    {
+        run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, ACTIVO) VALUES (1, 'S', 'S')"));
+        Accounts a(club(), kRebuildToday);
+        QList<DocumentKey> dues;
+        for (const double v : {30.0, 20.0}) {
+            NewDocument q;
+            q.socio = 1;
+            q.kind = Kind::Quota;
+            q.datemi = kRebuildToday.addDays(-20);
+            q.datvenc = kRebuildToday.addDays(-10);
+            q.valdoc = Money4::fromDouble(v);
+            dues << DocumentKey{1, QStringLiteral("Quota"), a.addDocument(q)};
+        }
+        NewDocument note;
+        note.socio = 1;
+        note.datemi = kRebuildToday;
+        note.valdoc = Money4::fromDouble(50);
+        const int nro = a.addCreditNote(note, dues);
+        const QList<UnpaidDocument> list = unpaidDocuments(club(), 1);
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list[0].key.docnro, nro);
+        QVERIFY(list[0].settlesDocuments);
+
+        ManualDocument same;
+        same.socio = 1;
+        same.kind = Kind::NotaCredito;
+        same.datemi = list[0].datemi;
+        same.datvenc = list[0].datvenc;
+        same.valdoc = list[0].valdoc;
+        same.observ = list[0].observ;
+        try {
+            Maintenance(club(), kRebuildToday).alter(list[0].key, {list[0].datvenc, list[0].valdoc}, same);
+            QFAIL("a credit note that settled documents was altered");
+        } catch (const AccountError &e) {
+            QCOMPARE(e.kind, AccountError::Settled);
+        }
+        QCOMPARE(docText(1, "N/Crédito", nro), QStringLiteral("0 0 0 S 0"));
+        QCOMPARE(ageingText(1), QStringLiteral("zeros"));
+
+        run(QStringLiteral("UPDATE CLB_CLICOBMAS SET TOTPAG = 'N', VALAPAGAR = 50, SVALAPAGAR = -50 WHERE DOCNRO = :N AND TIPDOC = 'N/Crédito'"),
+            {{":N", nro}});
+        const std::pair<const char *, std::function<void()>> rebuilds[] = {
+            {"the member's rebuild", [] { Accounts(club(), kRebuildToday).rebuild(1); }},
+            {"the member's batch", [] { actualSaldosMember(club(), kRebuildToday, 1); }},
+            {"every member's rebuild", [] { rebuildAllAgeing(club(), kRebuildToday); }},
+        };
+        for (const auto &[how, rebuild] : rebuilds) {
+            db::Transaction tx(club());
+            rebuild();
+            QVERIFY2(docText(1, "N/Crédito", nro) == QStringLiteral("0 0 0 S 0"), qPrintable(QLatin1String(how) + QLatin1String(": ") + docText(1, "N/Crédito", nro)));
+            QVERIFY2(ageingText(1) == QStringLiteral("zeros"), qPrintable(QLatin1String(how) + QLatin1String(": ") + ageingText(1)));
+            tx.rollback();
+        }
+
+        Maintenance(club(), kRebuildToday).remove(list[0].key);
+        QCOMPARE(ageingText(1), QStringLiteral("DEB30=50"));
+        QCOMPARE(unpaidDocuments(club(), 1).size(), 2);   // the dues open again, with no payment
+        const QString diff = differences(recompute(kRebuildToday));
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
     // The rebuild of every member finds the changed documents of members far apart (checked in
@@ -417,6 +485,93 @@ private slots:
         }
     }
 
+    // While the rebuild of every member runs, after each of its statements in turn, one
+    // workstation closes a credit note cancelling two dues of member 1 (named first the one the
+    // rebuild leaves alone, then one it writes) and another a receipt paying two dues of member 2
+    // that it writes; each goes on once it has written or waits for the rebuild. The three take
+    // the documents in key order before any ageing row: none is broken off by the server (on
+    // PostgreSQL the note crossed the rebuild, which held the second due and then asked for the
+    // ageing row the note had written, and the clerk was told the work changed on another
+    // workstation), and nothing is lost: both dues settled by the note, the receipt's lines, and
+    // every document and ageing row as a recomputation has them.
+    void closingsBesideTheRebuildWaitForIt()
+    {
+        const bool sqlite = db::isSqlite(club());
+        int statements = 0;
+        for (int after = 1; after == 1 || after <= statements; ++after) {
+            init();
+            for (int socio = 1; socio <= 2; ++socio)
+                run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO) VALUES (:C, 'S')"), {{":C", socio}});
+            put({1, "Quota", 1, -10, 30});
+            put({1, "Quota", 2, -40, 20});
+            put({2, "Quota", 3, -10, 40});
+            put({2, "Quota", 4, -50, 25});
+            settleOlderTransactions();
+            rebuildAllAgeing(club(), kRebuildToday);
+            // Days left stale on the documents the next run writes: all but the first.
+            run(QStringLiteral("UPDATE CLB_CLICOBMAS SET NRDIAS = NRDIAS + 3 WHERE DOCNRO > 1"));
+            const QVariant rebuilding = sqlite ? QVariant() : val(QStringLiteral("SELECT pg_backend_pid()"));
+
+            std::atomic<int> finished{0};
+            std::unique_ptr<test::Beside> noteSide, receiptSide;
+            int last = 0;
+            bool ranAgain = false;
+            const auto progress = [&](int done, int total) {
+                statements = total;
+                ranAgain = ranAgain || (done > 0 && done <= last);
+                last = done;
+                if (done != after || noteSide)
+                    return;
+                noteSide = std::make_unique<test::Beside>(QStringLiteral("note_workstation"), [&](test::Workstation &w) {
+                    NewDocument n;
+                    n.socio = 1;
+                    n.datemi = kRebuildToday;
+                    n.valdoc = Money4::fromDouble(50);
+                    Accounts(w.conn, kRebuildToday).addCreditNote(n, {{1, QStringLiteral("Quota"), 1}, {1, QStringLiteral("Quota"), 2}});
+                    ++finished;
+                });
+                receiptSide = std::make_unique<test::Beside>(QStringLiteral("receipt_workstation"), [&](test::Workstation &w) {
+                    db::Transaction tx(w.conn);
+                    Payment p;
+                    p.valpag = Money4::fromDouble(15);
+                    p.recibo = 1;
+                    p.datpag = kRebuildToday;
+                    p.tipopag = QStringLiteral("N");
+                    Accounts(w.conn, kRebuildToday).pay({{{2, QStringLiteral("Quota"), 3}, p}, {{2, QStringLiteral("Quota"), 4}, p}});
+                    tx.commit();
+                    ++finished;
+                });
+                // Until both have written or wait for the rebuild's locks (on SQLite for its
+                // transaction: a moment).
+                std::optional<test::OtherConnection> watcher;
+                if (!sqlite)
+                    watcher.emplace(QStringLiteral("rebuild_watcher"));
+                const QDeadlineTimer limit(sqlite ? 200 : 10000);
+                while (finished < 2 && !limit.hasExpired()) {
+                    if (watcher && finished + db::scalar(*watcher, QStringLiteral("SELECT COUNT(DISTINCT pid) FROM pg_locks WHERE NOT granted "
+                                                                                  "AND CAST(:P AS INTEGER) = ANY(pg_blocking_pids(pid))"),
+                                                         {{QStringLiteral(":P"), rebuilding}})
+                                                  .toInt()
+                                       >= 2)
+                        break;
+                    QThread::msleep(5);
+                }
+            };
+            rebuildAllAgeing(club(), kRebuildToday, progress);
+            QVERIFY(noteSide && receiptSide);
+            const QStringList errors = noteSide->finish() + receiptSide->finish();
+            const QString where = QStringLiteral("after statement %1 of %2").arg(after).arg(statements);
+            QVERIFY2(errors.isEmpty(), qPrintable(where + QStringLiteral(": ") + errors.join(QLatin1Char(' '))));
+            QVERIFY2(!ranAgain, qPrintable(where + QStringLiteral(": the rebuild was broken off and ran again")));
+            QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO = 1 AND TIPDOC = 'Quota' AND TOTPAG = 'S' AND NOTACRED <> 0")).toInt(), 2);
+            QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBDET WHERE SOCIONRO = 2")).toInt(), 2);
+            QVERIFY2(ageingText(1) == QStringLiteral("zeros"), qPrintable(where + QStringLiteral(": ") + ageingText(1)));
+            QVERIFY2(ageingText(2) == QStringLiteral("DEB30=25 DEB3060=10"), qPrintable(where + QStringLiteral(": ") + ageingText(2)));
+            const QString diff = differences(recompute(kRebuildToday));
+            QVERIFY2(diff.isEmpty(), qPrintable(where + QStringLiteral(":\n") + diff));
+        }
+    }
+
     // Another workstation changes a document's value alone (none of what the rebuild works out)
     // while the rebuild runs on the next day, after each of its statements in turn. Whether the
     // run saw it or not, a second run on the same day leaves every row equal to a recomputation:
@@ -459,9 +614,12 @@ private slots:
 
     // A generated run of account operations (charges, payments in part and in full, post-dated
     // ones, receipts closed and dated back with cheques due before the working date, credit notes
-    // that cancel documents and typed ones, their deletion, receipts taken back and deleted,
-    // resignations) over days that move forward by one or by many. After every operation the
-    // documents and ageing rows equal what the rebuild makes of the same data; at the end of each
+    // that cancel documents, their deletion, receipts taken back and deleted, resignations, and
+    // the account maintenance's documents of every kind typed, altered and deleted, a credit note
+    // that settled documents refused for alteration) over days that move forward by one or by
+    // many. After every operation the documents and ageing rows equal what the rebuild makes of
+    // the same data, and three ways agree: the rows as the operations left them, as the rebuild
+    // of each member in turn leaves them, and as the rebuild of every member does; at the end of each
     // day values are left stale by hand, and after the day's rebuild the documents and ageing rows
     // equal a recomputation from the payment lines; the rebuild writes exactly the rows whose
     // values change, and a second run on the same day writes none.
@@ -491,14 +649,28 @@ private slots:
         const auto partOf = [&](double open) { return rng.bounded(2) ? open : std::max(0.01, std::floor(open * rng.bounded(1, 100)) / 100.0); };
         const QString openCharges = QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO FROM CLB_CLICOBMAS WHERE TOTPAG = 'N' AND DEBCRE = 'D' "
                                                    "ORDER BY SOCIONRO, TIPDOC, DOCNRO");
-        static const char *const operations[] = {"charge", "payment", "credit note", "typed credit", "credit note deleted",
-                                                 "receipt taken back", "receipt dated back", "receipt deleted", "resignation"};
+        static const char *const operations[] = {"charge", "payment", "credit note", "typed document", "credit note deleted",
+                                                 "receipt taken back", "receipt dated back", "receipt deleted", "resignation",
+                                                 "document altered", "document deleted"};
+        // The members with an ageing row or a document: each one's own rebuild.
+        const auto members = [] {
+            QList<int> out;
+            QSqlQuery q = db::exec(club(), QStringLiteral("SELECT CODIGO FROM CLB_CLIVALCOB UNION SELECT SOCIONRO FROM CLB_CLICOBMAS"));
+            while (q.next())
+                out << q.value(0).toInt();
+            return out;
+        };
+        // A document of the account maintenance's list of the member, or none.
+        const auto listed = [&](int socio) {
+            const QList<UnpaidDocument> list = unpaidDocuments(club(), socio);
+            return list.isEmpty() ? std::optional<UnpaidDocument>() : std::optional<UnpaidDocument>(list[rng.bounded(int(list.size()))]);
+        };
         for (int step = 0; step < 14; ++step) {
             session::setDataTrabalho(day);
             Accounts a(club(), day);
             for (int op = 0; op < 8; ++op) {
                 const int socio = rng.bounded(1, 7);
-                const int operation = std::array{0, 0, 1, 1, 2, 3, 4, 5, 6, 6, 7, 8}[rng.bounded(12)];
+                const int operation = std::array{0, 0, 1, 1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 9, 9, 9, 10}[rng.bounded(17)];
                 // An operation the rules refuse leaves the accounts as they were.
                 try {
                     switch (operation) {
@@ -542,14 +714,15 @@ private slots:
                         a.addCreditNote(note, {*k});
                         break;
                     }
-                    case 3: {   // a credit typed in the account maintenance
-                        ManualDocument credit;
-                        credit.socio = socio;
-                        credit.kind = Kind::NotaCredito;
-                        credit.datemi = day;
-                        credit.datvenc = day;
-                        credit.valdoc = Money4::fromDouble(cents(100, 3000));
-                        Maintenance(club(), day).insert(credit);
+                    case 3: {   // a document of any kind typed in the account maintenance
+                        ManualDocument typed;
+                        typed.socio = socio;
+                        typed.kind = std::array{Kind::Quota, Kind::Joia, Kind::PenalQuota, Kind::PenalJoia, Kind::NotaCredito,
+                                                Kind::NotaCredito}[rng.bounded(6)];
+                        typed.datemi = day;
+                        typed.datvenc = typed.kind == Kind::NotaCredito ? day : day.addDays(rng.bounded(-200, 40));
+                        typed.valdoc = Money4::fromDouble(cents(100, 3000));
+                        Maintenance(club(), day).insert(typed);
                         break;
                     }
                     case 4: {   // a credit note deleted
@@ -594,6 +767,46 @@ private slots:
                         if (!closedReceipts.isEmpty())
                             QVERIFY(Receipts(club(), day, false).remove(closedReceipts.takeAt(rng.bounded(int(closedReceipts.size())))).isEmpty());
                         break;
+                    case 9: {   // a document the maintenance lists altered: its value and due date, or kept as they are
+                        // One in three a credit note that settled documents, when a member's list has one.
+                        std::optional<UnpaidDocument> u = listed(socio);
+                        if (rng.bounded(3) == 0) {
+                            QList<UnpaidDocument> notes;
+                            for (int m = 1; m <= 6; ++m)
+                                for (const UnpaidDocument &d : unpaidDocuments(club(), m))
+                                    if (d.settlesDocuments)
+                                        notes << d;
+                            if (!notes.isEmpty())
+                                u = notes[rng.bounded(int(notes.size()))];
+                        }
+                        if (!u)
+                            break;
+                        ManualDocument m;
+                        m.socio = u->key.socio;
+                        m.kind = kindFromText(u->key.tipdoc).value_or(Kind::Quota);
+                        m.datemi = u->datemi;
+                        const bool same = rng.bounded(2);
+                        m.datvenc = same ? u->datvenc : std::max(u->datemi, day.addDays(rng.bounded(-150, 40)));
+                        m.valdoc = same ? u->valdoc : Money4::fromDouble(cents(100, 9000));
+                        m.prest1 = u->prest1;
+                        m.prest2 = u->prest2;
+                        m.observ = u->observ;
+                        bool refused = false;
+                        try {
+                            Maintenance(club(), day).alter(u->key, {u->datvenc, u->valdoc}, m);
+                        } catch (const AccountError &e) {
+                            refused = e.kind == AccountError::Settled;
+                        }
+                        // A credit note that settled documents is refused, every other document altered.
+                        QVERIFY2(refused == u->settlesDocuments,
+                                 qPrintable(QStringLiteral("step %1, %2 %3 %4").arg(step).arg(u->key.tipdoc).arg(u->key.docnro).arg(refused)));
+                        break;
+                    }
+                    case 10: {   // a document the maintenance lists deleted (a credit note reopens what it settled)
+                        if (const auto u = listed(socio))
+                            Maintenance(club(), day).remove(u->key);
+                        break;
+                    }
                     default: {   // a resignation settling the account with a credit note, then readmitted
                         members::Resignation::Request req;
                         req.socio = socio;
@@ -612,9 +825,19 @@ private slots:
                     }
                 } catch (const AccountError &) {
                 }
+                const QString where = QStringLiteral("step %1, operation %2 (%3), %4:\n")
+                                          .arg(step).arg(op).arg(QLatin1String(operations[operation]), day.toString(Qt::ISODate));
                 const QString diff = differences(recompute(day));
-                QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("step %1, operation %2 (%3), %4:\n%5")
-                                                        .arg(step).arg(op).arg(QLatin1String(operations[operation]), day.toString(Qt::ISODate), diff)));
+                QVERIFY2(diff.isEmpty(), qPrintable(where + diff));
+                const QStringList rows = rebuiltRows();
+                const QString threeWays =
+                    rowsDiffer(QStringLiteral("each member's rebuild"), rowsRebuiltBy([&] {
+                                   for (const int m : members())
+                                       Accounts(club(), day).rebuild(m);
+                               }),
+                               rows)
+                    + rowsDiffer(QStringLiteral("every member's rebuild"), rowsRebuiltBy([&] { rebuildAllAgeing(club(), day); }), rows);
+                QVERIFY2(threeWays.isEmpty(), qPrintable(where + threeWays));
             }
             // Values left stale: days, open amount, payment count or paid flag.
             for (int n = rng.bounded(3); n > 0; --n) {

@@ -444,7 +444,7 @@ private slots:
         QCOMPARE(list->item(0, 0)->text(), QStringLiteral("Quota 2024 - 1/4"));
         QCOMPARE(val("SELECT VALDOC FROM CLB_CLICOBMAS WHERE DOCNRO = 202400001").toDouble(), 30.5);
         QCOMPARE(val("SELECT DEB3060 FROM CLB_CLIVALCOB WHERE CODIGO = 1").toDouble(), 30.5);   // 50 days overdue
-        QVERIFY(child<PainelIdades>(&s, {})->amountText(2).startsWith(QStringLiteral("30")));
+        QVERIFY(child<MemberAgeingPanel>(&s, {})->amountText(2).startsWith(QStringLiteral("30")));
         grab(&s, QStringLiteral("account_maintenance"));
 
         // Alter its due date and value: the kind cannot change; the focus starts on the emission date.
@@ -480,6 +480,51 @@ private slots:
         settle();
         QVERIFY(socio->isEnabled());
         QCOMPARE(focused(), socio);
+    }
+
+    // A credit note that settled two dues is listed to be deleted, not altered: "Alterar" is not
+    // offered on it (and beeps), and on the dues it reopened once deleted it is.
+    void maintenanceSettlingNoteOnlyDeleted()
+    {
+        grant(kAccounts, QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
+        putScreenMember(1);
+        Accounts a(club(), kScreenToday);
+        QList<DocumentKey> dues;
+        for (const double v : {30.0, 20.0}) {
+            NewDocument q;
+            q.socio = 1;
+            q.kind = Kind::Quota;
+            q.datemi = q.datvenc = kScreenToday;
+            q.valdoc = Money4::fromDouble(v);
+            dues << DocumentKey{1, QStringLiteral("Quota"), a.addDocument(q)};
+        }
+        NewDocument note;
+        note.socio = 1;
+        note.datemi = kScreenToday;
+        note.valdoc = Money4::fromDouble(50);
+        a.addCreditNote(note, dues);
+        AccountMaintenanceScreen s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enter(QStringLiteral("1"), true);
+        auto *list = child<QTableWidget>(&s, "DBGrid1");
+        auto *alter = child<QPushButton>(&s, "BotAlterarLinha");
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(focused(), list);
+        QVERIFY(!alter->isEnabled());
+        const int beeps = msgs->script.beeps;
+        s.alterDocument();
+        settle();
+        QCOMPARE(msgs->script.beeps, beeps + 1);
+        QVERIFY(!child<QLineEdit>(&s, "Edit_DatEmi")->isEnabled());
+        msgs->script.answers = {true};
+        child<QPushButton>(&s, "BotDelete")->click();
+        settle();
+        QCOMPARE(list->rowCount(), 2);
+        list->setFocus();
+        settle();
+        QVERIFY(alter->isEnabled());
     }
 
     // A value beyond the ceiling: the range message (not the zero beep), the focus and the text

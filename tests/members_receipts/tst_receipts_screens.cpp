@@ -544,7 +544,7 @@ private slots:
 
     void ageingPanelWithoutRow()
     {
-        PainelIdades p;
+        MemberAgeingPanel p;
         p.showMember(3);
         for (int i = 0; i < 8; ++i)
             QCOMPARE(p.amountText(i), QStringLiteral("0,00"));

@@ -126,7 +126,7 @@ private slots:
         QVERIFY(msgs.script.shown.last().text.contains(QStringLiteral("Cliente Inexistente ...")));
 
         choose(*s, 1);
-        const AgeingRow row = ageingRow(db::club(), Side::Customer, 1);
+        const PartyAgeingRow row = ageingRow(db::club(), Side::Customer, 1);
         for (int i = 0; i < 7; ++i)
             QCOMPARE(s->panel()->amountText(i), formatValor(row.buckets[i].toDouble()));
         QCOMPARE(s->panel()->amountText(7), formatValor(row.total().toDouble()));

@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(r.rows[1].saldo.toDouble(), 140.0);
         QCOMPARE(r.rows[2].saldo.toDouble(), 110.0);
         rebuildSide(db::club(), Side::Supplier, kRulesToday);
-        const AgeingRow a = ageingRow(db::club(), Side::Supplier, 5);
+        const PartyAgeingRow a = ageingRow(db::club(), Side::Supplier, 5);
         QVERIFY(a.found);
         QCOMPARE(a.total().toDouble(), 70.0);
         QCOMPARE(a.buckets[2].toDouble(), 100.0);   // 40 days: 30 to 60

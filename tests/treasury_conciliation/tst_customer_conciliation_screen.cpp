@@ -61,7 +61,7 @@ void key(QWidget *w, Qt::Key k)
 QString panelMatchesRow(CustomerConciliationScreen &s)
 {
     QStringList shown;
-    const AgeingRow row = ageingRow(club(), Side::Customer, 2);
+    const PartyAgeingRow row = ageingRow(club(), Side::Customer, 2);
     for (int i = 0; i < 7; ++i)
         if (s.ageingPanel()->amountText(i) != formatValor(row.buckets[i].toDouble()))
             return QStringLiteral("bucket %1: %2").arg(i).arg(s.ageingPanel()->amountText(i));

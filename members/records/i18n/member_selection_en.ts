@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_PT">
 <context>
-    <name>rz::members::MemberRangeScreen</name>
+    <name>rz::members::MemberSelectionScreen</name>
     <message>
         <source>Do Sócio Nº : </source>
         <translation>From Member No. : </translation>

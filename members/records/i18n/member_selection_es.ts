@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
 <context>
-    <name>rz::members::MemberRangeScreen</name>
+    <name>rz::members::MemberSelectionScreen</name>
     <message>
         <source>Do Sócio Nº : </source>
         <translation>Del Socio Nº : </translation>

@@ -78,7 +78,7 @@ rz::accounts::PainelIdades *ConciliationPanel::ageingPanel(QWidget *parent)
 
 void ConciliationPanel::showAgeing(rz::accounts::PainelIdades *panel, int customer)
 {
-    const treasury::accounts::AgeingRow row = treasury::accounts::ageingRow(db::club(), treasury::accounts::Side::Customer, customer);
+    const treasury::accounts::PartyAgeingRow row = treasury::accounts::ageingRow(db::club(), treasury::accounts::Side::Customer, customer);
     if (row.found)
         panel->showAmounts(row.buckets, row.predat);
     else

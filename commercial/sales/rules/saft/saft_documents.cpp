@@ -1,5 +1,7 @@
 // The sales documents of the file: the period's checks and totals, then every document with its
 // lines, read in the file's order a span of dates a statement and written as they come.
+#include "saft_documents.h"
+
 #include <QSqlQuery>
 #include <algorithm>
 #include <cstring>
@@ -10,7 +12,8 @@
 #include "platform/core/statement_watch.h"
 #include "commercial/sales/rules/prints/period_documents.h"
 #include "saft_codes.h"
-#include "saft_run.h"
+#include "saft_parts.h"
+#include "saft_reads.h"
 #include "saft_writer.h"
 
 namespace rz::commercial::saft::detail {
@@ -146,23 +149,65 @@ qint64 lineUnits(double netValue)
     return rz::toMoney4(rz::Money8::fromDouble(netValue), Rounding::fourDecimals()).units();
 }
 
-bool creditType(const QString &tipdoc)
-{
-    return tipdoc == QLatin1String("3") || tipdoc == QLatin1String("5");
-}
-
-// The columns of the document stream: the document's (kDocColumns of them, read once a
-// document), then its line's (none for a document without lines).
-enum DocColumn {
+// The columns of the document stream, each read by its position here: the document's (read once
+// a document), then its line's (none for a document without lines). The statement lists them
+// from streamColumns().
+enum StreamColumn {
     cDatemi, cTipdoc, cSerie, cDocnro, cClinro, cValiva, cAnnulled, cFixedAssets, cExempt, cCodiva, cOpened, cOpenedAt,
     cShip1, cShip2, cShipPostal, cShipCity, cShipRegion, cShipCountry,
     cFromCode, cFrom1, cFrom2, cFromPostal, cFromCity, cFromRegion, cFromCountry,
-    kDocColumns
+    cDetail, cTiporeg, cArtigo, cDesignacao, cQuantid, cUnvend, cPreco, cGross, cNet, cPrciva, cLineCodiva,
+    cGuinro, cGuidata,
+    kStreamColumns
 };
-enum LineColumn {
-    cDetail = kDocColumns, cTiporeg, cArtigo, cDesignacao, cQuantid, cUnvend, cPreco, cGross, cNet, cPrciva, cLineCodiva,
-    cGuinro, cGuidata
-};
+
+const QStringList &streamColumns()
+{
+    static const QStringList columns = [] {
+        QStringList c(kStreamColumns);
+        c[cDatemi] = QStringLiteral("M.DATEMI");
+        c[cTipdoc] = QStringLiteral("M.TIPDOC");
+        c[cSerie] = QStringLiteral("M.SERIE");
+        c[cDocnro] = QStringLiteral("M.DOCNRO");
+        c[cClinro] = QStringLiteral("M.CLINRO");
+        c[cValiva] = QStringLiteral("M.VALIVA");
+        c[cAnnulled] = QStringLiteral("CASE WHEN ") + rz::commercial::sales::annulledSalesDocument()
+            + QStringLiteral(" THEN 1 ELSE 0 END");
+        c[cFixedAssets] = QStringLiteral("M.TIPO_FACTURA");
+        c[cExempt] = QStringLiteral("M.ISEIVA");
+        c[cCodiva] = QStringLiteral("M.CODIVA");
+        c[cOpened] = QStringLiteral("M.DATAABERTURA");
+        c[cOpenedAt] = QStringLiteral("M.HORAABERTURA");
+        c[cShip1] = QStringLiteral("M.DESC_MORADA1");
+        c[cShip2] = QStringLiteral("M.DESC_MORADA2");
+        c[cShipPostal] = QStringLiteral("M.DESC_CODPOSTAL");
+        c[cShipCity] = QStringLiteral("PT.LOCALIDADE");
+        c[cShipRegion] = QStringLiteral("DT.DESIGNACAO");
+        c[cShipCountry] = QStringLiteral("CT.SIGLA_NIF");
+        c[cFromCode] = QStringLiteral("L.CODIGO");
+        c[cFrom1] = QStringLiteral("L.MORADA1");
+        c[cFrom2] = QStringLiteral("L.MORADA2");
+        c[cFromPostal] = QStringLiteral("L.CODPOSTAL");
+        c[cFromCity] = QStringLiteral("PF.LOCALIDADE");
+        c[cFromRegion] = QStringLiteral("DF.DESIGNACAO");
+        c[cFromCountry] = QStringLiteral("CF.SIGLA_NIF");
+        c[cDetail] = QStringLiteral("D.DETAIL");
+        c[cTiporeg] = QStringLiteral("D.TIPOREG");
+        c[cArtigo] = QStringLiteral("D.ARTIGO");
+        c[cDesignacao] = QStringLiteral("D.DESIGNACAO");
+        c[cQuantid] = QStringLiteral("D.QUANTID");
+        c[cUnvend] = QStringLiteral("D.UNVEND");
+        c[cPreco] = QStringLiteral("D.PRECOVENDA");
+        c[cGross] = QStringLiteral("D.VALILIQUIDO");
+        c[cNet] = QStringLiteral("D.VALLIQUIDO");
+        c[cPrciva] = QStringLiteral("D.PRCIVA");
+        c[cLineCodiva] = QStringLiteral("D.CODIVA");
+        c[cGuinro] = QStringLiteral("D.GUINRO");
+        c[cGuidata] = QStringLiteral("D.GUIDATA");
+        return c;
+    }();
+    return columns;
+}
 
 // The period's documents with their lines, in the file's order (by date, then type, number and
 // series; the lines by their number). A document whose lines were all deleted comes as one row
@@ -174,15 +219,8 @@ QString documentStreamSql()
     static const QString districts = QStringLiteral(
         "(SELECT DP.SIGLA, DP.CODIGOAREA, MIN(DP.DESIGNACAO) AS DESIGNACAO FROM CLB_DIST_PROV_EST DP "
         "GROUP BY DP.SIGLA, DP.CODIGOAREA)");
-    return QStringLiteral(
-        "SELECT M.DATEMI, M.TIPDOC, M.SERIE, M.DOCNRO, M.CLINRO, M.VALIVA, "
-        "CASE WHEN ") + rz::commercial::sales::annulledSalesDocument() + QStringLiteral(" THEN 1 ELSE 0 END, "
-        "M.TIPO_FACTURA, M.ISEIVA, M.CODIVA, M.DATAABERTURA, M.HORAABERTURA, "
-        "M.DESC_MORADA1, M.DESC_MORADA2, M.DESC_CODPOSTAL, PT.LOCALIDADE, DT.DESIGNACAO, CT.SIGLA_NIF, "
-        "L.CODIGO, L.MORADA1, L.MORADA2, L.CODPOSTAL, PF.LOCALIDADE, DF.DESIGNACAO, CF.SIGLA_NIF, "
-        "D.DETAIL, D.TIPOREG, D.ARTIGO, D.DESIGNACAO, D.QUANTID, D.UNVEND, D.PRECOVENDA, D.VALILIQUIDO, D.VALLIQUIDO, "
-        "D.PRCIVA, D.CODIVA, D.GUINRO, D.GUIDATA "
-        "FROM FACMOVIM M "
+    return QStringLiteral("SELECT ") + columnList(streamColumns()) + QStringLiteral(
+        " FROM FACMOVIM M "
         "LEFT JOIN CLB_CODPOSTAL PT ON PT.CODPOSTAL = M.DESC_CODPOSTAL "
         "LEFT JOIN CLB_PAISES CT ON CT.CODIGO = PT.CODPAIS "
         "LEFT JOIN ") + districts + QStringLiteral(" DT ON DT.SIGLA = PT.DIST_PROV_ESTADO AND DT.CODIGOAREA = PT.CODIGOAREA "
@@ -192,6 +230,30 @@ QString documentStreamSql()
         "LEFT JOIN ") + districts + QStringLiteral(" DF ON DF.SIGLA = PF.DIST_PROV_ESTADO AND DF.CODIGOAREA = PF.CODIGOAREA "
         "LEFT JOIN FACMOVDET D ON ") + lineFilter() + QStringLiteral(" WHERE ") + docFilter() + QStringLiteral(
         " ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE, D.DETAIL");
+}
+
+// The columns of the pass over the period's lines, each read by its position here: the line's
+// document, its net value, whether the document counts in the totals, whether its article left
+// the article file, its VAT code and rate.
+enum PassColumn { pTipdoc, pSerie, pDocnro, pNet, pCounted, pArticleGone, pCodiva, pPrciva, kPassColumns };
+
+const QStringList &passColumns()
+{
+    static const QStringList columns = [] {
+        QStringList c(kPassColumns);
+        c[pTipdoc] = QStringLiteral("M.TIPDOC");
+        c[pSerie] = QStringLiteral("M.SERIE");
+        c[pDocnro] = QStringLiteral("M.DOCNRO");
+        c[pNet] = QStringLiteral("D.VALLIQUIDO");
+        c[pCounted] = QStringLiteral("CASE WHEN ") + rz::commercial::sales::countedSalesDocument()
+            + QStringLiteral(" THEN 1 ELSE 0 END");
+        c[pArticleGone] = QStringLiteral(
+            "CASE WHEN D.TIPOREG = 'A' AND COALESCE(D.ARTIGO, '') <> '' AND A.CODIGO IS NULL THEN 1 ELSE 0 END");
+        c[pCodiva] = QStringLiteral("D.CODIVA");
+        c[pPrciva] = QStringLiteral("D.PRCIVA");
+        return c;
+    }();
+    return columns;
 }
 
 template <typename Row>
@@ -263,76 +325,19 @@ int entryChars(const QDate &d, const QTime &t, char *out)
 
 } // namespace
 
-std::vector<rz::db::Params> Run::spans() const
+SalesDocuments::SalesDocuments(const QSqlDatabase &db, PeriodReads &reads, PeriodFacts &facts)
+    : db_(db), reads_(reads), facts_(facts)
 {
-    // About Export::documentsPerRead documents a span, as the period's average goes: the server
-    // sorts one span before its first row comes, so that the gauge moves and a stop is heard
-    // within moments whatever the period holds, while a quiet period is read in one or a few
-    // statements.
-    const qint64 kDocuments = std::max<qint64>(1, Export::documentsPerRead);
-    const QDate end = period_.end.addDays(1);
-    const qint64 days = period_.start.daysTo(end);
-    const qint64 spanDays = entries_ > kDocuments ? std::max<qint64>(1, days * kDocuments / entries_) : days;
-    std::vector<rz::db::Params> out;
-    for (QDate from = period_.start; from < end; from = from.addDays(spanDays))
-        out.push_back({{QStringLiteral(":D1"), from}, {QStringLiteral(":D2"), std::min(from.addDays(spanDays), end)}});
-    return out;
 }
 
-template <typename Each>
-bool Run::forEachCursorRow(const QString &sql, const rz::db::Params &params, Each &&each)
-{
-    // The server plans the read as a plain statement would be (no cursor: the whole of its rows
-    // wanted) and sends the rows as they come, each taken with the screen alive; a stop cancels
-    // it, and so does a read left early (the run then ends).
-    rz::db::StreamedRows q(db_, sql, params);
-    while (q.next())
-        if (!each(q.row()))
-            return false;
-    return true;
-}
-
-template <typename Each>
-bool Run::forEachRow(const QString &sql, Each &&each)
-{
-    if (!rz::db::isSqlite(db_))
-        return forEachCursorRow(sql, periodParams(), each);
-    // A span of dates a statement: each sorts its span only, and the watch hears a stop.
-    // Read straight from the library: only the columns used are converted.
-    for (const rz::db::Params &span : spans()) {
-        rz::db::SqliteRows q(db_, sql, span);
-        while (q.next())
-            if (!each(q))
-                return false;
-    }
-    return true;
-}
-
-bool Run::forEachMasterRow(const QString &sql, int columns, const std::function<bool(const QVariantList &)> &each)
-{
-    if (!rz::db::isSqlite(db_))
-        return forEachCursorRow(sql, {}, each);
-    // SQLite hears a stop in any statement on the connection.
-    QSqlQuery q = rz::db::exec(db_, sql);
-    QVariantList row;
-    while (q.next()) {
-        row.clear();
-        for (int i = 0; i < columns; ++i)
-            row << q.value(i);
-        if (!each(row))
-            return false;
-    }
-    return true;
-}
-
-QString Run::unfinishedDocuments()
+QString SalesDocuments::unfinishedDocuments()
 {
     constexpr int kNamed = 10;
     // A read over the whole period: watched (the screen lives and a stop is heard while it runs).
     const QVector<QVariantList> rows = rz::db::rows(db_, QStringLiteral(
         "SELECT M.TIPDOC, M.SERIE, M.DOCNRO FROM FACMOVIM M WHERE M.DATEMI >= :D1 AND M.DATEMI < :D2 AND ")
         + rz::commercial::sales::unfinishedSalesDocument() + QStringLiteral(" ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO"),
-        periodParams());
+        reads_.periodParams());
     QStringList numbers;
     int count = 0;
     for (const QVariantList &row : rows) {
@@ -353,7 +358,7 @@ QString Run::unfinishedDocuments()
         .arg(numbers.join(QStringLiteral(", ")));
 }
 
-void Run::linePass()
+void SalesDocuments::linePass()
 {
     // The net totals of the documents that are not annulled or cancelled (the status "N"), each
     // its lines' amounts rounded to cents as its invoice writes it, so that the totals have two
@@ -361,10 +366,7 @@ void Run::linePass()
     // The same pass
     // looks for articles that left the article file, which the master files then read, and
     // gathers the VAT codes and rates of the tax table.
-    const QString sql = QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, D.VALLIQUIDO, CASE WHEN ")
-        + rz::commercial::sales::countedSalesDocument() + QStringLiteral(" THEN 1 ELSE 0 END, "
-        "CASE WHEN D.TIPOREG = 'A' AND COALESCE(D.ARTIGO, '') <> '' AND A.CODIGO IS NULL THEN 1 ELSE 0 END, "
-        "D.CODIVA, D.PRCIVA FROM ")
+    const QString sql = QStringLiteral("SELECT ") + columnList(passColumns()) + QStringLiteral(" FROM ")
         + docLineJoin() + QStringLiteral(" LEFT JOIN ARTIGOSCLS A ON A.CODIGO = D.ARTIGO WHERE ") + docFilter()
         + QStringLiteral(" AND ") + lineFilter()
         // SQLite reads each span in the order of the date index (nothing sorted); PostgreSQL the
@@ -375,58 +377,48 @@ void Run::linePass()
     bool any = false, counted = false;
     const auto documentDone = [&] {
         if (any && counted)
-            (tipdoc == 3 || tipdoc == 5 ? totalDebit_ : totalCredit_) += Money4::fromUnits(exact).rounded(Rounding::cents()).units();
+            facts_.countDocument(tipdoc == 3 || tipdoc == 5, netTotal(exact));
     };
-    // Most lines carry a pair of VAT code and rate the last one carried.
-    LineRate lastRate;
-    bool anyRate = false;
-    forEachRow(sql, [&](const auto &q) {
-        const qint64 nro = integer(q, 2), s = integer(q, 1), t = integer(q, 0);
+    const auto each = [&](const auto &q) {
+        const qint64 nro = integer(q, pDocnro), s = integer(q, pSerie), t = integer(q, pTipdoc);
         if (!any || nro != docnro || s != serie || t != tipdoc) {
             documentDone();
             tipdoc = t;
             serie = s;
             docnro = nro;
             exact = 0;
-            counted = integer(q, 4) != 0;
+            counted = integer(q, pCounted) != 0;
             any = true;
         }
         if (counted)
-            exact += lineUnits(realAt(q, 3));
-        articlesGone_ = articlesGone_ || integer(q, 5) != 0;
-        if (!nullAt(q, 6)) {
-            const bool noRate = nullAt(q, 7);
-            const LineRate pair{int(integer(q, 6)), noRate, noRate ? 0.0 : realAt(q, 7)};
-            if (!anyRate || pair < lastRate || lastRate < pair) {
-                lineRates_.insert(pair);
-                lastRate = pair;
-                anyRate = true;
-            }
+            exact += lineUnits(realAt(q, pNet));
+        facts_.articlesGone = facts_.articlesGone || integer(q, pArticleGone) != 0;
+        if (!nullAt(q, pCodiva)) {
+            const bool noRate = nullAt(q, pPrciva);
+            facts_.noteRate({int(integer(q, pCodiva)), noRate, noRate ? 0.0 : realAt(q, pPrciva)});
         }
-        if (++rows % 4096 == 0 && stopAsked(stop_))
-            throw Stopped{};
+        if (++rows % 4096 == 0)
+            reads_.hearStop();
         return true;
-    });
-    if (stopAsked(stop_))
-        throw Stopped{};
+    };
+    reads_.forEachRow(sql, facts_.entries, each, each);
+    reads_.hearStop();
     documentDone();
 }
 
-QString Run::documentsAside(Writer &w)
+QString SalesDocuments::documentsAside(Writer &w)
 {
-    vatOfCodes();
-    reportProgress(progress_, 0, int(entries_));
-    if (stopAsked(stop_))
-        throw Stopped{};
+    reads_.report(0, facts_.entries);
+    reads_.hearStop();
     w.beginAside();
     const QString stop = invoices(w);
     w.endAside();
     // A line whose article the article file lacks: the products read which left it.
-    articlesGone_ = !missing_.empty();
+    facts_.articlesGone = !facts_.missing.empty();
     return stop;
 }
 
-QString Run::invoices(Writer &w)
+QString SalesDocuments::invoices(Writer &w)
 {
     // Every document and line in the file's order: rows come as they are written, nothing held
     // but the document being written and the rows of one read.
@@ -435,14 +427,14 @@ QString Run::invoices(Writer &w)
     std::vector<Line> docLines;
     bool inDocument = false;
     QString stop;
-    const bool whole = forEachRow(sql, [&](const auto &q) {
+    const auto each = [&](const auto &q) {
         const qint64 docnro = integer(q, cDocnro);
         if (!inDocument || docnro != d.docnro || intAt(q, cSerie) != d.serie || str(q, cTipdoc) != d.tipdoc) {
             if (inDocument) {
                 stop = invoice(w, d, docLines);
                 if (!stop.isEmpty())
                     return false;
-                rowWritten(documents, entries_);
+                reads_.rowWritten(documents, facts_.entries);
             }
             readDocument(q, &d);
             docLines.clear();
@@ -453,18 +445,19 @@ QString Run::invoices(Writer &w)
             readSaftLine(q, &docLines.back());
         }
         return true;
-    });
+    };
+    const bool whole = reads_.forEachRow(sql, facts_.entries, each, each);
     if (!whole)
         return stop;
     if (inDocument) {
         if (const QString stop = invoice(w, d, docLines); !stop.isEmpty())
             return stop;
-        rowWritten(documents, entries_);
+        reads_.rowWritten(documents, facts_.entries);
     }
     return {};
 }
 
-void Run::invoiceHead(Writer &w, const Doc &d, const QString &number, bool credit)
+void SalesDocuments::invoiceHead(Writer &w, const Doc &d, const QString &number, bool credit)
 {
     QString type = docCode(d.tipdoc);
     if (d.fixedAssets)
@@ -504,10 +497,10 @@ void Run::invoiceHead(Writer &w, const Doc &d, const QString &number, bool credi
     }
 }
 
-QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines)
+QString SalesDocuments::invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines)
 {
     const QString number = invoiceNo(d);
-    if (!customers_.contains(d.clinro))
+    if (!facts_.customers.contains(d.clinro))
         return Export::tr("O cliente %1 do documento %2 não está no ficheiro SAF-T ...").arg(d.clinro).arg(number);
     ++documents;
     // A document annulled by deleting its lines keeps its number in the file with one line of
@@ -530,11 +523,11 @@ QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines)
         exact += l.units;
         subCent = subCent || l.units % 100 != 0;
     }
-    const Money4 net = Money4::fromUnits(exact).rounded(Rounding::cents());
+    const Money4 net = netTotal(exact);
     // Read once, the control totals add up as the documents come: those not annulled, each its
     // net total.
-    if (oneRead_ && !d.annulled)
-        (credit ? totalDebit_ : totalCredit_) += net.units();
+    if (facts_.oneRead && !d.annulled)
+        facts_.countDocument(credit, net);
     std::size_t largest = 0;
     qint64 written = 0;
     if (subCent) {
@@ -564,7 +557,7 @@ QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines)
     return {};
 }
 
-QString Run::invoiceLine(Writer &w, const Doc &d, const Line &l, qint64 amount, bool subCent, bool credit,
+QString SalesDocuments::invoiceLine(Writer &w, const Doc &d, const Line &l, qint64 amount, bool subCent, bool credit,
                          const QString &number)
 {
     ++lines;
@@ -572,28 +565,22 @@ QString Run::invoiceLine(Writer &w, const Doc &d, const Line &l, qint64 amount, 
     const bool named = l.article && !code.isEmpty();
     if (!named)
         code = kNoArticle;
-    if (!productCodes_.contains(code)) {
+    if (!facts_.productCodes.contains(code)) {
         const auto message = [&] {
             return Export::tr("O artigo %1 do documento %2 não está no ficheiro SAF-T ...").arg(l.artigo, number);
         };
-        if (!oneRead_)
+        if (!facts_.oneRead)
             return message();
         // Read once, the products that follow the article file's are not written yet: an
         // article that left the file comes among them, else the first such line stops the run.
-        if (named && !missingSeen_.contains(code)) {
-            missingSeen_.insert(code);
-            missing_.emplace_back(code, message());
+        if (named && !facts_.missingSeen.contains(code)) {
+            facts_.missingSeen.insert(code);
+            facts_.missing.emplace_back(code, message());
         }
     }
-    if (oneRead_ && !l.noCode) {
-        // The tax table's pairs of code and rate, as the pass over the lines gathers them: most
-        // lines carry the pair the last one carried.
-        const LineRate pair{l.codiva, l.noRate, l.noRate ? 0.0 : l.prciva};
-        if (lineRates_.empty() || pair < lastRate_ || lastRate_ < pair) {
-            lineRates_.insert(pair);
-            lastRate_ = pair;
-        }
-    }
+    // The tax table's pairs of code and rate, as the pass over the lines gathers them.
+    if (facts_.oneRead && !l.noCode)
+        facts_.noteRate({l.codiva, l.noRate, l.noRate ? 0.0 : l.prciva});
     const QString design = fit(orElse(clean(l.designacao), kUnknown), 60);
     w.line("    <Line>");
     w.integerElement(5, "LineNumber", l.detail);
@@ -615,15 +602,15 @@ QString Run::invoiceLine(Writer &w, const Doc &d, const Line &l, qint64 amount, 
     return {};
 }
 
-void Run::lineTax(Writer &w, const Doc &d, const Line &l)
+void SalesDocuments::lineTax(Writer &w, const Doc &d, const Line &l)
 {
     // The line's VAT: an exempt document's exemption code, else the line's own code.
     const bool byDocument = d.exempt && d.codiva > 0;
     const int searched = byDocument ? d.codiva : l.codiva;
     if (searched == 0)
         return;
-    const auto v = vat_.constFind(searched);
-    if (v == vat_.cend()) {
+    const auto v = facts_.vat.constFind(searched);
+    if (v == facts_.vat.cend()) {
         static const char *const kinds[] = {
             QT_TRANSLATE_NOOP("SaftExport", "Factura"), QT_TRANSLATE_NOOP("SaftExport", "V/Dinheiro"),
             QT_TRANSLATE_NOOP("SaftExport", "N/Crédito"), QT_TRANSLATE_NOOP("SaftExport", "Aviso Débito"),

@@ -21,155 +21,6 @@
 
 namespace rz::commercial::saft {
 
-namespace detail {
-
-const QString kUnknown = QStringLiteral("Desconhecido");
-const QString kNoArticle = QStringLiteral("Desconhecido-sem-artigo");
-const QString kAnnulledLine = QStringLiteral("Documento anulado");
-const QString kFinalConsumer = QStringLiteral("Consumidor final");
-const QString kFinalConsumerNif = QStringLiteral("999999990");
-
-const QString &docFilter()
-{
-    // Each read names one lower and one upper bound of the date, so that SQLite searches the
-    // date index from the period's start; PostgreSQL reads the conditions on the columns
-    // themselves, so that it knows how many documents a span holds.
-    static const QString local = QStringLiteral("M.DATEMI >= :D1 AND M.DATEMI < :D2 AND ")
-        + rz::commercial::sales::closedSalesDocument();
-    static const QString server = QStringLiteral("M.DATEMI >= :D1 AND M.DATEMI < :D2 AND ")
-        + rz::commercial::sales::closedSalesDocumentOnColumns();
-    return rz::db::isSqlite(rz::db::club()) ? local : server;
-}
-
-const QString &docLineJoin()
-{
-    static const QString join = QStringLiteral("FACMOVIM M CROSS JOIN FACMOVDET D");
-    return join;
-}
-
-const QString &lineFilter()
-{
-    static const QString filter = QStringLiteral(
-        "D.TIPDOC = M.TIPDOC AND D.SERIE = M.SERIE AND D.DOCNRO = M.DOCNRO "
-        "AND D.TIPOREG IN ('A', 'E') AND (D.CANC IS NULL OR D.CANC <> 'S')");
-    return filter;
-}
-
-const QString &district()
-{
-    static const QString sql = QStringLiteral(
-        "(SELECT MIN(DP.DESIGNACAO) FROM CLB_DIST_PROV_EST DP "
-        "WHERE DP.SIGLA = P.DIST_PROV_ESTADO AND DP.CODIGOAREA = P.CODIGOAREA)");
-    return sql;
-}
-
-QDate realDate(const QVariant &v)
-{
-    const QDate d = v.toDate();
-    return d.isValid() && d.year() > 1899 ? d : QDate();
-}
-
-QTime timeOf(const QVariant &v)
-{
-    if (v.isNull())
-        return QTime(0, 0);
-    const QDateTime dt = v.toDateTime();
-    if (dt.isValid())
-        return dt.time();
-    const QTime t = QTime::fromString(v.toString(), Qt::ISODate);
-    return t.isValid() ? t : QTime(0, 0);
-}
-
-QString docCode(const QString &tipdoc)
-{
-    if (tipdoc == QLatin1String("1"))
-        return QStringLiteral("FT");
-    if (tipdoc == QLatin1String("2"))
-        return QStringLiteral("VD");
-    if (tipdoc == QLatin1String("4"))
-        return QStringLiteral("ND");
-    return QStringLiteral("NC");
-}
-
-QString invoiceNo(const Doc &d)
-{
-    // Credit notes and credit notices share the code "NC" and number alike: the notices carry
-    // "AV" before their series, so that two documents never share a number in the file.
-    const QString series = d.tipdoc == QLatin1String("5") ? QStringLiteral("AV") + QString::number(d.serie)
-                                                          : QString::number(d.serie);
-    return docCode(d.tipdoc) + QLatin1Char(' ') + series + QLatin1Char('/') + QString::number(d.docnro);
-}
-
-QString Run::write(Writer &w)
-{
-    w.line("<?xml version=\"1.0\" encoding=\"windows-1252\" ?>");
-    w.line("<AuditFile xmlns=\"urn:OECD:StandardAuditFile-Tax:PT_1.01_01\" "
-           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
-    w.line("    xsi:schemaLocation=\"urn:OECD:StandardAuditFile-Tax:PT_1.01_01 ../schemas/SAF-T.xsd\" "
-           "xmlns:doc=\"urn:schemas-basda-org:schema-extensions:documentation\">");
-    // A numbered document never closed would be a hole in its series: the file waits for it.
-    if (const QString stop = unfinishedDocuments(); !stop.isEmpty())
-        return stop;
-    entries_ = rz::db::rows(db_, QStringLiteral("SELECT COUNT(*) FROM FACMOVIM M WHERE ") + docFilter(), periodParams())
-                   .value(0).value(0).toLongLong();
-    exempt_ = rz::db::rows(db_, QStringLiteral("SELECT DISTINCT M.CODIVA FROM FACMOVIM M WHERE ") + docFilter()
-                                    + QStringLiteral(" AND M.ISEIVA = 'S' AND M.CODIVA > 0"), periodParams());
-    oneRead_ = Export::readOnce && entries_ > 0 && entries_ <= Export::readOnceUpTo && exempt_.isEmpty();
-    // Without the one read, the pass over the lines comes first: the header's totals and the
-    // master files need it.
-    if (!oneRead_)
-        linePass();
-    header(w);
-    w.line(" <MasterFiles>");
-    parties(w, false);
-    parties(w, true);
-    QString stop = products(w);
-    if (stop.isEmpty() && oneRead_)
-        stop = documentsAside(w);
-    if (stop.isEmpty())
-        stop = moreProducts(w);
-    if (stop.isEmpty())
-        stop = taxTable(w);
-    if (!stop.isEmpty())
-        return stop;
-    w.line(" </MasterFiles>");
-    if (afterTotals_)
-        afterTotals_();
-    if (!oneRead_)
-        reportProgress(progress_, 0, int(entries_));
-    if (stopAsked(stop_))
-        throw Stopped{};
-    w.line(" <SourceDocuments>");
-    if (entries_ == 0) {
-        // Sales invoices hold at least one document: a period without any leaves them out.
-        w.line(" </SourceDocuments>");
-        w.line("</AuditFile>");
-        return {};
-    }
-    w.line("  <SalesInvoices>");
-    w.integerElement(3, "NumberOfEntries", entries_);
-    w.unitsElement(3, "TotalDebit", totalDebit_);
-    w.unitsElement(3, "TotalCredit", totalCredit_);
-    if (oneRead_) {
-        // The documents written aside follow, copied behind the master files while the closing
-        // waits for the disk (the gauge stays full).
-        w.appendAside();
-        w.line("  </SalesInvoices>");
-        w.line(" </SourceDocuments>");
-        w.line("</AuditFile>");
-        return {};
-    }
-    stop = invoices(w);
-    if (!stop.isEmpty())
-        return stop;
-    w.line("  </SalesInvoices>");
-    w.line(" </SourceDocuments>");
-    w.line("</AuditFile>");
-    return {};
-}
-
-} // namespace detail
-
 namespace {
 
 // What a run's reads and lines own: a run on the worker that the screen stops is left to end
@@ -207,9 +58,9 @@ void makeLines(ExportWork &work, const StopAsked &stop, const Progress &progress
     } catch (const rz::db::DbError &e) {
         work.failed = e.message;
     }
-    work.warnings = run.warnings;
-    work.lines = run.lines;
-    work.documents = run.documents;
+    work.warnings = run.warnings();
+    work.lines = run.lines();
+    work.documents = run.documents();
 }
 
 } // namespace

@@ -1,9 +1,12 @@
+#include "saft_masters.h"
+
 #include <QRegularExpression>
 #include <utility>
 
 #include "platform/core/statement_watch.h"
 #include "saft_codes.h"
-#include "saft_run.h"
+#include "saft_parts.h"
+#include "saft_reads.h"
 #include "saft_writer.h"
 
 namespace rz::commercial::saft::detail {
@@ -19,9 +22,75 @@ double num(const QVariantList &row, int i)
     return row.value(i).toDouble();
 }
 
+// The columns of both party statements, each read by its position here; the statements list
+// them from partyColumns(), whose party rows C have the columns of the customer file.
+enum PartyColumn { Code, Name, TaxNumber, Address1, Address2, PostalCode, Locality, Country, District, Telephone, Fax,
+                   kPartyColumns };
+
+const QStringList &partyColumns()
+{
+    static const QStringList columns = [] {
+        QStringList c(kPartyColumns);
+        c[Code] = QStringLiteral("C.CODIGO");
+        c[Name] = QStringLiteral("C.NOME");
+        c[TaxNumber] = QStringLiteral("C.NIF");
+        c[Address1] = QStringLiteral("C.MORADA1");
+        c[Address2] = QStringLiteral("C.MORADA2");
+        c[PostalCode] = QStringLiteral("C.CODPOSTAL");
+        c[Locality] = QStringLiteral("P.LOCALIDADE");
+        c[Country] = QStringLiteral("PA.SIGLA_NIF");
+        c[District] = district();
+        c[Telephone] = QStringLiteral("C.TELEFONE");
+        c[Fax] = QStringLiteral("C.FAX");
+        return c;
+    }();
+    return columns;
+}
+
+// The rows of the article file the products are written from.
+enum ProductColumn { ProductCode, ProductDesign, ProductKind, ProductFamily, ProductBarcode, kProductColumns };
+
+const QStringList &productColumns()
+{
+    static const QStringList columns = [] {
+        QStringList c(kProductColumns);
+        c[ProductCode] = QStringLiteral("A.CODIGO");
+        c[ProductDesign] = QStringLiteral("A.DESIGNACAO");
+        c[ProductKind] = QStringLiteral("A.TIPOARTIGO");
+        c[ProductFamily] = QStringLiteral("A.FAMILIA");
+        c[ProductBarcode] = QStringLiteral("A.CODBARRAS");
+        return c;
+    }();
+    return columns;
+}
+
+// The rows of the VAT table, with their country's code.
+enum VatColumn { VatCode, VatRate, VatRegion, VatType, VatEnd, VatPrecept, kVatColumns };
+
+const QStringList &vatColumns()
+{
+    static const QStringList columns = [] {
+        QStringList c(kVatColumns);
+        c[VatCode] = QStringLiteral("I.CODIGO");
+        c[VatRate] = QStringLiteral("I.PRCIVA");
+        c[VatRegion] = QStringLiteral("PA.SIGLA_NIF");
+        c[VatType] = QStringLiteral("I.TIPO");
+        c[VatEnd] = QStringLiteral("I.DATA_FIM");
+        c[VatPrecept] = QStringLiteral("I.PRECEITO");
+        return c;
+    }();
+    return columns;
+}
+
 } // namespace
 
-void Run::header(Writer &w)
+MasterFiles::MasterFiles(const QSqlDatabase &db, const Company &c, const Period &p, const QDate &today, PeriodReads &reads,
+                         PeriodFacts &facts)
+    : db_(db), company_(c), period_(p), today_(today), reads_(reads), facts_(facts)
+{
+}
+
+void MasterFiles::header(Writer &w)
 {
     const Company &c = company_;
     w.line(" <Header>");
@@ -62,23 +131,8 @@ void Run::header(Writer &w)
     w.line(" </Header>");
 }
 
-void Run::address(Writer &w, int indent, const QString &detail, const QString &city, const QString &postal,
-                  const QString &region, const QString &country, bool withRegion)
+void MasterFiles::party(Writer &w, bool supplier, const QVariantList &q)
 {
-    w.element(indent, "BuildingNumber", std::string_view(" "));
-    w.element(indent, "StreetName", std::string_view(" "));
-    w.element(indent, "AddressDetail", fit(orElse(clean(detail), kUnknown), 60));
-    w.element(indent, "City", fit(orElse(clean(city), kUnknown), 50));
-    w.element(indent, "PostalCode", fit(orElse(postal, kUnknown), 20));
-    if (withRegion)
-        w.element(indent, "Region", fit(orElse(region, kUnknown), 50));
-    w.element(indent, "Country", country);
-}
-
-void Run::party(Writer &w, bool supplier, const QVariantList &q)
-{
-    // The columns of both party statements, in their order.
-    enum Column { Code, Name, TaxNumber, Address1, Address2, PostalCode, Locality, Country, District, Telephone, Fax };
     const qint64 code = q.value(Code).toLongLong();
     QString name = textOf(q, Name);
     QString nif = textOf(q, TaxNumber).trimmed();
@@ -111,19 +165,17 @@ void Run::party(Writer &w, bool supplier, const QVariantList &q)
     w.line("   <SelfBillingIndicator>0</SelfBillingIndicator>");
     w.line(supplier ? QStringLiteral("  </Supplier>") : QStringLiteral("  </Customer>"));
     if (!supplier)
-        customers_.insert(code);
+        facts_.customers.insert(code);
 }
 
-void Run::parties(Writer &w, bool suppliers)
+void MasterFiles::parties(Writer &w, bool suppliers)
 {
     const QString table = suppliers ? QStringLiteral("FORNECEDORES") : QStringLiteral("CLIENTES");
-    forEachMasterRow(QStringLiteral(
-        "SELECT C.CODIGO, C.NOME, C.NIF, C.MORADA1, C.MORADA2, C.CODPOSTAL, P.LOCALIDADE, PA.SIGLA_NIF, ")
-        + district() + QStringLiteral(", C.TELEFONE, C.FAX FROM ") + table + QStringLiteral(
-        " C LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = C.CODPOSTAL "
-        "LEFT JOIN CLB_PAISES PA ON PA.CODIGO = P.CODPAIS ORDER BY C.CODIGO"), 11, [&](const QVariantList &row) {
+    reads_.forEachMasterRow(QStringLiteral("SELECT ") + columnList(partyColumns()) + QStringLiteral(" FROM ") + table
+        + QStringLiteral(" C LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = C.CODPOSTAL "
+        "LEFT JOIN CLB_PAISES PA ON PA.CODIGO = P.CODPAIS ORDER BY C.CODIGO"), kPartyColumns, [&](const QVariantList &row) {
         party(w, suppliers, row);
-        rowWritten(++masterRows_, 0);
+        reads_.rowWritten(++masterRows_, 0);
         return true;
     });
     if (suppliers)
@@ -131,33 +183,33 @@ void Run::parties(Writer &w, bool suppliers)
     // Customers the period's documents name that are no longer (or never were) in the customer
     // file, and the customer of documents without one: from what the documents recorded.
     // A read over the period's documents: watched (a stop is heard while it runs).
-    const QVector<QVariantList> rows = rz::db::rows(db_, QStringLiteral(
-        "SELECT X.CLINRO, X.NOME, X.NIF, X.MORADA1, X.MORADA2, X.CODPOSTAL, P.LOCALIDADE, PA.SIGLA_NIF, ")
-        + district() + QStringLiteral(", '', '' FROM ("
-        "SELECT COALESCE(M.CLINRO, 0) AS CLINRO, "
+    const QVector<QVariantList> rows = rz::db::rows(db_, QStringLiteral("SELECT ") + columnList(partyColumns())
+        + QStringLiteral(" FROM ("
+        "SELECT COALESCE(M.CLINRO, 0) AS CODIGO, "
         "CASE WHEN COALESCE(M.CLINRO, 0) = 0 THEN '' ELSE MAX(M.CLINOM) END AS NOME, "
         "CASE WHEN COALESCE(M.CLINRO, 0) = 0 THEN '' ELSE MAX(M.NIF) END AS NIF, "
         "CASE WHEN COALESCE(M.CLINRO, 0) = 0 THEN '' ELSE MAX(M.MORADA1) END AS MORADA1, "
         "CASE WHEN COALESCE(M.CLINRO, 0) = 0 THEN '' ELSE MAX(M.MORADA2) END AS MORADA2, "
-        "CASE WHEN COALESCE(M.CLINRO, 0) = 0 THEN '' ELSE MAX(M.CODPOSTAL) END AS CODPOSTAL "
+        "CASE WHEN COALESCE(M.CLINRO, 0) = 0 THEN '' ELSE MAX(M.CODPOSTAL) END AS CODPOSTAL, "
+        "'' AS TELEFONE, '' AS FAX "
         "FROM FACMOVIM M WHERE ") + docFilter() + QStringLiteral(
-        " AND NOT EXISTS (SELECT 1 FROM CLIENTES C WHERE C.CODIGO = COALESCE(M.CLINRO, 0)) "
-        "GROUP BY COALESCE(M.CLINRO, 0)) X "
-        "LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = X.CODPOSTAL "
-        "LEFT JOIN CLB_PAISES PA ON PA.CODIGO = P.CODPAIS ORDER BY X.CLINRO"), periodParams());
+        " AND NOT EXISTS (SELECT 1 FROM CLIENTES K WHERE K.CODIGO = COALESCE(M.CLINRO, 0)) "
+        "GROUP BY COALESCE(M.CLINRO, 0)) C "
+        "LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = C.CODPOSTAL "
+        "LEFT JOIN CLB_PAISES PA ON PA.CODIGO = P.CODPAIS ORDER BY C.CODIGO"), reads_.periodParams());
     for (const QVariantList &row : rows)
         party(w, false, row);
 }
 
-QString Run::product(Writer &w, const QString &type, const QString &rawCode, const QString &group, const QString &design,
+QString MasterFiles::product(Writer &w, const QString &type, const QString &rawCode, const QString &group, const QString &design,
                      const QString &barcode)
 {
     // Codes are written as they are, escaped: two codes stay two codes in the file.
     const QString code = rawCode.trimmed();
-    if (code.isEmpty() || characters(code) > 30 || productCodes_.contains(code))
+    if (code.isEmpty() || characters(code) > 30 || facts_.productCodes.contains(code))
         return Export::tr("O código do artigo %1 não serve para o ficheiro SAF-T (vazio ou repetido depois "
                           "de limpo) ...").arg(rawCode);
-    productCodes_.insert(code);
+    facts_.productCodes.insert(code);
     w.line("  <Product>");
     w.element(2, "ProductType", type);
     w.element(2, "ProductCode", code);
@@ -168,39 +220,40 @@ QString Run::product(Writer &w, const QString &type, const QString &rawCode, con
     return {};
 }
 
-QString Run::products(Writer &w)
+QString MasterFiles::products(Writer &w)
 {
     QString stop;
-    forEachMasterRow(QStringLiteral(
-        "SELECT A.CODIGO, A.DESIGNACAO, A.TIPOARTIGO, A.FAMILIA, A.CODBARRAS FROM ARTIGOSCLS A ORDER BY A.CODIGO"), 5,
+    reads_.forEachMasterRow(QStringLiteral("SELECT ") + columnList(productColumns())
+        + QStringLiteral(" FROM ARTIGOSCLS A ORDER BY A.CODIGO"), kProductColumns,
         [&](const QVariantList &row) {
-            const QString kind = textOf(row, 2).trimmed();
+            const QString kind = textOf(row, ProductKind).trimmed();
             const QString type = kind == QLatin1String("3") || kind == QLatin1String("5") ? QStringLiteral("S")
                                                                                           : QStringLiteral("P");
-            stop = product(w, type, textOf(row, 0), textOf(row, 3), textOf(row, 1), textOf(row, 4));
+            stop = product(w, type, textOf(row, ProductCode), textOf(row, ProductFamily), textOf(row, ProductDesign),
+                           textOf(row, ProductBarcode));
             if (!stop.isEmpty())
                 return false;
-            rowWritten(++masterRows_, 0);
+            reads_.rowWritten(++masterRows_, 0);
             return true;
         });
     return stop;
 }
 
-QString Run::moreProducts(Writer &w)
+QString MasterFiles::moreProducts(Writer &w)
 {
     // Articles the period's lines sold that have since left the article file (the pass over the
     // lines found whether there are any).
-    if (articlesGone_) {
+    if (facts_.articlesGone) {
         const QVector<QVariantList> rows = rz::db::rows(db_, QStringLiteral("SELECT D.ARTIGO, MAX(D.DESIGNACAO) FROM ") + docLineJoin()
             + QStringLiteral(" WHERE ") + docFilter() + QStringLiteral(" AND ") + lineFilter() + QStringLiteral(
             " AND D.TIPOREG = 'A' AND COALESCE(D.ARTIGO, '') <> '' "
             "AND NOT EXISTS (SELECT 1 FROM ARTIGOSCLS A WHERE A.CODIGO = D.ARTIGO) GROUP BY D.ARTIGO ORDER BY D.ARTIGO"),
-            periodParams());
+            reads_.periodParams());
         std::vector<std::pair<QString, QString>> gone;
         for (const QVariantList &row : rows)
             gone.emplace_back(textOf(row, 0), textOf(row, 1));
         for (const auto &[code, design] : gone) {
-            if (productCodes_.contains(code.trimmed()) || code.trimmed().isEmpty())
+            if (facts_.productCodes.contains(code.trimmed()) || code.trimmed().isEmpty())
                 continue;
             const QString stop = product(w, QStringLiteral("P"), code, QString(), design, QString());
             if (!stop.isEmpty())
@@ -215,22 +268,21 @@ QString Run::moreProducts(Writer &w)
     w.element(2, "ProductDescription", kUnknown);
     w.element(2, "ProductNumberCode", kNoArticle);
     w.line("  </Product>");
-    productCodes_.insert(kNoArticle);
+    facts_.productCodes.insert(kNoArticle);
     // Lines written before the products were known: each names a product of the file.
-    for (const auto &[code, message] : missing_)
-        if (!productCodes_.contains(code))
+    for (const auto &[code, message] : facts_.missing)
+        if (!facts_.productCodes.contains(code))
             return message;
     return {};
 }
 
-QVector<QVariantList> Run::vatCodes()
+QVector<QVariantList> MasterFiles::vatCodes()
 {
-    return rz::db::rows(db_, QStringLiteral(
-        "SELECT I.CODIGO, I.PRCIVA, PA.SIGLA_NIF, I.TIPO, I.DATA_FIM, I.PRECEITO FROM IVA I "
-        "JOIN CLB_PAISES PA ON PA.DESIGNACAO = I.PAIS"));
+    return rz::db::rows(db_, QStringLiteral("SELECT ") + columnList(vatColumns())
+        + QStringLiteral(" FROM IVA I JOIN CLB_PAISES PA ON PA.DESIGNACAO = I.PAIS"));
 }
 
-void Run::vatOfCodes()
+void MasterFiles::vatOfCodes()
 {
     // Each code as the table's first entry of the code gives it: of the code's rows, the first
     // by country, type, end and precept (whatever rates the lines carry, they pair with each row
@@ -244,26 +296,26 @@ void Run::vatOfCodes()
     };
     QHash<int, Key> first;
     for (const QVariantList &c : vatCodes()) {
-        if (c.value(0).isNull())
+        if (c.value(VatCode).isNull())
             continue;
-        const int code = c.value(0).toInt();
-        const Key key{textOf(c, 2), textOf(c, 3), c.value(4).toString(), textOf(c, 5)};
+        const int code = c.value(VatCode).toInt();
+        const Key key{textOf(c, VatRegion), textOf(c, VatType), c.value(VatEnd).toString(), textOf(c, VatPrecept)};
         const auto at = first.constFind(code);
         if (at != first.cend() && !(key < *at))
             continue;
         first.insert(code, key);
         VatRow r;
         r.code = code;
-        r.rate = c.value(1).isNull() ? 0.0 : num(c, 1);
+        r.rate = c.value(VatRate).isNull() ? 0.0 : num(c, VatRate);
         r.region = key.region.trimmed().toUpper();
         r.type = key.type.trimmed();
-        r.end = realDate(c.value(4));
+        r.end = realDate(c.value(VatEnd));
         r.precept = key.precept;
-        vat_.insert(code, r);
+        facts_.vat.insert(code, r);
     }
 }
 
-QString Run::taxTable(Writer &w)
+QString MasterFiles::taxTable(Writer &w)
 {
     // The VAT codes of the period's lines at each rate they were used (the pass over the lines
     // gathered the pairs), and the exemption codes of exempt documents (whose lines carry no code
@@ -271,8 +323,8 @@ QString Run::taxTable(Writer &w)
     // in the order of code and rate. A rate missing from a line comes where the database sorts
     // nothing: first on SQLite, last on PostgreSQL.
     const QVector<QVariantList> codes = vatCodes();
-    const QVector<QVariantList> &exempt = exempt_;
-    vat_.clear();
+    const QVector<QVariantList> &exempt = facts_.exempt;
+    facts_.vat.clear();
     const bool missingFirst = rz::db::isSqlite(db_);
     struct Entry {
         int code;
@@ -289,19 +341,19 @@ QString Run::taxTable(Writer &w)
     std::set<Entry> entries;
     const auto add = [&](int code, bool noRate, double rate) {
         for (const QVariantList &c : codes) {
-            if (c.value(0).isNull() || c.value(0).toInt() != code)
+            if (c.value(VatCode).isNull() || c.value(VatCode).toInt() != code)
                 continue;
-            entries.insert({code, noRate ? (missingFirst ? 0 : 2) : 1, noRate ? 0.0 : rate, textOf(c, 2), textOf(c, 3),
-                            c.value(4).toString(), textOf(c, 5), c.value(4)});
+            entries.insert({code, noRate ? (missingFirst ? 0 : 2) : 1, noRate ? 0.0 : rate, textOf(c, VatRegion), textOf(c, VatType),
+                            c.value(VatEnd).toString(), textOf(c, VatPrecept), c.value(VatEnd)});
         }
     };
-    for (const LineRate &l : lineRates_)
+    for (const PeriodFacts::LineRate &l : facts_.lineRates)
         add(l.code, l.noRate, l.rate);
     for (const QVariantList &e : exempt) {
         const int code = e.value(0).toInt();
         for (const QVariantList &c : codes)
-            if (!c.value(0).isNull() && c.value(0).toInt() == code)
-                add(code, c.value(1).isNull(), num(c, 1));
+            if (!c.value(VatCode).isNull() && c.value(VatCode).toInt() == code)
+                add(code, c.value(VatRate).isNull(), num(c, VatRate));
     }
     std::vector<VatRow> rows;
     for (const Entry &e : entries) {
@@ -318,8 +370,8 @@ QString Run::taxTable(Writer &w)
     for (const VatRow &r : rows) {
         if (!taxRegions().contains(r.region) || !taxCode.match(r.type).hasMatch())
             return Export::tr("Código de IVA %1: o país ou o tipo não servem para o ficheiro SAF-T ...").arg(r.code);
-        if (!vat_.contains(r.code))
-            vat_.insert(r.code, r);
+        if (!facts_.vat.contains(r.code))
+            facts_.vat.insert(r.code, r);
         w.line("  <TaxTable>");
         w.line("    <TaxTableEntry>");
         w.line("     <TaxType>IVA</TaxType>");

@@ -484,6 +484,16 @@ QList<int> writeChangedDocuments(RebuildBatch &b, const QString &changedDocs, co
     // An update that waited for that receipt checks the row as the receipt left it, and leaves it.
     const QString four = unindexed.join(QStringLiteral(", "));
     const QString unchanged = stillRead.join(QStringLiteral(" AND "));
+    // The documents to write locked first, in one statement in key order, as a receipt and a
+    // credit note lock theirs (PostgreSQL; SQLite's transaction holds the write lock). Each of
+    // the three writes below takes its rows in the order of its plan, one part after the other:
+    // a receipt holding one document of a member and asking for another that a write had taken
+    // crossed it, and the server broke one of the two off. In one order, the later waits.
+    if (const QString lock = db::dialect::forUpdate(db); !lock.isEmpty())
+        db::rows(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT M.SOCIONRO FROM CLB_CLICOBMAS M WHERE EXISTS (SELECT 1 FROM %1 X "
+                                    "WHERE X.X_SOCIONRO = M.SOCIONRO AND X.X_TIPDOC = M.TIPDOC AND X.X_DOCNRO = M.DOCNRO) "
+                                    "ORDER BY M.SOCIONRO, M.TIPDOC, M.DOCNRO%2) L")
+                         .arg(table, lock));
     qint64 written = 0;
     written += b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND CLB_CLICOBMAS.TOTPAG = 'N' AND X.X_PARTE = 1 AND %4")
                          .arg(four, table, byKey, unchanged));
@@ -693,9 +703,9 @@ void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate, const Pr
     StepCounter step(progress, stop, statements);
     db::StatementWatch watch(db, [&stop] { return stopAsked(stop); });
     try {
-        // A receipt closed meanwhile that locked its documents in another order than the
-        // rebuild's writes may cross it (PostgreSQL): the server breaks one of the two off, and
-        // the rebuild then runs again whole.
+        // The rebuild takes the documents and the ageing rows in the order of a receipt, which
+        // waits for it or it for the receipt; should the server break it off all the same (a
+        // conflict with another workstation's work, PostgreSQL), it runs again whole.
         db::retryOnConflict(db, [&] {
             step.restart();
             std::unique_ptr<db::Transaction> tx;

@@ -22,7 +22,9 @@
 // where it still holds the values the batch read (those it works out from too), the members of the documents left so are
 // worked out again with their documents locked, one member's run locks his documents first, and
 // the ageing rows are locked (after the documents, as a receipt takes them) before they are
-// worked out. A run that crosses a receipt's locks and is broken off by the server runs again.
+// worked out. The documents to write are locked together in key order before they are written,
+// the order in which a receipt and a credit note lock theirs: a receipt meanwhile waits for the
+// rebuild, or the rebuild for it. A run that is broken off by the server all the same runs again.
 #include <QDate>
 #include <QSqlDatabase>
 

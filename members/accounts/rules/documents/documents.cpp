@@ -133,33 +133,6 @@ int Accounts::addDocument(const NewDocument &d)
     return nro;
 }
 
-int Accounts::addCreditNote(const NewDocument &note, const QList<DocumentKey> &cancels)
-{
-    db::JoinedTransaction scope(db_);
-    NewDocument n = note;
-    n.kind = Kind::NotaCredito;
-    const int nro = insertDocument(n, cancels.isEmpty() ? Entry::Open : Entry::ClosingNote);
-    for (const DocumentKey &k : cancels) {
-        QSqlQuery q = lockDocument(db_, k, QStringLiteral("TOTPAG, SVALAPAGAR, NRDIAS"));
-        if (q.value(0).toString() == QLatin1String("S"))
-            throw settled(k);
-        const Money4 open = toMoney4(db::money8(q.value(1)), Rounding::cents());
-        const double days = q.value(2).toDouble();
-        q.finish();
-        // Settled with nothing open; it counts at least one payment (the note), its days stay.
-        db::Params p = documentKeyParams(k);
-        p.emplace_back(QStringLiteral(":WNOTA"), nro);
-        db::exec(db_,
-                 QStringLiteral("UPDATE CLB_CLICOBMAS SET TOTPAG = 'S', VALAPAGAR = 0, SVALAPAGAR = 0, NOTACRED = :WNOTA, "
-                                "NROPAG = CASE WHEN NROPAG > 1 THEN NROPAG ELSE 1 END WHERE ") +
-                     kDocumentKeyWhere,
-                 p);
-        settleFromAgeing(db_, k.socio, days, open, false);
-    }
-    scope.commit();
-    return nro;
-}
-
 PaymentLine Accounts::pay(const DocumentKey &doc, const Payment &p)
 {
     return pay(QList<DocumentPayment>{{doc, p}}).front();
@@ -192,6 +165,7 @@ QString keyText(const DocumentKey &k)
 struct Paying {
     DocumentKey key;
     Money4 open;
+    Money4 signedOpen;             // SVALAPAGAR in cents
     double days = 0;
     QDate datvenc;
     bool settled = false;
@@ -228,7 +202,7 @@ PaidDocuments lockPaidDocuments(const QSqlDatabase &db, const QList<DocumentPaym
         db::Params p;
         const QString where = keysWhere(part, p);
         QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO, VALAPAGAR, NRDIAS, DATVENC, TOTPAG FROM CLB_CLICOBMAS WHERE %1 "
+                               QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO, VALAPAGAR, NRDIAS, DATVENC, TOTPAG, SVALAPAGAR FROM CLB_CLICOBMAS WHERE %1 "
                                               "ORDER BY SOCIONRO, TIPDOC, DOCNRO%2")
                                    .arg(where, db::dialect::forUpdate(db)),
                                p);
@@ -244,6 +218,7 @@ PaidDocuments lockPaidDocuments(const QSqlDatabase &db, const QList<DocumentPaym
             d.days = q.value(4).toDouble();
             d.datvenc = q.value(5).toDate();
             d.settled = c["TOTPAG"].toString() == QLatin1String("S");
+            d.signedOpen = toMoney4(db::money8(c["SVALAPAGAR"]), Rounding::cents());
         }
         q.finish();
         db::Params pl;
@@ -397,6 +372,40 @@ QList<PaymentLine> Accounts::pay(const QList<DocumentPayment> &payments)
     return lines;
 }
 
+int Accounts::addCreditNote(const NewDocument &note, const QList<DocumentKey> &cancels)
+{
+    db::JoinedTransaction scope(db_);
+    NewDocument n = note;
+    n.kind = Kind::NotaCredito;
+    const int nro = insertDocument(n, cancels.isEmpty() ? Entry::Open : Entry::ClosingNote);
+    // The documents locked together in key order, as a receipt locks those it pays, before any
+    // ageing row: a receipt or the rebuild of every member holding one of them is waited for,
+    // never crossed.
+    QList<DocumentPayment> named;
+    for (const DocumentKey &k : cancels)
+        named << DocumentPayment{k, {}};
+    const PaidDocuments run = lockPaidDocuments(db_, named);
+    for (qsizetype i = 0; i < run.keys.size(); ++i) {
+        if (!run.found[i])
+            throw notFound(run.keys[i]);
+        if (run.docs[i].settled)
+            throw settled(run.keys[i]);
+    }
+    for (const Paying &d : run.docs) {
+        // Settled with nothing open; it counts at least one payment (the note), its days stay.
+        db::Params p = documentKeyParams(d.key);
+        p.emplace_back(QStringLiteral(":WNOTA"), nro);
+        db::exec(db_,
+                 QStringLiteral("UPDATE CLB_CLICOBMAS SET TOTPAG = 'S', VALAPAGAR = 0, SVALAPAGAR = 0, NOTACRED = :WNOTA, "
+                                "NROPAG = CASE WHEN NROPAG > 1 THEN NROPAG ELSE 1 END WHERE ") +
+                     kDocumentKeyWhere,
+                 p);
+        settleFromAgeing(db_, d.key.socio, d.days, d.signedOpen, false);
+    }
+    scope.commit();
+    return nro;
+}
+
 Money4 Accounts::actAPagar(const DocumentKey &doc)
 {
     db::JoinedTransaction scope(db_);
@@ -488,29 +497,50 @@ void Accounts::rebuild(int socio, RebuildOrder order)
 {
     db::JoinedTransaction scope(db_);
     const db::Params who = {{QStringLiteral(":WSOCIONRO"), socio}};
-    // Payments per document, in fixed point.
+    // Payments per document, in fixed point, and their lines.
     QHash<QPair<QString, int>, Money4> paid;
+    QHash<QPair<QString, int>, int> lineCount;
     QSqlQuery lines = db::exec(db_, QStringLiteral("SELECT TIPDOC, DOCNRO, VALPAG FROM CLB_CLICOBDET WHERE SOCIONRO = :WSOCIONRO"), who);
-    while (lines.next())
-        paid[{lines.value(0).toString(), lines.value(1).toInt()}] += db::money4(lines.value(2));
+    while (lines.next()) {
+        const QPair<QString, int> k{lines.value(0).toString(), lines.value(1).toInt()};
+        paid[k] += db::money4(lines.value(2));
+        ++lineCount[k];
+    }
 
+    db::Params read = who;
+    read.emplace_back(QStringLiteral(":WNOTAS"), creditNotePattern());
     QSqlQuery docs = db::exec(
         db_,
-        QStringLiteral("SELECT TIPDOC, DOCNRO, VALDOC, DEBCRE, DATVENC FROM CLB_CLICOBMAS WHERE SOCIONRO = :WSOCIONRO AND TOTPAG = 'N' "
-                       "ORDER BY %1DATVENC, TIPDOC, DOCNRO%2")
-            .arg(order == RebuildOrder::SideThenDueDate ? QStringLiteral("DEBCRE, ") : QString(), db::dialect::forUpdate(db_)),
-        who);
+        QStringLiteral("SELECT TIPDOC, DOCNRO, VALDOC, DEBCRE, DATVENC, NOTACRED, NROPAG, CASE WHEN %3 THEN 1 ELSE 0 END AS NOTA_LIQUIDOU FROM CLB_CLICOBMAS "
+                       "WHERE SOCIONRO = :WSOCIONRO AND TOTPAG = 'N' ORDER BY %1DATVENC, TIPDOC, DOCNRO%2")
+            .arg(order == RebuildOrder::SideThenDueDate ? QStringLiteral("DEBCRE, ") : QString(), db::dialect::forUpdate(db_),
+                 settlingNoteSql(QStringLiteral("CLB_CLICOBMAS"), QStringLiteral(":WNOTAS"))),
+        read);
+    const db::Columns c(docs);
     struct Row {
         DocumentKey key;
         Money4 open, signedOpen, saldo;
         int days;
     };
     QList<Row> rows;
+    // Found open, a document settled by a credit note or a note that settled documents is closed
+    // as the rebuild of every member closes it, and holds nothing on the account: the payment
+    // count of a settled document kept (at least its lines'), a note's its own lines'.
+    QList<QPair<DocumentKey, int>> closed;
     BucketAmounts buckets{};
     Money4 running;
     while (docs.next()) {
         Row r;
         r.key = {socio, docs.value(0).toString(), docs.value(1).toInt()};
+        const int count = lineCount.value({r.key.tipdoc, r.key.docnro});
+        if (docs.value(5).toInt() != 0) {
+            closed.append({r.key, std::max(c["NROPAG"].toInt(), count)});
+            continue;
+        }
+        if (c["NOTA_LIQUIDOU"].toInt() != 0) {
+            closed.append({r.key, count});
+            continue;
+        }
         const Money4 open = db::money4(docs.value(2)) - paid.value({r.key.tipdoc, r.key.docnro});
         const Money4 s = docs.value(3).toString() == QLatin1String("C") ? -open : open;
         r.days = daysOverdue(docs.value(4).toDate(), working_);
@@ -520,6 +550,12 @@ void Accounts::rebuild(int socio, RebuildOrder order)
         r.saldo = running;
         buckets[int(bucketOf(r.days))] += s;
         rows << r;
+    }
+    for (const auto &[key, count] : std::as_const(closed)) {
+        db::Params p = documentKeyParams(key);
+        p.emplace_back(QStringLiteral(":WNROPAG"), count);
+        db::exec(db_, QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = 0, SVALAPAGAR = 0, TOTPAG = 'S', NROPAG = :WNROPAG WHERE ") + kDocumentKeyWhere,
+                 p);
     }
     for (const Row &r : rows) {
         db::Params p = documentKeyParams(r.key);

@@ -75,9 +75,9 @@ public:
     // Throws AccountError (NoAmount, NumberTaken) or db::DbError.
     int addDocument(const NewDocument &d);
 
-    // A credit note that cancels the listed documents: each is settled with nothing open (TOTPAG
-    // "S", VALAPAGAR and SVALAPAGAR 0, NROPAG at least 1, NOTACRED = the note) and its open amount
-    // leaves the ageing row; the note itself is stored closed with nothing open and no payment line
+    // A credit note that cancels the listed documents: they are locked together in key order (as
+    // a receipt's), then each is settled with nothing open (TOTPAG "S", VALAPAGAR and SVALAPAGAR
+    // 0, NROPAG at least 1, NOTACRED = the note) and its open amount leaves the ageing row; the note itself is stored closed with nothing open and no payment line
     // counted, as the rebuild leaves it (so that it can still be deleted). Returns its number.
     int addCreditNote(const NewDocument &note, const QList<DocumentKey> &cancels);
 
@@ -106,7 +106,9 @@ public:
     void deleteCreditNote(int socio, int docnro);
 
     // ReactSaldos: the member's ageing row and the open amounts, days and running balances of
-    // his open documents, computed again.
+    // his open documents, computed again. A document found open that a credit note settled, or a
+    // credit note that settled documents, is closed with nothing open, as the rebuild of every
+    // member leaves it.
     void rebuild(int socio, RebuildOrder order = RebuildOrder::DueDate);
 
 private:

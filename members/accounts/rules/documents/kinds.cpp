@@ -55,4 +55,17 @@ QStringList familyContaining(const QString &word)
     return out;
 }
 
+QString settlingNoteSql(const QString &doc, const QString &patternParam)
+{
+    // Upper case on both sides: SQLite changes the ASCII letters alone, PostgreSQL every letter.
+    return QStringLiteral("(UPPER(%1.TIPDOC) LIKE UPPER(%2) AND EXISTS (SELECT 1 FROM CLB_CLICOBMAS C WHERE C.SOCIONRO = %1.SOCIONRO "
+                          "AND C.NOTACRED = %1.DOCNRO))")
+        .arg(doc, patternParam);
+}
+
+QString creditNotePattern()
+{
+    return QStringLiteral("%N/Crédito%");
+}
+
 } // namespace rz::members::accounts

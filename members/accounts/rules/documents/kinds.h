@@ -20,6 +20,12 @@ std::optional<Kind> kindFromText(const QString &text); // exact comparison
 QStringList familyOf(Kind k);
 QStringList familyContaining(const QString &word);
 
+// A condition in SQL: the document of the table or alias `doc` is a credit note that settled
+// documents (they name it in NOTACRED, as the rebuild of every member reads it): closed with
+// them, never open on the account. `patternParam` is bound to creditNotePattern().
+QString settlingNoteSql(const QString &doc, const QString &patternParam);
+QString creditNotePattern();                           // the credit notes' kinds, a pattern of LIKE
+
 // A refusal or a clash that the caller shows to the user. Database failures come as db::DbError.
 class AccountError : public std::runtime_error {
 public:

@@ -25,6 +25,15 @@ AccountError changedMeanwhile(const DocumentKey &k)
                             .arg(k.docnro));
 }
 
+AccountError settlesDocuments(const DocumentKey &k)
+{
+    return AccountError(AccountError::Settled,
+                        QCoreApplication::translate("AccountMaintenance",
+                                                    "A %1 nº %2 liquidou outros documentos e não pode ser alterada: só pode ser eliminada ... <Enter>")
+                            .arg(k.tipdoc)
+                            .arg(k.docnro));
+}
+
 } // namespace
 
 QStringList maintenanceFamily(Kind k)
@@ -98,12 +107,20 @@ void Maintenance::alter(const DocumentKey &key, const DocumentSeen &seen, const 
     if (v <= Money4())
         throw AccountError(AccountError::NoAmount, QCoreApplication::translate("AccountMaintenance", "O Valor do Documento não pode ser = 0"));
     db::Transaction tx(db_);
-    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT NROPAG, DATVENC, VALDOC, DEBCRE FROM CLB_CLICOBMAS WHERE ") + kDocumentKeyWhere +
-                                    db::dialect::forUpdate(db_),
-                           documentKeyParams(key));
+    db::Params read = documentKeyParams(key);
+    read.emplace_back(QStringLiteral(":WNOTAS"), creditNotePattern());
+    QSqlQuery q = db::exec(db_,
+                           QStringLiteral("SELECT NROPAG, DATVENC, VALDOC, DEBCRE, CASE WHEN %1 THEN 1 ELSE 0 END FROM CLB_CLICOBMAS WHERE ")
+                                   .arg(settlingNoteSql(QStringLiteral("CLB_CLICOBMAS"), QStringLiteral(":WNOTAS"))) +
+                               kDocumentKeyWhere + db::dialect::forUpdate(db_),
+                           read);
     if (!q.next() || q.value(0).toInt() != 0 || q.value(1).toDate() != seen.datvenc ||
         db::money4(q.value(2)) != seen.valdoc)
         throw changedMeanwhile(key);
+    // A credit note that settled documents holds nothing open: altered, it would stand open as a
+    // credit the member does not have while the documents stay settled.
+    if (q.value(4).toInt() != 0)
+        throw settlesDocuments(key);
     const bool credit = q.value(3).toString() == QLatin1String("C");
     q.finish();
     db::Params p = documentKeyParams(key);
@@ -145,9 +162,11 @@ QList<UnpaidDocument> unpaidDocuments(const QSqlDatabase &db, int socio)
 {
     QList<UnpaidDocument> out;
     QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, PREST1, PREST2, OBSERV FROM CLB_CLICOBMAS "
-                                          "WHERE SOCIONRO = :WSOCIONRO AND NROPAG = 0 ORDER BY DATEMI, DATVENC, TIPDOC, DOCNRO"),
-                           {{QStringLiteral(":WSOCIONRO"), socio}});
+                           QStringLiteral("SELECT TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, PREST1, PREST2, OBSERV, CASE WHEN %1 THEN 1 ELSE 0 END "
+                                          "AS NOTA_LIQUIDOU FROM CLB_CLICOBMAS M WHERE SOCIONRO = :WSOCIONRO AND NROPAG = 0 "
+                                          "ORDER BY DATEMI, DATVENC, TIPDOC, DOCNRO")
+                               .arg(settlingNoteSql(QStringLiteral("M"), QStringLiteral(":WNOTAS"))),
+                           {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WNOTAS"), creditNotePattern()}});
     const db::Columns c(q);
     while (q.next()) {
         UnpaidDocument r;
@@ -158,6 +177,7 @@ QList<UnpaidDocument> unpaidDocuments(const QSqlDatabase &db, int socio)
         r.prest1 = q.value(5).toString();
         r.prest2 = c["PREST2"].toString();
         r.observ = c["OBSERV"].toString();
+        r.settlesDocuments = c["NOTA_LIQUIDOU"].toInt() != 0;
         out.push_back(r);
     }
     return out;

@@ -1,7 +1,7 @@
 #pragma once
 // Manual upkeep of a member's account documents: inserting a joining fee, dues, penalty or credit
-// note by hand, altering the dates, value and instalment of a document with no payment, deleting
-// such a document. Every change rebuilds the member's ageing row; each is one transaction.
+// note by hand, altering the dates, value and instalment of a document with no payment (not a
+// credit note that settled documents: it is settled with them), deleting such a document. Every change rebuilds the member's ageing row; each is one transaction.
 //
 // A document typed here is numbered in the year of its emission date, in the family of every kind
 // whose text contains its word ("Quota" spans "Quota" and "Penal. Quota"). A credit note typed here
@@ -44,6 +44,9 @@ struct UnpaidDocument {
     QDate datemi, datvenc;
     Money4 valdoc;
     QString prest1, prest2, observ;
+    // A credit note that settled documents: settled with them, it may be deleted (which reopens
+    // them) but not altered.
+    bool settlesDocuments = false;
 };
 // The member's documents with no payment (NROPAG 0), by emission and due date, kind and number.
 QList<UnpaidDocument> unpaidDocuments(const QSqlDatabase &db, int socio);
@@ -64,7 +67,7 @@ public:
 
     // Alters a document with no payment: due date, value, instalment and description. Its emission
     // date, kind and penalty mark stay. Throws AccountError (NoAmount; NotFound when it was deleted,
-    // paid or changed meanwhile) or db::DbError.
+    // paid or changed meanwhile; Settled for a credit note that settled documents) or db::DbError.
     void alter(const DocumentKey &key, const DocumentSeen &seen, const ManualDocument &d);
 
     // Deletes a document with no payment; a credit note first reopens the documents it cancelled.

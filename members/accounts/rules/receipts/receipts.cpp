@@ -99,7 +99,7 @@ QList<OpenDocument> openDocuments(const QSqlDatabase &db, int socio)
     return out;
 }
 
-Money4 AgeingRow::total() const
+Money4 MemberAgeingRow::total() const
 {
     Money4 t;
     for (Money4 b : buckets)
@@ -107,7 +107,7 @@ Money4 AgeingRow::total() const
     return t.rounded(Rounding::cents());
 }
 
-std::optional<AgeingRow> readAgeingRow(const QSqlDatabase &db, int socio)
+std::optional<MemberAgeingRow> readAgeingRow(const QSqlDatabase &db, int socio)
 {
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT FROM CLB_CLIVALCOB "
@@ -116,7 +116,7 @@ std::optional<AgeingRow> readAgeingRow(const QSqlDatabase &db, int socio)
     const db::Columns c(q);
     if (!q.next())
         return std::nullopt;
-    AgeingRow r;
+    MemberAgeingRow r;
     for (int i = 0; i < 7; ++i)
         r.buckets[i] = db::money4(q.value(i));
     r.predat = db::money4(c["PREDAT"]);

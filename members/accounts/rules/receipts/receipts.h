@@ -83,12 +83,12 @@ QList<OpenDocument> openDocuments(const QSqlDatabase &db, int socio);
 void proposeOverdue(const QSqlDatabase &db, int socio);
 
 // The member's ageing row: the seven buckets in column order and PREDAT; empty when he has none.
-struct AgeingRow {
+struct MemberAgeingRow {
     std::array<Money4, 7> buckets{};
     Money4 predat;
     Money4 total() const;   // the seven buckets, PREDAT left out
 };
-std::optional<AgeingRow> readAgeingRow(const QSqlDatabase &db, int socio);
+std::optional<MemberAgeingRow> readAgeingRow(const QSqlDatabase &db, int socio);
 
 // Cash boxes have codes from 900; a cash receipt (payment type "D") goes to box 900.
 inline constexpr int kFirstCashBox = 900;

@@ -465,7 +465,7 @@ void MemberAgeingAnalysisScreen::showPanel(int socio)
 {
     QVariantList row;
     try {
-        if (const std::optional<AgeingRow> a = readAgeingRow(db::club(), socio)) {
+        if (const std::optional<MemberAgeingRow> a = readAgeingRow(db::club(), socio)) {
             for (int i = 0; i < kBucketCount; ++i)
                 row << a->buckets[i].toDouble();
             row << a->predat.toDouble();

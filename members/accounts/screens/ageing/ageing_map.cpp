@@ -25,7 +25,7 @@ namespace rz::members::accounts {
 
 using ui::Messages;
 
-MemberAgeingMapScreen::MemberAgeingMapScreen(QWidget *parent) : MemberRangeScreen(QString::fromLatin1(formCode), 999999999, parent)
+MemberAgeingMapScreen::MemberAgeingMapScreen(QWidget *parent) : AgeingMemberRangeScreen(QString::fromLatin1(formCode), 999999999, parent)
 {
     setWindowTitle(tr("Mapa de Saldos por Idades "));
 
@@ -142,7 +142,7 @@ void MemberAgeingMapScreen::closeDatasets()
 {
     // The map's worker closes its connection and ends on its own: the screen does not wait for it.
     reader_.letGo();
-    MemberRangeScreen::closeDatasets();
+    AgeingMemberRangeScreen::closeDatasets();
 }
 
 void MemberAgeingMapScreen::print()

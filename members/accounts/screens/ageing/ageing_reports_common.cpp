@@ -35,14 +35,14 @@ MemberRange addMemberRange(QWidget *parent, QGridLayout *range, const QString &f
     return r;
 }
 
-MemberRangeScreen::MemberRangeScreen(const QString &form, int last, QWidget *parent) : ui::Screen(parent), last_(last)
+AgeingMemberRangeScreen::AgeingMemberRangeScreen(const QString &form, int last, QWidget *parent) : ui::Screen(parent), last_(last)
 {
     setObjectName(form);
     members_ = new Dataset(db::Club, this);
     members_->setRowKey({QStringLiteral("CODIGO")});
 }
 
-QGroupBox *MemberRangeScreen::membersBox(const QString &caption, const QList<ui::DatasetModel::Column> &columns)
+QGroupBox *AgeingMemberRangeScreen::membersBox(const QString &caption, const QList<ui::DatasetModel::Column> &columns)
 {
     auto *box = new QGroupBox(caption, this);
     auto *bl = new QVBoxLayout(box);

@@ -21,7 +21,7 @@ namespace rz::members::accounts {
 // What the screens over a range of members share (the ageing map and the letter screens): the
 // two member number fields, the members listed in a box with its navigator, the Print button and
 // the range as accepted.
-class MemberRangeScreen : public ui::Screen {
+class AgeingMemberRangeScreen : public ui::Screen {
     Q_OBJECT
 public:
     QLineEdit *socio1() const { return socio1_; }
@@ -31,7 +31,7 @@ public:
 
 protected:
     // `form` names the screen; `last` is the range's upper end at first.
-    MemberRangeScreen(const QString &form, int last, QWidget *parent);
+    AgeingMemberRangeScreen(const QString &form, int last, QWidget *parent);
     // The box captioned `caption` listing the members (a read-only grid with `columns`) with its
     // navigator, for the screen's layout.
     QGroupBox *membersBox(const QString &caption, const QList<ui::DatasetModel::Column> &columns);
@@ -44,7 +44,7 @@ protected:
 };
 
 // "Mapa de Saldos por Idades ": the range and the order, the members selected, the map's preview.
-class MemberAgeingMapScreen : public MemberRangeScreen {
+class MemberAgeingMapScreen : public AgeingMemberRangeScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.
@@ -94,7 +94,7 @@ private:
 };
 
 // The letter screens: a member range, the members the letters go to, two previews.
-class LetterScreen : public MemberRangeScreen {
+class LetterScreen : public AgeingMemberRangeScreen {
     Q_OBJECT
 public:
     enum Kind { Dues, Collection };

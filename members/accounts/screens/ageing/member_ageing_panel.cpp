@@ -7,7 +7,7 @@
 
 namespace rz::members::accounts {
 
-void PainelIdades::showMember(int socio, const QList<Paid> &entered, bool postDated)
+void MemberAgeingPanel::showMember(int socio, const QList<Paid> &entered, bool postDated)
 {
     clear();
     if (socio <= 0)

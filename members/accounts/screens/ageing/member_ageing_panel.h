@@ -6,10 +6,10 @@
 
 namespace rz::members::accounts {
 
-class PainelIdades : public rz::accounts::PainelIdades {
+class MemberAgeingPanel : public rz::accounts::PainelIdades {
     Q_OBJECT
 public:
-    explicit PainelIdades(QWidget *parent = nullptr) : rz::accounts::PainelIdades(parent) {}
+    explicit MemberAgeingPanel(QWidget *parent = nullptr) : rz::accounts::PainelIdades(parent) {}
     // A payment entered and not yet written: its amount and the stored days of its document.
     struct Paid {
         double storedDays = 0;

@@ -73,7 +73,7 @@ AccountMaintenanceScreen::AccountMaintenanceScreen(QWidget *parent) : ui::Screen
     ui::fitColumns(list_, {.stretchColumn = 0});
     list_->installEventFilter(this);
     middle->addWidget(list_, 3);
-    panel_ = new PainelIdades(this);
+    panel_ = new MemberAgeingPanel(this);
     middle->addWidget(panel_, 2);
     v->addLayout(middle, 1);
 
@@ -156,6 +156,7 @@ AccountMaintenanceScreen::AccountMaintenanceScreen(QWidget *parent) : ui::Screen
         const Row *r = current();
         docNro_->setText(r ? QString::number(r->key.docnro) : QString());
         docObs_->setText(r ? r->observ : QString());
+        offerAlteration();
     });
 
     setTabOrder(tipDoc_, datEmi_);
@@ -248,6 +249,7 @@ void AccountMaintenanceScreen::loadList()
         r.prest1 = d.prest1;
         r.prest2 = d.prest2;
         r.observ = d.observ;
+        r.settlesDocuments = d.settlesDocuments;
         rows_.push_back(r);
     }
     list_->setRowCount(int(rows_.size()));
@@ -263,6 +265,7 @@ void AccountMaintenanceScreen::loadList()
     }
     if (!rows_.isEmpty())
         list_->setCurrentCell(0, 0);
+    offerAlteration();   // the first row may be the one that was current before
     panel_->showMember(member_);
     showMemberPhoto(photo_, member_);
 }
@@ -279,6 +282,17 @@ void AccountMaintenanceScreen::enterList()
     for (QPushButton *x : {eliminar_, alterar_, inserir_, terminar_, novo_})
         x->setEnabled(true);
     cancelar_->setEnabled(false);
+    offerAlteration();
+}
+
+// While browsing, "Alterar" is offered on every document but a credit note that settled
+// documents (it may only be deleted).
+void AccountMaintenanceScreen::offerAlteration()
+{
+    if (mode_ != Mode::None || socio_->isEnabled())
+        return;
+    const Row *r = current();
+    alterar_->setEnabled(!r || !r->settlesDocuments);
 }
 
 QString AccountMaintenanceScreen::leaveMember()
@@ -360,7 +374,7 @@ void AccountMaintenanceScreen::insertDocument()
 void AccountMaintenanceScreen::alterDocument()
 {
     const Row *r = current();
-    if (!r || !mayAlterRows_) {
+    if (!r || r->settlesDocuments || !mayAlterRows_) {
         Messages::beep();
         return;
     }

@@ -14,7 +14,7 @@ class QComboBox;
 
 namespace rz::members::accounts {
 
-class PainelIdades;
+class MemberAgeingPanel;
 
 class AccountMaintenanceScreen : public rz::ui::Screen {
     Q_OBJECT
@@ -43,6 +43,7 @@ private:
         QDate datemi, datvenc;
         Money4 valdoc;
         QString prest1, prest2, observ;
+        bool settlesDocuments = false;   // a credit note that settled documents: deleted, never altered
     };
     QString leaveMember();
     QString leaveKind();
@@ -54,6 +55,7 @@ private:
     void save();
     void loadList();
     void enterList();
+    void offerAlteration();
     void setEntryEnabled(bool on);
     void stay(QWidget *field);
     bool checking() const;
@@ -62,7 +64,7 @@ private:
     QLineEdit *socio_ = nullptr;
     QLabel *nome_ = nullptr;
     QLabel *photo_ = nullptr;
-    PainelIdades *panel_ = nullptr;
+    MemberAgeingPanel *panel_ = nullptr;
     QTableWidget *list_ = nullptr;
     QLabel *docNro_ = nullptr;
     QLabel *docObs_ = nullptr;

@@ -31,7 +31,7 @@ void paintYellowOnFocus(QLineEdit *e)
 } // namespace
 
 LetterScreen::LetterScreen(Kind kind, const char *form, QWidget *parent)
-    : MemberRangeScreen(QString::fromLatin1(form), 999999, parent), kind_(kind)
+    : AgeingMemberRangeScreen(QString::fromLatin1(form), 999999, parent), kind_(kind)
 {
     setWindowTitle(kind == Dues ? tr("Notificação do Lançamento de Quotas") : tr("Emissão de Cartas de Cobrança"));
 

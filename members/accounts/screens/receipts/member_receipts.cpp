@@ -36,9 +36,9 @@ using ui::Messages;
 namespace {
 
 // The ageing panel as the member's account will stand once the payments entered are written.
-void showAccountAfter(PainelIdades *panel, const Receipt &receipt, const QList<OpenDocument> &docs)
+void showAccountAfter(MemberAgeingPanel *panel, const Receipt &receipt, const QList<OpenDocument> &docs)
 {
-    QList<PainelIdades::Paid> paid;
+    QList<MemberAgeingPanel::Paid> paid;
     for (const ReceiptPayment &p : receipt.payments)
         for (const OpenDocument &d : docs)
             if (d.key.tipdoc == p.doc.tipdoc && d.key.docnro == p.doc.docnro) {
@@ -98,7 +98,7 @@ void MemberReceiptsScreen::build()
     top->addWidget(makeGrid("Grid_Documentos", {tr("Documento"), tr("Dat.Emi."), tr("Dat.Venc."), tr("Valor"), tr("Saldo"), tr("Nr.Dias"), tr("A Pagar")}),
                    1);
 
-    panel_ = new PainelIdades(this);
+    panel_ = new MemberAgeingPanel(this);
     top->addWidget(panel_);
 
     maisInfo_ = new QPushButton(tr("Mais informações do Sócio"), this);

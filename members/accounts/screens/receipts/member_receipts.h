@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace rz::members::accounts {
 
-class PainelIdades;
+class MemberAgeingPanel;
 
 class MemberReceiptsScreen : public rz::accounts::ReceiptScreen {
     Q_OBJECT
@@ -29,7 +29,7 @@ public:
     Mode mode() const { return Mode(int(stage_)); }
     const Receipt &receipt() const { return receipt_; }
     Money4 remainder() const { return receipt_.remainder(); }
-    PainelIdades *panel() const { return panel_; }
+    MemberAgeingPanel *panel() const { return panel_; }
 
     // The grid's document at `row` takes a payment (Insert on the grid, "Efectuar Pagamento").
     void payCurrent() override;
@@ -81,7 +81,7 @@ private:
 
     QLineEdit *socio_;
     QLabel *nomeSocio_;
-    PainelIdades *panel_;
+    MemberAgeingPanel *panel_;
     QPushButton *maisInfo_;
 };
 

@@ -74,7 +74,7 @@ AccountView::AccountView(QWidget *parent) : QWidget(parent)
     top->addWidget(photo_);
 
     // The member's ageing balances.
-    panel_ = new PainelIdades(this);
+    panel_ = new MemberAgeingPanel(this);
     panel_->placeChartBelow();   // the member lists beside the view keep their amounts in sight
     top->addWidget(panel_);
 

@@ -16,7 +16,7 @@ class Dataset;
 
 namespace rz::members::accounts {
 
-class PainelIdades;
+class MemberAgeingPanel;
 
 class AccountView : public QWidget {
     Q_OBJECT
@@ -32,7 +32,7 @@ public:
     Dataset *documents() const { return docs_; }
     Dataset *payments() const { return lines_; }
     QTableView *documentsGrid() const { return docsGrid_; }
-    PainelIdades *ageingPanel() const { return panel_; }
+    MemberAgeingPanel *ageingPanel() const { return panel_; }
 
 private:
     void showContacts();
@@ -43,7 +43,7 @@ private:
     QTableView *docsGrid_ = nullptr, *linesGrid_ = nullptr;
     QLineEdit *nome_ = nullptr, *telefone_ = nullptr, *telemovel_ = nullptr, *fax_ = nullptr, *email_ = nullptr;
     QLabel *photo_ = nullptr;
-    PainelIdades *panel_ = nullptr;
+    MemberAgeingPanel *panel_ = nullptr;
 };
 
 } // namespace rz::members::accounts

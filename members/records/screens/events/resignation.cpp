@@ -55,7 +55,7 @@ ResignationScreen::ResignationScreen(QWidget *parent, int socio) : ui::Screen(pa
     v->addLayout(top);
 
     // The member's account by age.
-    panel_ = new accounts::PainelIdades(this);
+    panel_ = new accounts::MemberAgeingPanel(this);
     panel_->setTitle(tr("Conta Corrente"));
     v->addWidget(panel_);
 

@@ -11,7 +11,7 @@
 #include "shell/rules/form_codes.h"
 
 namespace rz::members::accounts {
-class PainelIdades;
+class MemberAgeingPanel;
 }
 
 namespace rz::members {
@@ -42,7 +42,7 @@ private:
     QDate date_;
     QLabel *codigo_ = nullptr, *nome_ = nullptr, *codPostal_ = nullptr, *telefone_ = nullptr, *telemovel_ = nullptr,
            *email_ = nullptr, *photo_ = nullptr;
-    accounts::PainelIdades *panel_ = nullptr;
+    accounts::MemberAgeingPanel *panel_ = nullptr;
     QLineEdit *dataPedido_ = nullptr, *forma_ = nullptr;
     QList<QLineEdit *> justif_;
     QPushButton *gravar_ = nullptr;

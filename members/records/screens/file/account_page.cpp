@@ -109,7 +109,7 @@ MemberAccountPage::MemberAccountPage(QWidget *parent) : QWidget(parent)
     body->addLayout(left, 1);
 
     auto *right = new QVBoxLayout;
-    ageing_ = new accounts::PainelIdades(this);
+    ageing_ = new accounts::MemberAgeingPanel(this);
     ageing_->setMaximumWidth(460);
     right->addWidget(ageing_);
     right->addStretch();

@@ -13,7 +13,7 @@ class QLineEdit;
 class QTableWidget;
 
 namespace rz::members::accounts {
-class PainelIdades;
+class MemberAgeingPanel;
 }
 
 namespace rz::members {
@@ -46,7 +46,7 @@ private:
     QCheckBox *hist_ = nullptr;
     QLineEdit *nome_ = nullptr, *telefone_ = nullptr, *telemovel_ = nullptr, *fax_ = nullptr, *email_ = nullptr;
     QTableWidget *docs_ = nullptr, *pays_ = nullptr;
-    accounts::PainelIdades *ageing_ = nullptr;
+    accounts::MemberAgeingPanel *ageing_ = nullptr;
 };
 
 } // namespace rz::members

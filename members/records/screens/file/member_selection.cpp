@@ -50,7 +50,7 @@ void selection::reopen(QWidget *screen, Dataset &list, const QString &sql, const
     }
 }
 
-MemberRangeScreen::MemberRangeScreen(QWidget *parent, const QString &formName, const QStringList &rowKey) : ui::Screen(parent)
+MemberSelectionScreen::MemberSelectionScreen(QWidget *parent, const QString &formName, const QStringList &rowKey) : ui::Screen(parent)
 {
     setObjectName(formName);
     list_ = new Dataset(db::Club, this);
@@ -63,27 +63,27 @@ MemberRangeScreen::MemberRangeScreen(QWidget *parent, const QString &formName, c
     to_->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-QLineEdit *MemberRangeScreen::field(const QString &name) const
+QLineEdit *MemberSelectionScreen::field(const QString &name) const
 {
     return findChild<QLineEdit *>(name);
 }
 
-QRadioButton *MemberRangeScreen::radio(const QString &name) const
+QRadioButton *MemberSelectionScreen::radio(const QString &name) const
 {
     return findChild<QRadioButton *>(name);
 }
 
-QPushButton *MemberRangeScreen::button(const QString &name) const
+QPushButton *MemberSelectionScreen::button(const QString &name) const
 {
     return findChild<QPushButton *>(name);
 }
 
-void MemberRangeScreen::closeDatasets()
+void MemberSelectionScreen::closeDatasets()
 {
     list_->close();
 }
 
-QGridLayout *MemberRangeScreen::rangeFields(bool boundsOnOneLine)
+QGridLayout *MemberSelectionScreen::rangeFields(bool boundsOnOneLine)
 {
     auto *g = new QGridLayout;
     g->addWidget(new QLabel(tr("Do Sócio Nº : "), this), 0, 0);
@@ -96,7 +96,7 @@ QGridLayout *MemberRangeScreen::rangeFields(bool boundsOnOneLine)
     return g;
 }
 
-void MemberRangeScreen::addPrintButtons(QBoxLayout *row)
+void MemberSelectionScreen::addPrintButtons(QBoxLayout *row)
 {
     botPreview_ = selection::rowButton(this, row, QStringLiteral("BitPreview"), tr("Imprimir"), tr("Imprimir"));
     botExcel_ = selection::rowButton(this, row, QStringLiteral("BotExcel"), tr("Exportar"), tr("Exportar para Excel"));
@@ -104,7 +104,7 @@ void MemberRangeScreen::addPrintButtons(QBoxLayout *row)
     connect(botExcel_, &QPushButton::clicked, this, [this] { exportList(); });
 }
 
-void MemberRangeScreen::readPrintGrant(const QString &chapter, const QString &program)
+void MemberSelectionScreen::readPrintGrant(const QString &chapter, const QString &program)
 {
     grant_ = rights::ReadAcessosUtil(chapter, program);
     // Printing and the spreadsheet both take the members' data out of the program.
@@ -112,7 +112,7 @@ void MemberRangeScreen::readPrintGrant(const QString &chapter, const QString &pr
     botExcel_->setVisible(grant_.imprimir);
 }
 
-QString MemberRangeScreen::exportList()
+QString MemberSelectionScreen::exportList()
 {
     if (!grant_.imprimir)
         return {};
@@ -120,19 +120,19 @@ QString MemberRangeScreen::exportList()
     return shell::ExportGridToSpreadsheet(grid_, session::NomeEmpresa, QString(), tr("Tabela: ") + QStringLiteral("CLB_SOCIOS"));
 }
 
-void MemberRangeScreen::setBoundFromLookup(bool upper, int codigo)
+void MemberSelectionScreen::setBoundFromLookup(bool upper, int codigo)
 {
     (upper ? to_ : from_)->setText(QString::number(codigo));
     bound(upper) = codigo;
 }
 
-void MemberRangeScreen::lookup(bool upper, bool byName)
+void MemberSelectionScreen::lookup(bool upper, bool byName)
 {
     if (const std::optional<int> c = MemberLookup::pick(this, byName))
         setBoundFromLookup(upper, *c);
 }
 
-void MemberRangeScreen::refuse(QLineEdit *f, const QString &msg)
+void MemberSelectionScreen::refuse(QLineEdit *f, const QString &msg)
 {
     busy_ = true;
     ui::Messages::fieldError(this, msg);
@@ -140,7 +140,7 @@ void MemberRangeScreen::refuse(QLineEdit *f, const QString &msg)
     busy_ = false;
 }
 
-void MemberRangeScreen::fieldLeft(QLineEdit *e)
+void MemberSelectionScreen::fieldLeft(QLineEdit *e)
 {
     if (busy_)
         return;
@@ -163,7 +163,7 @@ void MemberRangeScreen::fieldLeft(QLineEdit *e)
     }
 }
 
-bool MemberRangeScreen::eventFilter(QObject *o, QEvent *e)
+bool MemberSelectionScreen::eventFilter(QObject *o, QEvent *e)
 {
     auto *edit = qobject_cast<QLineEdit *>(o);
     if (edit && e->type() == QEvent::FocusOut) {

@@ -2,7 +2,7 @@
 // What the screens that list a selection of members share: their filtered line edits, the
 // buttons of their button rows, reading their list again, and for the member listing
 // (MemberListingScreen, AccessCodesScreen) and the suspended members report (SuspendedReportScreen) the base
-// `MemberRangeScreen`: the bounds "Do Sócio Nº" / "Ao Sócio Nº" with the numeric and
+// `MemberSelectionScreen`: the bounds "Do Sócio Nº" / "Ao Sócio Nº" with the numeric and
 // alphabetical member lookups, the name pattern, the list with its grid and the print right
 // that printing and the spreadsheet export both need.
 #include "platform/core/db.h"
@@ -23,7 +23,7 @@ QPushButton *rowButton(QWidget *screen, QBoxLayout *row, const QString &name, co
 void reopen(QWidget *screen, Dataset &list, const QString &sql, const db::Params &params);
 } // namespace selection
 
-class MemberRangeScreen : public rz::ui::Screen {
+class MemberSelectionScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
     Dataset *list() const { return list_; }
@@ -40,7 +40,7 @@ public:
 
 protected:
     // `rowKey`: the columns that tell the list's rows apart.
-    MemberRangeScreen(QWidget *parent, const QString &formName, const QStringList &rowKey);
+    MemberSelectionScreen(QWidget *parent, const QString &formName, const QStringList &rowKey);
 
     void closeDatasets() override;
     // The selection's bound that the lower or upper number field sets.

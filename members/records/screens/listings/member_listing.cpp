@@ -26,7 +26,7 @@
 namespace rz::members {
 
 MemberListingScreen::MemberListingScreen(QWidget *parent, bool accessCodes)
-    : MemberRangeScreen(parent, accessCodes ? QString::fromLatin1(AccessCodesScreen::formCode) : QString::fromLatin1(formCode),
+    : MemberSelectionScreen(parent, accessCodes ? QString::fromLatin1(AccessCodesScreen::formCode) : QString::fromLatin1(formCode),
                         {QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")}),
       accessCodes_(accessCodes)
 {

@@ -25,7 +25,7 @@ namespace rz::members {
 // instead of the modal preview.
 inline std::function<void(report::Report &)> listingPreview;
 
-class MemberListingScreen : public MemberRangeScreen {
+class MemberListingScreen : public MemberSelectionScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.

@@ -19,7 +19,7 @@
 
 namespace rz::members {
 
-SuspendedReportScreen::SuspendedReportScreen(QWidget *parent) : MemberRangeScreen(parent, QString::fromLatin1(formCode), {QStringLiteral("CODIGO")})
+SuspendedReportScreen::SuspendedReportScreen(QWidget *parent) : MemberSelectionScreen(parent, QString::fromLatin1(formCode), {QStringLiteral("CODIGO")})
 {
     resize(1150, 700);
 

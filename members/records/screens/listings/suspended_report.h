@@ -15,7 +15,7 @@ class QRadioButton;
 
 namespace rz::members {
 
-class SuspendedReportScreen : public MemberRangeScreen {
+class SuspendedReportScreen : public MemberSelectionScreen {
     Q_OBJECT
 public:
     // Its key in the menu and the rights.

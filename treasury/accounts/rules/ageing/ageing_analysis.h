@@ -87,7 +87,7 @@ public:
 // off and throws Stopped.
 struct PartyAccount {
     AccountView view;
-    AgeingRow ageing;
+    PartyAgeingRow ageing;
 };
 PartyAccount readPartyAccount(const QSqlDatabase &db, Side side, int entity, bool history, const QDate &workingDate, const QDate &firstDue,
                               const QDate &lastDue, const StopAsked &stop);

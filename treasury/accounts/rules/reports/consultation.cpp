@@ -176,7 +176,7 @@ Statement articleLinesStatement(const DocumentKey &doc, const QString &salesType
     return s;
 }
 
-Money4 AgeingRow::total() const
+Money4 PartyAgeingRow::total() const
 {
     Money4 t;
     for (const Money4 &b : buckets)
@@ -184,7 +184,7 @@ Money4 AgeingRow::total() const
     return t;
 }
 
-bool AgeingRow::overdue() const
+bool PartyAgeingRow::overdue() const
 {
     for (int i = 1; i < int(buckets.size()); ++i)
         if (buckets[i] > Money4())
@@ -192,9 +192,9 @@ bool AgeingRow::overdue() const
     return false;
 }
 
-AgeingRow ageingRow(const QSqlDatabase &db, Side side, int entity)
+PartyAgeingRow ageingRow(const QSqlDatabase &db, Side side, int entity)
 {
-    AgeingRow r;
+    PartyAgeingRow r;
     QStringList cols;
     for (int i = 0; i < rz::accounts::kBucketCount; ++i)
         cols << rz::accounts::bucketColumn(rz::accounts::bucketAt(i));

@@ -82,14 +82,14 @@ QString salesTypeOf(int tipdoc, const CustomerParameters &p);
 Statement articleLinesStatement(const DocumentKey &doc, const QString &salesType);
 
 // The party's ageing row.
-struct AgeingRow {
+struct PartyAgeingRow {
     bool found = false;
     std::array<Money4, 7> buckets{};
     Money4 predat;
     Money4 total() const;     // the seven buckets; post-dated cheques are not in it
     bool overdue() const;     // any bucket past due (1 to over 180 days) above zero
 };
-AgeingRow ageingRow(const QSqlDatabase &db, Side side, int entity);
+PartyAgeingRow ageingRow(const QSqlDatabase &db, Side side, int entity);
 
 // The party's name; nothing when the number is not on file.
 std::optional<QString> partyName(const QSqlDatabase &db, Side side, int entity);

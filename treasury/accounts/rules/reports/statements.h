@@ -55,7 +55,7 @@ struct StatementParty {
     int codigo = 0;
     QString nome, morada1, morada2, codpostal, localidade, contacto, telemovel, email;
     QString condicao;   // NRDIAS TIPDOC VENCDOC DESCRI PRCDESC% of the payment condition, blank when none
-    AgeingRow ageing;
+    PartyAgeingRow ageing;
     bool overdue() const { return ageing.found && ageing.overdue(); }
 };
 

@@ -263,7 +263,7 @@ QString AccountConsultation::checkParty()
 
 void AccountConsultation::showPanel()
 {
-    const AgeingRow row = ageingRow(db::club(), side_, party_);
+    const PartyAgeingRow row = ageingRow(db::club(), side_, party_);
     mark_->clear();
     if (!row.found) {
         panel_->clear();

@@ -61,7 +61,7 @@ std::unique_ptr<Report> documentStatementReport(const StatementSelection &s, con
             m[QStringLiteral("VALAPAGAR_N")] = l.open.toDouble();
             m[QStringLiteral("SALDO")] = l.saldo.toDouble();
             m[QStringLiteral("ROW")] = int(rows.size());
-            const AgeingRow &a = p.ageing;
+            const PartyAgeingRow &a = p.ageing;
             if (a.found) {
                 for (int i = 0; i < 7; ++i)
                     m[QStringLiteral("B%1").arg(i)] = a.buckets[i].toDouble();
