@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QEvent>
+#include <QHash>
+#include <QList>
 #include <QLineEdit>
 #include <QTest>
 
@@ -38,20 +40,85 @@ template <typename T> T *child(QWidget *w, const char *name)
 
 inline QWidget *focused() { return QApplication::focusWidget(); }
 
-// Types `keys` as a fast clerk does: each key goes to whatever has the focus when it arrives, with
-// no pause and nothing else handled between two keys ("\r" is Enter), as keys typed ahead of a
-// check or a look-up wait in the window system's queue. What the screen left for later (a focus
-// moved by a queued call or a timer) runs only after the last key, in settle().
+// One key as typed: a character, or a key with its modifiers (Alt+B, Insert, Escape, F2).
+struct Stroke {
+    QChar ch;                                  // a character typed ("\r" Enter, "\t" Tab), else null
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+};
+
+// The keys of `keys`: each character is typed as it is ("\r" is Enter, "\t" Tab), and a name in
+// braces is a key: {Ins}, {Esc}, {Del}, {Tab}, {BackTab}, {Up}, {Down}, {Home}, {End}, {PgUp}, {PgDn},
+// {Space}, {F1}..{F12}, a letter or digit with its modifiers ({Alt+B}, {Ctrl+PgDn}, {Shift+Tab}).
+// "{{" is a brace. {Wait} is no key: the keys after it wait for a window the program opens by
+// itself (key_burst.h).
+inline QList<Stroke> strokes(const QString &keys)
+{
+    static const QHash<QString, Qt::Key> named = {
+        {QStringLiteral("Ins"), Qt::Key_Insert},   {QStringLiteral("Esc"), Qt::Key_Escape},  {QStringLiteral("Del"), Qt::Key_Delete},
+        {QStringLiteral("Tab"), Qt::Key_Tab},      {QStringLiteral("BackTab"), Qt::Key_Backtab}, {QStringLiteral("Up"), Qt::Key_Up},
+        {QStringLiteral("Down"), Qt::Key_Down},    {QStringLiteral("Left"), Qt::Key_Left},   {QStringLiteral("Right"), Qt::Key_Right},
+        {QStringLiteral("Home"), Qt::Key_Home},    {QStringLiteral("End"), Qt::Key_End},     {QStringLiteral("PgUp"), Qt::Key_PageUp},
+        {QStringLiteral("PgDn"), Qt::Key_PageDown}, {QStringLiteral("Space"), Qt::Key_Space}, {QStringLiteral("Enter"), Qt::Key_Return},
+    };
+    QList<Stroke> out;
+    for (int i = 0; i < keys.size(); ++i) {
+        const QChar c = keys.at(i);
+        if (c != QLatin1Char('{') || (i + 1 < keys.size() && keys.at(i + 1) == QLatin1Char('{'))) {
+            out.append({c});
+            i += c == QLatin1Char('{') ? 1 : 0;
+            continue;
+        }
+        const int end = keys.indexOf(QLatin1Char('}'), i);
+        if (end < 0)
+            qFatal("unclosed key name in %s", qPrintable(keys));
+        QStringList parts = keys.mid(i + 1, end - i - 1).split(QLatin1Char('+'));
+        i = end;
+        Stroke s;
+        const QString name = parts.takeLast();
+        for (const QString &m : std::as_const(parts))
+            s.mods |= m == QLatin1String("Alt") ? Qt::AltModifier : m == QLatin1String("Ctrl") ? Qt::ControlModifier : Qt::ShiftModifier;
+        if (name == QLatin1String("Wait"))
+            s.key = Qt::Key_unknown;
+        else if (named.contains(name))
+            s.key = named.value(name);
+        else if (name.size() > 1 && name.at(0) == QLatin1Char('F'))
+            s.key = Qt::Key(Qt::Key_F1 + name.mid(1).toInt() - 1);
+        else if (name.size() == 1 && name.at(0).isLetterOrNumber())
+            s.key = Qt::Key(name.at(0).toUpper().unicode());
+        else
+            qFatal("unknown key name %s", qPrintable(name));
+        out.append(s);
+    }
+    return out;
+}
+
+// Presses `s` on `to`: a character with the key it is typed with, else the key and its modifiers.
+inline void press(QWidget *to, const Stroke &s)
+{
+    if (s.ch.isNull() && s.key == Qt::Key_unknown)
+        return;
+    if (s.ch == QLatin1Char('\r'))
+        QTest::keyClick(to, Qt::Key_Return);
+    else if (!s.ch.isNull())
+        QTest::keyClick(to, s.ch.toLatin1());
+    else
+        QTest::keyClick(to, s.key, s.mods);
+}
+
+// Types `keys` (as strokes() reads them) as a fast clerk does: each key goes to whatever has the
+// focus when it arrives, with no pause and nothing else handled between two keys, as keys typed
+// ahead of a check or a look-up wait in the window system's queue. What the screen left for later
+// (a focus moved by a queued call or a timer) runs only after the last key, in settle().
 inline void typeAhead(const QString &keys)
 {
-    for (const QChar c : keys) {
-        QWidget *to = QApplication::focusWidget();
+    for (const Stroke &s : strokes(keys)) {
+        QWidget *to = QApplication::activePopupWidget();
+        if (!to)
+            to = QApplication::focusWidget();
         if (!to)
             to = QApplication::activeWindow();
-        if (c == QLatin1Char('\r'))
-            QTest::keyClick(to, Qt::Key_Return);
-        else
-            QTest::keyClick(to, c.toLatin1());
+        press(to, s);
     }
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+// The road of README.md's "Setting up a new club" walked by keys alone on an empty installation:
+// what the steps of the road share. Each screen is opened from the main menu by its keys (Alt and
+// the menu bar's letter, then the entry's letter), its values typed as one burst with the keys of
+// its buttons and the answers of its questions, and closed by its keys; then its stored rows are
+// compared with what was typed.
+#include <QDate>
+#include <QString>
+#include <QTest>
+#include <memory>
+
+#include "platform/core/db.h"
+#include "shell/screens/main_menu.h"
+#include "tests/support/club_sql.h"
+#include "tests/support/key_burst.h"
+
+namespace rz::test::road {
+
+// The day the road is walked: February, the first instalment of the dues already issued.
+inline const QDate kRoadDay(2026, 2, 10);
+inline const QString kRoadYear = QStringLiteral("2026");
+
+// The main menu the supervisor signed in to; made by the first step that needs it, and put away.
+inline std::unique_ptr<shell::MainMenuScreen> &theMainMenu()
+{
+    static std::unique_ptr<shell::MainMenuScreen> menu;
+    return menu;
+}
+inline shell::MainMenuScreen *mainMenu()
+{
+    if (!theMainMenu()) {
+        theMainMenu() = std::make_unique<shell::MainMenuScreen>();
+        theMainMenu()->show();
+        if (!QTest::qWaitForWindowActive(theMainMenu().get()))
+            qWarning("the main menu never became the active window");
+        settle();
+    }
+    return theMainMenu().get();
+}
+inline void closeMainMenu() { theMainMenu().reset(); }
+
+// What the keys of the last walk met, the last of them (a check that fails after it shows it).
+inline QString &lastTrail()
+{
+    static QString trail;
+    return trail;
+}
+
+// Types `keys` (tests/support/keys.h: strokes) from the window in front, through the windows they
+// open, and lets what they left for later run. Empty when every key was typed and no window was
+// left open for want of keys; else what each key met.
+inline QString walk(const QString &keys)
+{
+    KeyBurst burst;
+    const bool typed = burst.type(keys);
+    settle();
+    lastTrail() = burst.trailText();
+    return typed && burst.stuck == 0 ? QString() : lastTrail();
+}
+
+// A stored row the screen must have written, else the failure with the keys' trail.
+#define RZ_ROAD_STORED(table, where) QVERIFY2(rz::test::road::rows(table, where) == 1, qPrintable(QStringLiteral("no row of %1 where %2\n%3").arg(table, where, rz::test::road::lastTrail())))
+
+// Rows of `table` that meet `where`.
+inline int rows(const QString &table, const QString &where = QStringLiteral("1 = 1"), const db::Params &p = {})
+{
+    return val(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), p).toInt();
+}
+
+// The steps, in the README's order.
+void walkCompanyAndSignIn();
+void walkMemberTables();
+
+} // namespace rz::test::road

@@ -1,0 +1,83 @@
+// README.md's "Setting up a new club" as one road, by keys alone: from an empty installation to
+// the month's backup and restore, each step the screens the README names in its order, each screen
+// opened from the main menu by its keys and its values typed as one burst (readme_road.h). The
+// steps share the databases and run in order; a step that fails leaves the later ones failing too.
+#include <QApplication>
+#include <QTest>
+
+#include "readme_road.h"
+#include "shell/screens/main_menu.h"
+#include "tests/support/real_boxes.h"
+#include "tests/support/test_classes.h"
+#include "tests/support/test_db.h"
+
+#include "commercial/sales/screens/documents/sales_commands.h"
+#include "commercial/sales/screens/notes/note_commands.h"
+#include "commercial/sales/screens/notices/notice_commands.h"
+#include "commercial/sales/screens/saft/saft_commands.h"
+#include "commercial/tables/screens/commands.h"
+#include "members/accounts/screens/commands.h"
+#include "members/records/screens/commands.h"
+#include "members/tables/screens/commands.h"
+#include "treasury/accounts/screens/advices/advice_commands.h"
+#include "treasury/accounts/screens/cheques_letters/cheque_letter_commands.h"
+#include "treasury/accounts/screens/commands.h"
+#include "treasury/accounts/screens/parameters/parameter_commands.h"
+#include "treasury/accounts/screens/print_commands.h"
+#include "treasury/accounts/screens/receipts/receipt_commands.h"
+#include "treasury/accounts/screens/registers/register_commands.h"
+#include "treasury/accounts/screens/reports/consultation_commands.h"
+#include "treasury/accounts/screens/reports/report_commands.h"
+#include "treasury/advances/screens/advance_commands.h"
+#include "treasury/advances/screens/advance_print_commands.h"
+#include "treasury/advances/screens/conciliation_commands.h"
+#include "treasury/banks/screens/screens.h"
+
+using namespace rz;
+
+class TstReadmeRoad : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::UnscriptedMessages> boxes;
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, test::road::kRoadDay);
+        boxes = std::make_unique<test::UnscriptedMessages>();
+        // Every screen of the program, as rudezo registers them.
+        rz::members::registerMembersTablesCommands();
+        rz::members::registerMemberRecordsCommands();
+        rz::members::accounts::registerMemberAccountsCommands();
+        rz::treasury::registerTreasuryBanksCommands();
+        rz::commercial::registerCommercialTablesCommands();
+        rz::treasury::accounts::registerTreasuryAccountsCommands();
+        rz::treasury::accounts::registerCurrentAccountParameterCommands();
+        rz::treasury::accounts::registerCurrentAccountRegisterCommands();
+        rz::treasury::accounts::registerCurrentAccountConsultationCommands();
+        rz::treasury::accounts::registerChequeAndLetterCommands();
+        rz::treasury::accounts::registerReceiptPrintCommands();
+        rz::commercial::registerSaftCommands();
+        rz::treasury::accounts::registerReceiptCommands();
+        rz::treasury::accounts::registerCurrentAccountReportCommands();
+        rz::commercial::sales::registerSalesDocumentCommands();
+        rz::treasury::accounts::registerAdviceCommands();
+        rz::treasury::advances::registerAdvanceCommands();
+        rz::treasury::advances::registerAdvancePrintCommands();
+        rz::treasury::advances::registerConciliationCommands();
+        rz::commercial::sales::registerSalesNoticeCommands();
+        rz::commercial::sales::registerDeliveryNoteCommands();
+    }
+    void cleanupTestCase()
+    {
+        test::road::closeMainMenu();
+        boxes.reset();
+        dbs.reset();
+    }
+
+    void companyAndSignIn() { test::road::walkCompanyAndSignIn(); }
+    void memberTables() { test::road::walkMemberTables(); }
+};
+
+RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
+#include "tst_readme_road.moc"
