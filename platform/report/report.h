@@ -136,7 +136,6 @@ struct Element {
     Element &blankZero(bool on = true) { blankWhenZero = on; return *this; }
     Element &fromMaster(int levels = 1) { masterLevel = levels; return *this; }
     Element &filled(const QColor &c) { fill = c; return *this; }
-    Element &stretched() { keepAspect = false; return *this; }
 };
 
 // A horizontal strip of a page. Heights and positions in millimetres.

@@ -1,9 +1,7 @@
 #include "shell/rules/backup_steps.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QSqlError>
-#include <QTimer>
 #include <QUuid>
 #include <algorithm>
 #include <limits>
@@ -49,13 +47,6 @@ void Steps::final(const QString &label)
     final_ = true;
     if (work_.lastStep)
         work_.lastStep(label);
-}
-
-void Steps::pause(int ms) const
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Steps::runApart(const std::function<void(const std::atomic_bool &stop)> &job, const std::function<bool()> &given) const

@@ -53,8 +53,6 @@ public:
     void throwIfStopped() const;
     // From here on the run is not stopped: the screen is told what it does now.
     void final(const QString &label);
-    // Waits `ms` with the event loop turning (its screen painted, input left for later).
-    void pause(int ms) const;
     // Runs `job` on the run's worker thread while the event loop turns (inline when there is no
     // tick); `stop` turns true when the user asks to stop, and the job then ends early and
     // rz::Stopped is thrown once it has. The job touches no widget and no connection of this

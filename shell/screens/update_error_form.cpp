@@ -276,14 +276,6 @@ bool TUpdateErrorForm::textToValue(const QString &text, const QVariant &like, QV
     return true;
 }
 
-int TUpdateErrorForm::gridRowOf(const QString &field) const
-{
-    for (int i = 0; i < fields_.size(); ++i)
-        if (fields_.at(i).compare(field, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
 QVariant TUpdateErrorForm::typeSample(int field) const
 {
     // The field's type, from the failed row or else from any other row read.

@@ -27,8 +27,6 @@ public:
                                                const db::DbError &error);
 
     // The parts, for tests and callers that drive the dialog.
-    // Table row of a field (the captions "New Value" / "Old Value" are the header), -1 when absent.
-    int gridRowOf(const QString &field) const;
     // "*" for a field whose new value the user has edited, else empty; one entry per field.
     const QStringList &marks() const { return marks_; }
 

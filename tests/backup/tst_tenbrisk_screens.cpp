@@ -410,19 +410,23 @@ private slots:
     {
         BackupMenuScreen m;
         QCOMPARE(m.windowTitle(), QStringLiteral("Backup e Restauro de Bases de Dados de Sócios"));
-        QCOMPARE(m.actionSair()->text(), QStringLiteral("&A - Sair"));
-        QCOMPARE(m.actionBackup()->text(), QStringLiteral("&B - Cópia de Segurança"));
-        QCOMPARE(m.actionRestore()->text(), QStringLiteral("&C - Restauro"));
-        QCOMPARE(m.buttonBackup()->text(), QStringLiteral("Cópia Segurança"));
-        QCOMPARE(m.buttonBackup()->toolTip(), QStringLiteral("Iniciar Cópia de Segurança"));
-        QCOMPARE(m.buttonRestore()->toolTip(), QStringLiteral("Iniciar Restauro"));
-        m.languageBox()->setCurrentIndex(1);
+        auto *sair = m.findChild<QAction *>(QStringLiteral("ActSair"));
+        auto *backupButton = m.findChild<QPushButton *>(QStringLiteral("BotBackup"));
+        auto *languageBox = m.findChild<QComboBox *>(QStringLiteral("ComboLingua"));
+        QVERIFY(sair && backupButton && languageBox);
+        QCOMPARE(sair->text(), QStringLiteral("&A - Sair"));
+        QCOMPARE(m.findChild<QAction *>(QStringLiteral("ActBackup"))->text(), QStringLiteral("&B - Cópia de Segurança"));
+        QCOMPARE(m.findChild<QAction *>(QStringLiteral("ActRestauro"))->text(), QStringLiteral("&C - Restauro"));
+        QCOMPARE(backupButton->text(), QStringLiteral("Cópia Segurança"));
+        QCOMPARE(backupButton->toolTip(), QStringLiteral("Iniciar Cópia de Segurança"));
+        QCOMPARE(m.findChild<QPushButton *>(QStringLiteral("BotRestauro"))->toolTip(), QStringLiteral("Iniciar Restauro"));
+        languageBox->setCurrentIndex(1);
         QCOMPARE(session::LinguaActiva, 1);
-        QCOMPARE(m.actionSair()->text(), QStringLiteral("&A - Finish"));
-        m.languageBox()->setCurrentIndex(2);
-        QCOMPARE(m.actionSair()->text(), QStringLiteral("&A - Salir"));
-        m.languageBox()->setCurrentIndex(0);
-        QCOMPARE(m.actionSair()->text(), QStringLiteral("&A - Sair"));
+        QCOMPARE(sair->text(), QStringLiteral("&A - Finish"));
+        languageBox->setCurrentIndex(2);
+        QCOMPARE(sair->text(), QStringLiteral("&A - Salir"));
+        languageBox->setCurrentIndex(0);
+        QCOMPARE(sair->text(), QStringLiteral("&A - Sair"));
     }
 };
 

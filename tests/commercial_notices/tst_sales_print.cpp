@@ -26,6 +26,9 @@ using test::sales::val;
 
 const SalesDocKey kInvoice{QStringLiteral("1"), 1, 202600001};
 
+// What an invoice's print run asks first.
+const QString kIssueQuestion = QStringLiteral("Emissão do Documento !!! Confirma ?");
+
 } // namespace
 
 class TstSalesPrint : public QObject {
@@ -254,20 +257,20 @@ private slots:
             return false;
         };
         msgs->script.answers = {true};
-        QVERIFY(!printInvoice(nullptr, kInvoice));
+        QVERIFY(!printSalesDocument(nullptr, kInvoice, SalesForm::Invoice, kIssueQuestion));
         QVERIFY(shown);
         QCOMPARE(val("SELECT PRINTE FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 1 AND DOCNRO = 202600001").toString(), QStringLiteral("N"));
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIMPR WHERE UTIL = 'ANA'").toInt(), 0);
 
         salesPreviewAnswer = [](const report::Document &) { return true; };
         msgs->script.answers = {true};
-        QVERIFY(printInvoice(nullptr, kInvoice));
+        QVERIFY(printSalesDocument(nullptr, kInvoice, SalesForm::Invoice, kIssueQuestion));
         QCOMPARE(val("SELECT PRINTE FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 1 AND DOCNRO = 202600001").toString(), QStringLiteral("S"));
 
         // Declined: nothing shown, nothing marked.
         run("UPDATE FACMOVIM SET PRINTE = 'N'");
         msgs->script.answers = {false};
-        QVERIFY(!printInvoice(nullptr, kInvoice));
+        QVERIFY(!printSalesDocument(nullptr, kInvoice, SalesForm::Invoice, kIssueQuestion));
         QCOMPARE(val("SELECT PRINTE FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 1 AND DOCNRO = 202600001").toString(), QStringLiteral("N"));
 
         // No parameters for the year: the message, nothing queued.

@@ -10,7 +10,6 @@
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
-#include "shell/rules/schema/indexes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/club_sql.h"
 
@@ -33,9 +32,7 @@ inline void clear()
 // The rule tests' databases: opened on `today`, with every index the program makes.
 inline std::unique_ptr<rz::test::TestDatabases> reportDatabases(const QDate &today = kToday)
 {
-    auto dbs = std::make_unique<rz::test::TestDatabases>(true, today);
-    rz::schema::ensureIndexes();
-    return dbs;
+    return rz::test::indexedDatabases(today);
 }
 
 // Each case starts from empty tables on the working date.

@@ -8,7 +8,6 @@
 #include "members/accounts/rules/ageing/ageing.h"
 #include "members/accounts/rules/documents/documents.h"
 #include "platform/core/session.h"
-#include "shell/rules/schema/indexes.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/test_db.h"
 
@@ -90,9 +89,7 @@ inline Payment payment(double v, int recibo = 20240001, const QString &tipopag =
 // The databases of an account rules test, at the cases' working date.
 inline std::unique_ptr<test::TestDatabases> accountsDatabases()
 {
-    auto dbs = std::make_unique<test::TestDatabases>(true, kToday);
-    schema::ensureIndexes();
-    return dbs;
+    return test::indexedDatabases(kToday);
 }
 
 // A case starts with no documents, receipts or ageing rows, at the cases' working date.

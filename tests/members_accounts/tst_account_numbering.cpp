@@ -7,6 +7,7 @@
 
 #include "members/accounts/rules/documents/numbering.h"
 #include "platform/core/db.h"
+#include "shell/rules/schema/indexes.h"
 #include "tests/members_accounts/accounts_fixture.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/workstations.h"

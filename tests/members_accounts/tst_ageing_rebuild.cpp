@@ -27,7 +27,6 @@
 #include "platform/core/db.h"
 #include "platform/core/retry.h"
 #include "platform/core/session.h"
-#include "shell/rules/schema/indexes.h"
 #include "tests/members_accounts/accounts_fixture.h"
 #include "tests/members_accounts/ageing_rebuild_fixture.h"
 #include "tests/support/club_sql.h"
@@ -47,8 +46,7 @@ class TstAgeingRebuild : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kRebuildToday);
-        schema::ensureIndexes();
+        dbs = test::indexedDatabases(kRebuildToday);
     }
     void init()
     {

@@ -10,7 +10,6 @@
 #include "members/accounts/rules/dues/penalties.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
-#include "shell/rules/schema/indexes.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -102,8 +101,7 @@ class TstDuesRules : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
-        schema::ensureIndexes();
+        dbs = test::indexedDatabases(kToday);
     }
     void init()
     {

@@ -26,7 +26,6 @@
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
-#include "shell/rules/schema/indexes.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
@@ -63,8 +62,7 @@ class TstDuesScreens : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kScreenToday);
-        schema::ensureIndexes();
+        dbs = test::indexedDatabases(kScreenToday);
     }
     void init()
     {

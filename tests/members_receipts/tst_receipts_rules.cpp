@@ -4,7 +4,6 @@
 // closing receipts at once, and a receipt still being entered that no reader of the receipts sees.
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QSqlError>
 #include <QTest>
 #include <functional>
 #include <limits>
@@ -21,7 +20,6 @@
 #include "members/accounts/rules/reports/consultation.h"
 #include "members/accounts/rules/reports/journals.h"
 #include "members/accounts/rules/reports/statements.h"
-#include "shell/rules/schema/indexes.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
@@ -55,23 +53,6 @@ CloseResult closeNew(Receipt r, bool banks = true)
     Receipts rs(club(), kToday, banks);
     rs.start(r.recibo, r.socio, r.datemi, r.valtot);
     return rs.close(r);
-}
-
-// A trigger that refuses every new treasury movement.
-void injectMovementFailure(bool on)
-{
-    QSqlQuery q(club());
-    const bool pg = test::wantPostgres();
-    const QStringList sql =
-        on ? (pg ? QStringList{QStringLiteral("CREATE FUNCTION rz_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'injected'; END $$ "
-                                              "LANGUAGE plpgsql"),
-                               QStringLiteral("CREATE TRIGGER rz_refuse BEFORE INSERT ON TESMOVIM FOR EACH ROW EXECUTE FUNCTION rz_refuse()")}
-                 : QStringList{QStringLiteral("CREATE TRIGGER rz_refuse BEFORE INSERT ON TESMOVIM BEGIN SELECT RAISE(ABORT, 'injected'); END")})
-           : (pg ? QStringList{QStringLiteral("DROP TRIGGER rz_refuse ON TESMOVIM"), QStringLiteral("DROP FUNCTION rz_refuse()")}
-                 : QStringList{QStringLiteral("DROP TRIGGER rz_refuse")});
-    for (const QString &s : sql)
-        if (!q.exec(s))
-            qFatal("%s", qPrintable(q.lastError().text()));
 }
 
 // Rows as text, each "FIELD=value" in field order, for comparing what a reader shows.
@@ -203,8 +184,7 @@ class TstReceiptsRules : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
-        schema::ensureIndexes();
+        dbs = test::indexedDatabases(kToday);
     }
     void init() { reset(); }
 
@@ -318,9 +298,10 @@ private slots:
         // and the receipt row were written in the transaction.
         run("UPDATE CLB_CLICOBMAS SET TOTPAG = 'N' WHERE SOCIONRO = :S AND DOCNRO = :N", {{":S", 1}, {":N", b.docnro}});
         const QString before2 = snapshot();
-        injectMovementFailure(true);
-        QVERIFY_THROWS_EXCEPTION(db::DbError, rs.close(r));
-        injectMovementFailure(false);
+        {
+            const test::RefusedRows refused(QStringLiteral("TESMOVIM"), test::RefusedRows::Inserts);
+            QVERIFY_THROWS_EXCEPTION(db::DbError, rs.close(r));
+        }
         QCOMPARE(snapshot(), before2);
         QVERIFY(val("SELECT TIPDOCLIQ FROM CLB_CLICOBREC WHERE RECIBO = 20240001").isNull());
     }

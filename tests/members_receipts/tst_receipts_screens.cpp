@@ -30,7 +30,6 @@
 #include "platform/core/money.h"
 #include "platform/report/page_model.h"
 #include "shell/rules/rights.h"
-#include "shell/rules/schema/indexes.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_classes.h"
@@ -82,8 +81,7 @@ class TstReceiptsScreens : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
-        schema::ensureIndexes();
+        dbs = test::indexedDatabases(kToday);
     }
     void init()
     {

@@ -82,9 +82,20 @@ private:
     bool busy = false;   // a step that waits must not be overtaken by the next tick
 };
 
+// The grid's row of a field, as the user finds it: the field's name shows when the mouse rests on
+// the row. -1 when absent.
+int rowOf(TUpdateErrorForm *f, const QString &field)
+{
+    const QTableWidget *g = f->findChild<QTableWidget *>(QStringLiteral("UpdateData"));
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->item(r, 0) && g->item(r, 0)->toolTip().compare(field, Qt::CaseInsensitive) == 0)
+            return r;
+    return -1;
+}
+
 void edit(TUpdateErrorForm *f, const QString &field, const QString &text)
 {
-    const int r = f->gridRowOf(field);
+    const int r = rowOf(f, field);
     QVERIFY(r >= 0);
     f->findChild<QTableWidget *>(QStringLiteral("UpdateData"))->item(r, 0)->setText(text);
 }
@@ -227,7 +238,7 @@ private slots:
                   [](TUpdateErrorForm *f) {
                       // Typed into the cell's editor, which is still open when "&Repetir" is pressed.
                       QTableWidget *g = f->findChild<QTableWidget *>(QStringLiteral("UpdateData"));
-                      g->editItem(g->item(f->gridRowOf(QStringLiteral("CODIGO")), 0));
+                      g->editItem(g->item(rowOf(f, QStringLiteral("CODIGO")), 0));
                       auto *editor = g->viewport()->findChild<QLineEdit *>();
                       QVERIFY(editor);
                       editor->selectAll();

@@ -5,6 +5,7 @@
 #include "platform/core/settings.h"
 #include "platform/report/letterhead.h"
 #include "shell/rules/letterhead_texts.h"
+#include "shell/rules/schema/indexes.h"
 #include "shell/rules/schema/ladder.h"
 
 #include <QCoreApplication>
@@ -270,6 +271,13 @@ QStringList filesOthersMayRead(const QString &path)
         if (QFileInfo(f).permissions() & others)
             out << f;
     return out;
+}
+
+std::unique_ptr<TestDatabases> indexedDatabases(const QDate &workingDate)
+{
+    auto dbs = std::make_unique<TestDatabases>(true, workingDate);
+    schema::ensureIndexes();
+    return dbs;
 }
 
 QString tableSnapshot(const QStringList &tables)

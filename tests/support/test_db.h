@@ -50,6 +50,10 @@ private:
     QDate date_;
 };
 
+// Fresh databases as a started program leaves them: every table, the version and the indexes it
+// makes at start (`schema::ensureIndexes`), on `workingDate`. What a rule test of the accounts opens.
+std::unique_ptr<TestDatabases> indexedDatabases(const QDate &workingDate);
+
 // Every row of the tables in the club database as text, the rows of each table sorted: what an
 // operation wrote, to compare before and after one that must leave nothing behind.
 QString tableSnapshot(const QStringList &tables);

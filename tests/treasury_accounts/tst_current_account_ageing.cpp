@@ -9,7 +9,6 @@
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
-#include "shell/rules/schema/indexes.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -139,8 +138,7 @@ class TstCurrentAccountAgeing : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kAgeingToday);
-        schema::ensureIndexes();
+        dbs = test::indexedDatabases(kAgeingToday);
     }
     void init()
     {

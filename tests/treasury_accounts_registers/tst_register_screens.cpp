@@ -61,6 +61,11 @@ void type(QWidget *screen, QLineEdit *field, const QString &text)
     Q_UNUSED(screen);
 }
 
+// The fields and buttons of a register screen, found by name as the tests see them.
+QLineEdit *typeField(QWidget *s) { return s->findChild<QLineEdit *>(QStringLiteral("EdtTipDoc")); }
+QLineEdit *discountField(QWidget *s) { return s->findChild<QLineEdit *>(QStringLiteral("EdtValDesc")); }
+QPushButton *alterButton(QWidget *s) { return s->findChild<QPushButton *>(QStringLiteral("BitAlterar")); }
+
 template <class S> std::unique_ptr<S> openRefused()
 {
     auto s = std::make_unique<S>();
@@ -94,14 +99,15 @@ private slots:
         test::ScriptedMessages msgs;
         grant("RerAre C/C - Clientes", "S", "S");
         auto s = openRefused<CustomerRegisterScreen>();
-        QVERIFY(s->refusedToOpen());
+        QTRY_VERIFY(!s->isVisible());   // refused: it closed itself
+        QCOMPARE(s->result(), int(QDialog::Rejected));
         QCOMPARE(msgs.script.last(), CurrentAccountParameters::missingMessage());
-        QTRY_VERIFY(!s->isVisible());
         run("INSERT INTO GTSPARGER (ANO) VALUES ('2026')");
         run("INSERT INTO GTSFRNPARGER (ANO) VALUES ('2026')");
         msgs.script.clear();
         auto t = openRefused<CustomerRegisterScreen>();
-        QVERIFY(t->refusedToOpen());
+        QTRY_VERIFY(!t->isVisible());
+        QCOMPARE(t->result(), int(QDialog::Rejected));
         QCOMPARE(msgs.script.last(), CurrentAccountRegister::commercialMissingMessage());
         run("INSERT INTO PARGER (ANO) VALUES ('2026')");
     }
@@ -112,15 +118,15 @@ private slots:
         grant("RerAre C/C - Clientes", "N", "S");
         {
             auto s = open<CustomerRegisterScreen>();
-            QVERIFY(!s->refusedToOpen());
+            QVERIFY(s->isVisible());   // not refused: it stays open
             QVERIFY(!s->insertButton()->isVisibleTo(s.get()));
-            QVERIFY(!s->alterButton()->isVisibleTo(s.get()));
+            QVERIFY(!alterButton(s.get())->isVisibleTo(s.get()));
         }
         grant("RerAre C/C - Clientes", "S", "N");
         {
             auto s = open<CustomerRegisterScreen>();
             QVERIFY(s->insertButton()->isVisibleTo(s.get()));
-            QVERIFY(!s->alterButton()->isVisibleTo(s.get()));
+            QVERIFY(!alterButton(s.get())->isVisibleTo(s.get()));
         }
         grant("RerAre C/C - Clientes", "S", "S");
         auto s = open<CustomerRegisterScreen>();
@@ -142,7 +148,7 @@ private slots:
         QTRY_VERIFY(s->grid()->hasFocus());
         QVERIFY(s->insertButton()->isEnabled());
         s->beginInsert();
-        QVERIFY(s->typeField()->hasFocus());
+        QVERIFY(typeField(s.get())->hasFocus());
         // The caption of the field being entered is lit.
         QLabel *typeCaption = nullptr;
         for (QLabel *l : s->findChildren<QLabel *>())
@@ -151,12 +157,12 @@ private slots:
         QVERIFY(typeCaption);
         QVERIFY(typeCaption->styleSheet().contains(QStringLiteral("255, 255, 128")));
         QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("EdtCndPgt"))->text(), QStringLiteral("1"));
-        type(s.get(), s->typeField(), "1");
-        QVERIFY(!s->typeField()->hasFocus());   // Enter moved on
+        type(s.get(), typeField(s.get()), "1");
+        QVERIFY(!typeField(s.get())->hasFocus());   // Enter moved on
         QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("EdtDatVenc"))->text(), QStringLiteral("13/01/2027"));
         type(s.get(), s->numberField(), "100");
         type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValMer")), "1234,56");
-        QCOMPARE(s->discountField()->text(), QStringLiteral("37,04"));
+        QCOMPARE(discountField(s.get())->text(), QStringLiteral("37,04"));
         type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValDoc")), "1197,52");
         QCOMPARE(msgs.script.shown.size(), 0);
         QCOMPARE(val("SELECT VALDESC FROM CLICOBMAS WHERE DOCNRO = 100").toDouble(), 37.04);
@@ -167,7 +173,7 @@ private slots:
 
         // The same number again is refused at the number.
         s->beginInsert();
-        type(s.get(), s->typeField(), "1");
+        type(s.get(), typeField(s.get()), "1");
         type(s.get(), s->numberField(), "100");
         QCOMPARE(msgs.script.last(), CurrentAccountRegister::duplicateMessage(Side::Customer));
         s->cancelEntry();
@@ -186,17 +192,17 @@ private slots:
         test::ScriptedMessages msgs;
         grant("RerAre C/C - Fornecedores", "S", "S");
         auto s = open<SupplierRegisterScreen>();
-        QVERIFY(!s->refusedToOpen());
+        QVERIFY(s->isVisible());   // not refused: it stays open
         type(s.get(), s->partyField(), "2");
         QCOMPARE(s->partyCode(), 2);
         s->beginInsert();
-        type(s.get(), s->typeField(), "9");
+        type(s.get(), typeField(s.get()), "9");
         QCOMPARE(msgs.script.last(), QStringLiteral("NÃO PODE REGISTAR PREVISÕES DE TESOURARIA ... <ENTER>"));
         msgs.script.clear();
-        type(s.get(), s->typeField(), "1");
+        type(s.get(), typeField(s.get()), "1");
         type(s.get(), s->numberField(), "5");
         type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValMer")), "100");
-        QVERIFY(s->discountField()->text().isEmpty());   // no automatic discount for suppliers
+        QVERIFY(discountField(s.get())->text().isEmpty());   // no automatic discount for suppliers
         type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValDoc")), "100");
         QCOMPARE(msgs.script.shown.size(), 0);
         QCOMPARE(val("SELECT DEB0 FROM FRNVALCOB WHERE CODIGO = 2").toDouble(), 100.0);
@@ -216,8 +222,8 @@ private slots:
         // the entry fields.
         QCoreApplication::processEvents();
         s->beginInsert();
-        QVERIFY(s->typeField()->isEnabled());   // a change before does not leave the key fields locked
-        type(s.get(), s->typeField(), "1");
+        QVERIFY(typeField(s.get())->isEnabled());   // a change before does not leave the key fields locked
+        type(s.get(), typeField(s.get()), "1");
         type(s.get(), s->numberField(), "6");
         type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValMer")), "50");
         // Enter on an empty total keeps the focus there: it never goes on to "Cancelar".
@@ -255,7 +261,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(s.get()));
         type(s.get(), s->partyField(), "2");
         s->beginInsert();
-        type(s.get(), s->typeField(), "1");
+        type(s.get(), typeField(s.get()), "1");
         s->numberField()->setFocus();
         QCoreApplication::processEvents();
         s->numberField()->setText(QStringLiteral("abc"));
@@ -266,7 +272,7 @@ private slots:
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Rudezo"), msgs.script.last(), QMessageBox::Ok, s.get());
         QVERIFY(test::visitWindow(s.get(), &box));
         QCOMPARE(s->mode(), RegisterForm::Mode::Insert);
-        QCOMPARE(s->typeField()->text(), QStringLiteral("1"));
+        QCOMPARE(typeField(s.get())->text(), QStringLiteral("1"));
         QCOMPARE(s->numberField()->text(), QStringLiteral("abc"));
         QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("EdtDatEmi"))->text(), issued);
         QTRY_VERIFY(s->numberField()->hasFocus());

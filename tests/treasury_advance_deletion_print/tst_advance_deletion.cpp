@@ -2,7 +2,6 @@
 // movement with every mirror and the balances after it, and the supplier's ageing row undone at
 // once; conciliated or used advances and ordinary advices refused; a failure part-way leaves
 // everything as it was.
-#include <QSqlError>
 #include <QTest>
 
 #include "tests/support/test_classes.h"
@@ -48,23 +47,6 @@ int saveAdvance(int avisopag, double valor, const QDate &datemi = kToday)
 AdviceListRow picked(int n) { return AdviceDeletion::find(rz::db::club(), n).value_or(AdviceListRow{n}); }
 
 AdviceDeletionResult removeAdvance(int avisopag) { return AdviceDeletion(club(), kToday).remove(picked(avisopag), true); }
-
-// A trigger that refuses every delete from `table`.
-void refuseDeletes(const QString &table, bool on)
-{
-    QSqlQuery q(club());
-    const bool pg = test::wantPostgres();
-    const QStringList sql =
-        on ? (pg ? QStringList{QStringLiteral("CREATE FUNCTION rz_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'injected'; END $$ "
-                                              "LANGUAGE plpgsql"),
-                               QStringLiteral("CREATE TRIGGER rz_refuse BEFORE DELETE ON %1 FOR EACH ROW EXECUTE FUNCTION rz_refuse()").arg(table)}
-                 : QStringList{QStringLiteral("CREATE TRIGGER rz_refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'injected'); END").arg(table)})
-           : (pg ? QStringList{QStringLiteral("DROP TRIGGER rz_refuse ON %1").arg(table), QStringLiteral("DROP FUNCTION rz_refuse()")}
-                 : QStringList{QStringLiteral("DROP TRIGGER rz_refuse")});
-    for (const QString &s : sql)
-        if (!q.exec(s))
-            qFatal("%s", qPrintable(q.lastError().text()));
-}
 
 } // namespace
 
@@ -215,9 +197,10 @@ private slots:
     {
         saveAdvance(20240001, 300);
         const QString before = snapshot();
-        refuseDeletes(QStringLiteral("FRNCOBMAS"), true);
-        QVERIFY_THROWS_EXCEPTION(db::DbError, removeAdvance(20240001));
-        refuseDeletes(QStringLiteral("FRNCOBMAS"), false);
+        {
+            const test::RefusedRows refused(QStringLiteral("FRNCOBMAS"), test::RefusedRows::Deletes);
+            QVERIFY_THROWS_EXCEPTION(db::DbError, removeAdvance(20240001));
+        }
         QCOMPARE(snapshot(), before);
 
         run("UPDATE TESMOVIM SET VALDEB = 11");   // no longer the advice's movement

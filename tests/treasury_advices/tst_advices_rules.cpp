@@ -1,13 +1,11 @@
 // Supplier payment advices on the backend of the run: the IRS question and bounds, the IRS map,
 // closing (lines, documents, ageing, advice row and bank movement in one transaction), refusals
 // and failures that write nothing, deletion undoing everything, two workstations at once.
-#include <QSqlError>
 #include <QTest>
 #include <functional>
 
 #include "fixture.h"
 #include "platform/core/typed_text.h"
-#include "shell/rules/schema/indexes.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
@@ -20,24 +18,6 @@ using namespace rz::treasury::accounts;
 using namespace fx;
 
 namespace {
-
-// A trigger that refuses every new row of `table`.
-void injectFailure(const QString &table, bool on)
-{
-    QSqlQuery q(club());
-    const bool pg = test::wantPostgres();
-    const QStringList sql =
-        on ? (pg ? QStringList{QStringLiteral("CREATE FUNCTION rz_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'injected'; END $$ "
-                                              "LANGUAGE plpgsql"),
-                               QStringLiteral("CREATE TRIGGER rz_refuse BEFORE INSERT OR DELETE ON %1 FOR EACH ROW EXECUTE FUNCTION rz_refuse()").arg(table)}
-                 : QStringList{QStringLiteral("CREATE TRIGGER rz_refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'injected'); END").arg(table),
-                               QStringLiteral("CREATE TRIGGER rz_refuse_del BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'injected'); END").arg(table)})
-           : (pg ? QStringList{QStringLiteral("DROP TRIGGER rz_refuse ON %1").arg(table), QStringLiteral("DROP FUNCTION rz_refuse()")}
-                 : QStringList{QStringLiteral("DROP TRIGGER rz_refuse"), QStringLiteral("DROP TRIGGER rz_refuse_del")});
-    for (const QString &s : sql)
-        if (!q.exec(s))
-            qFatal("%s", qPrintable(q.lastError().text()));
-}
 
 void closedAdvice(int avisopag, int fornecedor, const QDate &datemi, double valtot, double irs)
 {
@@ -94,8 +74,7 @@ class TstAdvicesRules : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
-        schema::ensureIndexes();
+        dbs = test::indexedDatabases(kToday);
     }
     void init() { reset(); }
 
@@ -364,16 +343,17 @@ private slots:
         document(1, 1, 1, 50);
         SettlementNumbering(club(), NumberSeries::Advices).reserve(20240001, kToday, 2024);
         const QString before = snapshot();
-        injectFailure(QStringLiteral("TESMOVIM"), true);
         bool failed = false;
-        try {
-            Advices(club(), kToday).close(header(20240001, 1), payAll(1), true);
-        } catch (const db::DbError &) {
-            failed = true;
-        } catch (const SettlementError &) {
-            failed = true;
+        {
+            const test::RefusedRows refused(QStringLiteral("TESMOVIM"), test::RefusedRows::Inserts | test::RefusedRows::Deletes);
+            try {
+                Advices(club(), kToday).close(header(20240001, 1), payAll(1), true);
+            } catch (const db::DbError &) {
+                failed = true;
+            } catch (const SettlementError &) {
+                failed = true;
+            }
         }
-        injectFailure(QStringLiteral("TESMOVIM"), false);
         QVERIFY(failed);
         QCOMPARE(snapshot(), before);
         QVERIFY(SettlementNumbering(club(), NumberSeries::Advices).reserved(20240001));
@@ -492,9 +472,10 @@ private slots:
         document(1, 1, 1, 80);
         closeNew(header(20240001, 1), payAll(1));
         const QString before = snapshot();
-        injectFailure(QStringLiteral("FRNAVISOPAG"), true);
-        QVERIFY_THROWS_EXCEPTION(db::DbError, AdviceDeletion(club(), kToday).remove(picked(20240001)));
-        injectFailure(QStringLiteral("FRNAVISOPAG"), false);
+        {
+            const test::RefusedRows refused(QStringLiteral("FRNAVISOPAG"), test::RefusedRows::Inserts | test::RefusedRows::Deletes);
+            QVERIFY_THROWS_EXCEPTION(db::DbError, AdviceDeletion(club(), kToday).remove(picked(20240001)));
+        }
         QCOMPARE(snapshot(), before);
     }
 

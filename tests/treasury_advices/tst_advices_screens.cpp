@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlError>
 #include <QTableView>
 #include <QTest>
 
@@ -17,7 +16,6 @@
 #include "fixture.h"
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
-#include "shell/rules/schema/indexes.h"
 #include "tests/support/keys.h"
 #include "tests/support/real_boxes.h"
 #include "tests/support/screens.h"
@@ -84,22 +82,6 @@ void payFirst(SupplierAdvicesScreen &s)
     enter();
 }
 
-void injectMovementFailure(bool on)
-{
-    QSqlQuery q(club());
-    const bool pg = test::wantPostgres();
-    const QStringList sql =
-        on ? (pg ? QStringList{QStringLiteral("CREATE FUNCTION rz_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'injected'; END $$ "
-                                              "LANGUAGE plpgsql"),
-                               QStringLiteral("CREATE TRIGGER rz_refuse BEFORE INSERT ON TESMOVIM FOR EACH ROW EXECUTE FUNCTION rz_refuse()")}
-                 : QStringList{QStringLiteral("CREATE TRIGGER rz_refuse BEFORE INSERT ON TESMOVIM BEGIN SELECT RAISE(ABORT, 'injected'); END")})
-           : (pg ? QStringList{QStringLiteral("DROP TRIGGER rz_refuse ON TESMOVIM"), QStringLiteral("DROP FUNCTION rz_refuse()")}
-                 : QStringList{QStringLiteral("DROP TRIGGER rz_refuse")});
-    for (const QString &s : sql)
-        if (!q.exec(s))
-            qFatal("%s", qPrintable(q.lastError().text()));
-}
-
 } // namespace
 
 class TstAdvicesScreens : public QObject {
@@ -110,8 +92,7 @@ class TstAdvicesScreens : public QObject {
 private slots:
     void initTestCase()
     {
-        dbs = std::make_unique<test::TestDatabases>(true, kToday);
-        schema::ensureIndexes();
+        dbs = test::indexedDatabases(kToday);
     }
     void init()
     {
@@ -253,9 +234,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
         enterUpToTheGrid(s, 3);
-        injectMovementFailure(true);
-        payFirst(s);
-        injectMovementFailure(false);
+        {
+            const test::RefusedRows refused(QStringLiteral("TESMOVIM"), test::RefusedRows::Inserts);
+            payFirst(s);
+        }
         QVERIFY(!shown(QStringLiteral("Liquidação Efectuada !!")));
         QCOMPARE(msgs->script.shown.last().kind, ui::Messages::Kind::Error);
         QCOMPARE(s.mode(), SupplierAdvicesScreen::Mode::Paying);

@@ -74,15 +74,15 @@ private slots:
         auto *users = g.findChild<QTableView *>(QStringLiteral("DBGrid1"));
         auto *chapters = g.findChild<QTableView *>(QStringLiteral("DBGrid4"));
         QCOMPARE(QApplication::focusWidget(), users);
-        QCOMPARE(g.users()->value(0, QStringLiteral("NRO")).toString(), QStringLiteral("ANA"));   // name order
-        QCOMPARE(g.users()->value(2, QStringLiteral("NRO")).toString(), QStringLiteral("AAA"));
+        QCOMPARE(gridRows(g, "DBGrid1")->value(0, QStringLiteral("NRO")).toString(), QStringLiteral("ANA"));   // name order
+        QCOMPARE(gridRows(g, "DBGrid1")->value(2, QStringLiteral("NRO")).toString(), QStringLiteral("AAA"));
         QTest::keyClick(users, Qt::Key_Down);
-        QCOMPARE(g.users()->value(QStringLiteral("NRO")).toString(), QStringLiteral("ZE"));
+        QCOMPARE(gridRows(g, "DBGrid1")->value(QStringLiteral("NRO")).toString(), QStringLiteral("ZE"));
         QTest::keyClick(users, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), chapters);
         QTest::keyClick(chapters, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), g.findChild<QTableView *>(QStringLiteral("DBGridWorkDet")));
-        Dataset *det = g.workDet();
+        Dataset *det = gridRows(g, "DBGridWorkDet");
         QVERIFY(det->rowCount() > 0);
         const QString cap = det->value(0, QStringLiteral("CAPITULO")).toString();
         const QString prog = det->value(0, QStringLiteral("PROGRAMA")).toString();
@@ -107,7 +107,7 @@ private slots:
         g.show();
         QVERIFY(QTest::qWaitForWindowActive(&g));
         g.chooseUser(1);
-        Dataset *det = g.workDet();
+        Dataset *det = gridRows(g, "DBGridWorkDet");
         det->setUpdateErrorHandler([](Dataset &, int, Dataset::UpdateKind, const db::DbError &) {
             return Dataset::UpdateAction::Abort;
         });
@@ -126,10 +126,10 @@ private slots:
             else
                 users->setCurrentIndex(users->model()->index(0, 0));
             QVERIFY(!msgs->script.shown.isEmpty());
-            QCOMPARE(g.users()->value(QStringLiteral("NRO")).toString(), QStringLiteral("ZE"));
-            QCOMPARE(users->currentIndex().row(), g.users()->current());
-            QCOMPARE(g.chaptersSet()->value(QStringLiteral("CAPITULO")).toString(), cap);
-            QCOMPARE(chapters->currentIndex().row(), g.chaptersSet()->current());
+            QCOMPARE(gridRows(g, "DBGrid1")->value(QStringLiteral("NRO")).toString(), QStringLiteral("ZE"));
+            QCOMPARE(users->currentIndex().row(), gridRows(g, "DBGrid1")->current());
+            QCOMPARE(gridRows(g, "DBGrid4")->value(QStringLiteral("CAPITULO")).toString(), cap);
+            QCOMPARE(chapters->currentIndex().row(), gridRows(g, "DBGrid4")->current());
             QCOMPARE(det->value(0, QStringLiteral("UTIL")).toString(), QStringLiteral("ZE"));
             QVERIFY(det->updatesPending());
         }
@@ -188,10 +188,10 @@ private slots:
         QCOMPARE(stored("RUI", "NOM"), QStringLiteral("Rui Dias"));
         QCOMPARE(shell::login::ReadUtilizadores(QStringLiteral("RUI"), QStringLiteral("CHAVE")), shell::login::Result::Ok);
         QTRY_VERIFY(s->findChild<QPushButton *>(QStringLiteral("BotInserir"))->isEnabled());   // no longer inserting
-        QCOMPARE(s->users()->value(QStringLiteral("NRO")).toString(), QStringLiteral("RUI"));   // stays on it
+        QCOMPARE(gridRows(*s, "DBGrid1")->value(QStringLiteral("NRO")).toString(), QStringLiteral("RUI"));   // stays on it
 
         // Enter on the list moves into the boxes of the current user.
-        QVERIFY(s->users()->locate({QStringLiteral("NRO")}, {QStringLiteral("RUI")}));
+        QVERIFY(gridRows(*s, "DBGrid1")->locate({QStringLiteral("NRO")}, {QStringLiteral("RUI")}));
         QTest::keyClick(grid(s.get()), Qt::Key_Return);
         QApplication::processEvents();
         QVERIFY(QApplication::focusWidget() != grid(s.get()));
@@ -216,7 +216,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         auto s = openUsers();
-        QVERIFY(s->users()->locate({QStringLiteral("NRO")}, {QStringLiteral("ANA")}));
+        QVERIFY(gridRows(*s, "DBGrid1")->locate({QStringLiteral("NRO")}, {QStringLiteral("ANA")}));
         QLineEdit *nome = box(s.get(), "Edit_Nome");
         focusTo(nome);
         nome->selectAll();
@@ -254,8 +254,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         QVERIFY(menu.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/../menu_screen_%1.png").arg(test::backendName())));
         QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActUtilizadores"))->text(), QStringLiteral("&B - Abertura de Utilizadores"));
-        menu.chooseLanguage(1);
-        QCOMPARE(menu.actionSair()->text(), QStringLiteral("&A - Finish"));
+        auto *languageBox = menu.findChild<shell::LanguageBox *>(QStringLiteral("ComboLingua"));
+        QVERIFY(languageBox);
+        languageBox->choose(1);
+        QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActSair"))->text(), QStringLiteral("&A - Finish"));
         QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActUtilizadores"))->text(), QStringLiteral("&B - Open Users"));
         QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActAcessos"))->text(), QStringLiteral("&C - Privileges"));
         QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActListagem"))->text(), QStringLiteral("&D - Listing"));
@@ -266,12 +268,12 @@ private slots:
             QCOMPARE(s.findChild<QPushButton *>(QStringLiteral("BotInserir"))->text(), QStringLiteral("Insert"));
             s.close();
         }
-        menu.chooseLanguage(2);
-        QCOMPARE(menu.actionSair()->text(), QStringLiteral("&A - Salir"));
+        languageBox->choose(2);
+        QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActSair"))->text(), QStringLiteral("&A - Salir"));
         QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActUtilizadores"))->text(), QStringLiteral("&B - Abertura de Utilizadores"));
         QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActAcessos"))->text(), QStringLiteral("&C - Privilegios"));
         QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActListagem"))->text(), QStringLiteral("&D - Listado"));
-        menu.chooseLanguage(0);
+        languageBox->choose(0);
         QCOMPARE(menu.findChild<QAction *>(QStringLiteral("ActListagem"))->text(), QStringLiteral("&D - Listagem"));
         QCOMPARE(session::LinguaActiva, 0);
     }
@@ -341,10 +343,10 @@ private slots:
         // Unknown code refused; empty means every user.
         dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->setText(QStringLiteral("NINGUEM"));
         QVERIFY(!dlg.checkBox());
-        QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("...."));
+        QCOMPARE(dlg.findChild<QLabel *>(QStringLiteral("Label_Nome"))->text(), QStringLiteral("...."));
         dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->clear();
         QVERIFY(dlg.checkBox());
-        QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("Todos"));
+        QCOMPARE(dlg.findChild<QLabel *>(QStringLiteral("Label_Nome"))->text(), QStringLiteral("Todos"));
         QVERIFY(dlg.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/../listing_screen_%1.png").arg(test::backendName())));
         dlg.print(false);
         report::Document doc = form.report()->layout();
@@ -403,12 +405,12 @@ private slots:
         QTest::keyClick(dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador")), Qt::Key_Insert);
         QVERIFY(listSeen);
         QCOMPARE(dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->text(), QStringLiteral("CARLA"));
-        QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("Nome"));   // checked: the user's name shown
+        QCOMPARE(dlg.findChild<QLabel *>(QStringLiteral("Label_Nome"))->text(), QStringLiteral("Nome"));   // checked: the user's name shown
 
         // One user.
         dlg.findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->setText(QStringLiteral("BRUNO"));
         QVERIFY(dlg.checkBox());
-        QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("Nome"));
+        QCOMPARE(dlg.findChild<QLabel *>(QStringLiteral("Label_Nome"))->text(), QStringLiteral("Nome"));
         dlg.print(false);
         doc = form.report()->layout();
         QVERIFY(doc.pagesWith(QStringLiteral("ANA")).isEmpty());

@@ -45,7 +45,7 @@ private slots:
         QVERIFY(passwords::verify(stored("NOVO", "PASSWOR"), QStringLiteral("CHAVE9")));
         QCOMPARE(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'NOVO'"), 0);   // no grants until chosen there
         // The stored value is never shown.
-        QVERIFY(s->users()->locate({QStringLiteral("NRO")}, {QStringLiteral("NOVO")}));
+        QVERIFY(gridRows(*s, "DBGrid1")->locate({QStringLiteral("NRO")}, {QStringLiteral("NOVO")}));
         QCOMPARE(box(s.get(), "Edit_Password")->text(), QString());
         QCOMPARE(box(s.get(), "Edit_Password")->echoMode(), QLineEdit::Password);
     }
@@ -70,7 +70,7 @@ private slots:
         focusTo(box(s.get(), "Edit_Nome"));
         s->BotCancelarClick();
         QTRY_VERIFY(s->findChild<QPushButton *>(QStringLiteral("BotInserir"))->isEnabled());   // no longer inserting
-        QVERIFY(!s->users()->updatesPending());
+        QVERIFY(!gridRows(*s, "DBGrid1")->updatesPending());
         // Passwords that differ: message, the focus stays in the password box (beep) until cancelled.
         msgs->script.clear();
         insertUser(*s, QStringLiteral("DIFERE"), QStringLiteral("um"), QStringLiteral("dois"));
@@ -119,23 +119,23 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         auto s = openUsers();
-        QVERIFY(s->users()->locate({QStringLiteral("NRO")}, {QStringLiteral("ANA")}));
+        QVERIFY(gridRows(*s, "DBGrid1")->locate({QStringLiteral("NRO")}, {QStringLiteral("ANA")}));
         QLineEdit *e = box(s.get(), boxName.toLatin1().constData());
-        const QVariant before = s->users()->value(field);
+        const QVariant before = gridRows(*s, "DBGrid1")->value(field);
         focusTo(e);
         e->clear();
         QTest::keyClicks(e, typed);
         focusTo(box(s.get(), "Edit_Nome"));
         if (message.isEmpty()) {
             QCOMPARE(msgs->script.shown.size(), 0);
-            QCOMPARE(s->users()->value(field).toString(), typed.toUpper());
+            QCOMPARE(gridRows(*s, "DBGrid1")->value(field).toString(), typed.toUpper());
             focusTo(grid(s.get()));
             QCOMPARE(stored("ANA", field.toLatin1().constData()), typed.toUpper());
         } else {
             QCOMPARE(msgs->script.last(), message);
             QVERIFY(msgs->script.beeps > 0);
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e));
-            QCOMPARE(s->users()->value(field), before);   // the row keeps its value
+            QCOMPARE(gridRows(*s, "DBGrid1")->value(field), before);   // the row keeps its value
         }
         s->BotCancelarClick();
     }
@@ -148,7 +148,7 @@ private slots:
         seedGrantsForUser(CodAplicacao, QStringLiteral("ANA"));
         QVERIFY(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'BRUNO'") > 0);
         auto s = openUsers();
-        QVERIFY(s->users()->locate({QStringLiteral("NRO")}, {QStringLiteral("BRUNO")}));
+        QVERIFY(gridRows(*s, "DBGrid1")->locate({QStringLiteral("NRO")}, {QStringLiteral("BRUNO")}));
         msgs->script.answers = {false};
         s->BotDeleteClick();   // No: nothing happens
         QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'BRUNO'"), 1);
@@ -158,9 +158,9 @@ private slots:
         QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'BRUNO'"), 0);
         QCOMPARE(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'BRUNO'"), 0);
         QVERIFY(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'ANA'") > 0);
-        QCOMPARE(s->users()->rowCount(), 1);
+        QCOMPARE(gridRows(*s, "DBGrid1")->rowCount(), 1);
         // The last supervisor stays.
-        QVERIFY(s->users()->locate({QStringLiteral("NRO")}, {QStringLiteral("ANA")}));
+        QVERIFY(gridRows(*s, "DBGrid1")->locate({QStringLiteral("NRO")}, {QStringLiteral("ANA")}));
         msgs->script.answers = {true};
         s->BotDeleteClick();
         QCOMPARE(msgs->script.last(), QStringLiteral("Não pode eliminar o último Super Utilizador ... <Enter>"));
@@ -173,7 +173,7 @@ private slots:
     {
         addUser(QStringLiteral("BRUNO"), QStringLiteral("b"), true);
         auto s = openUsers();
-        QVERIFY(s->users()->locate({QStringLiteral("NRO")}, {QStringLiteral("ANA")}));
+        QVERIFY(gridRows(*s, "DBGrid1")->locate({QStringLiteral("NRO")}, {QStringLiteral("ANA")}));
         QLineEdit *e = box(s.get(), "Edit_SupUtil");
         focusTo(e);
         e->clear();
@@ -185,7 +185,7 @@ private slots:
         QVERIFY(!msgs->script.shown.isEmpty());
         QVERIFY(msgs->script.last().contains(QStringLiteral("Não pode retirar o último Super Utilizador")));
         QCOMPARE(stored("ANA", "SUPUTIL"), QStringLiteral("S"));
-        s->users()->cancelUpdates();
+        gridRows(*s, "DBGrid1")->cancelUpdates();
         s->close();
     }
 
@@ -193,7 +193,7 @@ private slots:
     {
         const QString before = stored("ANA", "PASSWOR");
         auto s = openUsers();
-        QVERIFY(s->users()->locate({QStringLiteral("NRO")}, {QStringLiteral("ANA")}));
+        QVERIFY(gridRows(*s, "DBGrid1")->locate({QStringLiteral("NRO")}, {QStringLiteral("ANA")}));
         focusTo(box(s.get(), "Edit_Password"));
         QTest::keyClicks(box(s.get(), "Edit_Password"), QStringLiteral("nova"));
         // What is typed stays hidden: the box is a password box (its mask is the form's "£").
@@ -256,7 +256,7 @@ private slots:
         g.chooseUser(1);
         QCOMPARE(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'ZE'"), catalogue);
         QCOMPARE(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'ZE' AND ACEDER = 'S' AND ELIMINAR = 'N'"), catalogue);
-        Dataset *det = g.workDet();
+        Dataset *det = gridRows(g, "DBGridWorkDet");
         QVERIFY(det->isOpen());
         QVERIFY(det->rowCount() > 0);
         const QString cap = det->value(0, QStringLiteral("CAPITULO")).toString();

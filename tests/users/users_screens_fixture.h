@@ -46,6 +46,16 @@ using rz::test::countOf;
 
 namespace users_screens {
 
+// The rows a grid of a screen shows, read through the grid's model.
+inline Dataset *gridRows(QWidget &screen, const char *grid)
+{
+    auto *view = screen.findChild<QTableView *>(QLatin1String(grid));
+    auto *model = view ? dynamic_cast<rz::ui::DatasetModel *>(view->model()) : nullptr;
+    if (!model)
+        qFatal("no grid %s over a dataset", grid);
+    return model->dataset();
+}
+
 inline QLineEdit *box(QWidget *w, const char *name)
 {
     auto *e = w->findChild<QLineEdit *>(QString::fromLatin1(name));

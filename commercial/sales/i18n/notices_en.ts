@@ -242,10 +242,6 @@ Fill them in and close the document again to post it.</translation>
         <translation>ERROR IN THE SETUP OF THE DOCUMENT COPIES</translation>
     </message>
     <message>
-        <source>Emissão do Documento !!! Confirma ?</source>
-        <translation>Document Issue !!! Confirm ?</translation>
-    </message>
-    <message>
         <source>Isento</source>
         <translation>Exempt</translation>
     </message>

@@ -242,10 +242,6 @@ Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
         <translation>ERROR EN LA PARAMETRIZACIÓN DE LAS COPIAS DEL DOCUMENTO</translation>
     </message>
     <message>
-        <source>Emissão do Documento !!! Confirma ?</source>
-        <translation>Emisión del Documento !!! ¿Confirma ?</translation>
-    </message>
-    <message>
         <source>Isento</source>
         <translation>Exento</translation>
     </message>

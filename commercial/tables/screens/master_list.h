@@ -41,7 +41,7 @@ struct Description {
 struct MasterListSpec {
     PartyKind kind = PartyKind::Customer;
     RefTableConfig cfg;                 // the screen, its fields and checks
-    QStringList leftFields, rightFields;   // where each field sits (the others: left)
+    QStringList rightFields;            // the fields of the right-hand group (the others: left)
     const char *rightTitle = nullptr;   // caption of the right-hand group
     std::optional<ArchiveKind> archive;
     QList<Use> uses;                    // what refuses a delete

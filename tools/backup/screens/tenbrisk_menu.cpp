@@ -23,6 +23,9 @@ BackupMenuScreen::BackupMenuScreen(QWidget *parent) : rz::ui::Screen(parent)
     sair_ = bar_->addAction(QString());
     backup_ = bar_->addAction(QString());
     restore_ = bar_->addAction(QString());
+    sair_->setObjectName(QStringLiteral("ActSair"));
+    backup_->setObjectName(QStringLiteral("ActBackup"));
+    restore_->setObjectName(QStringLiteral("ActRestauro"));
     connect(sair_, &QAction::triggered, this, &QDialog::accept);
     connect(backup_, &QAction::triggered, this, &BackupMenuScreen::openBackup);
     connect(restore_, &QAction::triggered, this, &BackupMenuScreen::openRestore);
@@ -71,11 +74,6 @@ void BackupMenuScreen::setLanguage()
     backupButton_->setToolTip(tr("Iniciar Cópia de Segurança"));
     restoreButton_->setText(tr("Restauro"));
     restoreButton_->setToolTip(tr("Iniciar Restauro"));
-}
-
-void BackupMenuScreen::chooseLanguage(int lingua)
-{
-    language_->choose(lingua);
 }
 
 void BackupMenuScreen::openBackup()

@@ -18,16 +18,6 @@ public:
     // The menu entries (public for the tests).
     void openBackup();
     void openRestore();
-    // Language box: 0 Portuguese, 1 English, 2 Spanish; the menu's texts switch at once and
-    // screens opened afterwards follow.
-    void chooseLanguage(int lingua);
-
-    QAction *actionSair() const { return sair_; }
-    QAction *actionBackup() const { return backup_; }
-    QAction *actionRestore() const { return restore_; }
-    QPushButton *buttonBackup() const { return backupButton_; }
-    QPushButton *buttonRestore() const { return restoreButton_; }
-    QComboBox *languageBox() const { return language_; }
 
 protected:
     void setLanguage() override;

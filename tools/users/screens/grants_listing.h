@@ -36,7 +36,6 @@ public:
     explicit GrantsListingScreen(GrantsListingPrint *printForm, QWidget *parent = nullptr);
     ~GrantsListingScreen() override;
 
-    QLabel *nameLabel() const { return name_; }
     // Exit check of the box; false (after the message) for an unknown code.
     bool checkBox();
     // "&Imprimir": builds the listing; shows the preview unless `show` is false (tests).

@@ -29,10 +29,6 @@ public:
     explicit GrantsScreen(QWidget *parent = nullptr);
     ~GrantsScreen() override;
 
-    Dataset *users() const { return util_.get(); }
-    Dataset *chaptersSet() const { return cap_.get(); }
-    Dataset *workDet() const { return workDet_.get(); }
-
     // Makes a user / chapter current (as clicking it in its list does).
     void chooseUser(int row);
     void chooseChapter(int row);

@@ -25,8 +25,6 @@ public:
     explicit UsersScreen(QWidget *parent = nullptr);
     ~UsersScreen() override;
 
-    Dataset *users() const { return util_.get(); }
-
     // Actions of the buttons and of the list (public for the tests).
     void BotInserirClick();
     void BotCancelarClick();

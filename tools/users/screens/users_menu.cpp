@@ -31,6 +31,7 @@ UsersMenuScreen::UsersMenuScreen(QWidget *parent) : Screen(parent)
     grants_ = bar_->addAction(QString());
     listing_ = bar_->addAction(QString());
     warehouses_ = bar_->addAction(QString());
+    sair_->setObjectName(QStringLiteral("ActSair"));
     users_->setObjectName(QStringLiteral("ActUtilizadores"));
     grants_->setObjectName(QStringLiteral("ActAcessos"));
     listing_->setObjectName(QStringLiteral("ActListagem"));
@@ -71,11 +72,6 @@ void UsersMenuScreen::setLanguage()
     listing_->setText(tr("&D - Listagem"));
     warehouses_->setText(tr("&E - Armazéns por Utilizador"));
     terminar_->setText(tr("Terminar"));
-}
-
-void UsersMenuScreen::chooseLanguage(int lingua)
-{
-    language_->choose(lingua);
 }
 
 void UsersMenuScreen::openUsers()

@@ -21,11 +21,6 @@ public:
     void openGrants();
     void openListing();
     void openWarehouses();
-    // Language box: 0 Portuguese, 1 English, 2 Spanish; the menu's texts switch at once and
-    // screens opened afterwards follow.
-    void chooseLanguage(int lingua);
-
-    QAction *actionSair() const { return sair_; }
 
 protected:
     void setLanguage() override;

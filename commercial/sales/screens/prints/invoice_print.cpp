@@ -276,12 +276,3 @@ bool printSalesDocument(QWidget *parent, const SalesDocKey &doc, SalesForm form,
 }
 
 } // namespace rz::commercial::sales
-
-namespace rz::commercial::sales {
-
-bool printInvoice(QWidget *parent, const SalesDocKey &doc)
-{
-    return printSalesDocument(parent, doc, SalesForm::Invoice, SalesDocumentForm::tr("Emissão do Documento !!! Confirma ?"));
-}
-
-} // namespace rz::commercial::sales

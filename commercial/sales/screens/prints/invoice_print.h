@@ -46,10 +46,3 @@ bool deliverSalesPages(report::Document pages, QWidget *parent);
 bool printSalesDocument(QWidget *parent, const SalesDocKey &doc, SalesForm form, const QString &question);
 
 } // namespace rz::commercial::sales
-
-namespace rz::commercial::sales {
-
-// An invoice, cash sale or credit note, after "Emissão do Documento !!! Confirma ?".
-bool printInvoice(QWidget *parent, const SalesDocKey &doc);
-
-} // namespace rz::commercial::sales

@@ -39,15 +39,11 @@ public:
     bool save();
 
     Mode mode() const { return mode_; }
-    bool refusedToOpen() const { return refused_; }
     int partyCode() const { return party_ ? party_->codigo : 0; }
     QLineEdit *partyField() const { return entity_; }
-    QLineEdit *typeField() const { return type_; }
     QLineEdit *numberField() const { return number_; }
-    QLineEdit *discountField() const { return disc_; }
     QTableView *grid() const { return grid_; }
     QPushButton *insertButton() const { return insert_; }
-    QPushButton *alterButton() const { return alter_; }
     QPushButton *deleteButton() const { return delete_; }
     rz::accounts::PainelIdades *ageingPanel() const { return panel_; }
 
