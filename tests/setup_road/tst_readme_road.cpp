@@ -77,6 +77,8 @@ private slots:
 
     void companyAndSignIn() { test::road::walkCompanyAndSignIn(); }
     void memberTables() { test::road::walkMemberTables(); }
+    void fees() { test::road::walkFees(); }
+    void banks() { test::road::walkBanks(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
