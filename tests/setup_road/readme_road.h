@@ -84,5 +84,6 @@ void walkCompanyAndSignIn();
 void walkMemberTables();
 void walkFees();
 void walkBanks();
+void walkCommercialParameters();
 
 } // namespace rz::test::road

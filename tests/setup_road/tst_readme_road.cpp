@@ -79,6 +79,7 @@ private slots:
     void memberTables() { test::road::walkMemberTables(); }
     void fees() { test::road::walkFees(); }
     void banks() { test::road::walkBanks(); }
+    void commercialParameters() { test::road::walkCommercialParameters(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
