@@ -105,7 +105,7 @@ int main(int argc, char **argv)
     }
 
     RestoreScreen restoreScreen;
-    shell::supervisor::Throttle throttle([](int) {});
+    shell::PasswordThrottle throttle([](qint64) {});
     restoreScreen.setSignInThrottle(&throttle);
     restoreScreen.show();
     msgs.script.answers = {true};

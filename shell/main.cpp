@@ -12,7 +12,7 @@
 #include "platform/ui/program_start.h"
 #include "shell/rules/data_modules.h"
 #include "shell/rules/letterhead_texts.h"
-#include "shell/rules/login.h"
+#include "shell/rules/password_throttle.h"
 #include "shell/screens/login_form.h"
 #include "treasury/accounts/screens/parameters/parameter_commands.h"
 #include "treasury/accounts/screens/registers/register_commands.h"
@@ -67,9 +67,9 @@ int main(int argc, char **argv)
     rz::commercial::sales::registerSalesNoticeCommands();
     rz::commercial::sales::registerDeliveryNoteCommands();
     // The login slow-down waits without freezing the window.
-    rz::shell::login::Throttle::instance().setSleeper(rz::shell::waitWithEvents);
+    rz::shell::PasswordThrottle::instance().setSleeper(rz::shell::waitWithEvents);
     // Failed logins are remembered across runs: ending the program does not clear the slow-down.
-    rz::shell::login::Throttle::instance().setStateFile(
+    rz::shell::PasswordThrottle::instance().setStateFile(
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/login_failures.json"));
 
     int rc = 0;

@@ -1,7 +1,9 @@
 #include "platform/ui/fields.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QIntValidator>
@@ -96,7 +98,7 @@ namespace {
 // Installs the field's filter of that kind once, however often it is asked for (the property
 // marks it).
 template <typename Filter>
-void filterOnce(QLineEdit *field, const char *mark)
+void filterOnce(QWidget *field, const char *mark)
 {
     if (field->property(mark).toBool())
         return;
@@ -190,7 +192,8 @@ void lightCaptions(QWidget *screen)
         if (!guard)
             return;
         for (QWidget *w : {was, now}) {
-            if (!w || !guard->isAncestorOf(w) || !qobject_cast<QLineEdit *>(w))
+            if (!w || !guard->isAncestorOf(w)
+                || !(qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)))
                 continue;
             if (QLabel *caption = captionOf(guard, w))
                 caption->setStyleSheet(w == now ? QStringLiteral("background-color: rgb(255, 255, 128);") : QString());
@@ -202,13 +205,45 @@ namespace {
 
 const char *const EnteredAt = "rzEnteredAt";
 
+// The line a field's value is typed in: a line edit itself, the one of an editable list box or of
+// a spin box; none for a field that takes no typing.
+QLineEdit *typedLine(QWidget *field)
+{
+    if (auto *le = qobject_cast<QLineEdit *>(field))
+        return le;
+    if (auto *box = qobject_cast<QComboBox *>(field))
+        return box->isEditable() ? box->lineEdit() : nullptr;
+    if (qobject_cast<QAbstractSpinBox *>(field))
+        return field->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
+
+bool readOnly(const QWidget *field)
+{
+    if (auto *le = qobject_cast<const QLineEdit *>(field))
+        return le->isReadOnly();
+    if (auto *spin = qobject_cast<const QAbstractSpinBox *>(field))
+        return spin->isReadOnly();
+    return !field->isEnabled();
+}
+
+// The whole value of a field selected, so that what is typed next replaces it (a spin box's
+// without its prefix and suffix).
+void selectValue(QWidget *field)
+{
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(field))
+        spin->selectAll();
+    else if (QLineEdit *le = typedLine(field))
+        le->selectAll();
+}
+
 // The field errors raised when the user last moved the focus himself (Tab, a click) into a field.
 int refusalsAtUserMove = 0;
 
 // True when a field error was raised since `field` last took the focus and since the user last
 // moved on by himself: its value was refused (or another's, which sent the focus here), and the
 // focus comes back to it. A field that never had the focus is not coming back.
-bool refusedSinceEntered(const QLineEdit *field)
+bool refusedSinceEntered(const QWidget *field)
 {
     const QVariant entered = field->property(EnteredAt);
     return entered.isValid() && Messages::refusals() > entered.toInt() && Messages::refusals() > refusalsAtUserMove;
@@ -240,38 +275,45 @@ bool overflows(const QLineEdit *field, const QKeyEvent *key)
 // Selects the whole value now and again once the event that brought the focus is done: the
 // focus often comes back while the field is still being left (a check run as it loses the focus),
 // and the rest of that leaving takes the selection away. Keys typed meanwhile wait for it.
-void selectWhenArrived(QLineEdit *field)
+void selectWhenArrived(QWidget *field)
 {
-    field->selectAll();
-    QPointer<QLineEdit> p(field);
-    const QString value = field->text();
-    afterCurrentEvent(field, [p, value] {
-        if (p && p->hasFocus() && p->text() == value)
-            p->selectAll();
+    QLineEdit *le = typedLine(field);
+    if (!le)
+        return;
+    selectValue(field);
+    QPointer<QWidget> p(field);
+    QPointer<QLineEdit> line(le);
+    const QString value = le->text();
+    afterCurrentEvent(field, [p, line, value] {
+        if (p && line && p->hasFocus() && line->text() == value)
+            selectValue(p);
     });
 }
 
+// On a line edit, or on an editable list box or a spin box (which take the focus for the line
+// inside them).
 class SelectOnFocus : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        auto *le = qobject_cast<QLineEdit *>(o);
+        auto *field = qobject_cast<QWidget *>(o);
+        QLineEdit *le = field ? typedLine(field) : nullptr;
         if (!le)
             return false;
         if (e->type() == QEvent::FocusIn) {
             const auto reason = static_cast<QFocusEvent *>(e)->reason();
             // A refused value comes back selected whatever brings the focus back (masked fields
             // too), so that what is typed next replaces it; a click places the cursor as usual.
-            if (!le->isReadOnly() && reason != Qt::MouseFocusReason && refusedSinceEntered(le))
-                selectWhenArrived(le);
-            else if (reason == Qt::OtherFocusReason && le->inputMask().isEmpty() && !le->isReadOnly())
+            if (!readOnly(field) && reason != Qt::MouseFocusReason && refusedSinceEntered(field))
+                selectWhenArrived(field);
+            else if (field == le && reason == Qt::OtherFocusReason && le->inputMask().isEmpty() && !le->isReadOnly())
                 le->selectAll();
-            le->setProperty(EnteredAt, Messages::refusals());
+            field->setProperty(EnteredAt, Messages::refusals());
             if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason
                 || reason == Qt::ShortcutFocusReason)
                 refusalsAtUserMove = Messages::refusals();
-        } else if (e->type() == QEvent::KeyPress && overflows(le, static_cast<QKeyEvent *>(e))) {
+        } else if (e->type() == QEvent::KeyPress && field == le && overflows(le, static_cast<QKeyEvent *>(e))) {
             Messages::beep();
         }
         return false;
@@ -280,18 +322,18 @@ public:
 
 } // namespace
 
-void selectOnFocus(QLineEdit *field)
+void selectOnFocus(QWidget *field)
 {
     filterOnce<SelectOnFocus>(field, "rzSelectOnFocus");
 }
 
 void selectRefused(QWidget *field)
 {
-    auto *le = qobject_cast<QLineEdit *>(field);
-    if (!le || !le->hasFocus() || le->isReadOnly() || !le->property("rzSelectOnFocus").toBool() || !refusedSinceEntered(le))
+    if (!field || !typedLine(field) || !field->hasFocus() || readOnly(field) || !field->property("rzSelectOnFocus").toBool()
+        || !refusedSinceEntered(field))
         return;
-    selectWhenArrived(le);
-    le->setProperty(EnteredAt, Messages::refusals());
+    selectWhenArrived(field);
+    field->setProperty(EnteredAt, Messages::refusals());
 }
 
 QString nameInvalidData(QWidget *field, const QString &message)

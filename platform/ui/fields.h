@@ -55,7 +55,7 @@ DateField *makeDateField(QWidget *parent, const QString &name, const QDate &d);
 QLabel *makeLabel(QWidget *parent, const char *name, int minWidth = 0);
 // An empty masked date field reads as "//".
 bool blankDate(const QLineEdit *e);
-// The caption of the field that has the focus (the label whose buddy it is, else the label to its
+// The caption of the field that has the focus (a line edit, a list box, a spin box) (the label whose buddy it is, else the label to its
 // left in its grid layout) is lit light yellow until the field loses the focus again.
 void lightCaptions(QWidget *screen);
 // A value the screen put in `field` (a proposed number, a code taken from a table) is selected
@@ -67,9 +67,12 @@ void lightCaptions(QWidget *screen);
 // A value refused (a field error raised since the field last took the focus) is selected whole
 // whenever the focus comes back to it, by any means but a click, masked fields too; a key the
 // field drops because it is full (a character typed past its width, a paste cut short) beeps.
-void selectOnFocus(QLineEdit *field);
-// Selects the value of `field` when it has the focus and was refused since it took it (a field
-// check that sends the focus back to a field that kept it).
+// An editable list box and a spin box (`field` itself, not the line inside it) take only the
+// refused value's selection; every one of them on a rz::ui::Screen has it too.
+void selectOnFocus(QWidget *field);
+// Selects the value of `field` (a line edit, an editable list box, a spin box) when it has the
+// focus and was refused since it took it (a field check that sends the focus back to a field that
+// kept it).
 void selectRefused(QWidget *field);
 
 // The generic refusal "FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO ...." (in any of the session

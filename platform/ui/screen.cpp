@@ -286,6 +286,30 @@ QList<QLayoutItem *> takeButtonRows(QLayout *l)
     return rows;
 }
 
+// The controls Tab stops at in a window, in its tab order (a spin box or a list box once, not
+// again for the line inside it).
+QList<QWidget *> tabChain(QWidget *window)
+{
+    QList<QWidget *> chain;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            chain << w;
+    return chain;
+}
+
+// A control that takes what is typed or chosen, whatever it allows now.
+bool takesInput(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w)
+           || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w) || qobject_cast<const QTextEdit *>(w)
+           || qobject_cast<const QPlainTextEdit *>(w);
+}
+
+bool isPushButton(const QWidget *w)
+{
+    return qobject_cast<const QPushButton *>(w) || qobject_cast<const QToolButton *>(w);
+}
+
 } // namespace
 
 QSize Screen::roomOn(const QScreen *screen)
@@ -320,9 +344,12 @@ void Screen::fitToScreen()
             area->setFocusPolicy(Qt::NoFocus);
             // Moving the fields takes the focus from the one that has it: no check runs for that,
             // and the focus goes back to it (what is typed next goes on there).
-            const QPointer<QWidget> focused = isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
+            // (the window's own: before its first activation the application has none yet).
+            const QPointer<QWidget> focused = isAncestorOf(focusWidget()) ? focusWidget() : nullptr;
             const bool checking = inCheck_;
             inCheck_ = true;
+            // The fields move into the area after the buttons left below it: Tab keeps its order.
+            const QList<QWidget *> chain = tabChain(this);
             auto *inner = new QWidget(area);
             inner->setObjectName(QStringLiteral("ScreenScrollContents"));
             // The buttons that end the screen (Inserir, Terminar) stay in sight below the area.
@@ -347,6 +374,7 @@ void Screen::fitToScreen()
                     outer->addItem(row);
                 }
             }
+            setFieldOrder(chain);
             if (focused && !focused->hasFocus())
                 focused->setFocus(Qt::ActiveWindowFocusReason);
             inCheck_ = checking;
@@ -495,6 +523,69 @@ void Screen::updateAlterControls()
     }
 }
 
+void Screen::openOnField()
+{
+    QList<QWidget *> chain = tabChain(this);
+    // A control the user can type into now (its window may still be showing: fields in a scroll
+    // area are not yet visible themselves), or a list of records (`lists`).
+    const auto usable = [this](QWidget *w, bool lists) {
+        if (!w || !isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(this) || !(w->focusPolicy() & Qt::TabFocus))
+            return false;
+        if (lists && qobject_cast<QAbstractItemView *>(w))
+            return true;
+        if (auto *e = qobject_cast<const QLineEdit *>(w))
+            return !e->isReadOnly();
+        if (auto *spin = qobject_cast<const QAbstractSpinBox *>(w))
+            return !spin->isReadOnly();
+        if (auto *t = qobject_cast<const QTextEdit *>(w))
+            return !t->isReadOnly();
+        if (auto *p = qobject_cast<const QPlainTextEdit *>(w))
+            return !p->isReadOnly();
+        return takesInput(w);
+    };
+    // The field the screen's own steps gave the focus (a list of records too), else the first
+    // field of the tab order (not a page's tab, a button or nothing).
+    QWidget *opening = focusWidget();
+    if (opening && opening->parentWidget() && (qobject_cast<QAbstractSpinBox *>(opening->parentWidget()) || qobject_cast<QComboBox *>(opening->parentWidget())))
+        opening = opening->parentWidget();
+    if (!usable(opening, true)) {
+        opening = nullptr;
+        for (QWidget *w : std::as_const(chain))
+            if (usable(w, false)) {
+                opening = w;
+                break;
+            }
+        if (!opening)
+            return;
+        opening->setFocus(Qt::OtherFocusReason);
+    }
+    openedOnField_ = true;
+    // Tab runs through every field before the buttons: from the opening field on to the last,
+    // then from the first field to the one before it, then the buttons. A button placed between
+    // fields comes after them.
+    int last = -1;
+    for (int i = 0; i < chain.size(); ++i)
+        if (takesInput(chain[i]))
+            last = i;
+    QList<QWidget *> order, buttons;
+    for (int i = 0; i < chain.size(); ++i) {
+        if (i < last && isPushButton(chain[i]))
+            buttons << chain[i];
+        else
+            order << chain[i];
+        if (i == last)
+            order << buttons;
+    }
+    const qsizetype at = order.indexOf(opening);
+    qsizetype end = at;
+    while (end >= 0 && end < order.size() && !isPushButton(order[end]))
+        ++end;
+    if (at > 0)
+        order = order.mid(at, end - at) + order.mid(0, at) + order.mid(end);
+    if (order != chain)
+        setFieldOrder(order);
+}
+
 void Screen::setFieldOrder(const QList<QWidget *> &fields)
 {
     for (int i = 0; i + 1 < fields.size(); ++i)
@@ -614,8 +705,12 @@ void Screen::showEvent(QShowEvent *e)
         // An editable list box keeps Enter for its completion: on a screen Enter moves on from it
         // as from any field (see eventFilter).
         for (QComboBox *c : findChildren<QComboBox *>())
-            if (c->isEditable())
+            if (c->isEditable()) {
                 c->installEventFilter(this);
+                selectOnFocus(c);
+            }
+        for (QAbstractSpinBox *spin : findChildren<QAbstractSpinBox *>())
+            selectOnFocus(spin);
     }
     if (activations_ == 0)
         fitToScreen();
@@ -624,11 +719,15 @@ void Screen::showEvent(QShowEvent *e)
         activate();
         // Every button and page has a key once the captions are set.
         giveButtonKeys(this);
+        openOnField();
         // Opening the datasets may have grown the layout (rows, captions of the year).
         fitToScreen();
         QTimer::singleShot(0, this, [this] {
             if (isVisible() && !closing_)
                 fitToScreen();
+            // Fields moved into a scroll area show only now.
+            if (isVisible() && !closing_ && !openedOnField_)
+                openOnField();
         });
     }
 }

@@ -129,6 +129,9 @@ private:
         QList<QPointer<QWidget>> controls;
     };
     void activate();
+    // On the first showing: the focus on the field the screen gave it (else its first field) and
+    // Tab from there through every field before the buttons.
+    void openOnField();
     void fitToScreen();
     void applyAlterGrant();
     void updateAlterControls();
@@ -138,6 +141,7 @@ private:
     QList<QPointer<Dataset>> watched_;
     QList<QPointer<Dataset>> guarded_;
     bool closing_ = false;
+    bool openedOnField_ = false;
     bool checksOn_ = false;
     bool inCheck_ = false;
     int activations_ = 0;

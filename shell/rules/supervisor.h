@@ -2,7 +2,6 @@
 // Sign-in of a supervisor (UTILIZADORES.SUPUTIL "S"), asked by the programs that only a
 // supervisor may use: the users program before its menu, the backup program before a restore.
 #include <QString>
-#include <functional>
 
 #include "platform/core/db.h"
 
@@ -21,29 +20,9 @@ SignIn check(const QString &code, const QString &password);
 // there is refused, never created. Throws db::DbError when the users cannot be read.
 SignIn checkApart(const db::Target &users, const QString &code, const QString &password);
 
-// Slows down repeated failures: after the n-th failure in a row the next attempt waits
-// base * 2^(n-1) milliseconds, at most maxMs. The wait is injectable (tests pass a recorder).
-class Throttle {
-public:
-    using Sleep = std::function<void(int ms)>;
-    explicit Throttle(Sleep sleep = {}, int baseMs = 1000, int maxMs = 16000);
-    void failed();                 // records a failure and waits
-    void succeeded();
-    int failures() const { return failures_; }
-    int nextDelay() const;         // wait that the next failure will cause
-    // Reads the failures kept in that file (readable by its owner only) and keeps them there from
-    // now on, so that ending and starting the program again does not clear the slow-down.
-    void setStateFile(const QString &path);
-private:
-    void save() const;
-    Sleep sleep_;
-    int base_, max_;
-    int failures_ = 0;
-    QString file_;
-};
-
-// The file where the programs that ask for a supervisor keep the failures: one count for all of
-// them, so that going from one program to the other does not clear the slow-down.
+// The file where the programs that ask for a supervisor keep the failures of their sign-ins
+// (rz::shell::PasswordThrottle): one for all of them, so that going from one program to the other
+// does not clear the slow-down.
 QString stateFile();
 
 } // namespace rz::shell::supervisor

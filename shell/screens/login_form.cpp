@@ -13,6 +13,7 @@
 #include "shell/rules/company.h"
 #include "shell/rules/data_modules.h"
 #include "shell/rules/login.h"
+#include "shell/rules/password_throttle.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/ladder.h"
 #include "shell/rules/startup.h"
@@ -465,7 +466,7 @@ void LoginScreen::BotOkClick()
             return;
         }
         session::UtilActual = Edit_Utilizador->text().toUpper();
-        auto &throttle = login::Throttle::instance();
+        auto &throttle = PasswordThrottle::instance();
         BotOk->setEnabled(false);
         throttle.beforeAttempt(session::UtilActual);
         BotOk->setEnabled(true);
@@ -526,7 +527,7 @@ void LoginScreen::BotAlterarEmpresaClick()
                 Edit_Utilizador->setFocus();
                 return;
             }
-            auto &throttle = login::Throttle::instance();
+            auto &throttle = PasswordThrottle::instance();
             BotAlterarEmpresa->setEnabled(false);
             throttle.beforeAttempt(util);
             BotAlterarEmpresa->setEnabled(true);

@@ -5,6 +5,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/uppercase.h"
 #include "shell/rules/login.h"
+#include "shell/rules/password_throttle.h"
 #include "shell/rules/password.h"
 
 #include <QCoreApplication>
@@ -187,7 +188,7 @@ void PasswordChangeScreen::BitTerminarClick()
 {
     // The present password first: a session left open must not let anyone else change it.
     const QString util = session::UtilActual;
-    auto &throttle = login::Throttle::instance();
+    auto &throttle = PasswordThrottle::instance();
     throttle.beforeAttempt(util);
     bool good = false;
     try {

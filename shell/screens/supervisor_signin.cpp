@@ -51,7 +51,7 @@ QLineEdit *userPasswordBox(QWidget *parent, const char *name)
     return e;
 }
 
-SupervisorSignIn::SupervisorSignIn(supervisor::Throttle *throttle, QWidget *parent) : Screen(parent), throttle_(throttle)
+SupervisorSignIn::SupervisorSignIn(PasswordThrottle *throttle, QWidget *parent) : Screen(parent), throttle_(throttle)
 {
     setObjectName(QStringLiteral("SignInDialog"));
     code_ = userCodeBox(this, "Edit_Utilizador");
@@ -105,6 +105,9 @@ QString SupervisorSignIn::code() const
 SignIn SupervisorSignIn::attempt()
 {
     const QString code = this->code();
+    ok_->setEnabled(false);
+    throttle_->beforeAttempt(code);
+    ok_->setEnabled(true);
     try {
         last_ = check_ ? check_(code, password_->text()) : supervisor::check(code, password_->text());
     } catch (const db::DbError &e) {
@@ -114,7 +117,7 @@ SignIn SupervisorSignIn::attempt()
     password_->clear();
     switch (last_) {
     case SignIn::Ok:
-        throttle_->succeeded();
+        throttle_->succeeded(code);
         session::UtilActual = code;
         accept();
         break;
@@ -124,12 +127,10 @@ SignIn SupervisorSignIn::attempt()
         break;
     case SignIn::UnknownUser:
     case SignIn::WrongPassword:
-        ok_->setEnabled(false);
-        throttle_->failed();
-        ok_->setEnabled(true);
+        throttle_->failed(code);
         Messages::fieldError(this, last_ == SignIn::UnknownUser ? tr("Utilizador inexistente ...")
                                                                 : tr("Palavra passe inválida ..."));
-        if (throttle_->failures() >= MaxAttempts)
+        if (++failed_ >= MaxAttempts || throttle_->failures(code) >= MaxAttempts)
             reject();
         else
             (last_ == SignIn::UnknownUser ? code_ : password_)->setFocus();

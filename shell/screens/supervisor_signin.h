@@ -2,18 +2,20 @@
 // The sign-in of a supervisor, asked by the users program before its menu and by the backup
 // program before a restore: user code and password, upper case.
 #include "platform/ui/screen.h"
+#include "shell/rules/password_throttle.h"
 #include "shell/rules/supervisor.h"
 
 #include <functional>
 
 namespace rz::shell {
 
-// Unknown user and wrong password may be tried again (each failure waits longer) up to three
-// times; a user who is not a supervisor ends the sign-in.
+// Unknown user and wrong password may be tried again (repeated failures wait first, longer each
+// time) up to three times, and no more once the code has failed three times in a row, in this
+// run or an earlier one; a user who is not a supervisor ends the sign-in.
 class SupervisorSignIn : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit SupervisorSignIn(supervisor::Throttle *throttle, QWidget *parent = nullptr);
+    explicit SupervisorSignIn(PasswordThrottle *throttle, QWidget *parent = nullptr);
     static constexpr int MaxAttempts = 3;
     // How a code and password are checked (by default supervisor::check on the program's
     // connection); it may throw db::DbError, shown as the sign-in's error.
@@ -30,12 +32,13 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;   // Enter in the password signs in
 
 private:
-    supervisor::Throttle *throttle_;
+    PasswordThrottle *throttle_;
     Check check_;
     QLineEdit *code_, *password_;
     QLabel *codeCaption_, *passwordCaption_;
     QPushButton *ok_, *cancel_;
     supervisor::SignIn last_ = supervisor::SignIn::UnknownUser;
+    int failed_ = 0;   // the failures of this sign-in
 };
 
 // Boxes of the sign-in dialogs: a user code (15 characters) and a password (the login's length),

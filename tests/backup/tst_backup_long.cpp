@@ -183,7 +183,7 @@ private slots:
         QVERIFY(QFileInfo::exists(backupFile(db::Club).path));
         db::exec(db::club(), QStringLiteral("DELETE FROM CLB_SOCIOS WHERE CODIGO > :C"), {{QStringLiteral(":C"), kMembers / 2}});
         test::ScriptedMessages msgs;
-        shell::supervisor::Throttle throttle([](int) {});
+        shell::PasswordThrottle throttle([](qint64) {});
         std::optional<shell::supervisor::SignIn> signIn;
         RestoreScreen f;
         f.setSignInThrottle(&throttle);

@@ -96,7 +96,7 @@ private slots:
         db::exec(db::general(), QStringLiteral("DELETE FROM UTILIZADORES WHERE NRO <> 'CHEFE'"));
 
         test::ScriptedMessages msgs;
-        shell::supervisor::Throttle throttle([](int) {});
+        shell::PasswordThrottle throttle([](qint64) {});
         std::optional<shell::supervisor::SignIn> signIn;
         RestoreScreen f;
         f.setSignInThrottle(&throttle);
@@ -180,7 +180,7 @@ private slots:
         db::exec(db::club(), QStringLiteral("DELETE FROM CLB_SOCIOS"));
 
         test::ScriptedMessages msgs;
-        shell::supervisor::Throttle throttle([](int) {});
+        shell::PasswordThrottle throttle([](qint64) {});
         std::optional<shell::supervisor::SignIn> answered;
         RestoreScreen f;
         f.setSignInThrottle(&throttle);
@@ -217,7 +217,7 @@ private slots:
         if (!sqlite)
             db::exec(other->db(), QStringLiteral("SELECT NRO FROM UTILIZADORES WHERE NRO = 'VELHO' FOR UPDATE"));
         test::ScriptedMessages msgs;
-        shell::supervisor::Throttle throttle([](int) {});
+        shell::PasswordThrottle throttle([](qint64) {});
         std::optional<shell::supervisor::SignIn> answered;
         bool letGo = false, letGoBeforeAnswer = false;
         RestoreScreen f;
@@ -337,7 +337,7 @@ private slots:
         }
 
         test::ScriptedMessages msgs;
-        shell::supervisor::Throttle throttle([](int) {});
+        shell::PasswordThrottle throttle([](qint64) {});
         std::optional<shell::supervisor::SignIn> answered;
         RestoreScreen f;
         f.setSignInThrottle(&throttle);

@@ -19,6 +19,7 @@
 #include "members/tables/rules/params.h"
 #include "members/tables/screens/commands.h"
 #include "members/tables/screens/member_parameters.h"
+#include "members/tables/screens/fee_instalments_page.h"
 #include "members/tables/screens/fees_screen.h"
 #include "members/tables/screens/history_page.h"
 #include "platform/core/db.h"

@@ -204,7 +204,7 @@ private slots:
         QVERIFY(s->save());
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_QUOTASALTER"), 0);
 
-        s->insertInstalment();
+        s->instalmentsPage()->insertInstalment();
         QVERIFY(child<QLineEdit>(s.get(), "Edit_Prest_Perc")->isEnabled());
         QCOMPARE(child<QLineEdit>(s.get(), "Edit_Prest_Nro")->text(), QStringLiteral("1"));
         FeeTable(FeeKind::Quotas).writeInstalment(club(), {1, "0101", "3101"});   // another workstation

@@ -161,7 +161,7 @@ private slots:
         auto *perc = child<QLineEdit>(s.get(), "Edit_Prest_Perc");
         auto *dias = child<QLineEdit>(s.get(), "Edit_Prest_Dias");
         for (int nro : {1, 2}) {
-            s->insertInstalment();
+            s->instalmentsPage()->insertInstalment();
             QCOMPARE(child<QLineEdit>(s.get(), "Edit_Prest_Nro")->text(), QString::number(nro));
             QVERIFY(perc->isEnabled());
             for (const char *bad : {"", "0", "abc", "120"}) {
@@ -178,12 +178,12 @@ private slots:
             QVERIFY(!perc->isEnabled());   // the instalment written, its fields closed
         }
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 2);
-        QCOMPARE(s->instalments()->rowCount(), 2);
+        QCOMPARE(s->instalmentsPage()->instalments()->rowCount(), 2);
         QCOMPARE(child<QLabel>(s.get(), "Label_Percent")->text(), QStringLiteral("100,00"));
 
         // A bad percentage found only when the days are left: nothing written, and the focus
         // goes to the percentage, the field to correct.
-        s->insertInstalment();
+        s->instalmentsPage()->insertInstalment();
         type(perc, QStringLiteral("0"));
         type(dias, QStringLiteral("30"));
         s->setFieldChecksEnabled(false);   // the percentage is never left
@@ -196,18 +196,18 @@ private slots:
         QCOMPARE(msgs.script.last(), QStringLiteral("Percentagem inválida (maior que 0 e até 100) ... <Enter>"));
         QTRY_COMPARE(QApplication::focusWidget(), perc);
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 2);
-        s->cancelInstalment();
+        s->instalmentsPage()->cancelInstalment();
 
         // Cancel drops a pending insert; delete asks first.
-        s->insertInstalment();
-        s->cancelInstalment();
+        s->instalmentsPage()->insertInstalment();
+        s->instalmentsPage()->cancelInstalment();
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 2);
         msgs.script.answers = {false};
-        s->deleteInstalment();
+        s->instalmentsPage()->deleteInstalment();
         QCOMPARE(msgs.script.last(), QStringLiteral("Eliminação !!! Confirma ?"));
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 2);
         msgs.script.answers = {true};
-        s->deleteInstalment();
+        s->instalmentsPage()->deleteInstalment();
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 1);
     }
 
@@ -284,7 +284,7 @@ private slots:
         auto s = open(FeeKind::Quotas);
         auto *emis = child<QLineEdit>(s.get(), "Edit_Prest_Perc");
         auto *venc = child<QLineEdit>(s.get(), "Edit_Prest_Dias");
-        s->insertInstalment();
+        s->instalmentsPage()->insertInstalment();
         for (const char *bad : {"", "0", "3102", "1513", "ab12"}) {
             type(emis, QLatin1String(bad));
             QVERIFY2(!s->checkField(emis), bad);

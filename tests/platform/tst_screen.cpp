@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QDate>
@@ -17,6 +19,7 @@
 #include <QShortcut>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "platform/core/amounts.h"
 #include "platform/ui/button_keys.h"
@@ -566,6 +569,163 @@ private slots:
         QVERIFY(value->hasFocus());
         test::typeAhead(QStringLiteral("99"));
         QCOMPARE(value->text(), QStringLiteral("99"));
+    }
+
+    // A value a check refuses comes back selected in every kind of field a check can refuse, so
+    // that the next key types over it: the value, the Enter that leaves the field and the value
+    // typed after the real box in one burst (the box answered by Enter as it shows).
+    void refusedValueOfEveryKindIsTypedOver_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reads");
+        QTest::newRow("line edit") << QStringLiteral("line") << QStringLiteral("X") << QStringLiteral("D") << QStringLiteral("D");
+        QTest::newRow("masked date") << QStringLiteral("date") << QStringLiteral("31022026") << QStringLiteral("16122026")
+                                     << QStringLiteral("16/12/2026");
+        QTest::newRow("editable list box") << QStringLiteral("combo") << QStringLiteral("X") << QStringLiteral("D") << QStringLiteral("D");
+        QTest::newRow("spin box") << QStringLiteral("spin") << QStringLiteral("150") << QStringLiteral("20") << QStringLiteral("20");
+    }
+    void refusedValueOfEveryKindIsTypedOver()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, refused);
+        QFETCH(QString, typed);
+        QFETCH(QString, reads);
+        test::RealBoxes boxes;
+        ui::Screen s;
+        auto *l = new QVBoxLayout(&s);
+        QWidget *field = nullptr;
+        std::function<QString()> value;
+        if (kind == QLatin1String("combo")) {
+            auto *box = new QComboBox(&s);
+            box->setEditable(true);
+            box->setInsertPolicy(QComboBox::NoInsert);
+            box->addItems({QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("M")});
+            box->setEditText(QString());
+            field = box;
+            value = [box] { return box->currentText(); };
+        } else if (kind == QLatin1String("spin")) {
+            auto *spin = new QSpinBox(&s);
+            spin->setRange(0, 999);
+            field = spin;
+            value = [spin] { return spin->text(); };
+        } else {
+            auto *e = kind == QLatin1String("date") ? ui::makeDateField(&s, "Edit_Data") : new QLineEdit(&s);
+            field = e;
+            value = [e] { return e->text(); };
+        }
+        auto *next = new QLineEdit(&s);
+        l->addWidget(field);
+        l->addWidget(next);
+        s.addFieldCheck(field, [&] {
+            if (kind == QLatin1String("date"))
+                return static_cast<ui::DateField *>(field)->date().isValid() ? QString() : ui::DateField::invalidMessage();
+            if (kind == QLatin1String("spin"))
+                return static_cast<QSpinBox *>(field)->value() <= 100 ? QString() : QStringLiteral("Digite de (0...100)");
+            return QStringList{QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("M")}.contains(value())
+                       ? QString()
+                       : QStringLiteral("Indique a Forma de Pagamento (C, D ou M) ...");
+        });
+        s.show();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        field->setFocus(Qt::TabFocusReason);
+        settle();
+        if (auto *spin = qobject_cast<QSpinBox *>(field))
+            spin->selectAll();
+        test::typeAhead(refused + QLatin1Char('\r') + typed);
+        settle();
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.stuck, 0);
+        QVERIFY(field->hasFocus());
+        QCOMPARE(value(), reads);
+        // Taken once typed over: Enter moves on.
+        test::typeAhead(QStringLiteral("\r"));
+        settle();
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(next->hasFocus());
+    }
+
+    // A screen whose steps gave the focus to no field opens on its first field, not on the tab of
+    // its first page: a Space typed at once ticks the first box.
+    void opensOnTheFirstFieldOfItsFirstPage()
+    {
+        ui::Screen s;
+        auto *l = new QVBoxLayout(&s);
+        auto *tabs = new QTabWidget(&s);
+        l->addWidget(tabs);
+        auto *page = new QWidget;
+        auto *pl = new QVBoxLayout(page);
+        auto *first = new QCheckBox(QStringLiteral("Stocks Prod. Acabados ?"));
+        pl->addWidget(first);
+        pl->addWidget(new QLineEdit);
+        tabs->addTab(page, QStringLiteral("Geral"));
+        tabs->addTab(new QWidget, QStringLiteral("Vias por Documento"));
+        l->addWidget(new QPushButton(QStringLiteral("Terminar"), &s));
+        s.show();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        settle();
+        QCOMPARE(QApplication::focusWidget(), first);
+        test::typeAhead(QStringLiteral(" "));
+        QVERIFY(first->isChecked());
+    }
+
+    // Tab runs from the field a screen opens on through every field before the buttons: down to
+    // the last field, round to the first, then the buttons; a button made between fields waits
+    // for them. Also on a screen taller than the monitor, whose fields go into a scroll area and
+    // its buttons below it.
+    void tabRunsThroughTheFieldsBeforeTheButtons_data()
+    {
+        QTest::addColumn<bool>("tall");
+        QTest::newRow("fits the monitor") << false;
+        QTest::newRow("taller than the monitor") << true;
+    }
+    void tabRunsThroughTheFieldsBeforeTheButtons()
+    {
+        QFETCH(bool, tall);
+        class Opening : public ui::Screen {
+        public:
+            QWidget *opening = nullptr;
+
+        protected:
+            void openDatasets() override { opening->setFocus(); }
+        } s;
+        auto *l = new QVBoxLayout(&s);
+        QPushButton *done = nullptr;
+        for (const char *name : {"Edit_Integra", "Edit_Facturas", "Edit_Tipo"}) {
+            auto *e = new QLineEdit(&s);
+            e->setObjectName(QLatin1String(name));
+            if (tall)
+                e->setMinimumHeight(300);
+            l->addWidget(e);
+            if (!done) {
+                done = new QPushButton(QStringLiteral("Terminar"), &s);
+                done->setObjectName(QStringLiteral("BitTerminar"));
+            }
+        }
+        auto *date = ui::makeDateField(&s, "EditDatUltAct");
+        auto *days = new QSpinBox(&s);
+        days->setObjectName(QStringLiteral("EditDiasAct"));
+        l->addWidget(date);
+        l->addWidget(days);
+        l->addWidget(done);
+        s.opening = date;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        settle();
+        QCOMPARE(s.findChild<QScrollArea *>(QStringLiteral("ScreenScroll")) != nullptr, tall);
+        QCOMPARE(QApplication::focusWidget(), date);
+        QStringList went;
+        const auto was = QObject::connect(qApp, &QApplication::focusChanged, &s, [&](QWidget *, QWidget *now) {
+            if (now && qobject_cast<QAbstractSpinBox *>(now->parentWidget()))
+                now = now->parentWidget();
+            went << (now ? now->objectName() : QString());
+        });
+        test::typeAhead(QStringLiteral("\t\t\t\t\t"));
+        settle();
+        QObject::disconnect(was);
+        QCOMPARE(went, QStringList({QStringLiteral("EditDiasAct"), QStringLiteral("Edit_Integra"), QStringLiteral("Edit_Facturas"),
+                                    QStringLiteral("Edit_Tipo"), QStringLiteral("BitTerminar")}));
     }
 
     // A key dropped because the field is full beeps, a paste cut short too; typing within the

@@ -18,6 +18,7 @@
 #include "shell/rules/company.h"
 #include "shell/rules/data_modules.h"
 #include "shell/rules/login.h"
+#include "shell/rules/password_throttle.h"
 #include "shell/rules/menu_session.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/company.h"
@@ -87,7 +88,7 @@ private slots:
         test::startFormCase();
         now = 1000000;
         slept.clear();
-        auto &t = login::Throttle::instance();
+        auto &t = PasswordThrottle::instance();
         t.clear();
         t.setClock([this] { return now; });
         t.setSleeper([this](qint64 ms) {
@@ -339,7 +340,7 @@ private slots:
         f->BotOk->click();
         QCOMPARE(menus, 1);
         QCOMPARE(slept.size(), 5);
-        QCOMPARE(login::Throttle::instance().failures(QStringLiteral("ANA")), 0);
+        QCOMPARE(PasswordThrottle::instance().failures(QStringLiteral("ANA")), 0);
     }
 
     // Started before the users program had created the first supervisor: the grants read at

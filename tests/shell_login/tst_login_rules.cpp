@@ -10,6 +10,7 @@
 #include "shell/rules/company.h"
 #include "shell/rules/data_modules.h"
 #include "shell/rules/login.h"
+#include "shell/rules/password_throttle.h"
 #include "shell/rules/password.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/ladder.h"
@@ -41,21 +42,21 @@ private slots:
 
     void throttleDelayGrowsAndIsCapped()
     {
-        QCOMPARE(login::Throttle::delayFor(0), 0);
-        QCOMPARE(login::Throttle::delayFor(1), 0);   // one typing slip costs nothing
+        QCOMPARE(PasswordThrottle::delayFor(0), 0);
+        QCOMPARE(PasswordThrottle::delayFor(1), 0);   // one typing slip costs nothing
         qint64 previous = 0;
         for (int n = 2; n < 12; ++n) {
-            const qint64 d = login::Throttle::delayFor(n);
-            QVERIFY2(d > previous || d == login::Throttle::MaxDelayMs, qPrintable(QString::number(n)));
-            QVERIFY(d <= login::Throttle::MaxDelayMs);
+            const qint64 d = PasswordThrottle::delayFor(n);
+            QVERIFY2(d > previous || d == PasswordThrottle::MaxDelayMs, qPrintable(QString::number(n)));
+            QVERIFY(d <= PasswordThrottle::MaxDelayMs);
             previous = d;
         }
-        QCOMPARE(login::Throttle::delayFor(1000), login::Throttle::MaxDelayMs);
+        QCOMPARE(PasswordThrottle::delayFor(1000), PasswordThrottle::MaxDelayMs);
     }
 
     void throttleWaitsWhatIsOwedPerUser()
     {
-        login::Throttle t;
+        PasswordThrottle t;
         qint64 now = 100000;
         QList<qint64> slept;
         t.setClock([&] { return now; });
@@ -67,11 +68,11 @@ private slots:
             t.beforeAttempt(QStringLiteral("ana"));
             t.failed(QStringLiteral("ANA"));   // the code counts without regard to case
         }
-        QCOMPARE(slept, (QList<qint64>{login::Throttle::delayFor(2), login::Throttle::delayFor(3)}));
+        QCOMPARE(slept, (QList<qint64>{PasswordThrottle::delayFor(2), PasswordThrottle::delayFor(3)}));
         QCOMPARE(t.failures(QStringLiteral("ANA")), 4);
         // Time already gone by counts against the wait; another code owes nothing.
         now += 1500;
-        QCOMPARE(t.beforeAttempt(QStringLiteral("ANA")), login::Throttle::delayFor(4) - 1500);
+        QCOMPARE(t.beforeAttempt(QStringLiteral("ANA")), PasswordThrottle::delayFor(4) - 1500);
         QCOMPARE(t.beforeAttempt(QStringLiteral("RUI")), 0);
         t.succeeded(QStringLiteral("ANA"));
         QCOMPARE(t.beforeAttempt(QStringLiteral("ANA")), 0);
@@ -86,7 +87,7 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("state/failures.json"));
         qint64 now = 100000;
         {
-            login::Throttle t;
+            PasswordThrottle t;
             t.setClock([&] { return now; });
             t.setStateFile(file);
             for (int i = 0; i < 3; ++i)
@@ -97,20 +98,20 @@ private slots:
         QVERIFY(QFileInfo(file).isFile());
         QCOMPARE(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
                  QFile::Permissions());
-        login::Throttle next;
+        PasswordThrottle next;
         QList<qint64> slept;
         next.setClock([&] { return now; });
         next.setSleeper([&](qint64 ms) { slept << ms; });
         next.setStateFile(file);
         QCOMPARE(next.failures(QStringLiteral("ANA")), 3);
         QCOMPARE(next.failures(QStringLiteral("RUI")), 0);
-        QCOMPARE(next.beforeAttempt(QStringLiteral("ANA")), login::Throttle::delayFor(3));
+        QCOMPARE(next.beforeAttempt(QStringLiteral("ANA")), PasswordThrottle::delayFor(3));
         // A file that is not the program's own is passed over.
         QFile junk(file);
         QVERIFY(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
         junk.write("not json");
         junk.close();
-        login::Throttle other;
+        PasswordThrottle other;
         other.setStateFile(file);
         QCOMPARE(other.failures(QStringLiteral("ANA")), 0);
     }

@@ -44,7 +44,7 @@ private slots:
 
         // The sign-in that follows, also by keyboard and in lower case, after a wrong password:
         // the code stays, the focus goes to the password, Enter in the password signs in.
-        SignInThrottle throttle([](int) {});
+        SignInThrottle throttle([](qint64) {});
         SignInDialog d(&throttle);
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));

@@ -99,16 +99,26 @@ private slots:
         QCOMPARE(checkSupervisor(QStringLiteral("VELHO"), QStringLiteral("antiga")), SignIn::Ok);
     }
 
+    // The sign-in waits as the login does: two slips cost nothing, then each attempt waits twice
+    // as long as the one before, up to the ceiling, until a success.
     void failuresSlowDownUntilASuccess()
     {
-        QList<int> waits;
-        SignInThrottle t([&](int ms) { waits.append(ms); }, 500, 3000);
-        for (int i = 0; i < 5; ++i)
-            t.failed();
-        QCOMPARE(waits, (QList<int>{500, 1000, 2000, 3000, 3000}));
-        QCOMPARE(t.failures(), 5);
-        t.succeeded();
-        QCOMPARE(t.nextDelay(), 500);
+        QList<qint64> waits;
+        qint64 now = 100000;
+        SignInThrottle t([&](qint64 ms) {
+            waits.append(ms);
+            now += ms;
+        });
+        t.setClock([&] { return now; });
+        for (int i = 0; i < 9; ++i) {
+            t.beforeAttempt(QStringLiteral("CHEFE"));
+            t.failed(QStringLiteral("CHEFE"));
+        }
+        QCOMPARE(waits, (QList<qint64>{1000, 2000, 4000, 8000, 16000, SignInThrottle::MaxDelayMs, SignInThrottle::MaxDelayMs}));
+        QCOMPARE(t.failures(QStringLiteral("CHEFE")), 9);
+        t.succeeded(QStringLiteral("CHEFE"));
+        QCOMPARE(t.failures(QStringLiteral("CHEFE")), 0);
+        QCOMPARE(t.beforeAttempt(QStringLiteral("CHEFE")), 0);
     }
 
     // The failures outlive the program: a new run reading the same file goes on waiting.
@@ -116,22 +126,26 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("signin_failures"));
-        QList<int> waits;
+        QList<qint64> waits;
+        const qint64 now = 100000;
         {
-            SignInThrottle t([&](int ms) { waits.append(ms); }, 500, 3000);
+            SignInThrottle t([&](qint64 ms) { waits.append(ms); });
+            t.setClock([&] { return now; });
             t.setStateFile(file);
-            t.failed();
-            t.failed();
+            t.failed(QStringLiteral("CHEFE"));
+            t.failed(QStringLiteral("CHEFE"));
         }
         QCOMPARE(QFileInfo(file).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
-        SignInThrottle next([&](int ms) { waits.append(ms); }, 500, 3000);
+        SignInThrottle next([&](qint64 ms) { waits.append(ms); });
+        next.setClock([&] { return now; });
         next.setStateFile(file);
-        QCOMPARE(next.failures(), 2);
-        QCOMPARE(next.nextDelay(), 2000);
-        next.succeeded();
-        SignInThrottle after([&](int ms) { waits.append(ms); }, 500, 3000);
+        QCOMPARE(next.failures(QStringLiteral("CHEFE")), 2);
+        QCOMPARE(next.beforeAttempt(QStringLiteral("CHEFE")), SignInThrottle::delayFor(2));
+        QCOMPARE(waits, (QList<qint64>{SignInThrottle::delayFor(2)}));
+        next.succeeded(QStringLiteral("CHEFE"));
+        SignInThrottle after([&](qint64 ms) { waits.append(ms); });
         after.setStateFile(file);
-        QCOMPARE(after.failures(), 0);
+        QCOMPARE(after.failures(QStringLiteral("CHEFE")), 0);
     }
 
     void firstSupervisorOnlyWhileNoUserExists()

@@ -294,8 +294,8 @@ private slots:
     void signInDialogs()
     {
         addUser(QStringLiteral("RUI"), QStringLiteral("r"), false);
-        QList<int> waits;
-        SignInThrottle throttle([&](int ms) { waits.append(ms); });
+        QList<qint64> waits;
+        SignInThrottle throttle([&](qint64 ms) { waits.append(ms); });
         {
             SignInDialog d(&throttle);
             d.show();
@@ -312,8 +312,7 @@ private slots:
             QCOMPARE(d.attempt(), SignIn::Ok);
             QCOMPARE(d.result(), int(QDialog::Accepted));
             QCOMPARE(session::UtilActual, QStringLiteral("ANA"));
-            QCOMPARE(waits.size(), 2);
-            QVERIFY(waits[1] > waits[0]);
+            QVERIFY(waits.isEmpty());   // a slip on each code costs nothing
         }
         {
             // At the keyboard: Enter moves from the code to the password and signs in there.
@@ -339,8 +338,7 @@ private slots:
             QVERIFY(!d.isVisible());
         }
         {
-            SignInThrottle t3([&](int) {});
-            SignInDialog d(&t3);
+            SignInDialog d(&throttle);
             d.show();
             for (int i = 0; i < SignInDialog::MaxAttempts; ++i) {
                 QVERIFY(d.isVisible());
@@ -350,6 +348,19 @@ private slots:
             }
             QVERIFY(!d.isVisible());
             QCOMPARE(d.result(), int(QDialog::Rejected));
+            QCOMPARE(waits.size(), 1);   // the third attempt waited
+        }
+        {
+            // A code that failed three times in a row: the next sign-in waits longer and ends at its
+            // first failure.
+            SignInDialog d(&throttle);
+            d.show();
+            box(&d, "Edit_Utilizador")->setText(QStringLiteral("ANA"));
+            box(&d, "Edit_Password")->setText(QStringLiteral("x"));
+            QCOMPARE(d.attempt(), SignIn::WrongPassword);
+            QVERIFY(!d.isVisible());
+            QCOMPARE(waits.size(), 2);
+            QVERIFY(waits[1] > waits[0]);
         }
         // The first-supervisor dialog: refused while a user exists; on an empty table, both typings must match.
         {

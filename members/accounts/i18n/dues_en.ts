@@ -8,6 +8,10 @@
         <translation>Document %1 no. %2 was paid, changed or deleted at another workstation. Nothing was saved ... &lt;Enter&gt;</translation>
     </message>
     <message>
+        <source>A %1 nº %2 liquidou outros documentos e não pode ser alterada: só pode ser eliminada ... &lt;Enter&gt;</source>
+        <translation>%1 no. %2 settled other documents and cannot be changed: it can only be deleted ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
         <source>O Valor do Documento não pode ser = 0</source>
         <translation>The Document Value cannot be = 0</translation>
     </message>

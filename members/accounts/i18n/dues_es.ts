@@ -8,6 +8,10 @@
         <translation>El documento %1 nº %2 fue pagado, alterado o eliminado en otro puesto. No se grabó nada ... &lt;Enter&gt;</translation>
     </message>
     <message>
+        <source>A %1 nº %2 liquidou outros documentos e não pode ser alterada: só pode ser eliminada ... &lt;Enter&gt;</source>
+        <translation>La %1 nº %2 liquidó otros documentos y no se puede alterar: solo se puede eliminar ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
         <source>O Valor do Documento não pode ser = 0</source>
         <translation>El Valor del Documento no puede ser = 0</translation>
     </message>

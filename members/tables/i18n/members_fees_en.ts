@@ -80,10 +80,6 @@
         <translation>Dues of %1 assigned to the members: %2 instalments generated (%3 pending ones replaced).</translation>
     </message>
     <message>
-        <source>A prestação %1 foi entretanto gravada noutro posto de trabalho: fica com o número %2 ... &lt;Enter&gt;</source>
-        <translation>Instalment %1 was saved meanwhile at another workstation: this one takes number %2 ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
         <source>Valor Jóia : </source>
         <translation>Entrance fee : </translation>
     </message>
@@ -136,58 +132,6 @@
         <translation>% to pay</translation>
     </message>
     <message>
-        <source>Nº Dias</source>
-        <translation>No. days</translation>
-    </message>
-    <message>
-        <source>Dia/Mês (Emissão)</source>
-        <translation>Day/Month (Issue)</translation>
-    </message>
-    <message>
-        <source>Dia/Mês (Vencim)</source>
-        <translation>Day/Month (Due)</translation>
-    </message>
-    <message>
-        <source>Prest. Nº : </source>
-        <translation>Inst. no. : </translation>
-    </message>
-    <message>
-        <source>% a Liquidar : </source>
-        <translation>% to pay : </translation>
-    </message>
-    <message>
-        <source>Dia/Mes Emissão : </source>
-        <translation>Issue day/month : </translation>
-    </message>
-    <message>
-        <source>Nº Dias : </source>
-        <translation>No. days : </translation>
-    </message>
-    <message>
-        <source>Dia/Mês Vencim. : </source>
-        <translation>Due day/month : </translation>
-    </message>
-    <message>
-        <source>DDMM</source>
-        <translation>DDMM</translation>
-    </message>
-    <message>
-        <source>Inserir</source>
-        <translation>Insert</translation>
-    </message>
-    <message>
-        <source>Alterar</source>
-        <translation>Change</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
         <source>Pagamento</source>
         <translation>Payment</translation>
     </message>
@@ -196,32 +140,8 @@
         <translation>Value : </translation>
     </message>
     <message>
-        <source>Percentagem : </source>
-        <translation>Percentage : </translation>
-    </message>
-    <message>
-        <source>Atraso Permitido : </source>
-        <translation>Delay allowed : </translation>
-    </message>
-    <message>
-        <source>P e r i o d i c i d a d e</source>
-        <translation>P e r i o d i c i t y</translation>
-    </message>
-    <message>
         <source>Única : </source>
         <translation>Once : </translation>
-    </message>
-    <message>
-        <source>Mensal : </source>
-        <translation>Monthly : </translation>
-    </message>
-    <message>
-        <source>Bimensal : </source>
-        <translation>Every two months : </translation>
-    </message>
-    <message>
-        <source>Trimestral : </source>
-        <translation>Quarterly : </translation>
     </message>
     <message>
         <source>Quadrimestral : </source>
@@ -244,62 +164,6 @@
         <translation>Penalties</translation>
     </message>
     <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Designação</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Reduz Joia?</source>
-        <translation>Reduces fee?</translation>
-    </message>
-    <message>
-        <source>% Redução</source>
-        <translation>% Reduction</translation>
-    </message>
-    <message>
-        <source>Modos de Admissão</source>
-        <translation>Admission modes</translation>
-    </message>
-    <message>
-        <source>Abertura de Modos de Admissão</source>
-        <translation>Open admission modes</translation>
-    </message>
-    <message>
-        <source>Paga Jóia?</source>
-        <translation>Pays entrance fee?</translation>
-    </message>
-    <message>
-        <source>% Jóia</source>
-        <translation>% Fee</translation>
-    </message>
-    <message>
-        <source>Paga Quota?</source>
-        <translation>Pays dues?</translation>
-    </message>
-    <message>
-        <source>% Quota</source>
-        <translation>% Dues</translation>
-    </message>
-    <message>
-        <source>Redução em caso de suspensão : </source>
-        <translation>Reduction when suspended : </translation>
-    </message>
-    <message>
-        <source>% </source>
-        <translation>% </translation>
-    </message>
-    <message>
-        <source>Categorias</source>
-        <translation>Categories</translation>
-    </message>
-    <message>
-        <source>Abertura de Modos de Categorias</source>
-        <translation>Open categories</translation>
-    </message>
-    <message>
         <source>Reduções/Isenções</source>
         <translation>Reductions/Exemptions</translation>
     </message>
@@ -320,36 +184,12 @@
         <translation>Entrance fees</translation>
     </message>
     <message>
-        <source>Percentagem inválida (maior que 0 e até 100) ... &lt;Enter&gt;</source>
-        <translation>Invalid percentage (above 0 and up to 100) ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Dia/Mês inválido (DDMM) ... &lt;Enter&gt;</source>
-        <translation>Invalid day/month (DDMM) ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
         <source>Valor inválido ... &lt;Enter&gt;</source>
         <translation>Invalid value ... &lt;Enter&gt;</translation>
     </message>
     <message>
-        <source>Percentagem superior a 100 ... &lt;Enter&gt;</source>
-        <translation>Percentage above 100 ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Indique a penalização, por valor ou por percentagem ... &lt;Enter&gt;</source>
-        <translation>Enter the penalty, as a value or a percentage ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Indique o número de dias ... &lt;Enter&gt;</source>
-        <translation>Enter the number of days ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
         <source>Número inválido ... &lt;Enter&gt;</source>
         <translation>Invalid number ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Número de dias inválido ... &lt;Enter&gt;</source>
-        <translation>Invalid number of days ... &lt;Enter&gt;</translation>
     </message>
     <message>
         <source>Prestações têm de ser 100% ...</source>
@@ -414,6 +254,223 @@
     <message>
         <source>Vencimento</source>
         <translation>Due</translation>
+    </message>
+</context>
+<context>
+    <name>rz::members::FeeInstalmentsPage</name>
+    <message>
+        <source>Prestação Nº</source>
+        <translation>Instalment no.</translation>
+    </message>
+    <message>
+        <source>% a liquidar</source>
+        <translation>% to pay</translation>
+    </message>
+    <message>
+        <source>Nº Dias</source>
+        <translation>No. days</translation>
+    </message>
+    <message>
+        <source>Dia/Mês (Emissão)</source>
+        <translation>Day/Month (Issue)</translation>
+    </message>
+    <message>
+        <source>Dia/Mês (Vencim)</source>
+        <translation>Day/Month (Due)</translation>
+    </message>
+    <message>
+        <source>Prest. Nº : </source>
+        <translation>Inst. no. : </translation>
+    </message>
+    <message>
+        <source>% a Liquidar : </source>
+        <translation>% to pay : </translation>
+    </message>
+    <message>
+        <source>Dia/Mes Emissão : </source>
+        <translation>Issue day/month : </translation>
+    </message>
+    <message>
+        <source>Nº Dias : </source>
+        <translation>No. days : </translation>
+    </message>
+    <message>
+        <source>Dia/Mês Vencim. : </source>
+        <translation>Due day/month : </translation>
+    </message>
+    <message>
+        <source>DDMM</source>
+        <translation>DDMM</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Percentagem inválida (maior que 0 e até 100) ... &lt;Enter&gt;</source>
+        <translation>Invalid percentage (above 0 and up to 100) ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Dia/Mês inválido (DDMM) ... &lt;Enter&gt;</source>
+        <translation>Invalid day/month (DDMM) ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Número de dias inválido ... &lt;Enter&gt;</source>
+        <translation>Invalid number of days ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>A prestação %1 foi entretanto gravada noutro posto de trabalho: fica com o número %2 ... &lt;Enter&gt;</source>
+        <translation>Instalment %1 was saved meanwhile at another workstation: this one takes number %2 ... &lt;Enter&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>rz::members::FeePenaltiesPage</name>
+    <message>
+        <source>Valor : </source>
+        <translation>Value : </translation>
+    </message>
+    <message>
+        <source>Percentagem : </source>
+        <translation>Percentage : </translation>
+    </message>
+    <message>
+        <source>Atraso Permitido : </source>
+        <translation>Delay allowed : </translation>
+    </message>
+    <message>
+        <source>Nº Dias : </source>
+        <translation>No. days : </translation>
+    </message>
+    <message>
+        <source>P e r i o d i c i d a d e</source>
+        <translation>P e r i o d i c i t y</translation>
+    </message>
+    <message>
+        <source>Única : </source>
+        <translation>Once : </translation>
+    </message>
+    <message>
+        <source>Mensal : </source>
+        <translation>Monthly : </translation>
+    </message>
+    <message>
+        <source>Bimensal : </source>
+        <translation>Every two months : </translation>
+    </message>
+    <message>
+        <source>Trimestral : </source>
+        <translation>Quarterly : </translation>
+    </message>
+    <message>
+        <source>Quadrimestral : </source>
+        <translation>Every four months : </translation>
+    </message>
+    <message>
+        <source>Semestral : </source>
+        <translation>Half-yearly : </translation>
+    </message>
+    <message>
+        <source>Anual : </source>
+        <translation>Yearly : </translation>
+    </message>
+    <message>
+        <source>Outra : </source>
+        <translation>Other : </translation>
+    </message>
+    <message>
+        <source>Valor inválido ... &lt;Enter&gt;</source>
+        <translation>Invalid value ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Percentagem inválida (maior que 0 e até 100) ... &lt;Enter&gt;</source>
+        <translation>Invalid percentage (above 0 and up to 100) ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Percentagem superior a 100 ... &lt;Enter&gt;</source>
+        <translation>Percentage above 100 ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Indique a penalização, por valor ou por percentagem ... &lt;Enter&gt;</source>
+        <translation>Enter the penalty, as a value or a percentage ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Indique o número de dias ... &lt;Enter&gt;</source>
+        <translation>Enter the number of days ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Número inválido ... &lt;Enter&gt;</source>
+        <translation>Invalid number ... &lt;Enter&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>rz::members::FeeReductionsPage</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Designação</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Reduz Joia?</source>
+        <translation>Reduces fee?</translation>
+    </message>
+    <message>
+        <source>% Redução</source>
+        <translation>% Reduction</translation>
+    </message>
+    <message>
+        <source>Modos de Admissão</source>
+        <translation>Admission modes</translation>
+    </message>
+    <message>
+        <source>Abertura de Modos de Admissão</source>
+        <translation>Open admission modes</translation>
+    </message>
+    <message>
+        <source>Paga Jóia?</source>
+        <translation>Pays entrance fee?</translation>
+    </message>
+    <message>
+        <source>% Jóia</source>
+        <translation>% Fee</translation>
+    </message>
+    <message>
+        <source>Paga Quota?</source>
+        <translation>Pays dues?</translation>
+    </message>
+    <message>
+        <source>% Quota</source>
+        <translation>% Dues</translation>
+    </message>
+    <message>
+        <source>Redução em caso de suspensão : </source>
+        <translation>Reduction when suspended : </translation>
+    </message>
+    <message>
+        <source>% </source>
+        <translation>% </translation>
+    </message>
+    <message>
+        <source>Categorias</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>Abertura de Modos de Categorias</source>
+        <translation>Open categories</translation>
     </message>
 </context>
 <context>

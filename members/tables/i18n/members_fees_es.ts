@@ -80,10 +80,6 @@
         <translation>Cuotas de %1 asignadas a los socios: %2 plazos generados (%3 pendientes sustituidos).</translation>
     </message>
     <message>
-        <source>A prestação %1 foi entretanto gravada noutro posto de trabalho: fica com o número %2 ... &lt;Enter&gt;</source>
-        <translation>La prestación %1 fue grabada entretanto en otro puesto de trabajo: queda con el número %2 ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
         <source>Valor Jóia : </source>
         <translation>Valor cuota de entrada : </translation>
     </message>
@@ -136,58 +132,6 @@
         <translation>% a liquidar</translation>
     </message>
     <message>
-        <source>Nº Dias</source>
-        <translation>Nº días</translation>
-    </message>
-    <message>
-        <source>Dia/Mês (Emissão)</source>
-        <translation>Día/Mes (Emisión)</translation>
-    </message>
-    <message>
-        <source>Dia/Mês (Vencim)</source>
-        <translation>Día/Mes (Vencim.)</translation>
-    </message>
-    <message>
-        <source>Prest. Nº : </source>
-        <translation>Plazo nº : </translation>
-    </message>
-    <message>
-        <source>% a Liquidar : </source>
-        <translation>% a liquidar : </translation>
-    </message>
-    <message>
-        <source>Dia/Mes Emissão : </source>
-        <translation>Día/Mes emisión : </translation>
-    </message>
-    <message>
-        <source>Nº Dias : </source>
-        <translation>Nº días : </translation>
-    </message>
-    <message>
-        <source>Dia/Mês Vencim. : </source>
-        <translation>Día/Mes vencim. : </translation>
-    </message>
-    <message>
-        <source>DDMM</source>
-        <translation>DDMM</translation>
-    </message>
-    <message>
-        <source>Inserir</source>
-        <translation>Insertar</translation>
-    </message>
-    <message>
-        <source>Alterar</source>
-        <translation>Modificar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
         <source>Pagamento</source>
         <translation>Pago</translation>
     </message>
@@ -196,32 +140,8 @@
         <translation>Valor : </translation>
     </message>
     <message>
-        <source>Percentagem : </source>
-        <translation>Porcentaje : </translation>
-    </message>
-    <message>
-        <source>Atraso Permitido : </source>
-        <translation>Retraso permitido : </translation>
-    </message>
-    <message>
-        <source>P e r i o d i c i d a d e</source>
-        <translation>P e r i o d i c i d a d</translation>
-    </message>
-    <message>
         <source>Única : </source>
         <translation>Única : </translation>
-    </message>
-    <message>
-        <source>Mensal : </source>
-        <translation>Mensual : </translation>
-    </message>
-    <message>
-        <source>Bimensal : </source>
-        <translation>Bimestral : </translation>
-    </message>
-    <message>
-        <source>Trimestral : </source>
-        <translation>Trimestral : </translation>
     </message>
     <message>
         <source>Quadrimestral : </source>
@@ -244,62 +164,6 @@
         <translation>Penalizaciones</translation>
     </message>
     <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Designação</source>
-        <translation>Designación</translation>
-    </message>
-    <message>
-        <source>Reduz Joia?</source>
-        <translation>¿Reduce cuota?</translation>
-    </message>
-    <message>
-        <source>% Redução</source>
-        <translation>% Reducción</translation>
-    </message>
-    <message>
-        <source>Modos de Admissão</source>
-        <translation>Modos de admisión</translation>
-    </message>
-    <message>
-        <source>Abertura de Modos de Admissão</source>
-        <translation>Abrir modos de admisión</translation>
-    </message>
-    <message>
-        <source>Paga Jóia?</source>
-        <translation>¿Paga cuota de entrada?</translation>
-    </message>
-    <message>
-        <source>% Jóia</source>
-        <translation>% Cuota entrada</translation>
-    </message>
-    <message>
-        <source>Paga Quota?</source>
-        <translation>¿Paga cuota?</translation>
-    </message>
-    <message>
-        <source>% Quota</source>
-        <translation>% Cuota</translation>
-    </message>
-    <message>
-        <source>Redução em caso de suspensão : </source>
-        <translation>Reducción en caso de suspensión : </translation>
-    </message>
-    <message>
-        <source>% </source>
-        <translation>% </translation>
-    </message>
-    <message>
-        <source>Categorias</source>
-        <translation>Categorías</translation>
-    </message>
-    <message>
-        <source>Abertura de Modos de Categorias</source>
-        <translation>Abrir categorías</translation>
-    </message>
-    <message>
         <source>Reduções/Isenções</source>
         <translation>Reducciones/Exenciones</translation>
     </message>
@@ -320,36 +184,12 @@
         <translation>Cuotas de entrada</translation>
     </message>
     <message>
-        <source>Percentagem inválida (maior que 0 e até 100) ... &lt;Enter&gt;</source>
-        <translation>Porcentaje inválido (mayor que 0 y hasta 100) ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Dia/Mês inválido (DDMM) ... &lt;Enter&gt;</source>
-        <translation>Día/Mes inválido (DDMM) ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
         <source>Valor inválido ... &lt;Enter&gt;</source>
         <translation>Valor inválido ... &lt;Enter&gt;</translation>
     </message>
     <message>
-        <source>Percentagem superior a 100 ... &lt;Enter&gt;</source>
-        <translation>Porcentaje superior a 100 ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Indique a penalização, por valor ou por percentagem ... &lt;Enter&gt;</source>
-        <translation>Indique la penalización, por valor o por porcentaje ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Indique o número de dias ... &lt;Enter&gt;</source>
-        <translation>Indique el número de días ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
         <source>Número inválido ... &lt;Enter&gt;</source>
         <translation>Número inválido ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
-        <source>Número de dias inválido ... &lt;Enter&gt;</source>
-        <translation>Número de días inválido ... &lt;Enter&gt;</translation>
     </message>
     <message>
         <source>Prestações têm de ser 100% ...</source>
@@ -414,6 +254,223 @@
     <message>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
+    </message>
+</context>
+<context>
+    <name>rz::members::FeeInstalmentsPage</name>
+    <message>
+        <source>Prestação Nº</source>
+        <translation>Plazo nº</translation>
+    </message>
+    <message>
+        <source>% a liquidar</source>
+        <translation>% a liquidar</translation>
+    </message>
+    <message>
+        <source>Nº Dias</source>
+        <translation>Nº días</translation>
+    </message>
+    <message>
+        <source>Dia/Mês (Emissão)</source>
+        <translation>Día/Mes (Emisión)</translation>
+    </message>
+    <message>
+        <source>Dia/Mês (Vencim)</source>
+        <translation>Día/Mes (Vencim.)</translation>
+    </message>
+    <message>
+        <source>Prest. Nº : </source>
+        <translation>Plazo nº : </translation>
+    </message>
+    <message>
+        <source>% a Liquidar : </source>
+        <translation>% a liquidar : </translation>
+    </message>
+    <message>
+        <source>Dia/Mes Emissão : </source>
+        <translation>Día/Mes emisión : </translation>
+    </message>
+    <message>
+        <source>Nº Dias : </source>
+        <translation>Nº días : </translation>
+    </message>
+    <message>
+        <source>Dia/Mês Vencim. : </source>
+        <translation>Día/Mes vencim. : </translation>
+    </message>
+    <message>
+        <source>DDMM</source>
+        <translation>DDMM</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Percentagem inválida (maior que 0 e até 100) ... &lt;Enter&gt;</source>
+        <translation>Porcentaje inválido (mayor que 0 y hasta 100) ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Dia/Mês inválido (DDMM) ... &lt;Enter&gt;</source>
+        <translation>Día/Mes inválido (DDMM) ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Número de dias inválido ... &lt;Enter&gt;</source>
+        <translation>Número de días inválido ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>A prestação %1 foi entretanto gravada noutro posto de trabalho: fica com o número %2 ... &lt;Enter&gt;</source>
+        <translation>La prestación %1 fue grabada entretanto en otro puesto de trabajo: queda con el número %2 ... &lt;Enter&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>rz::members::FeePenaltiesPage</name>
+    <message>
+        <source>Valor : </source>
+        <translation>Valor : </translation>
+    </message>
+    <message>
+        <source>Percentagem : </source>
+        <translation>Porcentaje : </translation>
+    </message>
+    <message>
+        <source>Atraso Permitido : </source>
+        <translation>Retraso permitido : </translation>
+    </message>
+    <message>
+        <source>Nº Dias : </source>
+        <translation>Nº días : </translation>
+    </message>
+    <message>
+        <source>P e r i o d i c i d a d e</source>
+        <translation>P e r i o d i c i d a d</translation>
+    </message>
+    <message>
+        <source>Única : </source>
+        <translation>Única : </translation>
+    </message>
+    <message>
+        <source>Mensal : </source>
+        <translation>Mensual : </translation>
+    </message>
+    <message>
+        <source>Bimensal : </source>
+        <translation>Bimestral : </translation>
+    </message>
+    <message>
+        <source>Trimestral : </source>
+        <translation>Trimestral : </translation>
+    </message>
+    <message>
+        <source>Quadrimestral : </source>
+        <translation>Cuatrimestral : </translation>
+    </message>
+    <message>
+        <source>Semestral : </source>
+        <translation>Semestral : </translation>
+    </message>
+    <message>
+        <source>Anual : </source>
+        <translation>Anual : </translation>
+    </message>
+    <message>
+        <source>Outra : </source>
+        <translation>Otra : </translation>
+    </message>
+    <message>
+        <source>Valor inválido ... &lt;Enter&gt;</source>
+        <translation>Valor inválido ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Percentagem inválida (maior que 0 e até 100) ... &lt;Enter&gt;</source>
+        <translation>Porcentaje inválido (mayor que 0 y hasta 100) ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Percentagem superior a 100 ... &lt;Enter&gt;</source>
+        <translation>Porcentaje superior a 100 ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Indique a penalização, por valor ou por percentagem ... &lt;Enter&gt;</source>
+        <translation>Indique la penalización, por valor o por porcentaje ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Indique o número de dias ... &lt;Enter&gt;</source>
+        <translation>Indique el número de días ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Número inválido ... &lt;Enter&gt;</source>
+        <translation>Número inválido ... &lt;Enter&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>rz::members::FeeReductionsPage</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Designação</source>
+        <translation>Designación</translation>
+    </message>
+    <message>
+        <source>Reduz Joia?</source>
+        <translation>¿Reduce cuota?</translation>
+    </message>
+    <message>
+        <source>% Redução</source>
+        <translation>% Reducción</translation>
+    </message>
+    <message>
+        <source>Modos de Admissão</source>
+        <translation>Modos de admisión</translation>
+    </message>
+    <message>
+        <source>Abertura de Modos de Admissão</source>
+        <translation>Abrir modos de admisión</translation>
+    </message>
+    <message>
+        <source>Paga Jóia?</source>
+        <translation>¿Paga cuota de entrada?</translation>
+    </message>
+    <message>
+        <source>% Jóia</source>
+        <translation>% Cuota entrada</translation>
+    </message>
+    <message>
+        <source>Paga Quota?</source>
+        <translation>¿Paga cuota?</translation>
+    </message>
+    <message>
+        <source>% Quota</source>
+        <translation>% Cuota</translation>
+    </message>
+    <message>
+        <source>Redução em caso de suspensão : </source>
+        <translation>Reducción en caso de suspensión : </translation>
+    </message>
+    <message>
+        <source>% </source>
+        <translation>% </translation>
+    </message>
+    <message>
+        <source>Categorias</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>Abertura de Modos de Categorias</source>
+        <translation>Abrir categorías</translation>
     </message>
 </context>
 <context>

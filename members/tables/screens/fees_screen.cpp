@@ -1,11 +1,13 @@
 #include "fees_screen.h"
 
+#include "fee_instalments_page.h"
+#include "fee_penalties_page.h"
+#include "fee_reductions_page.h"
 #include "history_page.h"
 #include "write_or_show.h"
 #include "fees_screen_parts.h"
 #include "members/tables/rules/dues_schedule.h"
 #include "platform/core/amounts.h"
-#include "platform/core/dates.h"
 #include "platform/core/formats.h"
 #include "platform/core/i18n.h"
 #include "platform/core/money.h"
@@ -13,29 +15,17 @@
 #include "platform/core/sql_values.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
-#include "platform/ui/readonly_grid.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/command_registry.h"
 #include "shell/screens/rights_ui.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/type_ahead.h"
 #include "shell/rules/form_codes.h"
 
-#include <QApplication>
-#include <QButtonGroup>
-#include <QKeyEvent>
-#include <QRegularExpressionValidator>
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTabWidget>
-#include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 
@@ -46,14 +36,6 @@ using namespace feeparts;
 FeesScreen::FeesScreen(FeeKind kind, QWidget *parent) : Screen(parent), table_(kind)
 {
     setObjectName(QString::fromLatin1(kind == FeeKind::Joias ? forms::joiningFees : forms::dues));
-    inst_ = new Dataset(db::Club, this);
-    inst_->setSql(table_.instalmentsSql());
-    categorias_ = new Dataset(db::Club, this);
-    categorias_->setSql(FeeTable::categoriesSql());
-    if (kind == FeeKind::Joias) {
-        modos_ = new Dataset(db::Club, this);
-        modos_->setSql(FeeTable::admissionModesSql());
-    }
     buildUi();
 }
 
@@ -68,28 +50,19 @@ void FeesScreen::readGrants()
 {
     const rights::Grant g = rights::ReadAcessosUtil(QStringLiteral("Tabelas"),
                                                    kind() == FeeKind::Joias ? QStringLiteral("Joias") : QStringLiteral("Quotas"));
-    rights::DisableAcessosBotoes(g, botInserir_, botCancelar_, botDelete_, botPrint_);
+    instalments_->applyGrant(g);
+    botPrint_->setVisible(g.imprimir);
     botGravar_->setVisible(g.inserir);
-    botAlterar_->setVisible(g.inserir);
     // Without the right to save, the row is shown read-only and closing offers no save.
     mayChange_ = g.inserir;
-    for (QLineEdit *e : {editValor_, editAdmi_, editPenValor_, editPenPerc_, editAtrsDias_, editOutrasDias_})
+    for (QLineEdit *e : {editValor_, editAdmi_})
         if (e)
             e->setReadOnly(!mayChange_);
-    chkAtrs_->setEnabled(mayChange_);
-    for (QRadioButton *b : radios_)
-        b->setEnabled(mayChange_);
-    if (editPercQuota_)
-        editPercQuota_->setReadOnly(!mayChange_);
+    penalties_->setMayChange(mayChange_);
     if (botSocios_)
         botSocios_->setVisible(g.inserir);
     history_->setPrintAllowed(g.imprimir);
-    const rights::Grant cat = rights::ReadAcessosUtil(QStringLiteral("Tabelas"), QStringLiteral("Categorias"));
-    botCategorias_->setVisible(cat.found && cat.aceder);
-    if (botModos_) {
-        const rights::Grant modos = rights::ReadAcessosUtil(QStringLiteral("Tabelas"), QStringLiteral("Modos de Admissao"));
-        botModos_->setVisible(modos.found && modos.aceder);
-    }
+    reductions_->applyGrants(mayChange_);
 }
 
 void FeesScreen::openDatasets()
@@ -98,14 +71,12 @@ void FeesScreen::openDatasets()
     nbMaster_->setCurrentIndex(0);
     try {
         loadRow();
-        reopenInstalments();
-        categorias_->open();
-        if (modos_)
-            modos_->open();
+        instalments_->reopen();
+        reductions_->open();
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
     }
-    setInstalmentEditing(false);
+    instalments_->setEditing(false);
     nb_->setCurrentIndex(0);
     enterPage(0);
     focusLater(editValor_);
@@ -114,78 +85,8 @@ void FeesScreen::openDatasets()
 void FeesScreen::enableEvents()
 {
     Screen::enableEvents();
-    const bool joias = kind() == FeeKind::Joias;
-
-    // Instalments: the first field may not be empty or 0; leaving the second writes the row.
-    addFieldCheck(editPrestA_, [this, joias]() -> QString {
-        if (!editingNro_)
-            return {};
-        const QString t = editPrestA_->text();
-        if (joias) {
-            if (!feecheck::percentage(t))
-                return tr("Percentagem inválida (maior que 0 e até 100) ... <Enter>");
-        } else if (isZeroOrEmpty(t) || !feecheck::dayMonth(t)) {
-            return tr("Dia/Mês inválido (DDMM) ... <Enter>");
-        }
-        return {};
-    });
-    addFieldCheck(editPrestB_, [this]() -> QString {
-        if (!editingNro_)
-            return {};
-        return writeInstalmentFromFields();
-    });
-
-    // Penalty: a value or a percentage, not both.
-    addFieldCheck(editPenValor_, [this]() -> QString {
-        const std::optional<Money8> v = parseMoney(editPenValor_->text());
-        if (!v || *v < Money8())
-            return tr("Valor inválido ... <Enter>");
-        if (*v > Money8()) {
-            editPenPerc_->setText(QStringLiteral("0"));
-            focusLater(chkAtrs_);
-        } else {
-            focusLater(editPenPerc_);
-        }
-        return {};
-    });
-    addFieldCheck(editPenPerc_, [this]() -> QString {
-        bool ok = false;
-        const double p = parseNumber(editPenPerc_->text(), &ok);
-        if (!ok || p < 0)
-            return tr("Percentagem inválida (maior que 0 e até 100) ... <Enter>");
-        if (p > 100)
-            return tr("Percentagem superior a 100 ... <Enter>");
-        if (p > 0)
-            editPenValor_->setText(QStringLiteral("0"));
-        const std::optional<Money8> v = parseMoney(editPenValor_->text());
-        if (p == 0 && (!v || v->isZero())) {
-            // A penalty is required: the value is asked for first.
-            ui::Messages::fieldError(this, tr("Indique a penalização, por valor ou por percentagem ... <Enter>"));
-            focusLater(editPenValor_);
-        }
-        return {};
-    });
-    addFieldCheck(editAtrsDias_, [this]() -> QString {
-        if (!chkAtrs_->isChecked()) {
-            editAtrsDias_->setText(QStringLiteral("0"));
-            return {};
-        }
-        if (isZeroOrEmpty(editAtrsDias_->text()) || !feecheck::days(editAtrsDias_->text())) {
-            // Days are needed while the delay is allowed: back to the box, which may be unticked.
-            ui::Messages::fieldError(this, tr("Indique o número de dias ... <Enter>"));
-            focusLater(chkAtrs_);
-        }
-        return {};
-    });
-    addFieldCheck(editOutrasDias_, [this]() -> QString {
-        if (!radios_.at(7)->isChecked()) {
-            editOutrasDias_->setText(QStringLiteral("0"));
-            return {};
-        }
-        if (isZeroOrEmpty(editOutrasDias_->text()) || !feecheck::days(editOutrasDias_->text()))
-            return tr("Indique o número de dias ... <Enter>");
-        return {};
-    });
+    instalments_->addChecks();
+    penalties_->addChecks();
     auto wholeCheck = [this](QLineEdit *e) {
         addFieldCheck(e, [e]() -> QString {
             if (!e->text().trimmed().isEmpty() && !feecheck::days(e->text()))
@@ -206,10 +107,8 @@ void FeesScreen::enableEvents()
 void FeesScreen::closeDatasets()
 {
     history_->leave();
-    inst_->close();
-    categorias_->close();
-    if (modos_)
-        modos_->close();
+    instalments_->close();
+    reductions_->close();
 }
 
 void FeesScreen::reactivated()
@@ -224,6 +123,105 @@ void FeesScreen::focusLater(QWidget *w)
     rz::ui::afterCurrentEvent(w, [w] { w->setFocus(); });
 }
 
+void FeesScreen::buildUi()
+{
+    const bool joias = kind() == FeeKind::Joias;
+    auto *lay = new QVBoxLayout(this);
+
+    // Header: the fee value (and, for dues, the grace days after a due date).
+    auto *head = new QHBoxLayout;
+    head->addWidget(new QLabel(joias ? tr("Valor Jóia : ") : tr("Valor Quota : ")));
+    editValor_ = new QLineEdit;
+    editValor_->setObjectName(joias ? QStringLiteral("Edit_JoiaValor") : QStringLiteral("Edit_QuotaValor"));
+    editValor_->setMaximumWidth(120);
+    editValor_->setAlignment(Qt::AlignRight);
+    ui::setNumberEntry(editValor_, 2, true);   // a negative one is refused by its check, with a message
+    head->addWidget(editValor_);
+    if (!joias) {
+        head->addSpacing(20);
+        head->addWidget(new QLabel(tr("Admissão, fora de Período de Vencimento : ")));
+        editAdmi_ = new QLineEdit;
+        editAdmi_->setObjectName(QStringLiteral("Edit_AdmiAfterVenc"));
+        editAdmi_->setMaximumWidth(60);
+        editAdmi_->setAlignment(Qt::AlignRight);
+        head->addWidget(editAdmi_);
+        head->addWidget(new QLabel(tr("Nº de Dias")));
+    }
+    head->addStretch();
+    lay->addLayout(head);
+
+    nbMaster_ = new QTabWidget;
+    nbMaster_->setObjectName(QStringLiteral("NBMaster"));
+    lay->addWidget(nbMaster_, 1);
+
+    auto *main = new QWidget;
+    auto *mainLay = new QVBoxLayout(main);
+    auto *buttons = new QHBoxLayout;
+    botPrint_ = new QPushButton(tr("&Imprimir"));
+    botPrint_->setObjectName(QStringLiteral("BotPrint"));
+    botGravar_ = new QPushButton(tr("&Gravar"));
+    botGravar_->setObjectName(QStringLiteral("BotGravar"));
+    bitTerminar_ = new QPushButton(tr("Terminar"));
+    bitTerminar_->setObjectName(QStringLiteral("BitTerminar"));
+    Screen::skipChecksOnFocus(bitTerminar_);
+    buttons->addWidget(botPrint_);
+    buttons->addWidget(botGravar_);
+    if (!joias) {
+        botSocios_ = new QPushButton(tr("&Sócios"));
+        botSocios_->setObjectName(QStringLiteral("BotSocios"));
+        botSocios_->setToolTip(tr("Atribuir Quota a Sócios"));
+        buttons->addWidget(botSocios_);
+        connect(botSocios_, &QPushButton::clicked, this, &FeesScreen::generateSchedule);
+    }
+    buttons->addStretch();
+    buttons->addWidget(bitTerminar_);
+    mainLay->addLayout(buttons);
+    connect(botPrint_, &QPushButton::clicked, this, &FeesScreen::printTable);
+    connect(botGravar_, &QPushButton::clicked, this, [this] { save(); });
+    connect(bitTerminar_, &QPushButton::clicked, this, &QDialog::reject);
+
+    nb_ = new QTabWidget;
+    nb_->setObjectName(QStringLiteral("NB"));
+    mainLay->addWidget(nb_, 1);
+    nbMaster_->addTab(main, joias ? tr("Joias") : tr("Quotas"));
+
+    // "Pagamento": the instalments; "Penalidades": the penalty, the allowed delay and the
+    // periodicity; "Reduções/Isenções": the admission modes and categories that reduce the fee.
+    instalments_ = new FeeInstalmentsPage(this, table_);
+    nb_->addTab(instalments_, tr("Pagamento"));
+    penalties_ = new FeePenaltiesPage(this);
+    nb_->addTab(penalties_, tr("Penalidades"));
+    reductions_ = new FeeReductionsPage(this, kind());
+    nb_->addTab(reductions_, tr("Reduções/Isenções"));
+    connect(nb_, &QTabWidget::currentChanged, this, &FeesScreen::enterPage);
+
+    // ---- "Histórico de Alterações" ----
+    history_ = new HistoryPage(feeHistory(kind()), 1, joias ? QLatin1String(forms::joiningFeeJustification) : QLatin1String(forms::duesJustification),
+                               joias ? tr("Histórico de alterações de Jóias") : tr("Histórico de alterações de Quotas"));
+    nbMaster_->addTab(history_, tr("Histórico de Alterações"));
+    connect(nbMaster_, &QTabWidget::currentChanged, this, [this](int i) {
+        editValor_->setEnabled(i == 0);
+        if (i == 1)
+            history_->enter();
+        else
+            history_->leave();
+    });
+    connect(history_, &HistoryPage::printed, this, [this] {
+        nbMaster_->setCurrentIndex(0);
+        nb_->setCurrentIndex(0);
+    });
+    resize(760, 520);
+}
+
+void FeesScreen::enterPage(int page)
+{
+    instalments_->clearTotal();
+    if (page == 0)
+        instalments_->recomputeTotal();
+    else if (page == 2)
+        reductions_->enter();
+}
+
 void FeesScreen::loadRow()
 {
     const QVariantMap row = table_.loadOrCreate(db::club());
@@ -231,44 +229,52 @@ void FeesScreen::loadRow()
     editValor_->setText(amountText(row.value(t.valueColumn)));
     if (editAdmi_)
         editAdmi_->setText(wholeText(row.value(QStringLiteral("QUOTA_DIASPAG_APOSVENC"))));
-    editPenValor_->setText(amountText(row.value(QStringLiteral("PEN_VALOR"))));
-    editPenPerc_->setText(numberText(row.value(QStringLiteral("PEN_PERC"))));
-    {
-        const QSignalBlocker b(chkAtrs_);
-        chkAtrs_->setChecked(row.value(QStringLiteral("ATRS_SN")).toString() == QLatin1String("S"));
-    }
-    editAtrsDias_->setEnabled(chkAtrs_->isChecked());
-    editAtrsDias_->setText(wholeText(row.value(QStringLiteral("ATRS_DIAS"))));
-    {
-        const QSignalBlocker b(periodicity_);
-        periodicity_->setExclusive(false);
-        for (int i = 0; i < radios_.size(); ++i)
-            radios_.at(i)->setChecked(row.value(periodicityColumns().at(i)).toString() == QLatin1String("S"));
-        periodicity_->setExclusive(true);
-    }
-    editOutrasDias_->setText(wholeText(row.value(QStringLiteral("PER_OUTRADIAS"))));
-    // The days of "other" are typed only while "other" is chosen.
-    editOutrasDias_->setEnabled(radios_.at(7)->isChecked());
-    if (editPercQuota_)
-        editPercQuota_->setValue(row.value(QStringLiteral("PERC_SUSPENSAO")).toInt());
+    penalties_->load(row);
+    reductions_->load(row);
 }
 
 QVariantMap FeesScreen::rowValues() const
 {
     const FeeTables &t = table_.tables();
-    QVariantMap m{{t.valueColumn, editValor_->text()},
-                  {QStringLiteral("PEN_VALOR"), editPenValor_->text()},
-                  {QStringLiteral("PEN_PERC"), editPenPerc_->text()},
-                  {QStringLiteral("ATRS_SN"), chkAtrs_->isChecked() ? QStringLiteral("S") : QStringLiteral("N")},
-                  {QStringLiteral("ATRS_DIAS"), editAtrsDias_->text()},
-                  {QStringLiteral("PER_OUTRADIAS"), editOutrasDias_->text()}};
-    for (int i = 0; i < radios_.size(); ++i)
-        m.insert(periodicityColumns().at(i), radios_.at(i)->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    QVariantMap m{{t.valueColumn, editValor_->text()}};
+    penalties_->fill(m);
     if (editAdmi_)
         m.insert(QStringLiteral("QUOTA_DIASPAG_APOSVENC"), editAdmi_->text());
-    if (editPercQuota_)
-        m.insert(QStringLiteral("PERC_SUSPENSAO"), editPercQuota_->value());
+    reductions_->fill(m);
     return m;
+}
+
+bool FeesScreen::rowFieldsValid()
+{
+    // What the field checks refuse is not saved either (a value typed and then saved with the
+    // mouse, or by closing, has not always been through its check): the fee's fields first, then
+    // the penalties' page.
+    const struct {
+        QLineEdit *edit;
+        QString message;
+    } bad[] = {
+        {editValor_, notNegative(editValor_->text()) ? QString() : tr("Valor inválido ... <Enter>")},
+        {editAdmi_,
+         (!editAdmi_ || editAdmi_->text().trimmed().isEmpty() || feecheck::days(editAdmi_->text()))
+             ? QString() : tr("Número inválido ... <Enter>")},
+    };
+    for (const auto &b : bad) {
+        if (b.message.isEmpty())
+            continue;
+        nbMaster_->setCurrentIndex(0);
+        ui::Messages::fieldError(this, b.message);
+        focusLater(b.edit);
+        return false;
+    }
+    QString message;
+    if (QWidget *refused = penalties_->refusedField(&message)) {
+        nbMaster_->setCurrentIndex(0);
+        nb_->setCurrentIndex(1);
+        ui::Messages::fieldError(this, message);
+        focusLater(refused);
+        return false;
+    }
+    return true;
 }
 
 bool FeesScreen::save()
@@ -300,13 +306,13 @@ bool FeesScreen::canClose()
 {
     if (closeApproved_)
         return true;
-    if (editingNro_)
-        cancelInstalment();
+    if (instalments_->editing())
+        instalments_->cancelInstalment();
     // Only a user who may enter instalments can be held to make them 100%: anyone else could
     // never leave the screen.
     if (kind() == FeeKind::Joias && mayChange_) {
-        recomputeTotal();
-        if (!FeeTable::totalIsComplete(total_)) {
+        instalments_->recomputeTotal();
+        if (!FeeTable::totalIsComplete(instalments_->total())) {
             // The same Portuguese text in every language.
             ui::Messages::beep();
             ui::Messages::error(this, QStringLiteral("Prestações têm de ser 100% ..."));
@@ -376,17 +382,6 @@ void FeesScreen::generateSchedule()
             ui::Messages::warning(this, text);
         else
             ui::Messages::info(this, text);
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-    }
-}
-
-void FeesScreen::openTableScreen(const QString &form, Dataset *ds)
-{
-    ds->close();
-    shell::openScreen(form, this);
-    try {
-        ds->open();
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
     }

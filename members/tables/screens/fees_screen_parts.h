@@ -2,8 +2,10 @@
 #pragma once
 
 #include "members/tables/rules/history.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 
+#include <QRegularExpressionValidator>
 #include <QString>
 #include <QVariant>
 
@@ -29,6 +31,17 @@ inline bool isZeroOrEmpty(const QString &t)
 {
     const QString s = t.trimmed();
     return s.isEmpty() || s == QLatin1String("0");
+}
+// An amount typed: empty (0) or 0 or more, read exactly as its text says.
+inline bool notNegative(const QString &typed)
+{
+    const std::optional<Money8> v = parseMoney(typed);
+    return v && *v >= Money8();
+}
+// What a field takes at typing: digits, and a decimal separator where the field has decimals.
+inline QValidator *typingValidator(const QString &pattern, QObject *parent)
+{
+    return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
 }
 
 } // namespace rz::members::feeparts

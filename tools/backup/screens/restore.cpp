@@ -16,10 +16,10 @@
 namespace rz::tenbrisk {
 
 namespace {
-shell::supervisor::Throttle &programThrottle()
+shell::PasswordThrottle &programThrottle()
 {
-    static shell::supervisor::Throttle t = [] {
-        shell::supervisor::Throttle p;
+    static shell::PasswordThrottle t = [] {
+        shell::PasswordThrottle p;
         p.setStateFile(shell::supervisor::stateFile());
         return p;
     }();

@@ -6,6 +6,7 @@
 // password (the users program's sign-in): nobody else may replace a database. When the general
 // database cannot be read (damaged, tables lost, missing), the supervisors of its backup sign in.
 #include "platform/ui/screen.h"
+#include "shell/rules/password_throttle.h"
 #include "shell/rules/supervisor.h"
 #include "shell/rules/form_codes.h"
 #include "tools/backup/rules/tenbrisk.h"
@@ -36,7 +37,7 @@ public:
     QPushButton *BotGeral = nullptr;
 
     // The slow-down of failed sign-ins (the program's own, kept across runs, unless given).
-    void setSignInThrottle(shell::supervisor::Throttle *throttle) { throttle_ = throttle; }
+    void setSignInThrottle(shell::PasswordThrottle *throttle) { throttle_ = throttle; }
 
 protected:
     void openDatasets() override;
@@ -47,7 +48,7 @@ private:
     // Runs `work` under the restore's gauge; false when it failed (the error shown) or was
     // stopped (said so).
     bool turning(const std::function<void(const Work &)> &work);
-    shell::supervisor::Throttle *throttle_ = nullptr;
+    shell::PasswordThrottle *throttle_ = nullptr;
 };
 
 } // namespace rz::tenbrisk

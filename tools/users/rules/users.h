@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "shell/rules/password_throttle.h"
 #include "shell/rules/supervisor.h"
 
 namespace rz {
@@ -30,7 +31,7 @@ bool hasUsers();
 // ---- Sign-in -------------------------------------------------------------------------------
 // The supervisor sign-in is shared with the backup program (shell/rules/supervisor.h).
 using SignIn = shell::supervisor::SignIn;
-using SignInThrottle = shell::supervisor::Throttle;
+using SignInThrottle = shell::PasswordThrottle;
 inline SignIn checkSupervisor(const QString &code, const QString &password)
 {
     return shell::supervisor::check(code, password);

@@ -1,5 +1,10 @@
+// Banks and their accounts: the bank list, the bank's code, name and acronym, the buttons, the
+// order Enter takes through the fields, and the modes (browsing, inserting, changing) with the save.
 #include "banks.h"
 
+#include "bank_accounts_page.h"
+#include "bank_identification_page.h"
+#include "banks_parts.h"
 #include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
 #include "treasury/banks/rules/bank_tables.h"
@@ -11,6 +16,9 @@
 #include "treasury/banks/screens/bank_tables.h"
 #include "shell/screens/rights_ui.h"
 #include "platform/ui/type_ahead.h"
+#include "platform/ui/dataset_model.h"
+#include "platform/ui/grids.h"
+#include "shell/rules/form_codes.h"
 
 #include <QScopeGuard>
 #include <QCoreApplication>
@@ -23,6 +31,10 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
 
 namespace rz::treasury {
 
@@ -36,12 +48,6 @@ std::optional<Money8> amount(const QString &text)
     return parseMoney(text);
 }
 
-QString deleteQuestion()
-{
-    return QCoreApplication::translate("RefTable", "Eliminação !!! Confirma ?");
-}
-
-// The screen speaks Portuguese but for the deletion question.
 QString saveQuestion()
 {
     return QStringLiteral("Gravação !!! Confirma ?");
@@ -67,34 +73,19 @@ void BanksScreen::readGrants()
 {
     grant_ = rights::ReadAcessosUtil(QStringLiteral("Tabelas"), QStringLiteral("Bancos"));
     rights::DisableAcessosBotoes(grant_, botInserir_, botCancelar_, botDelete_, botPrint_);
-    botCodPostal_->setVisible(refMayOpen(QStringLiteral("Codigos Postais")));
+    identification_->setPostalCodesAllowed(refMayOpen(QStringLiteral("Codigos Postais")));
 }
 
 void BanksScreen::buildAccountButtons()
 {
-    for (QToolButton *b : accountButtons_)
-        b->setVisible(false);
-    try {
-        for (const auto &[k, descri] : banktables::accountKinds()) {
-            bool ok = false;
-            const int n = k.toInt(&ok);
-            if (ok && n >= 0 && n <= 9) {
-                accountButtons_[n]->setVisible(true);
-                accountButtons_[n]->setToolTip(descri);
-            }
-        }
-    } catch (const db::DbError &e) {
-        rz::ui::Messages::error(this, e.message);
-    }
+    accounts_->showKinds();
     updateAccountButtons();
 }
 
 void BanksScreen::updateAccountButtons()
 {
     // A bank shown or changed, or a new one whose code is accepted (its first save comes first).
-    const bool on = mode_ == Inserting ? codeAccepted_ : bancos_->isOpen() && bancos_->current() >= 0;
-    for (QToolButton *b : accountButtons_)
-        b->setEnabled(on);
+    accounts_->setButtonsEnabled(mode_ == Inserting ? codeAccepted_ : bancos_->isOpen() && bancos_->current() >= 0);
 }
 
 void BanksScreen::openDatasets()
@@ -169,16 +160,16 @@ void BanksScreen::enableEvents()
             return {};
         const QString code = cp->text().trimmed().left(8);
         if (code.isEmpty()) {
-            showPostalCode(QString());
+            identification_->showPostalCode(QString());
             return {};
         }
         if (!banktables::postalCodeExists(code)) {
-            showPostalCode(QString());
+            identification_->showPostalCode(QString());
             return rz::i18n::pick(rz::session::LinguaActiva, QStringLiteral("Código Postal Inexistente ... <Enter>"),
                                   QStringLiteral("Inexistent Postal code ... <Enter>"),
                                   QStringLiteral("Código Postal Inexistente ... <Enter>"));
         }
-        showPostalCode(code);
+        identification_->showPostalCode(code);
         return {};
     });
     for (const char *n : {"Edit_SaldoRecon", "Edit_SaldoIni"}) {
@@ -216,12 +207,12 @@ void BanksScreen::closeDatasets()
         if (complete) {
             if (const std::optional<Money8> v = amount(bancos_->value(QStringLiteral("SALDO_RECON")).toString()))
                 bancos_->setValue(QStringLiteral("SALDO_RECON"), db::param(*v));
-            if (accountsReady()) {
+            if (accounts_->ready()) {
                 try {
                     if (bancos_->updatesPending())
                         banktables::saveBank(*bancos_, *contas_, QDateTime::currentDateTime());
                     else
-                        writeAccounts();
+                        accounts_->write();
                 } catch (const db::DbError &e) {
                     rz::ui::Messages::error(this, e.message);
                 }
@@ -235,72 +226,18 @@ void BanksScreen::closeDatasets()
     mode_ = Browsing;
 }
 
-void BanksScreen::setAccountFieldsEnabled(bool on)
-{
-    // Only over an account of the bank: a new bank has none before its first save.
-    on = on && contas_->isOpen() && contas_->current() >= 0;
-    for (QLineEdit *e : accountEdits_)
-        e->setEnabled(on);
-}
-
-void BanksScreen::openAccounts(const QString &kind)
-{
-    contas_->close();
-    contas_->setParam(QStringLiteral("WCODIGO"), currentBank_.isValid() ? currentBank_.toInt() : 0);
-    try {
-        contas_->open();
-    } catch (const db::DbError &e) {
-        rz::ui::Messages::error(this, e.message);
-        return;
-    }
-    if (!contas_->locate({QStringLiteral("CLASSIF")}, {kind}) && contas_->rowCount() > 0)
-        contas_->setCurrent(0);
-    currentKind_ = kind;
-}
-
-void BanksScreen::ensureAccount(const QString &kind)
-{
-    if (!currentBank_.isValid() || currentBank_.toInt() == 0)
-        return;
-    try {
-        if (banktables::ensureAccount(currentBank_.toInt(), kind, QDateTime::currentDateTime()) == banktables::AccountResult::NoKind) {
-            rz::ui::Messages::beep();
-            if (kind != QLatin1String("9"))
-                rz::ui::Messages::error(this, QStringLiteral("Código Inválido, Tabela de Saldos - < %1 >").arg(kind));
-        }
-    } catch (const db::DbError &e) {
-        rz::ui::Messages::error(this, e.message);
-    }
-    openAccounts(kind);
-}
-
 void BanksScreen::showBank()
 {
     const int r = bancos_->current();
     currentBank_ = r >= 0 ? bancos_->value(r, QStringLiteral("CODIGO")) : QVariant();
     editCodigo_->setText(r >= 0 ? currentBank_.toString() : QString());
-    showPostalCode(r >= 0 ? bancos_->value(r, QStringLiteral("CODPOSTAL")).toString().trimmed() : QString());
+    identification_->showPostalCode(r >= 0 ? bancos_->value(r, QStringLiteral("CODPOSTAL")).toString().trimmed() : QString());
     updateAccountButtons();
     if (r < 0) {
         contas_->close();
         return;
     }
-    ensureAccount(QStringLiteral("0"));
-}
-
-void BanksScreen::showPostalCode(const QString &code)
-{
-    QStringList texts = {QString(), QString(), QString(), QString()};
-    if (!code.trimmed().isEmpty()) {
-        try {
-            const QStringList place = banktables::postalCodePlace(code);
-            if (!place.isEmpty())
-                texts = place;
-        } catch (const db::DbError &) {
-        }
-    }
-    for (int i = 0; i < postalLabels_.size(); ++i)
-        postalLabels_.at(i)->setText(texts.value(i));
+    accounts_->ensure(currentBank_, QStringLiteral("0"));
 }
 
 void BanksScreen::selectAccount(int kind)
@@ -317,9 +254,9 @@ void BanksScreen::selectAccount(int kind)
     if (!currentBank_.isValid())
         return;
     // Details typed for the account shown are kept before another account is read.
-    if (!writeAccounts())
+    if (!accounts_->write())
         return;
-    ensureAccount(QString::number(kind));
+    accounts_->ensure(currentBank_, QString::number(kind));
     showMode();
     tb_->setCurrentIndex(1);
     edit(QStringLiteral("Edit_GesConta"))->setFocus();
@@ -363,42 +300,8 @@ void BanksScreen::showMode()
     botDelete_->setEnabled(browsing);
     bitTerminar_->setEnabled(browsing || (mode_ == Changing && !edited_));
     editCodigo_->setEnabled(mode_ == Inserting);
-    setAccountFieldsEnabled(!browsing);
+    accounts_->setFieldsEnabled(!browsing);
     updateAccountButtons();
-}
-
-bool BanksScreen::accountsReady()
-{
-    accountBinder_->store();
-    if (!contas_->isOpen() || !contas_->updatesPending())
-        return true;
-    for (int r = 0; r < contas_->rowCount(); ++r) {
-        if (contas_->rowState(r) == Dataset::RowState::Unchanged)
-            continue;
-        const std::optional<Money8> v = amount(contas_->value(r, QStringLiteral("SALDO_INICIAL")).toString());
-        if (!v) {
-            rz::ui::Messages::fieldError(this, QStringLiteral("Valor Inválido ... <Enter>"));
-            edit(QStringLiteral("Edit_SaldoIni"))->setFocus();
-            return false;
-        }
-        contas_->setValue(r, QStringLiteral("SALDO_INICIAL"), db::param(*v));
-    }
-    return true;
-}
-
-bool BanksScreen::writeAccounts()
-{
-    if (!accountsReady())
-        return false;
-    if (!contas_->isOpen() || !contas_->updatesPending())
-        return true;
-    try {
-        contas_->applyUpdates();
-    } catch (const db::DbError &e) {
-        rz::ui::Messages::error(this, e.message);
-        return false;
-    }
-    return true;
 }
 
 void BanksScreen::inserir()
@@ -439,7 +342,7 @@ void BanksScreen::eliminar()
 {
     if (mode_ != Browsing || bancos_->current() < 0)
         return;
-    if (!rz::ui::Messages::ask(this, deleteQuestion()))
+    if (!rz::ui::Messages::ask(this, bankDeleteQuestion()))
         return;
     const int code = bancos_->value(QStringLiteral("CODIGO")).toInt();
     try {
@@ -456,22 +359,7 @@ void BanksScreen::eliminar()
 
 void BanksScreen::eliminarConta()
 {
-    setAccountFieldsEnabled(false);
-    if (contas_->current() < 0 || !currentBank_.isValid())
-        return;
-    if (rz::ui::Messages::ask(this, deleteQuestion())) {
-        const QString kind = contas_->value(QStringLiteral("CLASSIF")).toString().trimmed();
-        if (kind == QLatin1String("0")) {
-            rz::ui::Messages::fieldError(this, QStringLiteral("Não pode eliminar a Conta de Depósitos à Ordem"));
-        } else {
-            try {
-                banktables::deleteAccount(currentBank_.toInt(), kind);
-            } catch (const db::DbError &e) {
-                rz::ui::Messages::error(this, e.message);
-            }
-            openAccounts(QStringLiteral("0"));
-        }
-    }
+    accounts_->deleteCurrent(currentBank_);
     grid_->setFocus();
 }
 
@@ -530,7 +418,7 @@ bool BanksScreen::save()
     const QVariant keep = currentBank_;
     // The bank and its accounts in one transaction: the account details edited on page B, and a
     // new bank's demand-deposit account, are written inside the bank's own write.
-    if (!accountsReady())
+    if (!accounts_->ready())
         return false;
     if (bancos_->updatesPending()) {
         try {
@@ -540,7 +428,7 @@ bool BanksScreen::save()
             return false;
         }
         contas_->cancelUpdates();   // written with the bank
-    } else if (!writeAccounts()) {
+    } else if (!accounts_->write()) {
         return false;
     }
     mode_ = Browsing;
@@ -569,7 +457,7 @@ bool BanksScreen::eventFilter(QObject *o, QEvent *e)
         const int kind = ke->key() - Qt::Key_0;
         if (ke->modifiers() == Qt::AltModifier && kind >= 0 && kind <= 9 && qobject_cast<QLineEdit *>(o)) {
             ke->accept();
-            if (e->type() == QEvent::KeyPress && !accountButtons_[kind]->isHidden() && accountButtons_[kind]->isEnabled())
+            if (e->type() == QEvent::KeyPress && accounts_->buttonUsable(kind))
                 selectAccount(kind);
             return true;
         }
@@ -581,6 +469,184 @@ bool BanksScreen::eventFilter(QObject *o, QEvent *e)
         return true;
     }
     return rz::ui::Screen::eventFilter(o, e);
+}
+
+void BanksScreen::buildUi()
+{
+    auto *outer = new QVBoxLayout(this);
+    bankBinder_ = new rz::ui::Binder(bancos_, this);
+    accountBinder_ = new rz::ui::Binder(contas_, this);
+
+    auto *head = new QHBoxLayout;
+    head->addWidget(new QLabel(QStringLiteral("Cód. Banco : "), this));
+    editCodigo_ = new QLineEdit(this);
+    editCodigo_->setObjectName(QStringLiteral("Edit_Codigo"));
+    editCodigo_->setMaximumWidth(90);
+    editCodigo_->setEnabled(false);
+    head->addWidget(editCodigo_);
+    auto *nome = new QLineEdit(this);
+    nome->setObjectName(QStringLiteral("Edit_Nome"));
+    nome->setMaxLength(40);
+    bankBinder_->bind(nome, QStringLiteral("NOME"));
+    head->addWidget(nome, 2);
+    auto *sigla = new QLineEdit(this);
+    sigla->setObjectName(QStringLiteral("Edit_Sigla"));
+    sigla->setMaxLength(12);
+    bankBinder_->bind(sigla, QStringLiteral("SIGLA"));
+    head->addWidget(sigla, 1);
+    outer->addLayout(head);
+
+    auto *middle = new QHBoxLayout;
+    tb_ = new QTabWidget(this);
+    tb_->setObjectName(QStringLiteral("TB"));
+    identification_ = new BankIdentificationPage(this, bankBinder_);
+    tb_->addTab(identification_, QStringLiteral("&A - Identificação "));
+    accounts_ = new BankAccountsPage(this, contas_, accountBinder_);
+    connect(accounts_, &BankAccountsPage::accountChosen, this, &BanksScreen::selectAccount);
+    connect(accounts_, &BankAccountsPage::kindsEdited, this, &BanksScreen::buildAccountButtons);
+    tb_->addTab(accounts_, QStringLiteral("&B -  Contas e Plafonds"));
+    middle->addWidget(tb_, 3);
+
+    auto *listBox = new QVBoxLayout;
+    listBox->addWidget(new QLabel(QStringLiteral("Lista de Contas"), this));
+    gridContas_ = new QTableView(this);
+    gridContas_->setObjectName(QStringLiteral("DBGrid2"));
+    auto *mc = new rz::ui::DatasetModel(contas_, this);
+    mc->setColumns({{QStringLiteral("CLASSIF"), QStringLiteral("Código")}, {QStringLiteral("SALDO_DESCRI"), QStringLiteral("Tipo de Conta")}});
+    gridContas_->setModel(mc);
+    gridContas_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridContas_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gridContas_->setSelectionMode(QAbstractItemView::SingleSelection);
+    rz::ui::fitColumns(gridContas_);
+    gridContas_->installEventFilter(this);
+    connect(gridContas_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
+        if (i.isValid() && i.row() != contas_->current())
+            contas_->setCurrent(i.row());
+    });
+    gridContas_->setMinimumWidth(240);
+    gridContas_->verticalHeader()->setVisible(false);
+    listBox->addWidget(gridContas_);
+    middle->addLayout(listBox, 1);
+    outer->addLayout(middle);
+
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("DBGrid1"));
+    enterLeaves(grid_);
+    auto *mb = new rz::ui::DatasetModel(bancos_, this);
+    mb->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Cód.Banco")},
+                    {QStringLiteral("NOME"), QStringLiteral("Instituição Bancária")},
+                    {QStringLiteral("TELEFONE1"), QStringLiteral("Telefone")},
+                    {QStringLiteral("AGENCIA"), QStringLiteral("Agência")}});
+    grid_->setModel(mb);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    rz::ui::fitColumns(grid_);
+    grid_->setMinimumHeight(160);
+    grid_->installEventFilter(this);
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
+        if (i.isValid() && i.row() != bancos_->current())
+            bancos_->setCurrent(i.row());
+    });
+    connect(bancos_, &Dataset::currentChanged, this, [this, mb](int row) {
+        if (row >= 0 && grid_->currentIndex().row() != row)
+            grid_->setCurrentIndex(mb->index(row, 0));
+        if (mode_ == Browsing)
+            showBank();
+    });
+    outer->addWidget(grid_, 1);
+
+    buildButtons(outer);
+    buildKeys();
+    accounts_->setFieldsEnabled(false);
+    resize(900, 720);
+}
+
+void BanksScreen::buildButtons(QVBoxLayout *outer)
+{
+    auto *buttons = new QHBoxLayout;
+    auto tool = [this, buttons](const QString &name, const QString &text) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setToolTip(text);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        buttons->addWidget(b);
+        return b;
+    };
+    nav_ << tool(QStringLiteral("BotNavigFirst"), QStringLiteral("|<")) << tool(QStringLiteral("BotNavigPrior"), QStringLiteral("<"))
+         << tool(QStringLiteral("BotNavigNext"), QStringLiteral(">")) << tool(QStringLiteral("BotNavigLast"), QStringLiteral(">|"));
+    connect(nav_[0], &QToolButton::clicked, this, [this] { bancos_->setCurrent(0); });
+    connect(nav_[1], &QToolButton::clicked, this, [this] { bancos_->setCurrent(qMax(0, bancos_->current() - 1)); });
+    connect(nav_[2], &QToolButton::clicked, this, [this] { bancos_->setCurrent(bancos_->current() + 1); });
+    connect(nav_[3], &QToolButton::clicked, this, [this] {
+        bancos_->fetchAll();
+        bancos_->setCurrent(bancos_->rowCount() - 1);
+    });
+    botInserir_ = tool(QStringLiteral("BotInserir"), QStringLiteral("Inserir"));
+    botCancelar_ = tool(QStringLiteral("BotCancelar"), QStringLiteral("Cancelar"));
+    botDelete_ = tool(QStringLiteral("BotDelete"), QStringLiteral("Eliminar"));
+    botPrint_ = tool(QStringLiteral("BotPrint"), QStringLiteral("Imprimir"));
+    for (QToolButton *b : {botInserir_, botCancelar_, botDelete_, botPrint_})
+        b->setVisible(false);
+    buttons->addStretch(1);
+    bitTerminar_ = new QPushButton(QStringLiteral("Terminar"), this);
+    bitTerminar_->setObjectName(QStringLiteral("BitTerminar"));
+    bitTerminar_->setFocusPolicy(Qt::NoFocus);
+    bitTerminar_->setAutoDefault(false);
+    buttons->addWidget(bitTerminar_);
+    outer->addLayout(buttons);
+    connect(botInserir_, &QToolButton::clicked, this, &BanksScreen::inserir);
+    connect(botCancelar_, &QToolButton::clicked, this, &BanksScreen::cancelar);
+    connect(botDelete_, &QToolButton::clicked, this, &BanksScreen::eliminar);
+    connect(bitTerminar_, &QPushButton::clicked, this, [this] { accept(); });
+}
+
+// The postal code's look-up, the order Enter takes and where it saves.
+void BanksScreen::buildKeys()
+{
+    QLineEdit *cp = edit(QStringLiteral("Edit_CodPostal"));
+    refOnInsertKey(cp, [this, cp] {
+        if (mode_ == Browsing)
+            return;
+        const auto row = refLookup(this, QStringLiteral("Localizar"), banktables::postalCodeLookupSql(),
+                                   {{QStringLiteral("CODPOSTAL"), QStringLiteral("Cód.Postal")},
+                                    {QStringLiteral("LOCALIDADE"), QStringLiteral("Localidade")},
+                                    {QStringLiteral("CODIGOAREA"), QStringLiteral("Cód.Area")},
+                                    {QStringLiteral("DIST_PROV_ESTADO"), QStringLiteral("Dist./Prov./Estado")},
+                                    {QStringLiteral("PAIS"), QStringLiteral("País")}});
+        if (row) {
+            cp->setText(row->value(QStringLiteral("CODPOSTAL")).toString().trimmed().left(8));
+            bancos_->setValue(QStringLiteral("CODPOSTAL"), cp->text());
+            identification_->showPostalCode(cp->text());
+            markEdited();
+        }
+        cp->setFocus();
+    });
+
+    // Enter walks the bank fields, then the account fields, then back to the grid.
+    QList<QWidget *> order = {grid_, editCodigo_, edit(QStringLiteral("Edit_Nome")), edit(QStringLiteral("Edit_Sigla"))};
+    for (const char *n : {"Edit_Agencia", "Edit_Morada1", "Edit_Morada2", "Edit_CodPostal", "Edit_Telefone1", "Edit_Telefone2",
+                          "Edit_Fax", "Edit_SaldoRecon"})
+        order << edit(QString::fromLatin1(n));
+    for (QLineEdit *e : accounts_->fields())
+        order << e;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+    // Enter on the bank's last field saves the bank and goes on to its account "0"; Enter on an
+    // account's last field saves it and goes back to the list. Each asks first.
+    endsOnEnter(order.mid(1, order.size() - 1 - accounts_->fields().size()), [this] { finishBank(); });
+    QList<QWidget *> accountOrder;
+    for (QLineEdit *e : accounts_->fields())
+        accountOrder << e;
+    endsOnEnter(accountOrder, [this] { finishAccount(); });
+    // Typing marks the row being changed as edited: "Terminar" waits for its save.
+    for (QWidget *w : order.mid(1))
+        if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            connect(e, &QLineEdit::textEdited, this, [this] { markEdited(); });
+            e->installEventFilter(this);
+        }
 }
 
 rz::ui::Screen *createBanksScreen(QWidget *parent)

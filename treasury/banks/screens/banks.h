@@ -1,6 +1,7 @@
 #pragma once
 // Banks and their accounts (BanksScreen): a bank grid, the bank's identification, and its accounts,
-// one per account kind; account "0" (demand deposits) exists for every bank shown.
+// one per account kind (page A BankIdentificationPage, page B BankAccountsPage); account "0" (demand deposits) exists for every
+// bank shown.
 #include "platform/core/dataset.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
@@ -19,6 +20,9 @@ class DatasetModel;
 }
 
 namespace rz::treasury {
+
+class BankAccountsPage;
+class BankIdentificationPage;
 
 class BanksScreen : public rz::ui::Screen {
     Q_OBJECT
@@ -55,19 +59,10 @@ protected:
 
 private:
     void buildUi();
-    QWidget *identificationPage();
-    QWidget *accountsPage();
     void buildButtons(QVBoxLayout *outer);
     void buildKeys();
     void buildAccountButtons();
     void showBank();
-    void ensureAccount(const QString &kind);
-    void openAccounts(const QString &kind);
-    void showPostalCode(const QString &code);
-    bool writeAccounts();
-    // The account details typed: amounts checked and converted; false (message shown) when not.
-    bool accountsReady();
-    void setAccountFieldsEnabled(bool on);
     void gridLeft(Qt::FocusReason reason);
     void gridEntered();
     void startChange();            // the current bank is changed from here on (mode 2)
@@ -77,8 +72,6 @@ private:
     void finishBank();             // Enter on the bank's last field
     void finishAccount();          // Enter on an account's last field
     void updateAccountButtons();   // usable while there is a bank whose accounts can be opened
-    QLineEdit *addEdit(QGridLayout *g, int row, const QString &label, const QString &name, const QString &field,
-                       rz::ui::Binder *binder, int maxLength);
 
     Dataset *bancos_ = nullptr;
     Dataset *contas_ = nullptr;
@@ -88,11 +81,9 @@ private:
     QTableView *gridContas_ = nullptr;
     QTabWidget *tb_ = nullptr;
     QLineEdit *editCodigo_ = nullptr;
-    QList<QLineEdit *> accountEdits_;
-    QList<QToolButton *> accountButtons_;
-    QList<QLabel *> postalLabels_;
+    BankIdentificationPage *identification_ = nullptr;
+    BankAccountsPage *accounts_ = nullptr;
     QToolButton *botInserir_ = nullptr, *botCancelar_ = nullptr, *botDelete_ = nullptr, *botPrint_ = nullptr;
-    QToolButton *botCodPostal_ = nullptr, *botSaldosBanc_ = nullptr;
     QList<QToolButton *> nav_;
     QPushButton *bitTerminar_ = nullptr;
     Mode mode_ = Browsing;
@@ -102,7 +93,6 @@ private:
     bool saving_ = false;
     bool edited_ = false;          // typed into the row being changed, not yet saved
     QVariant currentBank_;
-    QString currentKind_ = QStringLiteral("0");
     rights::Grant grant_;
 };
 

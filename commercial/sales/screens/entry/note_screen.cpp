@@ -194,7 +194,7 @@ std::optional<QString> NoteScreen::authoriseAlteration(const std::function<bool(
             return session::UtilActual;
         if (authorise)
             return authorise(this);
-        shell::supervisor::Throttle throttle({}, 1000, 16000);
+        shell::PasswordThrottle throttle;
         throttle.setStateFile(shell::supervisor::stateFile());
         shell::SupervisorSignIn dlg(&throttle, this);
         if (dlg.exec() != QDialog::Accepted)

@@ -51,12 +51,14 @@ NoticesScreen::NoticesScreen(QWidget *parent) : KeyedNoteScreen(parent)
     auto *head = new QHBoxLayout;
     createHead(QStringLiteral("N/DEBITO"), QStringLiteral("4"), QStringLiteral("N/CREDITO"), QStringLiteral("5"));
     date_->setInputMask(QStringLiteral("99/99/9999;_"));
-    head->addWidget(new QLabel(tr("Tipo : "), this));
-    head->addWidget(type_);
-    head->addWidget(new QLabel(tr("Doc.Nº : "), this));
-    head->addWidget(number_);
-    head->addWidget(new QLabel(tr("Data : "), this));
-    head->addWidget(date_);
+    // Each caption lit while its field has the focus: the type the screen opens on too.
+    for (const auto &[caption, field] : {std::pair{tr("Tipo : "), static_cast<QWidget *>(type_)}, std::pair{tr("Doc.Nº : "), static_cast<QWidget *>(number_)},
+                                        std::pair{tr("Data : "), static_cast<QWidget *>(date_)}}) {
+        auto *label = new QLabel(caption, this);
+        label->setBuddy(field);
+        head->addWidget(label);
+        head->addWidget(field);
+    }
     head->addStretch();
     v->addLayout(head);
 
@@ -140,6 +142,7 @@ NoticesScreen::NoticesScreen(QWidget *parent) : KeyedNoteScreen(parent)
         tables::refOnKey(lines_, key, [this] { newLine(); });
     endsOnEnter({artigo_, design_, valor_, iva_});
     watchEnter();
+    ui::lightCaptions(this);
     resize(860, 640);
 }
 

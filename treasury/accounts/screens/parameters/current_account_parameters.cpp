@@ -60,7 +60,9 @@ public:
         auto *g = new QGridLayout(panel_);
         lay->addWidget(panel_);
         int row = 0;
+        QList<QWidget *> laidOut;   // the fields from the top down: their tab order
         auto addRow = [&](const QString &caption, QWidget *w, QWidget *beside = nullptr) {
+            laidOut << w;
             g->addWidget(new QLabel(caption, panel_), row, 0);
             g->addWidget(w, row, 1);
             if (beside)
@@ -110,6 +112,7 @@ public:
             QLineEdit *e = upper(QStringLiteral("Edit_") + viaPrefix + QString::number(i), 15, false);
             binder_->bind(e, viaPrefix + QString::number(i));
             vg->addWidget(e, 1 + (i - 1) % 4, (i - 1) / 4);
+            laidOut << e;
         }
         g->addWidget(vias, row++, 0, 1, 3);
         if (cli) {
@@ -120,6 +123,7 @@ public:
                 QLineEdit *e = upper(QStringLiteral("Edit_VIARECCOBRAN") + QString::number(i), 15, false);
                 binder_->bind(e, QStringLiteral("VIARECCOBRAN") + QString::number(i));
                 cg->addWidget(e, 1 + (i - 1) % 4, (i - 1) / 4);
+                laidOut << e;
             }
             g->addWidget(cob, row++, 0, 1, 3);
             QLineEdit *tipo = upper(QStringLiteral("Edit_TIPORECIBO"), 1);
@@ -155,6 +159,9 @@ public:
         buttons->addWidget(terminar_);
         lay->addLayout(buttons);
         connect(terminar_, &QPushButton::clicked, this, &QDialog::accept);
+        // Tab and Enter go down the form (the screen opening on the date of the customers' last
+        // update runs on from there to the first box and round).
+        setFieldOrder(laidOut);
         QList<QWidget *> byCode{date_};
         if (integra_)
             byCode << integra_;
