@@ -2,42 +2,53 @@
 // to the commercial menu bar, Ctrl+1 back to the club's.
 #include <QTest>
 
-#include <QMenuBar>
-
 #include "readme_road.h"
-#include "shell/rules/menu_entries.h"
 
 namespace rz::test::road {
 
-namespace {
-// "Gest.Comercial" (Ctrl+2) or the club's button (Ctrl+1): the menu bar shown after it.
-// ROAD-WORKAROUND item 9: the switch's key clicks its button a moment later, and the keys typed
-// after it go to the menu bar shown before; the switch is typed on its own and waited for.
-void switchBar(bool commercial)
-{
-    (void)walk(commercial ? QStringLiteral("{Ctrl+2}") : QStringLiteral("{Ctrl+1}"));
-    auto *bar = mainMenu()->findChild<QMenuBar *>(QLatin1String(commercial ? shell::menu::kCommercialBar : shell::menu::kClubBar));
-    QVERIFY(bar);
-    QVERIFY(QTest::qWaitFor([bar] { return bar->isVisible(); }, 5000));
-}
-} // namespace
 
 // Commercial menu "T - Tabelas", "A - Parâmetros Gerais": the current accounts' module and the
 // banks' ticked, the prices' decimals, the gross profit's cost, the days of the notices.
 void walkCommercialParameters()
 {
     mainMenu();
-    // ROAD-WORKAROUND item 5: the screen opens on its tab bar, not on its first box; Tab runs from
-    // there through the boxes and fields in their order.
-    switchBar(true);
-    QVERIFY2(walk(QStringLiteral("{Alt+T}a{Tab}{Tab}{Space}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}2"
+    // The screen opens on its first box, "Stocks Prod. Acabados ?"; Tab runs through the boxes
+    // and fields in their order.
+    switchCommercialBar(true);
+    QVERIFY2(walk(QStringLiteral("{Alt+T}a{Tab}{Space}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}2"
                                  "{Tab}{Tab}{Tab}1{Tab}30{Alt+G}"))
                  .isEmpty(),
              qPrintable(lastTrail()));
     RZ_ROAD_STORED("PARGER", QStringLiteral("ANO = '%1' AND TESOURARIA = 'S' AND BANCOS = 'S' AND COALESCE(STOCKS, 'N') <> 'S' "
                                             "AND PRC_DECIMAIS = 2 AND TIPOCUSTO = '1' AND DIASCOB = 30")
                                  .arg(kRoadYear));
-    switchBar(false);
+    switchCommercialBar(false);
+}
+
+// Club menu "B - Tabelas", "M - Tipos de Recebimentos": cash and cheque, each a credit posting
+// the bank movement "REC"; a receipt of each is printed.
+void walkReceiptTypes()
+{
+    mainMenu();
+    // ROAD-WORKAROUND item 1: the first Alt+B on the club menu bar is lost; pressed twice.
+    QVERIFY2(walk(QStringLiteral("{Alt+B}{Alt+B}m{Ins}\rNumerário\rNUM\rC\rS\rD\rREC\r{Ins}\rCheque\rCHQ\rC\rS\rC\rREC\r{Esc}"))
+                 .isEmpty(),
+             qPrintable(lastTrail()));
+    RZ_ROAD_STORED("LIQDOCPARAM", "CODIGO = 1 AND CNTDESCRI = 'Numerário' AND SIGLA = 'NUM' AND DEBCRE = 'C' AND RECIBO = 'S' "
+                                  "AND LETRA = 'N' AND TIPOPAG = 'D' AND TIPOMOV = 'REC'");
+    RZ_ROAD_STORED("LIQDOCPARAM", "CODIGO = 2 AND CNTDESCRI = 'Cheque' AND SIGLA = 'CHQ' AND DEBCRE = 'C' AND RECIBO = 'S' "
+                                  "AND TIPOPAG = 'C' AND TIPOMOV = 'REC'");
+}
+
+// Commercial menu "B - Bancos", "A - Parâmetros Gerais": the days of notice for held amounts and
+// the movement type of deposits; closing saves them.
+void walkTreasuryParameters()
+{
+    mainMenu();
+    switchCommercialBar(true);
+    QVERIFY2(walk(QStringLiteral("{Alt+B}a5\rDEP\r{Alt+T}")).isEmpty(), qPrintable(lastTrail()));
+    RZ_ROAD_STORED("TESPARGER", "CODIGO = 1 AND NDIAS = 5 AND TIPOMOV = 'DEP'");
+    switchCommercialBar(false);
 }
 
 } // namespace rz::test::road

@@ -80,6 +80,9 @@ private slots:
     void fees() { test::road::walkFees(); }
     void banks() { test::road::walkBanks(); }
     void commercialParameters() { test::road::walkCommercialParameters(); }
+    void receiptTypes() { test::road::walkReceiptTypes(); }
+    void treasuryParameters() { test::road::walkTreasuryParameters(); }
+    void partyAndArticleTables() { test::road::walkPartyAndArticleTables(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
