@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QProgressDialog>
 #include <QSet>
+#include <algorithm>
 
 #include "messages.h"
 #include "platform/core/db.h"
@@ -81,10 +82,15 @@ void Batch::step(const QString &label, int done, int total)
         return;
     if (watch)
         watch->steps.append({name_, label, done, total});
-    // The same stage moving on: the gauge takes it at most every tick, and its end at once.
+    // The same stage moving on: the gauge takes it at most every tick, and its end at once. A step
+    // that comes within a tick of the last turn is kept and shown at the next turn (a rule's long
+    // statements turn the loop up to the moment their step comes: dropped, the gauge would stand).
     if (dialog_ && total == total_ && label == label_ && (total == 0 || done < total) && lastTurn_.isValid()
-        && lastTurn_.elapsed() < db::StatementWatch::kTickMs)
+        && lastTurn_.elapsed() < db::StatementWatch::kTickMs) {
+        pending_ = total > 0 ? done : -1;
         return;
+    }
+    pending_ = -1;
     if (!dialog_) {
         dialog_ = new QProgressDialog(label, QString(), 0, total, parent_);
         dialog_->setObjectName(QStringLiteral("BatchGauge"));
@@ -121,6 +127,11 @@ void Batch::turn(bool now)
     lastTurn_.start();
     if (watch)
         ++watch->turns;
+    if (pending_ >= 0 && dialog_) {
+        const int done = std::min(pending_, total_);
+        pending_ = -1;
+        dialog_->setValue(done);
+    }
     // Before the gauge shows, input waits (the screen behind takes no click meanwhile); once it
     // shows, it is modal and "Parar" is all that input reaches.
     if (dialog_ && dialog_->isVisible())

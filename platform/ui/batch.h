@@ -8,7 +8,9 @@
 //
 // The event loop turns while the rule works: at the rule's progress and stop questions, at most
 // every StatementWatch::kTickMs (the gauge repaints and "Parar" is heard; other input waits, the
-// gauge being modal), so a rule may report every item at no cost. A rule whose work is one long
+// gauge being modal), so a rule may report every item at no cost. Every turn shows the last step
+// reported: one that came too soon after the turn before waits for the next turn, not for the
+// next step. A rule whose work is one long
 // SQLite statement gives the batch's tick() to a db::StatementWatch.
 //
 //     ui::Batch batch(this, QStringLiteral("TFACF1063 print"));
@@ -92,6 +94,7 @@ private:
     bool stopped_ = false;
     QString label_;
     int total_ = -1;
+    int pending_ = -1;   // the items done of a step the gauge has not shown yet (-1: none)
     QElapsedTimer lastTurn_;
 };
 

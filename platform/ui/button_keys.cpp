@@ -1,16 +1,21 @@
 #include "platform/ui/button_keys.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QGroupBox>
 #include <QHash>
 #include <QMultiHash>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QShortcut>
+#include <QStackedLayout>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -84,7 +89,7 @@ bool ownWindow(const QWidget *w, const QWidget *window)
 }
 
 // A button the window's user presses: a push or tool button of the window itself, not one
-// inside another control (a tab bar's arrows, a spin box).
+// inside another control that has keys of its own (a tab bar's arrows, a calendar's months).
 bool pressable(const QAbstractButton *b, const QWidget *window)
 {
     if (!qobject_cast<const QPushButton *>(b) && !qobject_cast<const QToolButton *>(b))
@@ -92,9 +97,22 @@ bool pressable(const QAbstractButton *b, const QWidget *window)
     if (!ownWindow(b, window))
         return false;
     for (const QWidget *p = b->parentWidget(); p && p != window; p = p->parentWidget())
-        if (qobject_cast<const QTabBar *>(p))
+        if (qobject_cast<const QTabBar *>(p) || qobject_cast<const QCalendarWidget *>(p))
             return false;
     return true;
+}
+
+// The Alt keys of the window's menu bars ("&B - Tabelas"), shown or not: no button or page of the
+// window takes one, or a press would be shared and the menu would not open.
+QSet<int> menuBarKeys(QWidget *window)
+{
+    QSet<int> keys;
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>())
+        if (ownWindow(bar, window))
+            for (QAction *a : bar->actions())
+                if (const QKeySequence m = QKeySequence::mnemonic(a->text()); !m.isEmpty())
+                    keys.insert(m[0].toCombined());
+    return keys;
 }
 
 // The Alt keys the window's captions take already (mnemonics of buttons, captions, pages, boxes).
@@ -259,42 +277,42 @@ QString keyHint(const QAbstractButton *button)
     return QStringLiteral("%1 (%2)").arg(tip, keys.join(QLatin1String(", ")));
 }
 
-// The caption of `b` with its mnemonic moved to the first of its letters that gives `key`.
-static void underline(QAbstractButton *b, int key)
+// `text` with its mnemonic moved to the first of its letters that gives `key`, an accented one
+// aside (its mnemonic would be another key); none such: no mnemonic.
+static QString underlined(QString t, int key)
 {
-    QString t = b->text();
     t.replace(QLatin1String("&&"), QLatin1String("\x01"));
     t.remove(QLatin1Char('&'));
-    for (int i = 0; i < t.size(); ++i)
-        if (keyOfChar(t.at(i)) == key) {
+    for (int i = 0; key && i < t.size(); ++i)
+        if (keyOfChar(t.at(i)) == key && t.at(i).toUpper().unicode() < 0x80) {
             t.insert(i, QLatin1Char('&'));
             break;
         }
     t.replace(QLatin1Char('\x01'), QLatin1String("&&"));
-    b->setText(t);
+    return t;
 }
 
-static bool onAPage(const QWidget *w, const QWidget *window)
+// The pages of the stacks (a tab widget's among them) that `w` lies on, by stack.
+static QHash<const QStackedWidget *, const QWidget *> pagesOf(const QWidget *w)
 {
-    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        if (qobject_cast<const QTabWidget *>(p))
-            return true;
-    return false;
+    QHash<const QStackedWidget *, const QWidget *> pages;
+    for (const QWidget *c = w; c && !c->isWindow(); c = c->parentWidget()) {
+        const auto *stack = qobject_cast<const QStackedWidget *>(c->parentWidget());
+        const auto *layout = stack ? qobject_cast<const QStackedLayout *>(stack->layout()) : nullptr;
+        if (layout && layout->stackingMode() == QStackedLayout::StackOne && stack->indexOf(const_cast<QWidget *>(c)) >= 0)
+            pages.insert(stack, c);
+    }
+    return pages;
 }
 
-// False for two controls on different pages of one tab widget: they never show at once.
+static bool onAPage(const QWidget *w)
+{
+    return !pagesOf(w).isEmpty();
+}
+
+// False for two controls on different pages of one tab widget or stack: they never show at once.
 static bool showTogether(const QWidget *a, const QWidget *b)
 {
-    const auto pagesOf = [](const QWidget *w) {
-        QHash<const QTabWidget *, const QWidget *> pages;
-        for (const QWidget *c = w; c && !c->isWindow(); c = c->parentWidget()) {
-            const QWidget *stack = c->parentWidget();
-            const auto *tabs = stack ? qobject_cast<const QTabWidget *>(stack->parentWidget()) : nullptr;
-            if (tabs && tabs->indexOf(const_cast<QWidget *>(c)) >= 0)
-                pages.insert(tabs, c);
-        }
-        return pages;
-    };
     const auto pa = pagesOf(a), pb = pagesOf(b);
     for (auto it = pa.begin(); it != pa.end(); ++it)
         if (pb.contains(it.key()) && pb.value(it.key()) != it.value())
@@ -302,8 +320,35 @@ static bool showTogether(const QWidget *a, const QWidget *b)
     return true;
 }
 
+// A page whose mnemonic is a letter of a menu bar takes another letter of its caption that
+// nothing else takes, else none: the menu keeps its key.
+static void keepPagesOffMenuKeys(QWidget *window, const QSet<int> &menus)
+{
+    if (menus.isEmpty())
+        return;
+    const QSet<int> taken = altKeysTaken(window) | menus;
+    for (QTabWidget *t : window->findChildren<QTabWidget *>()) {
+        if (!ownWindow(t, window))
+            continue;
+        for (int i = 0; i < t->count(); ++i) {
+            const QKeySequence m = QKeySequence::mnemonic(t->tabText(i));
+            if (m.isEmpty() || !menus.contains(m[0].toCombined()))
+                continue;
+            int free = 0;
+            for (const int k : candidates(t->tabText(i).remove(QLatin1Char('&'))))
+                if (!taken.contains(QKeyCombination(Qt::AltModifier, Qt::Key(k)).toCombined())) {
+                    free = k;
+                    break;
+                }
+            t->setTabText(i, underlined(t->tabText(i), free));
+        }
+    }
+}
+
 void giveButtonKeys(QWidget *window)
 {
+    const QSet<int> menus = menuBarKeys(window);
+    keepPagesOffMenuKeys(window, menus);
     const QSet<int> captions = altKeysTaken(window);
     // The buttons that have a key, by key: one key serves buttons on different pages of a tab
     // widget (only one of them shows at a time).
@@ -314,8 +359,9 @@ void giveButtonKeys(QWidget *window)
             continue;
         if (const QKeySequence k = buttonKey(b); !k.isEmpty()) {
             // Two captions underlining the same letter ("&Confirmar", "&Cancelar") would both go
-            // dead: the later one underlines another of its letters.
-            bool clash = false;
+            // dead, and so would a caption underlining a letter of a menu bar: the later one
+            // underlines another of its letters.
+            bool clash = menus.contains(k[0].toCombined());
             for (QAbstractButton *o : owners.values(k[0].toCombined()))
                 clash = clash || showTogether(o, b);
             if (clash && b->property(KeyProperty).isNull())
@@ -323,35 +369,52 @@ void giveButtonKeys(QWidget *window)
             else
                 owners.insert(k[0].toCombined(), b);
         } else {
-            (onAPage(b, window) ? onPages : waiting) << b;
+            (onAPage(b) ? onPages : waiting) << b;
         }
     }
-    // The window's own buttons (Terminar) first, then those of its pages.
-    for (QAbstractButton *b : clashing + waiting + onPages) {
-        const QString caption = plainCaption(b).isEmpty() ? b->toolTip() : plainCaption(b);
-        // A short caption whose letters are all taken ("Can") takes any free letter or digit:
-        // its tooltip shows it.
-        QList<int> keys = candidates(caption);
-        const bool hasLetter = !keys.isEmpty();
-        if (hasLetter && !clashing.contains(b))
-            for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k)
-                keys << k;
-        if (hasLetter && !clashing.contains(b))
-            for (int k = Qt::Key_1; k <= Qt::Key_9; ++k)
-                keys << k;
+    // A caption without a letter ("...") says what the button does in its tooltip.
+    const auto captionOf = [](const QAbstractButton *b) {
+        const QString caption = plainCaption(b);
+        return candidates(caption).isEmpty() ? b->toolTip() : caption;
+    };
+    const auto lettered = [&captionOf](const QList<QAbstractButton *> &buttons, bool withLetters) {
+        QList<QAbstractButton *> out;
+        for (QAbstractButton *b : buttons)
+            if (candidates(captionOf(b)).isEmpty() != withLetters)
+                out << b;
+        return out;
+    };
+    // The window's own buttons (Terminar) first, then those of its pages; those with no letter to
+    // offer last.
+    const QList<QAbstractButton *> order = clashing + lettered(waiting, true) + lettered(onPages, true) + lettered(waiting, false)
+                                           + lettered(onPages, false);
+    for (QAbstractButton *b : order) {
+        // A caption's own letters first, then any free letter or digit (a short caption whose
+        // letters are all taken, "Can", or one with none): its tooltip shows it.
+        QList<int> keys = candidates(captionOf(b));
+        for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k)
+            keys << k;
+        for (int k = Qt::Key_1; k <= Qt::Key_9; ++k)
+            keys << k;
         for (const int k : keys) {
             const int combined = QKeyCombination(Qt::AltModifier, Qt::Key(k)).toCombined();
-            // A caption's mnemonic that no button owns (a field's caption, a page) is never shared.
-            bool free = !captions.contains(combined) || owners.contains(combined);
+            // A caption's mnemonic that no button owns (a field's caption, a page) is never
+            // shared, nor a letter of a menu bar.
+            bool free = !menus.contains(combined) && (!captions.contains(combined) || owners.contains(combined));
             for (QAbstractButton *o : owners.values(combined))
                 free = free && !showTogether(o, b);
             if (!free)
                 continue;
             owners.insert(combined, b);
-            if (clashing.contains(b))
-                underline(b, k);
-            else
+            if (clashing.contains(b)) {
+                // Its caption underlines the key when it has the letter; else the key is given.
+                const QString caption = underlined(b->text(), k);
+                b->setText(caption);
+                if (QKeySequence::mnemonic(caption).isEmpty())
+                    keyButton(b, QKeySequence(combined));
+            } else {
                 keyButton(b, QKeySequence(combined));
+            }
             break;
         }
     }

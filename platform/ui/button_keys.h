@@ -1,9 +1,12 @@
 #pragma once
 // Keys for the buttons and pages of a window, so that the keyboard alone does all its work.
-// Every push and tool button with a caption has a key: the mnemonic of its caption ("&Sim"), one
-// the screen gave it (the Insert key on a grid for "Inserir"), else an Alt+letter taken from its
-// caption, the first letter still free among the buttons that show with it (buttons on different
-// pages of a tab widget may share one; the window's own buttons choose first). The key shows in the button's tooltip
+// Every push and tool button has a key: the mnemonic of its caption ("&Sim"), one the screen gave
+// it (the Insert key on a grid for "Inserir"), else an Alt+letter taken from its caption (from its
+// tooltip when the caption has no letter, "..."), the first letter still free among the buttons
+// that show with it (buttons on different pages of a tab widget or a stack may share one; the
+// window's own buttons choose first), else any free letter or digit. A letter of a menu bar of
+// the window ("&B - Tabelas") is never a button's or a page's: a caption that underlines one
+// underlines another. The key shows in the button's tooltip
 // ("Imprimir (Alt+I)") and acts while the button is visible and enabled, whether or not the
 // button takes the focus. Pages: Ctrl+Tab / Ctrl+Shift+Tab turn the pages of the tab widget the
 // focus is in (the window's outermost one when it is in none), Ctrl+PgDn / Ctrl+PgUp those of the

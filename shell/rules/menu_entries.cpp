@@ -280,7 +280,7 @@ constexpr MenuEntry kEntries[] = {
     {"MenuGesCCorrentes", "TABCOBCLIFRN001", "&3-  Actualização Saldos por Idades",
      {clientes, "RerAre C/C - Clientes", "Actualizacao Saldos p/ Idades"}, screen(forms::partyAgeingUpdate), "BOTCOBCLIFRN001", "Actualização Saldos por Idades"},
 
-    {"MenuGestCom", "MenuAdiantamentos", "C/Correntes (Adiantamentos)", {}, {}},
+    {"MenuGestCom", "MenuAdiantamentos", "C/Correntes (&Adiantamentos)", {}, {}},
     {"MenuAdiantamentos", "MenuAdiantClientes", "&1 - Clientes", {}, {}},
     {"MenuAdiantClientes", "TABCOBCLIADIANT001", "&A - Registo de Adiantamentos",
      {adiantClientes, "RerAre C/C - Cli.adiantamentos", "Registo de Adiantamentos"}, screen(forms::customerAdvances), "BOTCOBCLIADIANT001", "Registo de Adiantamentos"},

@@ -6,6 +6,7 @@
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
+#include "platform/ui/button_keys.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/catalogue.h"
 #include "shell/rules/menu_session.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
@@ -109,9 +111,12 @@ MainMenuScreen::MainMenuScreen(QWidget *parent) : rz::ui::Screen(parent)
     auto *body = new QHBoxLayout;
     body->setContentsMargins(8, 8, 8, 8);
     body->setSpacing(8);
+    // One notebook shows at a time: their buttons may share keys.
     buildNotebooks();
-    body->addWidget(NB, 1);
-    body->addWidget(NBRerAre, 1);
+    notebooks_ = new QStackedWidget(this);
+    notebooks_->addWidget(NB);
+    notebooks_->addWidget(NBRerAre);
+    body->addWidget(notebooks_, 1);
 
     body->addWidget(buildSidePanel());
     root->addLayout(body, 1);
@@ -148,7 +153,7 @@ MainMenuScreen::MainMenuScreen(QWidget *parent) : rz::ui::Screen(parent)
     for (const QString &n : controlNames())
         setControlState(n, false, QString());
     MenuGestCom->hide();
-    NBRerAre->hide();
+    notebooks_->setCurrentWidget(NB);
 }
 
 
@@ -165,12 +170,11 @@ QWidget *MainMenuScreen::buildSwitchBar()
     BotRerAre = new QPushButton(u("Gest.Comercial"), bar);
     BotRerAre->setObjectName(QStringLiteral("BotRerAre"));
     // Each switch has a key (Ctrl+1 the club, Ctrl+2 the commercial side), shown in its tooltip.
-    BotRudezo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
-    BotRerAre->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+    rz::ui::keyButton(BotRudezo, QKeySequence(Qt::CTRL | Qt::Key_1));
+    rz::ui::keyButton(BotRerAre, QKeySequence(Qt::CTRL | Qt::Key_2));
     for (QPushButton *b : {BotRudezo, BotRerAre}) {
         b->setAutoDefault(false);
         b->setCursor(Qt::PointingHandCursor);
-        b->setToolTip(QStringLiteral("%1 (%2)").arg(b->text(), b->shortcut().toString(QKeySequence::NativeText)));
         barLay->addWidget(b);
     }
     barLay->addSpacing(16);
@@ -479,8 +483,7 @@ void MainMenuScreen::BotRudezoClick()
     MenuGestCom->hide();
     MenuRudezo->show();
     NB->setCurrentIndex(0);
-    NB->show();
-    NBRerAre->hide();
+    notebooks_->setCurrentWidget(NB);
 }
 
 void MainMenuScreen::BotRerAreClick()
@@ -495,9 +498,8 @@ void MainMenuScreen::BotRerAreClick()
     styleSwitch(BotRerAre, true, Qt::white);
     MenuRudezo->hide();
     MenuGestCom->show();
-    NB->hide();
     NBRerAre->setCurrentIndex(0);
-    NBRerAre->show();
+    notebooks_->setCurrentWidget(NBRerAre);
 }
 
 void MainMenuScreen::Edit_DataChange()

@@ -17,6 +17,7 @@ class QAction;
 class QCalendarWidget;
 class QFrame;
 class QMenuBar;
+class QStackedWidget;
 class QTimer;
 
 namespace rz::shell {
@@ -95,6 +96,7 @@ private:
     void openBackup();
     void openWeb();
 
+    QStackedWidget *notebooks_ = nullptr;   // NB or NBRerAre
     QHash<QString, QAction *> items_;
     QHash<QString, QAbstractButton *> buttons_;
     QHash<QString, bool> grants_;     // grant-controlled controls, read once per login

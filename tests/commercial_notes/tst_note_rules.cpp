@@ -177,7 +177,7 @@ private slots:
             const char *artigo;
             int arm;
             const char *message;
-        } refusals[] = {{"A1", 2, "O Armazém nº 2 foi bloqueado"}, {"A1", 3, "Não tem acesso ao armazém nº 3 !!!\nO supervisor concede armazéns aos utilizadores no programa de utilizadores (morvath)"},
+        } refusals[] = {{"A1", 2, "O Armazém nº 2 foi bloqueado"}, {"A1", 3, "Não tem acesso a este armazém !!!\nArmazém nº 3: o supervisor concede armazéns aos utilizadores no programa de utilizadores (morvath)"},
                         {"A1", 0, "DIGITE O ARMAZÉM ..."}, {"XX", 1, "ARTIGO INEXISTENTE ..."}};
         for (const auto &c : refusals) {
             NoteLine bad = *lines.line(k, 1);

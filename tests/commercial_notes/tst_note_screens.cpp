@@ -363,6 +363,22 @@ private slots:
         rights::clearGrants();
     }
 
+    // "Terminar" answers Alt+T, as on every screen, whatever the line buttons ("Alt") would take.
+    void terminarAnswersAltT()
+    {
+        db::exec(db::general(), "UPDATE UTILIZADORES SET SERIEGRM = 1 WHERE NRO = 'ANA'");
+        msgs->script.clear();
+        auto s = openScreen();
+        QVERIFY(s->isVisible());
+        QCOMPARE(ui::buttonKey(s->findChild<QPushButton *>(QStringLiteral("BitTerminar"))), QKeySequence(Qt::ALT | Qt::Key_T));
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.get()));
+        test::settle();
+        test::typeAhead(QStringLiteral("{Alt+T}"));
+        test::settle();
+        QTRY_VERIFY(!s->isVisible());
+    }
+
     // A customer's name goes whole into a note, as into a notice: the name field is as wide as
     // the customer file's name and the note's column.
     void longCustomerNameKeptWhole()

@@ -2,7 +2,10 @@
 // the numbering, series of older data, a proposal moved by another workstation, refusals, deletion,
 // two workstations numbering and posting at once, the documents a stopped workstation left open and
 // an annulled number keeping the date order.
+#include <QMutex>
+#include <QSqlRecord>
 #include <QTest>
+#include <atomic>
 
 #include "tests/commercial_sales/sales_rules_fixture.h"
 #include "tests/support/test_classes.h"
@@ -612,6 +615,103 @@ private slots:
         QVERIFY(!dates.contains(d15));
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE SERIE = 23 AND OBSERV1 = :O", {{":O", SalesClosing::annulledText()}}).toInt(), 12);
         dropSeries(23);
+        run("DELETE FROM PARGER WHERE ANO = '2011'");
+    }
+
+    // A first closing checks the date order again, as the date field does. Workstation B dates
+    // and closes 201100001 on 20/06 while A has 201100002 open at its provisional 15/06 (its date
+    // field never left): A's closing is refused with the date field's message, nothing written;
+    // dated 20/06 it closes. Then, at once, B dates a lower number a day after the provisional
+    // date while A closes the next number at it: whichever comes second is refused.
+    void closingKeepsTheDateOrder()
+    {
+        run("INSERT INTO PARGER (ANO) VALUES ('2011')");
+        const QDate d15(2011, 6, 15), d20(2011, 6, 20);
+        const int serie = 31;
+        const auto numbered = [&](const QSqlDatabase &conn, const QDate &provisional) {
+            SalesNumbering n(conn, "2011");
+            const AcceptResult r = n.accept("1", serie, n.propose("1", serie).docnro, provisional);
+            if (!r.ok())
+                throw SalesError(r.message);
+            db::exec(conn, "UPDATE FACMOVIM SET CLINRO = 1, CLINOM = 'CAFE CENTRAL', CNDPGT = 1, ISEIVA = 'N', CODPRC = '1'" + keyWhere(r.key));
+            return r.key;
+        };
+        const auto header = [](const DocKey &k) {
+            QSqlQuery q = db::exec(db::club(), "SELECT * FROM FACMOVIM" + keyWhere(k));
+            QVariantList values;
+            if (q.next())
+                for (int i = 0; i < q.record().count(); ++i)
+                    values << q.value(i);
+            return values;
+        };
+        QList<DocKey> posted;
+        {
+            const test::OtherConnection b(QStringLiteral("SALES_CLOSE_B"));
+            const SalesSettings atB = readSalesSettings(b, "2010");
+            const DocKey lower = numbered(b, d15), higher = numbered(db::club(), d15);
+            posted << higher << lower;
+            QCOMPARE(higher.docnro, lower.docnro + 1);
+            SalesNumbering(b, "2011").setDate(lower, d20, nullptr);
+            SalesLines(b, atB, "RUI").save(lower, article("S1", 1, 10));
+            QVERIFY(SalesClosing(b, atB, kToday, "RUI").close({lower}).posted);
+            saveLine(higher, article("S1", 1, 10));
+            const QVariantList before = header(higher);
+            SalesClosing mine(db::club(), salesSettings(), kToday, "ANA");
+            try {
+                mine.close({higher, true});
+                QFAIL("closed");
+            } catch (const SalesError &e) {
+                QCOMPARE(e.message, SalesNumbering::dateOrderMessage());
+            }
+            QCOMPARE(header(higher), before);
+            QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS WHERE SERIE = :S AND DOCNRO = :D", {{":S", serie}, {":D", higher.docnro}}).toInt(), 0);
+            SalesNumbering(db::club(), "2011").setDate(higher, d20, nullptr);
+            QVERIFY(mine.close({higher}).posted);
+        }
+
+        // At once, round after round a day later: the number left open afterwards is given back
+        // as the screen's cancel does (annulled in its place, or gone as the series' last).
+        for (int round = 0; round < 4; ++round) {
+            const QDate provisional = d20.addDays(1 + 2 * round), later = provisional.addDays(1);
+            const DocKey lower = numbered(db::club(), provisional), higher = numbered(db::club(), provisional);
+            std::atomic<int> through{0};
+            QStringList refusals;
+            QMutex guard;
+            const test::AtOnce r = test::atOnce(2, QStringLiteral("CLOSEORDER"), [&](test::Workstation &w) {
+                w.attempt([&] {
+                    try {
+                        if (w.n == 1)
+                            SalesNumbering(w.conn, "2011").setDate(lower, later, nullptr);
+                        else if (SalesClosing(w.conn, readSalesSettings(w.conn, "2010"), kToday, w.name).close({higher, true}).status
+                                 != CloseResult::Status::Closed)
+                            throw SalesError("not closed");
+                        ++through;
+                    } catch (const SalesError &e) {
+                        const QMutexLocker lock(&guard);
+                        refusals << e.message;
+                    }
+                });
+            });
+            QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join('\n')));
+            QCOMPARE(through.load(), 1);
+            QCOMPARE(refusals, QStringList{SalesNumbering::dateOrderMessage()});
+            SalesNumbering n(db::club(), "2011");
+            n.abandon(higher, "ANA");
+            n.abandon(lower, "ANA");
+        }
+        QList<QDate> dates;
+        QSqlQuery q = db::exec(db::club(), "SELECT DATEMI FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = :S ORDER BY DOCNRO", {{":S", serie}});
+        while (q.next())
+            dates << q.value(0).toDate();
+        q.finish();
+        QVERIFY(dates.size() >= 2);
+        QVERIFY2(std::is_sorted(dates.cbegin(), dates.cend()), qPrintable(QDebug::toString(dates)));
+        // The two posted ones off the customer's account, then the series.
+        SalesClosing office(db::club(), salesSettings(), kToday, "ANA");
+        for (const DocKey &k : posted)
+            QVERIFY(office.remove(k, *readStamp(db::club(), k), true).ok());
+        QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS WHERE SERIE = :S", {{":S", serie}}).toInt(), 0);
+        dropSeries(serie);
         run("DELETE FROM PARGER WHERE ANO = '2011'");
     }
 };

@@ -222,9 +222,9 @@ private slots:
             const char *util;
             int arm;
             const char *message;
-        } refusals[] = {{"ANA", 3, "Não tem acesso ao armazém nº 3 !!!\nO supervisor concede armazéns aos utilizadores no programa de "
-                                   "utilizadores (morvath), em \"E - Armazéns por Utilizador\"."},
-                        {"RUI", 1, "Não tem acesso ao armazém nº 1 !!!"},
+        } refusals[] = {{"ANA", 3, "Não tem acesso a este armazém !!!\nArmazém nº 3: o supervisor concede armazéns aos utilizadores no "
+                                   "programa de utilizadores (morvath), em \"E - Armazéns por Utilizador\"."},
+                        {"RUI", 1, "Não tem acesso a este armazém !!!\nArmazém nº 1: "},
                         {"ANA", 2, "O Armazém nº 2 foi bloqueado"}};
         for (const auto &c : refusals) {
             try {
@@ -386,10 +386,11 @@ private slots:
         QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS WHERE TIPDOC = 1 AND DOCNRO = " + QString::number(k.docnro)).toInt(), 0);
         QCOMPARE(dval("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 1"), 0.0);
 
-        // Issued 40 days back: 10 days overdue, no discount, into the 1-30 bucket.
-        k = newDocument("1", kToday.addDays(-40), 2);
+        // Closed 40 days after its issue: 10 days overdue, no discount, into the 1-30 bucket.
+        SalesClosing later(db::club(), s, kToday.addDays(40), "ANA");
+        k = newDocument("1", kToday, 2);
         saveLine(k, article("S1", 1, 10));
-        QVERIFY(closing.close({k}).posted);
+        QVERIFY(later.close({k}).posted);
         q = db::exec(db::club(), "SELECT NRDIAS, VALDESC FROM CLICOBMAS WHERE CLIENTE = 2 AND DOCNRO = :D", {{":D", k.docnro}});
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 10);
@@ -397,12 +398,12 @@ private slots:
         QCOMPARE(dval("SELECT DEB30 FROM CLIVALCOB WHERE CODIGO = 2"), 10.3);
         // Payments made: the deletion is refused, nothing changes.
         run("UPDATE CLICOBMAS SET NROPAG = 1 WHERE CLIENTE = 2 AND DOCNRO = :D", {{":D", k.docnro}});
-        DeleteResult d = closing.remove(k, *readStamp(db::club(), k), true);
+        DeleteResult d = later.remove(k, *readStamp(db::club(), k), true);
         QCOMPARE(d.status, DeleteResult::Status::Refused);
         QCOMPARE(d.message, SalesClosing::paymentsMessage());
         run("UPDATE CLICOBMAS SET NROPAG = 0 WHERE CLIENTE = 2 AND DOCNRO = :D", {{":D", k.docnro}});
-        QCOMPARE(closing.remove(k, *readStamp(db::club(), k), false).status, DeleteResult::Status::NeedsPostedConfirmation);
-        QVERIFY(closing.remove(k, *readStamp(db::club(), k), true).ok());
+        QCOMPARE(later.remove(k, *readStamp(db::club(), k), false).status, DeleteResult::Status::NeedsPostedConfirmation);
+        QVERIFY(later.remove(k, *readStamp(db::club(), k), true).ok());
         QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS WHERE CLIENTE = 2").toInt(), 0);
         QCOMPARE(dval("SELECT DEB30 FROM CLIVALCOB WHERE CODIGO = 2"), 0.0);
         // The same number deleted twice by one user: log rows 1 and 2.

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
@@ -209,7 +210,8 @@ private slots:
 
     // "Parar" once a batch is in: the members left to charge are read again while the gauge is still
     // up (the gauge goes with the new list in the grid), as the database holds them then, with what
-    // another workstation changed after the list was first shown; the grid's keys move over it.
+    // another workstation changed after the list was first shown; the grid's keys move over it. The
+    // gauge shows the rows written all along.
     void launchStoppedListsWhatIsLeft()
     {
         run("INSERT INTO CLB_QUOTASPRESTACOES (PREST_NRO, PREST_EMIS_DIAMES, PREST_VENC_DIAMES) VALUES (1, '1501', '3101'), (2, '1504', '3004')");
@@ -228,6 +230,7 @@ private slots:
         // grid holds as the gauge goes is kept.
         QStringList other;
         bool changed = false;
+        bool pressed = false;   // "Parar" resets the gauge
         int firstAtGaugeEnd = -1;
         QTimer press;
         press.setInterval(0);
@@ -248,6 +251,7 @@ private slots:
             if (gauge.watch.last(name).done == 0)
                 return;
             press.stop();
+            pressed = true;
             for (QWidget *w : QApplication::allWidgets()) {
                 if (w->objectName() != QLatin1String("BatchGauge"))
                     continue;
@@ -258,12 +262,32 @@ private slots:
                     stop->click();
             }
         });
+        // Up to "Parar", at every turn of the loop the gauge shows the last step, the rows of the
+        // batches written (each step comes right after its batch's commit, which turns the loop
+        // while it waits).
+        QStringList behind;
+        QTimer look;
+        look.setInterval(0);
+        connect(&look, &QTimer::timeout, &look, [&] {
+            if (!ui::Batch::running(name) || pressed)
+                return;
+            for (QWidget *w : QApplication::allWidgets()) {
+                auto *shown = qobject_cast<QProgressDialog *>(w);
+                if (shown && shown->objectName() == QLatin1String("BatchGauge") && shown->value() != gauge.watch.last(name).done
+                    && behind.size() < 5)
+                    behind << QStringLiteral("%1 shown, %2 done").arg(shown->value()).arg(gauge.watch.last(name).done);
+            }
+        });
+        look.start();
         press.start();
         msgs->script.answers = {true};
         enter(QStringLiteral("15/04/2024"));
+        look.stop();
         QVERIFY2(other.isEmpty(), qPrintable(other.join(QLatin1Char(' '))));
         const int launched = val("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE TIPDOC = 'Quota'").toInt();
         QVERIFY2(launched > 0 && launched % 1000 == 0 && launched < 4000, qPrintable(msgs->script.last()));
+        QVERIFY2(behind.isEmpty(), qPrintable(behind.join(QStringLiteral("; "))));
+        QCOMPARE(gauge.watch.last(name).done, launched);
         QCOMPARE(msgs->script.last(), QStringLiteral("Lançamento interrompido: %1 quotas lançadas; as restantes ficam por lançar.").arg(launched));
         // The rows the database holds pending, in the list's order: what the grid lists, whole.
         QList<int> pending;

@@ -6,6 +6,7 @@
 #include <QSemaphore>
 #include <QTest>
 #include <QThreadPool>
+#include <QTimer>
 #include <QVector>
 #include <QWidget>
 #include <memory>
@@ -119,6 +120,58 @@ private slots:
         }
         ui::Batch again(&screen, QStringLiteral("TEST journal"));
         QVERIFY(again.started() && !again.stopped());
+    }
+
+    // Every turn of the loop shows the last step reported, a step that came within a tick of
+    // the turn before it too: a rule whose statements turn the loop up to the moment its step
+    // comes (a commit waited for, then the rows done) still moves the gauge.
+    void everyTurnShowsTheLastStep()
+    {
+        ui::Batch::Watch watch;
+        watch.gaugeAtOnce = true;
+        ui::Batch::setWatch(&watch);
+        QWidget screen;
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        const QString name = QStringLiteral("TEST launch");
+        {
+            ui::Batch batch(&screen, name);
+            batch.allowStop();
+            const Progress gauge = batch.gauge(QStringLiteral("A lançar"));
+            const auto tick = batch.tick();
+            const int listed = 6;
+            reportProgress(gauge, 0, listed);
+            auto *dialog = screen.findChild<QProgressDialog *>(QStringLiteral("BatchGauge"));
+            QVERIFY(dialog);
+            // At every turn: what the gauge shows against the last step reported.
+            QStringList behind;
+            int looked = 0;
+            QTimer look;
+            look.setInterval(0);
+            connect(&look, &QTimer::timeout, &look, [&] {
+                ++looked;
+                if (dialog->value() != watch.last(name).done)
+                    behind << QStringLiteral("%1 shown, %2 done").arg(dialog->value()).arg(watch.last(name).done);
+            });
+            look.start();
+            const auto statementTurns = [&] {
+                for (const int turns = watch.turns; watch.turns == turns;)
+                    QVERIFY(!tick());
+            };
+            for (int done = 1; done < listed; ++done) {
+                statementTurns();
+                reportProgress(gauge, done, listed);
+            }
+            statementTurns();
+            look.stop();
+            QVERIFY(looked >= listed);
+            QVERIFY2(behind.isEmpty(), qPrintable(behind.join(QStringLiteral("; "))));
+            QCOMPARE(dialog->value(), listed - 1);
+            // The end shows at once.
+            reportProgress(gauge, listed, listed);
+            QCOMPARE(dialog->value(), listed);
+        }
+        ui::Batch::setWatch(nullptr);
     }
 
     // What a screen lets go apart never takes the threads of Qt's global pool, which the screen's

@@ -57,6 +57,7 @@
 #include "shell/rules/menu_entries.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
+#include "tests/screen_grids/key_faults.h"
 #include "tests/screen_grids/screen_club.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
@@ -212,66 +213,6 @@ QStringList sizeFaults(QWidget *w, const QString &where)
     return out;
 }
 
-// The keyboard alone reaches every button and page of a screen: each push or tool button with a
-// caption (or a tooltip) has a key, no two of them the same, shown in its tooltip; a screen with
-// pages turns them by Ctrl+Tab (its shortcut is there).
-QStringList keyFaults(QWidget *w, const QString &where)
-{
-    QStringList out;
-    if (!qobject_cast<ui::Screen *>(w))
-        return out;
-    // Buttons on different pages of one tab widget never show at once: they may share a key.
-    const auto pageOf = [w](const QWidget *b) {
-        QHash<const QWidget *, const QWidget *> pages;
-        for (const QWidget *c = b; c && c != w; c = c->parentWidget())
-            if (auto *tabs = c->parentWidget() ? qobject_cast<const QTabWidget *>(c->parentWidget()->parentWidget()) : nullptr;
-                tabs && tabs->indexOf(const_cast<QWidget *>(c)) >= 0)
-                pages.insert(tabs, c);
-        return pages;
-    };
-    const auto together = [&](const QWidget *a, const QWidget *b) {
-        const auto pa = pageOf(a), pb = pageOf(b);
-        for (auto it = pa.begin(); it != pa.end(); ++it)
-            if (pb.contains(it.key()) && pb.value(it.key()) != it.value())
-                return false;
-        return true;
-    };
-    QMultiHash<int, QAbstractButton *> owners;
-    static const QRegularExpression letter(QStringLiteral("\\w"));
-    for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
-        if ((!qobject_cast<QPushButton *>(b) && !qobject_cast<QToolButton *>(b)) || b->window() != w
-            || qobject_cast<QTabBar *>(b->parentWidget()))
-            continue;
-        const QString caption = b->text().isEmpty() ? b->toolTip() : b->text();
-        if (!caption.contains(letter))
-            continue;
-        const QKeySequence k = ui::buttonKey(b);
-        const QString name = b->objectName().isEmpty() ? caption : b->objectName();
-        if (k.isEmpty()) {
-            out << QStringLiteral("%1: button %2 has no key").arg(where, name);
-            continue;
-        }
-        if (!ui::keyHint(b).contains(k.toString(QKeySequence::NativeText)))
-            out << QStringLiteral("%1: button %2 does not show its key").arg(where, name);
-        const int c = k[0].toCombined();
-        for (QAbstractButton *o : owners.values(c))
-            if (together(o, b))
-                out << QStringLiteral("%1: buttons %2 and %3 share %4").arg(where, o->objectName().isEmpty() ? o->text() : o->objectName(), name, k.toString());
-        owners.insert(c, b);
-    }
-    bool pages = false;
-    for (QTabWidget *t : w->findChildren<QTabWidget *>())
-        pages = pages || (t->window() == w && t->count() > 1);
-    if (pages) {
-        bool ctrlTab = false;
-        for (QShortcut *sc : w->findChildren<QShortcut *>())
-            ctrlTab = ctrlTab || sc->key() == QKeySequence(Qt::CTRL | Qt::Key_Tab);
-        if (!ctrlTab)
-            out << QStringLiteral("%1: its pages have no key").arg(where);
-    }
-    return out;
-}
-
 void savePicture(QWidget *w, const QString &name)
 {
     const QString dir = qEnvironmentVariable("RZ_GRID_PNG_DIR");
@@ -299,7 +240,7 @@ QStringList checkModals(const QString &where, const std::function<void()> &open,
             const QString name = where + (windows ? QStringLiteral("-%1").arg(windows) : QString());
             faults << windowFaults(w, name);
             faults << sizeFaults(w, name);
-            faults << keyFaults(w, name);
+            faults << test::keyFaults(w, name);
             savePicture(w, name);
             ++windows;
         }

@@ -22,6 +22,7 @@
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
+#include "platform/ui/button_keys.h"
 #include "platform/ui/desktop.h"
 #include "shell/rules/menu_entries.h"
 #include "shell/rules/menu_session.h"
@@ -219,8 +220,8 @@ private slots:
         auto m = openMenu();
         QVERIFY(m);
         QVERIFY(!m->NB->isHidden());
-        QVERIFY(m->BotRerAre->toolTip().contains(QKeySequence(Qt::CTRL | Qt::Key_2).toString(QKeySequence::NativeText)));
-        QVERIFY(m->BotRudezo->toolTip().contains(QKeySequence(Qt::CTRL | Qt::Key_1).toString(QKeySequence::NativeText)));
+        QCOMPARE(ui::keyHint(m->BotRerAre), QStringLiteral("Gest.Comercial (%1)").arg(QKeySequence(Qt::CTRL | Qt::Key_2).toString(QKeySequence::NativeText)));
+        QCOMPARE(ui::keyHint(m->BotRudezo), QStringLiteral("Gestão de Sócios (%1)").arg(QKeySequence(Qt::CTRL | Qt::Key_1).toString(QKeySequence::NativeText)));
         m->activateWindow();
         QTest::keyClick(m.get(), Qt::Key_2, Qt::ControlModifier);
         QTRY_VERIFY(m->NB->isHidden());

@@ -120,6 +120,10 @@ inline void typeAhead(const QString &keys)
             to = QApplication::focusWidget();
         if (!to)
             to = QApplication::activeWindow();
+        // A menu just closed, its window not active again yet: the keys wait for the window shown.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!to && w->isVisible() && w->windowType() != Qt::Popup)
+                to = w->focusWidget() ? w->focusWidget() : w;
         press(to, s);
     }
 }

@@ -19,6 +19,7 @@
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/keys.h"
+#include "tests/support/real_boxes.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -204,6 +205,41 @@ private slots:
         QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
         QCOMPARE(advice(20240001, "VALTOT").toDouble(), 10.0);
         QCOMPARE(count("FRNCOBDET"), 1);
+    }
+
+    // "Fechar" by its key at the end of a burst (a document paid by Insert and its Enters, then
+    // Alt+F): the observations open empty, their window never takes the key's letter, and the
+    // advice is stored without one.
+    void fecharByItsKeyLeavesTheObservationsEmpty()
+    {
+        for (int n = 1; n <= 3; ++n)
+            document(3, 1, n, 10 * n);
+        SupplierAdvicesScreen s;
+        s.show();
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        settle();
+        enterUpToTheGrid(s, 3);
+        payFirst(s);
+        QCOMPARE(s.totalText(), QStringLiteral("10,00"));
+        SupplierAdvicesScreen::dialogAnswer = nullptr;
+        QStringList notes;
+        test::RealBoxes boxes([&](QWidget *box) {
+            if (auto *obs = qobject_cast<AdviceObservationsScreen *>(box)) {
+                notes << obs->line1()->text() << obs->line2()->text();
+                obs->accept();
+            }
+        });
+        s.grid()->setFocus();
+        s.grid()->selectRow(0);
+        settle();
+        test::typeAhead(QStringLiteral("{Ins}\r\r{Alt+F}"));
+        settle();
+        QTRY_COMPARE(notes, (QStringList{QString(), QString()}));
+        QCOMPARE(boxes.stuck, 0);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
+        QCOMPARE(advice(20240001, "VALMER").toDouble(), 30.0);
+        QVERIFY(advice(20240001, "OBSERV1").isEmpty());
     }
 
     // The posting fails inside the close: an error, never "Liquidação Efectuada !!", nothing

@@ -17,11 +17,12 @@
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
 #include "platform/report/report.h"
+#include "platform/ui/button_keys.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
-#include "tests/support/real_boxes.h"
 #include "tests/support/keys.h"
+#include "tests/support/real_boxes.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -668,6 +669,35 @@ private slots:
         QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM BANCOSSALDOS WHERE CODIGO = 7 AND CLASSIF = '1' AND GESTORCONTA = 'Ana Lima'")).toInt(),
                  1);
         grab(&s, QStringLiteral("tfacf1011_keys"));
+    }
+
+    // The account kinds open from the keyboard: the "..." of the accounts' page has a key, named
+    // in its tooltip.
+    void accountKindsOpenByTheirKey()
+    {
+        grant(QStringLiteral("Tabelas"), QStringLiteral("Bancos"));
+        BanksScreen s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        settle();
+        auto *kinds = s.findChild<QToolButton *>(QStringLiteral("BotSaldosBanc"));
+        const QKeySequence key = ui::buttonKey(kinds);
+        QVERIFY(!key.isEmpty());
+        QVERIFY(ui::keyHint(kinds).startsWith(QStringLiteral("Abertura de Tipos de Conta (%1").arg(key.toString(QKeySequence::NativeText))));
+        QStringList opened;
+        test::RealBoxes boxes([&](QWidget *box) {
+            opened << box->objectName();
+            static_cast<QDialog *>(box)->reject();
+        });
+        s.notebook()->setCurrentIndex(1);   // the accounts' page, where the button shows
+        settle();
+        QVERIFY(kinds->isVisible() && kinds->isEnabled());
+        QCOMPARE(key[0].keyboardModifiers(), Qt::AltModifier);
+        test::typeAhead(QStringLiteral("{Alt+%1}").arg(QChar(key[0].key())));
+        settle();
+        QTRY_COMPARE(opened, QStringList{QLatin1String(forms::accountKinds)});
+        QCOMPARE(boxes.stuck, 0);
+        QVERIFY(s.isVisible());
     }
 
     // The bank movement type of a settlement type, when settlements post to the banks: a field

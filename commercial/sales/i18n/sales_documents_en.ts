@@ -341,10 +341,10 @@
         <translation>Warehouse no. %1 was blocked by a user entitled to do so. Contact the system manager ...</translation>
     </message>
     <message>
-        <source>Não tem acesso ao armazém nº %1 !!!
-O supervisor concede armazéns aos utilizadores no programa de utilizadores (morvath), em &quot;E - Armazéns por Utilizador&quot;.</source>
-        <translation>You have no access to warehouse no. %1 !!!
-The supervisor grants warehouses to users in the users program (morvath), under &quot;E - Warehouses per User&quot;.</translation>
+        <source>Não tem acesso a este armazém !!!
+Armazém nº %1: o supervisor concede armazéns aos utilizadores no programa de utilizadores (morvath), em &quot;E - Armazéns por Utilizador&quot;.</source>
+        <translation>You have no access to this warehouse !!!
+Warehouse no. %1: the supervisor grants warehouses to users in the users program (morvath), under &quot;E - Warehouses per User&quot;.</translation>
     </message>
 </context>
 <context>

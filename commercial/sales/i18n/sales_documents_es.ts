@@ -341,10 +341,10 @@
         <translation>El almacén nº %1 fue bloqueado por un usuario con privilegios para ello. Contacte con el gestor del sistema ...</translation>
     </message>
     <message>
-        <source>Não tem acesso ao armazém nº %1 !!!
-O supervisor concede armazéns aos utilizadores no programa de utilizadores (morvath), em &quot;E - Armazéns por Utilizador&quot;.</source>
-        <translation>¡¡¡ No tiene acceso al almacén nº %1 !!!
-El supervisor concede almacenes a los usuarios en el programa de usuarios (morvath), en &quot;E - Almacenes por Usuario&quot;.</translation>
+        <source>Não tem acesso a este armazém !!!
+Armazém nº %1: o supervisor concede armazéns aos utilizadores no programa de utilizadores (morvath), em &quot;E - Armazéns por Utilizador&quot;.</source>
+        <translation>¡¡¡ No tiene acceso a este almacén !!!
+Almacén nº %1: el supervisor concede almacenes a los usuarios en el programa de usuarios (morvath), en &quot;E - Almacenes por Usuario&quot;.</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,16 @@ CloseResult SalesClosing::close(const CloseRequest &req)
     if (!h)
         throw SalesError(tr("Documento Inválido ..."));
     const bool altered = !h->utilizador.isEmpty();
+    if (!altered && h->datemi.isValid()) {
+        // Closed with the date it holds: the date order is checked again, after the year's turn
+        // (the date field's check may never have run on it, as for a header closed with its
+        // provisional date, and another workstation may have dated a lower number later since).
+        const int year = h->datemi.year();
+        YearlyNumbers(db_, NumberedFile::Documents, req.key.tipdoc, req.key.serie, year).takeTurn();
+        const QString refusal = SalesNumbering(db_, QString::number(year)).checkDateOrder(req.key, h->datemi);
+        if (!refusal.isEmpty())
+            throw SalesError(refusal);
+    }
     // The document is the customer's: one not in the file is neither closed nor posted.
     if (!customerExists(db_, h->clinro))
         throw SalesError(unknownCustomerMessage());

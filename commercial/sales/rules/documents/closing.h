@@ -68,8 +68,10 @@ public:
     SalesClosing(const QSqlDatabase &db, const SalesSettings &settings, const QDate &workingDate, const QString &util,
                  const rz::commercial::LogOptions &logOptions = {});
 
-    // Refused (SalesError, nothing written) when the document's customer is not in the customer
-    // file (unknownCustomerMessage) or its total lies above kMaxValor (valorRangeMessage).
+    // Refused (SalesError, nothing written) when a first closing's date breaks the date order of
+    // its year (SalesNumbering::dateOrderMessage, checked as the date field checks it), when the
+    // document's customer is not in the customer file (unknownCustomerMessage) or its total lies
+    // above kMaxValor (valorRangeMessage).
     CloseResult close(const CloseRequest &req);
     // `picked`: the document as the user has it (readStamp when it was opened, or after the
     // user's own changes); anything else under the number is refused (Changed), nothing deleted.

@@ -180,6 +180,11 @@ QString SalesNumbering::checkDate(const DocKey &key, const QDate &date) const
     // document's own year (stamped from its date) never part.
     if (date.year() != ano_.toInt())
         return yearMessage();
+    return checkDateOrder(key, date);
+}
+
+QString SalesNumbering::checkDateOrder(const DocKey &key, const QDate &date) const
+{
     // No lower number of the type dated later (the series' own, whatever their state, and the other
     // series' stamped with the year), no higher number of the series dated earlier.
     const NeighbourDates around = neighbourDates(db_, key, ano_.toInt(), false);

@@ -66,6 +66,8 @@ public:
     // The date checks: the numbering year, then the date order. Empty when the date may be
     // taken, else the message.
     QString checkDate(const DocKey &key, const QDate &date) const;
+    // The date order alone, among the numbers of the numbering year: empty, or dateOrderMessage().
+    QString checkDateOrder(const DocKey &key, const QDate &date) const;
     // Takes the date (DATEMI, and its month MES: the date is the document's own from then on); with
     // `stock` a stock document number is taken and stored with it.
     // One transaction. A date the checks refuse throws SalesError with their message.

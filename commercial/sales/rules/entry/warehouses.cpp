@@ -38,8 +38,8 @@ WarehouseCheck UserWarehouses::check(int armazem, bool typed) const
 
 QString UserWarehouses::notGrantedMessage(int armazem)
 {
-    return tr("Não tem acesso ao armazém nº %1 !!!\nO supervisor concede armazéns aos utilizadores no programa de utilizadores "
-              "(morvath), em \"E - Armazéns por Utilizador\".")
+    return tr("Não tem acesso a este armazém !!!\nArmazém nº %1: o supervisor concede armazéns aos utilizadores no programa de "
+              "utilizadores (morvath), em \"E - Armazéns por Utilizador\".")
         .arg(armazem);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/ui/button_keys.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/supervisor.h"
 #include "shell/screens/supervisor_signin.h"
@@ -130,6 +131,8 @@ void NoteScreen::addDocumentButtons(QHBoxLayout *row, const QString &closeCaptio
     delete_ = button(tr("&E"), "BotDelete", tr("Eliminar Documento"));
     cancel_ = button(tr("&C"), "BotCancelar", tr("Cancelar Documento"));
     terminar_ = button(tr("Terminar"), "BitTerminar", {});
+    // Alt+T ends the screen, as everywhere, whatever the line buttons ("Alt") would take.
+    ui::keyButton(terminar_, QKeySequence(Qt::ALT | Qt::Key_T));
     for (QPushButton *p : before + QList<QPushButton *>{fechar_, manut_, delete_, cancel_})
         row->addWidget(p);
     row->addStretch();

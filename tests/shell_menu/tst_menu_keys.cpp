@@ -1,0 +1,201 @@
+// The main menu from the keyboard, keys pressed as one burst: each letter of a menu bar opens its
+// menu at the first press, after the login and after a screen of that menu closed, and the letter
+// typed next opens the entry; an Escape after it closes the menu, never the session. No button or
+// page of the menu window takes a letter of a menu bar, and every button has a key (the few past
+// the free letters are reached by Tab, and by their menu entry's letters).
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "menu_fixture.h"
+#include "platform/core/session.h"
+#include "platform/ui/button_keys.h"
+#include "shell/rules/form_codes.h"
+#include "shell/rules/menu_entries.h"
+#include "shell/rules/rights.h"
+#include "shell/screens/command_registry.h"
+#include "shell/screens/main_menu.h"
+#include "tests/support/keys.h"
+#include "tests/support/test_classes.h"
+#include "tests/support/test_db.h"
+
+using namespace rz;
+using namespace rz::shell;
+
+namespace {
+
+// The Alt keys of both menu bars.
+QSet<int> menuLetters(const MainMenuScreen &m)
+{
+    QSet<int> out;
+    for (QMenuBar *bar : {m.MenuRudezo, m.MenuGestCom})
+        for (QAction *a : bar->actions())
+            if (const QKeySequence k = QKeySequence::mnemonic(a->text()); !k.isEmpty())
+                out.insert(k[0].toCombined());
+    return out;
+}
+
+// The menu entry a notebook button opens as well, when there is one.
+QAction *menuEntryOf(const MainMenuScreen &m, const QAbstractButton *b)
+{
+    const menu::MenuEntry *e = menu::entryOfButton(b->objectName());
+    return e ? m.menuItem(QString::fromUtf8(e->key)) : nullptr;
+}
+
+} // namespace
+
+class TstMenuKeys : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    QStringList opened;
+
+    std::unique_ptr<MainMenuScreen> openMenu()
+    {
+        auto m = std::make_unique<MainMenuScreen>();
+        m->show();
+        m->activateWindow();
+        if (!QTest::qWaitForWindowActive(m.get()))
+            return nullptr;
+        test::settle();
+        return m;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>();
+        // Each screen opened from the menu is a real one that shows and closes again.
+        for (const char *f : {forms::categories, forms::memberReceipts, forms::customers, forms::customerReceipts,
+                              forms::customerAdvances})
+            registerScreen(QString::fromLatin1(f), [this, f](QWidget *parent) {
+                opened << QString::fromLatin1(f);
+                ui::Screen s(parent);
+                QTimer::singleShot(0, &s, &QDialog::reject);
+                s.exec();
+            });
+    }
+    void cleanupTestCase() { dbs.reset(); }
+    void init()
+    {
+        rights::clearGrants();
+        test::clearMenuTables();
+        session::reset();
+        session::CodAplicacao = QStringLiteral("RUDEZO");
+        session::UtilActual = QStringLiteral("ANA");
+        session::setDataTrabalho(QDate(2026, 12, 14));
+        opened.clear();
+        for (const auto &[c, p] : std::initializer_list<std::pair<const char *, const char *>>{
+                 {"Tabelas", "Categorias"},
+                 {"Tabelas", "Bancos"},
+                 {"C/Correntes", "Recebimentos"},
+                 {"RerAre - Tabelas", "Clientes"},
+                 {"RerAre C/C - Clientes", "Recebimentos"},
+                 {"RerAre C/C - Cli.adiantamentos", "Registo de Adiantamentos"}})
+            test::grant(QString::fromUtf8(c), QString::fromUtf8(p), QStringLiteral("ANA"));
+    }
+
+    // The menu's letter, then the entry's letters, as one burst: after the login, and again once
+    // the screen it opened closed (the menu's first page shows again then).
+    void menuLetterOpensAtTheFirstPress_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("B - Tabelas, B - Categorias") << "{Alt+B}b" << QString::fromLatin1(forms::categories);
+        QTest::newRow("C/Correntes, F - Recebimentos") << "{Alt+C}f" << QString::fromLatin1(forms::memberReceipts);
+        QTest::newRow("T - Tabelas, D - Clientes") << "{Ctrl+2}{Alt+T}d" << QString::fromLatin1(forms::customers);
+        QTest::newRow("C - C/Correntes, 1 - Clientes, C - Recebimentos") << "{Ctrl+2}{Alt+C}1c" << QString::fromLatin1(forms::customerReceipts);
+        QTest::newRow("C/Correntes (Adiantamentos), 1 - Clientes, A - Registo") << "{Ctrl+2}{Alt+A}1a"
+                                                                                 << QString::fromLatin1(forms::customerAdvances);
+    }
+    void menuLetterOpensAtTheFirstPress()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, form);
+        test::ScriptedMessages msgs;
+        auto m = openMenu();
+        QVERIFY(m);
+        for (int round = 1; round <= 2; ++round) {
+            test::typeAhead(keys);
+            test::settle();
+            QCOMPARE(opened, QStringList(round, form));
+            QVERIFY(!QApplication::activePopupWidget());
+            QVERIFY(m->isVisible());
+            // The window system gives the menu the keyboard again once the screen closed.
+            m->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m.get()));
+            test::settle();
+        }
+        QVERIFY(msgs.script.shown.isEmpty());
+    }
+
+    // An Escape typed after a menu's letter closes the menu: the user stays signed in, and the
+    // next letter opens the menu again.
+    void escapeAfterAMenuLetterKeepsTheSession()
+    {
+        test::ScriptedMessages msgs;
+        auto m = openMenu();
+        QVERIFY(m);
+        test::typeAhead(QStringLiteral("{Alt+C}{Esc}"));
+        test::settle();
+        QVERIFY(m->isVisible());
+        QVERIFY(!QApplication::activePopupWidget());
+        test::typeAhead(QStringLiteral("{Esc}{Alt+C}f"));
+        test::settle();
+        QVERIFY(m->isVisible());
+        QCOMPARE(opened, QStringList{QString::fromLatin1(forms::memberReceipts)});
+    }
+
+    // No button or page of the menu window has a letter of a menu bar; every button of both
+    // notebooks and of the bar above them has a key, no two that show together the same.
+    void noButtonTakesAMenuLetter()
+    {
+        test::ScriptedMessages msgs;
+        auto m = openMenu();
+        QVERIFY(m);
+        const QSet<int> menus = menuLetters(*m);
+        QVERIFY(menus.contains(QKeySequence(Qt::ALT | Qt::Key_B)[0].toCombined()));
+        QVERIFY(menus.contains(QKeySequence(Qt::ALT | Qt::Key_A)[0].toCombined()));   // C/Correntes (Adiantamentos)
+        QStringList faults;
+        for (QTabWidget *t : {m->NB, m->NBRerAre})
+            for (int i = 0; i < t->count(); ++i)
+                if (const QKeySequence k = QKeySequence::mnemonic(t->tabText(i)); !k.isEmpty() && menus.contains(k[0].toCombined()))
+                    faults << QStringLiteral("page %1 takes %2").arg(t->tabText(i), k.toString());
+        const QList<QWidget *> bar = {m->BotRudezo, m->BotRerAre, m->BotPassord};
+        const auto check = [&](QWidget *page) {
+            QHash<int, QString> owners;
+            for (QWidget *w : bar + page->findChildren<QWidget *>()) {
+                auto *b = qobject_cast<QPushButton *>(w);
+                if (!b)
+                    continue;
+                const QKeySequence k = ui::buttonKey(b);
+                if (k.isEmpty()) {
+                    // More buttons than free letters on a page (the customers' and suppliers'
+                    // accounts): the last ones are reached by Tab, as their menu's entries by letters.
+                    if (!(b->focusPolicy() & Qt::TabFocus) || !menuEntryOf(*m, b))
+                        faults << QStringLiteral("%1 has no key").arg(b->objectName());
+                    continue;
+                }
+                const int c = k[0].toCombined();
+                if (menus.contains(c))
+                    faults << QStringLiteral("%1 takes the menu letter %2").arg(b->objectName(), k.toString());
+                if (owners.contains(c))
+                    faults << QStringLiteral("%1 and %2 share %3").arg(owners.value(c), b->objectName(), k.toString());
+                owners.insert(c, b->objectName());
+            }
+        };
+        for (QTabWidget *t : {m->NB, m->NBRerAre})
+            for (int i = 0; i < t->count(); ++i)
+                check(t->widget(i));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+RZ_TEST_MAIN(tst_menu_keys, TstMenuKeys)
+#include "tst_menu_keys.moc"
