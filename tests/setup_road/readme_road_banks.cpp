@@ -1,31 +1,25 @@
 // The road through the banks of the club menu "B - Tabelas": the account kinds, a bank with its
 // accounts, the cash box 900, and the kinds of bank movements.
 #include <QTest>
-#include <QTimer>
 
 #include "readme_road.h"
-#include "shell/rules/form_codes.h"
-#include "shell/screens/command_registry.h"
 
 namespace rz::test::road {
 
-// "L - Bancos": the account kinds "0" and "1" first, then bank 1 with its account "0" and "1",
+// "L - Bancos": the account kinds "0" and "1" first, then bank 1 with its account "0",
 // and the cash box 900; then "N - Tipos de Movimentos (Bancos)".
 void walkBanks()
 {
     mainMenu();
-    // ROAD-WORKAROUND item 4: the banks' "..." button ("Abertura de Tipos de Conta") has no key;
-    // the account kinds are opened as the button opens them, and typed by keys.
-    QTimer::singleShot(0, mainMenu(), [] { shell::openScreen(QLatin1String(forms::accountKinds), mainMenu()); });
-    QVERIFY2(walk(QStringLiteral("{Wait}{Ins}0\rOrdem\r{Ins}1\rPrazo\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
+    // The page "B - Contas e Plafonds" (Alt+B) and its "..." (Alt+D, "Abertura de Tipos de Conta").
+    QVERIFY2(walk(QStringLiteral("{Alt+B}l{Alt+B}{Alt+D}{Ins}0\rOrdem\r{Ins}1\rPrazo\r{Esc}{Esc}")).isEmpty(), qPrintable(lastTrail()));
     RZ_ROAD_STORED("BANCOSTABSALDOS", "CLASSIF = '0' AND SALDO_DESCRI = 'Ordem'");
     RZ_ROAD_STORED("BANCOSTABSALDOS", "CLASSIF = '1' AND SALDO_DESCRI = 'Prazo'");
 
     // A bank: code, name, short name, the identification page, then Enter on its last field asks
     // to save it and opens its account "0"; Enter on the account's last field saves the account.
-    // ROAD-WORKAROUND item 1: the first Alt+B on the club menu bar is lost; pressed twice.
     // ROAD-WORKAROUND item 6: "Gravação !!! Confirma ?" answered by its "S".
-    QVERIFY2(walk(QStringLiteral("{Alt+B}{Alt+B}l{Ins}1\rBanco do Norte\rBN\rBraga Centro\rAv. Central, 10\r\r4700-123\r"
+    QVERIFY2(walk(QStringLiteral("{Alt+B}l{Ins}1\rBanco do Norte\rBN\rBraga Centro\rAv. Central, 10\r\r4700-123\r"
                                  "253100100\r\r\r\r{Wait}sAna Lima\rGerente\r912345678\rana@bn.pt\r003500000000000000000\r"
                                  "BNPTPTPL\r1000,00\r{Wait}s"
                                  "{Ins}900\rCaixa\rCX\r\r\r\r\r\r\r\r\r{Wait}s\r\r\r\r\r\r150,00\r{Wait}s{Alt+T}"))
@@ -40,7 +34,7 @@ void walkBanks()
     RZ_ROAD_STORED("BANCOSSALDOS", "CODIGO = 900 AND CLASSIF = '0' AND SALDO_INICIAL = 150");
 
     // The kinds of bank movements: receipts and deposits, on the accounts "0".
-    QVERIFY2(walk(QStringLiteral("{Alt+B}{Alt+B}n{Ins}REC\rRecebimentos\rReceb.\rR\r\r\r\r\r\r\r"
+    QVERIFY2(walk(QStringLiteral("{Alt+B}n{Ins}REC\rRecebimentos\rReceb.\rR\r\r\r\r\r\r\r"
                                  "{Ins}DEP\rDepósitos\rDep.\rR\r\r\r\r\r\rS\r{Esc}"))
                  .isEmpty(),
              qPrintable(lastTrail()));

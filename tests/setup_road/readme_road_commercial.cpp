@@ -30,8 +30,7 @@ void walkCommercialParameters()
 void walkReceiptTypes()
 {
     mainMenu();
-    // ROAD-WORKAROUND item 1: the first Alt+B on the club menu bar is lost; pressed twice.
-    QVERIFY2(walk(QStringLiteral("{Alt+B}{Alt+B}m{Ins}\rNumerário\rNUM\rC\rS\rD\rREC\r{Ins}\rCheque\rCHQ\rC\rS\rC\rREC\r{Esc}"))
+    QVERIFY2(walk(QStringLiteral("{Alt+B}m{Ins}\rNumerário\rNUM\rC\rS\rD\rREC\r{Ins}\rCheque\rCHQ\rC\rS\rC\rREC\r{Esc}"))
                  .isEmpty(),
              qPrintable(lastTrail()));
     RZ_ROAD_STORED("LIQDOCPARAM", "CODIGO = 1 AND CNTDESCRI = 'Numerário' AND SIGLA = 'NUM' AND DEBCRE = 'C' AND RECIBO = 'S' "
