@@ -6,13 +6,11 @@
 // compared with what was typed.
 #include <QApplication>
 #include <QDate>
-#include <QMenuBar>
 #include <QString>
 #include <QTest>
 #include <memory>
 
 #include "platform/core/db.h"
-#include "shell/rules/menu_entries.h"
 #include "shell/screens/main_menu.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/key_burst.h"
@@ -79,17 +77,6 @@ inline QString walk(const QString &keys)
 inline int rows(const QString &table, const QString &where = QStringLiteral("1 = 1"), const db::Params &p = {})
 {
     return val(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), p).toInt();
-}
-
-// "Gest.Comercial" (Ctrl+2) or the club's button (Ctrl+1), and the menu bar it shows.
-// ROAD-WORKAROUND item 9: the switch's key clicks its button a moment later, and the keys typed
-// after it go to the menu bar shown before; the switch is typed on its own and waited for.
-inline void switchCommercialBar(bool commercial)
-{
-    (void)walk(commercial ? QStringLiteral("{Ctrl+2}") : QStringLiteral("{Ctrl+1}"));
-    auto *bar = mainMenu()->findChild<QMenuBar *>(QLatin1String(commercial ? shell::menu::kCommercialBar : shell::menu::kClubBar));
-    QVERIFY(bar);
-    QVERIFY(QTest::qWaitFor([bar] { return bar->isVisible(); }, 5000));
 }
 
 // The steps, in the README's order.

@@ -10,8 +10,7 @@ namespace rz::test::road {
 void walkPartyAndArticleTables()
 {
     mainMenu();
-    switchCommercialBar(true);
-    QVERIFY2(walk(QStringLiteral("{Alt+T}ba{Ins}1\rGER\rGeral\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+T}ba{Ins}1\rGER\rGeral\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
     RZ_ROAD_STORED("CLASCLI", "CODIGO = 1 AND SIGLA = 'GER' AND DESIGNACAO = 'Geral'");
     QVERIFY2(walk(QStringLiteral("{Alt+T}bb{Ins}1\rGER\rGeral\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
     RZ_ROAD_STORED("CLASFRN", "CODIGO = 1 AND SIGLA = 'GER' AND DESIGNACAO = 'Geral'");
@@ -31,7 +30,6 @@ void walkPartyAndArticleTables()
                           "AND COALESCE(PRECEITO, '') = ''");
     RZ_ROAD_STORED("IVA", "CODIGO = 2 AND PRCIVA = 0 AND TIPO = 'ISE' AND MERCADO = 'N' AND PAIS = 'Portugal' "
                           "AND PRECEITO = 'Artigo 9.º do CIVA'");
-    switchCommercialBar(false);
 }
 
 } // namespace rz::test::road

@@ -1,5 +1,5 @@
-// The road through the commercial side's parameters and tables: "Gest.Comercial" (Ctrl+2) switches
-// to the commercial menu bar, Ctrl+1 back to the club's.
+// The road through the parameters of the commercial side and of the receipts: "Gest.Comercial"
+// (Ctrl+2) switches to the commercial menu bar, Ctrl+1 back to the club's.
 #include <QTest>
 
 #include "readme_road.h"
@@ -14,15 +14,13 @@ void walkCommercialParameters()
     mainMenu();
     // The screen opens on its first box, "Stocks Prod. Acabados ?"; Tab runs through the boxes
     // and fields in their order.
-    switchCommercialBar(true);
-    QVERIFY2(walk(QStringLiteral("{Alt+T}a{Tab}{Space}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}2"
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+T}a{Tab}{Space}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}2"
                                  "{Tab}{Tab}{Tab}1{Tab}30{Alt+G}"))
                  .isEmpty(),
              qPrintable(lastTrail()));
     RZ_ROAD_STORED("PARGER", QStringLiteral("ANO = '%1' AND TESOURARIA = 'S' AND BANCOS = 'S' AND COALESCE(STOCKS, 'N') <> 'S' "
                                             "AND PRC_DECIMAIS = 2 AND TIPOCUSTO = '1' AND DIASCOB = 30")
                                  .arg(kRoadYear));
-    switchCommercialBar(false);
 }
 
 // Club menu "B - Tabelas", "M - Tipos de Recebimentos": cash and cheque, each a credit posting
@@ -30,7 +28,7 @@ void walkCommercialParameters()
 void walkReceiptTypes()
 {
     mainMenu();
-    QVERIFY2(walk(QStringLiteral("{Alt+B}m{Ins}\rNumerário\rNUM\rC\rS\rD\rREC\r{Ins}\rCheque\rCHQ\rC\rS\rC\rREC\r{Esc}"))
+    QVERIFY2(walk(QStringLiteral("{Ctrl+1}{Alt+B}m{Ins}\rNumerário\rNUM\rC\rS\rD\rREC\r{Ins}\rCheque\rCHQ\rC\rS\rC\rREC\r{Esc}"))
                  .isEmpty(),
              qPrintable(lastTrail()));
     RZ_ROAD_STORED("LIQDOCPARAM", "CODIGO = 1 AND CNTDESCRI = 'Numerário' AND SIGLA = 'NUM' AND DEBCRE = 'C' AND RECIBO = 'S' "
@@ -44,10 +42,8 @@ void walkReceiptTypes()
 void walkTreasuryParameters()
 {
     mainMenu();
-    switchCommercialBar(true);
-    QVERIFY2(walk(QStringLiteral("{Alt+B}a5\rDEP\r{Alt+T}")).isEmpty(), qPrintable(lastTrail()));
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+B}a5\rDEP\r{Alt+T}")).isEmpty(), qPrintable(lastTrail()));
     RZ_ROAD_STORED("TESPARGER", "CODIGO = 1 AND NDIAS = 5 AND TIPOMOV = 'DEP'");
-    switchCommercialBar(false);
 }
 
 } // namespace rz::test::road
