@@ -88,5 +88,6 @@ void walkCommercialParameters();
 void walkReceiptTypes();
 void walkTreasuryParameters();
 void walkPartyAndArticleTables();
+void walkCustomers();
 
 } // namespace rz::test::road

@@ -1,6 +1,6 @@
 // The road through the commercial tables the customers, suppliers and articles look up: the
 // classifications and payment conditions under "B - Tabelas para Terceiros", the families and the
-// VAT rates under "C - Tabelas para Artigos" (commercial menu "T - Tabelas").
+// VAT rates under "C - Tabelas para Artigos" (commercial menu "T - Tabelas"); then the customers.
 #include <QTest>
 
 #include "readme_road.h"
@@ -30,6 +30,21 @@ void walkPartyAndArticleTables()
                           "AND COALESCE(PRECEITO, '') = ''");
     RZ_ROAD_STORED("IVA", "CODIGO = 2 AND PRCIVA = 0 AND TIPO = 'ISE' AND MERCADO = 'N' AND PAIS = 'Portugal' "
                           "AND PRECEITO = 'Artigo 9.º do CIVA'");
+}
+
+// Commercial menu "T - Tabelas", "D - Clientes": the final consumer, kept for the sales to someone
+// who gives no tax number (999999990, country "PT" taken from the number), classification 1 and
+// prompt payment.
+void walkCustomers()
+{
+    mainMenu();
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+T}d{Ins}1\rConsumidor Final\rCF\rRua do Comércio, 2\r\r4700-123\r1\r\r\r\r\r\r\r"
+                                 "999999990\r\r1\rN\rN\r1\r\r\r{Esc}"))
+                 .isEmpty(),
+             qPrintable(lastTrail()));
+    RZ_ROAD_STORED("CLIENTES", "CODIGO = 1 AND NOME = 'Consumidor Final' AND SIGLA = 'CF' AND MORADA1 = 'Rua do Comércio, 2' "
+                               "AND CODPOSTAL = '4700-123' AND CLASCLI = 1 AND NIF = '999999990' AND SIGLANIF = 'PT' AND CODPRC = '1' "
+                               "AND IMPPRC = 'N' AND ISEIVA = 'N' AND CNDPGT = 1");
 }
 
 } // namespace rz::test::road

@@ -83,6 +83,7 @@ private slots:
     void receiptTypes() { test::road::walkReceiptTypes(); }
     void treasuryParameters() { test::road::walkTreasuryParameters(); }
     void partyAndArticleTables() { test::road::walkPartyAndArticleTables(); }
+    void customers() { test::road::walkCustomers(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
