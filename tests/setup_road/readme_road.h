@@ -89,5 +89,6 @@ void walkReceiptTypes();
 void walkTreasuryParameters();
 void walkPartyAndArticleTables();
 void walkCustomers();
+void walkSuppliers();
 
 } // namespace rz::test::road

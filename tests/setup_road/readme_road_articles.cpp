@@ -47,4 +47,17 @@ void walkCustomers()
                                "AND IMPPRC = 'N' AND ISEIVA = 'N' AND CNDPGT = 1");
 }
 
+// "E - Fornecedores": a supplier paid at 30 days.
+void walkSuppliers()
+{
+    mainMenu();
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+T}e{Ins}1\rDistribuidora do Minho, Lda\rDM\rZona Industrial, 5\r\r4700-123\r1\r"
+                                 "Rui Costa\r253200200\r\r\r\r\r501234560\rN\r2\r\r\r{Esc}"))
+                 .isEmpty(),
+             qPrintable(lastTrail()));
+    RZ_ROAD_STORED("FORNECEDORES", "CODIGO = 1 AND NOME = 'Distribuidora do Minho, Lda' AND SIGLA = 'DM' AND CODPOSTAL = '4700-123' "
+                                   "AND CLASFRN = 1 AND CONTACTO = 'Rui Costa' AND TELEFONE = '253200200' AND NIF = '501234560' "
+                                   "AND SIGLANIF = 'PT' AND ISEIVA = 'N' AND CNDPGT = 2");
+}
+
 } // namespace rz::test::road

@@ -84,6 +84,7 @@ private slots:
     void treasuryParameters() { test::road::walkTreasuryParameters(); }
     void partyAndArticleTables() { test::road::walkPartyAndArticleTables(); }
     void customers() { test::road::walkCustomers(); }
+    void suppliers() { test::road::walkSuppliers(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
