@@ -90,5 +90,6 @@ void walkTreasuryParameters();
 void walkPartyAndArticleTables();
 void walkCustomers();
 void walkSuppliers();
+void walkArticles();
 
 } // namespace rz::test::road

@@ -60,4 +60,21 @@ void walkSuppliers()
                                    "AND SIGLANIF = 'PT' AND ISEIVA = 'N' AND CNDPGT = 2");
 }
 
+// "G - Artigos": water at 1,00 before VAT (the normal rate) and a book at 10,00, exempt; their
+// sub-families and classifications left empty, the other prices and the stock levels too.
+void walkArticles()
+{
+    mainMenu();
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+T}g{Ins}AGUA\rAgua 0,5 l\r\r\rUN\r\r\r\rBEBIDAS\r\r\r1\r1,00\r"
+                                 "\r\r\r\r\r\r\r\r\r\r\r"
+                                 "{Ins}LIVRO\rLivro do Clube\r\r\rUN\r\r\r\rLIVROS\r\r\r2\r10,00\r"
+                                 "\r\r\r\r\r\r\r\r\r\r\r{Esc}"))
+                 .isEmpty(),
+             qPrintable(lastTrail()));
+    RZ_ROAD_STORED("ARTIGOSCLS", "CODIGO = 'AGUA' AND DESIGNACAO = 'Agua 0,5 l' AND UNVENDA = 'UN' AND FAMILIA = 'BEBIDAS' "
+                                 "AND CODIVA = 1 AND PRECO1 = 1");
+    RZ_ROAD_STORED("ARTIGOSCLS", "CODIGO = 'LIVRO' AND DESIGNACAO = 'Livro do Clube' AND UNVENDA = 'UN' AND FAMILIA = 'LIVROS' "
+                                 "AND CODIVA = 2 AND PRECO1 = 10");
+}
+
 } // namespace rz::test::road

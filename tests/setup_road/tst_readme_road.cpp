@@ -85,6 +85,7 @@ private slots:
     void partyAndArticleTables() { test::road::walkPartyAndArticleTables(); }
     void customers() { test::road::walkCustomers(); }
     void suppliers() { test::road::walkSuppliers(); }
+    void articles() { test::road::walkArticles(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
