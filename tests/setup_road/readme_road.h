@@ -91,5 +91,6 @@ void walkPartyAndArticleTables();
 void walkCustomers();
 void walkSuppliers();
 void walkArticles();
+void walkDocumentTypes();
 
 } // namespace rz::test::road

@@ -77,4 +77,20 @@ void walkArticles()
                                  "AND CODIVA = 2 AND PRECO1 = 10");
 }
 
+// "I - TP. Documentos, Clientes" and "j - TP. Documentos, Fornecedores": the invoice, the credit
+// note and the receipt of the current accounts.
+void walkDocumentTypes()
+{
+    mainMenu();
+    const QString types = QStringLiteral("{Ins}1\rFactura\rFT\rD\rS\rS\r{Ins}2\rN/Credito\rNC\rC\rN\rN\r{Ins}3\rRecibo\rRC\rC\rN\rN\r{Esc}");
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+T}i") + types).isEmpty(), qPrintable(lastTrail()));
+    RZ_ROAD_STORED("CCDOCPARAM", "CODIGO = 1 AND CNTDESCRI = 'Factura' AND CNTSIGLA = 'FT' AND DEBCRE = 'D' AND DATAVENC = 'S' "
+                                 "AND DESCONTO = 'S'");
+    RZ_ROAD_STORED("CCDOCPARAM", "CODIGO = 2 AND CNTDESCRI = 'N/Credito' AND CNTSIGLA = 'NC' AND DEBCRE = 'C' AND DATAVENC = 'N'");
+    RZ_ROAD_STORED("CCDOCPARAM", "CODIGO = 3 AND CNTDESCRI = 'Recibo' AND CNTSIGLA = 'RC' AND DEBCRE = 'C'");
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+T}j") + types).isEmpty(), qPrintable(lastTrail()));
+    RZ_ROAD_STORED("FCDOCPARAM", "CODIGO = 1 AND CNTDESCRI = 'Factura' AND CNTSIGLA = 'FT' AND DEBCRE = 'D'");
+    RZ_ROAD_STORED("FCDOCPARAM", "CODIGO = 3 AND CNTDESCRI = 'Recibo' AND CNTSIGLA = 'RC' AND DEBCRE = 'C'");
+}
+
 } // namespace rz::test::road

@@ -86,6 +86,7 @@ private slots:
     void customers() { test::road::walkCustomers(); }
     void suppliers() { test::road::walkSuppliers(); }
     void articles() { test::road::walkArticles(); }
+    void documentTypes() { test::road::walkDocumentTypes(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
