@@ -92,5 +92,6 @@ void walkCustomers();
 void walkSuppliers();
 void walkArticles();
 void walkDocumentTypes();
+void walkPaymentTypes();
 
 } // namespace rz::test::road

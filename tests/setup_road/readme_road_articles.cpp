@@ -93,4 +93,13 @@ void walkDocumentTypes()
     RZ_ROAD_STORED("FCDOCPARAM", "CODIGO = 3 AND CNTDESCRI = 'Recibo' AND CNTSIGLA = 'RC' AND DEBCRE = 'C'");
 }
 
+// "L - Tipos de Pagamentos": the suppliers' transfer, posting the bank movement "PAG".
+void walkPaymentTypes()
+{
+    mainMenu();
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+T}l{Ins}\rTransferenc.\rTRF\rD\rT\rPAG\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
+    RZ_ROAD_STORED("FLIQDOCPARAM", "CODIGO = 201 AND CNTDESCRI = 'Transferenc.' AND SIGLA = 'TRF' AND DEBCRE = 'D' AND TIPOPAG = 'T' "
+                                   "AND TIPOMOV = 'PAG'");
+}
+
 } // namespace rz::test::road

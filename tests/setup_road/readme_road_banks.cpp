@@ -33,15 +33,16 @@ void walkBanks()
     RZ_ROAD_STORED("BANCOS", "CODIGO = 900 AND NOME = 'Caixa' AND SIGLA = 'CX'");
     RZ_ROAD_STORED("BANCOSSALDOS", "CODIGO = 900 AND CLASSIF = '0' AND SALDO_INICIAL = 150");
 
-    // The kinds of bank movements: receipts and deposits, on the accounts "0".
+    // The kinds of bank movements: receipts, deposits and payments, on the accounts "0".
     QVERIFY2(walk(QStringLiteral("{Alt+B}n{Ins}REC\rRecebimentos\rReceb.\rR\r\r\r\r\r\r\r"
-                                 "{Ins}DEP\rDepósitos\rDep.\rR\r\r\r\r\r\rS\r{Esc}"))
+                                 "{Ins}DEP\rDepósitos\rDep.\rR\r\r\r\r\r\rS\r{Ins}PAG\rPagamentos\rPag.\rP\r\r\r\r\r\r\r{Esc}"))
                  .isEmpty(),
              qPrintable(lastTrail()));
     RZ_ROAD_STORED("TESTIPOMOV", "CODIGO = 'REC' AND DESIGNACAO = 'Recebimentos' AND SIGLA = 'Receb.' AND TIPMOV = 'R' "
                                  "AND CLASSIF = '0' AND AFECTA_DEPOSITO = 'N'");
     RZ_ROAD_STORED("TESTIPOMOV", "CODIGO = 'DEP' AND DESIGNACAO = 'Depósitos' AND TIPMOV = 'R' AND CLASSIF = '0' "
                                  "AND AFECTA_DEPOSITO = 'S'");
+    RZ_ROAD_STORED("TESTIPOMOV", "CODIGO = 'PAG' AND DESIGNACAO = 'Pagamentos' AND TIPMOV = 'P' AND CLASSIF = '0'");
 }
 
 } // namespace rz::test::road

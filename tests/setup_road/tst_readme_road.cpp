@@ -87,6 +87,7 @@ private slots:
     void suppliers() { test::road::walkSuppliers(); }
     void articles() { test::road::walkArticles(); }
     void documentTypes() { test::road::walkDocumentTypes(); }
+    void paymentTypes() { test::road::walkPaymentTypes(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
