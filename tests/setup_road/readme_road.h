@@ -83,6 +83,7 @@ inline int rows(const QString &table, const QString &where = QStringLiteral("1 =
 void walkCompanyAndSignIn();
 void walkMemberTables();
 void walkFees();
+void walkMemberParameters();
 void walkBanks();
 void walkCommercialParameters();
 void walkReceiptTypes();

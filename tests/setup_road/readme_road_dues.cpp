@@ -26,4 +26,15 @@ void walkFees()
     RZ_ROAD_STORED("CLB_QUOTASPRESTACOES", "PREST_NRO = 2 AND PREST_EMIS_DIAMES = '0107' AND PREST_VENC_DIAMES = '3107'");
 }
 
+// "A - Parâmetros Gerais": the member's name required (the screen opens on its box), and on the
+// page "Recebimentos" (Ctrl+PgDn twice) the names of the receipt copies; closing saves them.
+void walkMemberParameters()
+{
+    mainMenu();
+    QVERIFY2(walk(QStringLiteral("{Ctrl+1}{Alt+B}a{Space}{Ctrl+PgDn}{Ctrl+PgDn}Original\rDuplicado\r{Alt+T}")).isEmpty(),
+             qPrintable(lastTrail()));
+    RZ_ROAD_STORED("CLB_PARAMTABLES", "SOC_NOMESOCIO = 'S' AND RECIBO_VIA1 = 'Original' AND RECIBO_VIA2 = 'Duplicado' "
+                                      "AND COALESCE(RECIBO_VIA3, '') = ''");
+}
+
 } // namespace rz::test::road

@@ -78,6 +78,7 @@ private slots:
     void companyAndSignIn() { test::road::walkCompanyAndSignIn(); }
     void memberTables() { test::road::walkMemberTables(); }
     void fees() { test::road::walkFees(); }
+    void memberParameters() { test::road::walkMemberParameters(); }
     void banks() { test::road::walkBanks(); }
     void commercialParameters() { test::road::walkCommercialParameters(); }
     void receiptTypes() { test::road::walkReceiptTypes(); }
