@@ -4,6 +4,7 @@
 // the menu bar's letter, then the entry's letter), its values typed as one burst with the keys of
 // its buttons and the answers of its questions, and closed by its keys; then its stored rows are
 // compared with what was typed.
+#include <QApplication>
 #include <QDate>
 #include <QString>
 #include <QTest>
@@ -51,10 +52,21 @@ inline QString &lastTrail()
 // left open for want of keys; else what each key met.
 inline QString walk(const QString &keys)
 {
+    // A screen closed by a button's key a moment after the last key: the window under it is the
+    // active one again, as the window system makes it.
+    if (!QApplication::activeWindow() && theMainMenu()) {
+        theMainMenu()->activateWindow();
+        (void)QTest::qWaitForWindowActive(theMainMenu().get());
+    }
     KeyBurst burst;
     const bool typed = burst.type(keys);
     settle();
     lastTrail() = burst.trailText();
+    if (!typed || burst.stuck != 0) {
+        // A test's message keeps only its first lines: the whole of the trail goes to the log.
+        for (const QString &line : burst.trail.mid(qMax(0, int(burst.trail.size()) - 48)))
+            qWarning("%s", qPrintable(line));
+    }
     return typed && burst.stuck == 0 ? QString() : lastTrail();
 }
 
@@ -70,5 +82,17 @@ inline int rows(const QString &table, const QString &where = QStringLiteral("1 =
 // The steps, in the README's order.
 void walkCompanyAndSignIn();
 void walkMemberTables();
+void walkFees();
+void walkMemberParameters();
+void walkBanks();
+void walkCommercialParameters();
+void walkReceiptTypes();
+void walkTreasuryParameters();
+void walkPartyAndArticleTables();
+void walkCustomers();
+void walkSuppliers();
+void walkArticles();
+void walkDocumentTypes();
+void walkPaymentTypes();
 
 } // namespace rz::test::road

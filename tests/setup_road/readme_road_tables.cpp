@@ -48,24 +48,22 @@ void walkCompanyAndSignIn()
 void walkMemberTables()
 {
     mainMenu();
-    // ROAD-WORKAROUND item 1: the first Alt+B on the club menu bar is lost; pressed twice.
-    const QString typed = walk(QStringLiteral("{Alt+B}{Alt+B}d{Ins}1\rSC\rCorrente\rX\r\r\r\r{Ins}2\rSD\rDemitido\r\r\r\r\r{Esc}"));
+    const QString typed = walk(QStringLiteral("{Alt+B}d{Ins}1\rSC\rCorrente\rX\r\r\r\r{Ins}2\rSD\rDemitido\r\r\r\r\r{Esc}"));
     QVERIFY2(typed.isEmpty(), qPrintable(typed));
     RZ_ROAD_STORED("CLB_SITUACAO", "CODIGO = 1 AND SIGLA = 'SC' AND DESIGNACAO = 'Corrente' AND ACTIVO = 'X'");
     RZ_ROAD_STORED("CLB_SITUACAO", "CODIGO = 2 AND SIGLA = 'SD' AND DESIGNACAO = 'Demitido' AND COALESCE(ACTIVO, '') = ''");
 
-    // ROAD-WORKAROUND item 1 (each Alt+B below pressed twice).
-    QVERIFY2(walk(QStringLiteral("{Alt+B}{Alt+B}c{Ins}1\rPR\rProposta\r\r\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
+    QVERIFY2(walk(QStringLiteral("{Alt+B}c{Ins}1\rPR\rProposta\r\r\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
     RZ_ROAD_STORED("CLB_MODOSADMISSAO", "CODIGO = 1 AND SIGLA = 'PR' AND DESIGNACAO = 'Proposta'");
-    QVERIFY2(walk(QStringLiteral("{Alt+B}{Alt+B}b{Ins}1\rEF\rEfectivo\r\r\r\r\r\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
+    QVERIFY2(walk(QStringLiteral("{Alt+B}b{Ins}1\rEF\rEfectivo\r\r\r\r\r\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
     RZ_ROAD_STORED("CLB_CATEGORIAS", "CODIGO = 1 AND SIGLA = 'EF' AND DESIGNACAO = 'Efectivo' AND PAGAJOIA = 'S' AND PAGAQUOTA = 'S'");
-    QVERIFY2(walk(QStringLiteral("{Alt+B}{Alt+B}e{Ins}1\rPT\rPortugal\r351\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
+    QVERIFY2(walk(QStringLiteral("{Alt+B}e{Ins}1\rPT\rPortugal\r351\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
     RZ_ROAD_STORED("CLB_PAISES", "CODIGO = 1 AND SIGLA_NIF = 'PT' AND DESIGNACAO = 'Portugal' AND INDICATIVOPAIS = '351'");
-    QVERIFY2(walk(QStringLiteral("{Alt+B}{Alt+B}f{Ins}1\rNorte\rPT\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
+    QVERIFY2(walk(QStringLiteral("{Alt+B}f{Ins}1\rNorte\rPT\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
     RZ_ROAD_STORED("CLB_ZONGEO", "CODIGO = 1 AND DESIGNACAO = 'Norte'");
-    QVERIFY2(walk(QStringLiteral("{Alt+B}{Alt+B}g{Ins}1\r1\rBR\rBraga\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
+    QVERIFY2(walk(QStringLiteral("{Alt+B}g{Ins}1\r1\rBR\rBraga\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
     RZ_ROAD_STORED("CLB_DIST_PROV_EST", "CODIGO = 1 AND CODIGOAREA = 1 AND SIGLA = 'BR' AND DESIGNACAO = 'Braga'");
-    QVERIFY2(walk(QStringLiteral("{Alt+B}{Alt+B}h{Ins}1\rBR\r4700-123\rBraga\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
+    QVERIFY2(walk(QStringLiteral("{Alt+B}h{Ins}1\rBR\r4700-123\rBraga\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
     RZ_ROAD_STORED("CLB_CODPOSTAL", "CODIGO = 1 AND DIST_PROV_ESTADO = 'BR' AND CODPOSTAL = '4700-123' AND LOCALIDADE = 'Braga' "
                                     "AND CODIGOAREA = 1");
 }

@@ -77,6 +77,18 @@ private slots:
 
     void companyAndSignIn() { test::road::walkCompanyAndSignIn(); }
     void memberTables() { test::road::walkMemberTables(); }
+    void fees() { test::road::walkFees(); }
+    void memberParameters() { test::road::walkMemberParameters(); }
+    void banks() { test::road::walkBanks(); }
+    void commercialParameters() { test::road::walkCommercialParameters(); }
+    void receiptTypes() { test::road::walkReceiptTypes(); }
+    void treasuryParameters() { test::road::walkTreasuryParameters(); }
+    void partyAndArticleTables() { test::road::walkPartyAndArticleTables(); }
+    void customers() { test::road::walkCustomers(); }
+    void suppliers() { test::road::walkSuppliers(); }
+    void articles() { test::road::walkArticles(); }
+    void documentTypes() { test::road::walkDocumentTypes(); }
+    void paymentTypes() { test::road::walkPaymentTypes(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)

@@ -100,6 +100,8 @@ inline void press(QWidget *to, const Stroke &s)
         return;
     if (s.ch == QLatin1Char('\r'))
         QTest::keyClick(to, Qt::Key_Return);
+    else if (s.ch.unicode() > 127)   // a letter with no key of its own on the test's keyboard: its text
+        QTest::sendKeyEvent(QTest::Click, to, Qt::Key_unknown, QString(s.ch), Qt::NoModifier);
     else if (!s.ch.isNull())
         QTest::keyClick(to, s.ch.toLatin1());
     else
