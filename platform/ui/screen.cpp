@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QAbstractItemView>
 #include <QPointer>
@@ -799,6 +800,9 @@ void Screen::enterOn(QWidget *f)
     if (own || (f && endGroupOnEnter(f)))
         return;
     focusNextChild();
+    // A page's tab is no field: Enter goes on into the page shown.
+    for (int i = 0; i < 2 && qobject_cast<QTabBar *>(QApplication::focusWidget()); ++i)
+        focusNextChild();
 }
 
 } // namespace rz::ui

@@ -18,11 +18,11 @@ void walkBanks()
 
     // A bank: code, name, short name, the identification page, then Enter on its last field asks
     // to save it and opens its account "0"; Enter on the account's last field saves the account.
-    // ROAD-WORKAROUND item 6: "Gravação !!! Confirma ?" answered by its "S".
+    // "Gravação !!! Confirma ?" answered by Enter (Sim).
     QVERIFY2(walk(QStringLiteral("{Alt+B}l{Ins}1\rBanco do Norte\rBN\rBraga Centro\rAv. Central, 10\r\r4700-123\r"
-                                 "253100100\r\r\r\r{Wait}sAna Lima\rGerente\r912345678\rana@bn.pt\r003500000000000000000\r"
-                                 "BNPTPTPL\r1000,00\r{Wait}s"
-                                 "{Ins}900\rCaixa\rCX\r\r\r\r\r\r\r\r\r{Wait}s\r\r\r\r\r\r150,00\r{Wait}s{Alt+T}"))
+                                 "253100100\r\r\r\r\rAna Lima\rGerente\r912345678\rana@bn.pt\r003500000000000000000\r"
+                                 "BNPTPTPL\r1000,00\r\r"
+                                 "{Ins}900\rCaixa\rCX\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r150,00\r\r{Alt+T}"))
                  .isEmpty(),
              qPrintable(lastTrail()));
     RZ_ROAD_STORED("BANCOS", "CODIGO = 1 AND NOME = 'Banco do Norte' AND SIGLA = 'BN' AND AGENCIA = 'Braga Centro' "

@@ -11,14 +11,13 @@ namespace rz::test::road {
 void walkFees()
 {
     mainMenu();
-    // ROAD-WORKAROUND item 5: Enter after the amount goes to the tab bar; the fee is saved by
-    // "Gravar" instead, and the instalment's "Inserir" pressed by its key.
-    // ROAD-WORKAROUND item 6: "Gravação !!! Confirma ?" answered by its "S".
-    QVERIFY2(walk(QStringLiteral("{Alt+B}j25,00{Alt+G}{Wait}s{Alt+N}100\r30\r{Alt+T}")).isEmpty(), qPrintable(lastTrail()));
+    // Enter after the amount goes on to the instalments' list, where Insert inserts; "Gravação !!!
+    // Confirma ?" answered by Enter (Sim).
+    QVERIFY2(walk(QStringLiteral("{Alt+B}j25,00\r{Ins}100\r30\r{Alt+G}\r{Alt+T}")).isEmpty(), qPrintable(lastTrail()));
     RZ_ROAD_STORED("CLB_JOIAS", "JOIA_VALOR = 25");
     RZ_ROAD_STORED("CLB_JOIASPRESTACOES", "PREST_NRO = 1 AND PREST_PERC = 100 AND PREST_DIAS = 30");
 
-    QVERIFY2(walk(QStringLiteral("{Alt+B}k10,00\r15{Alt+G}{Wait}s{Alt+N}0101\r3101\r{Alt+N}0107\r3107\r{Alt+S}{Wait}\r{Alt+T}"))
+    QVERIFY2(walk(QStringLiteral("{Alt+B}k10,00\r15\r{Ins}0101\r3101\r{Ins}0107\r3107\r{Alt+G}\r{Alt+S}{Wait}\r{Alt+T}"))
                  .isEmpty(),
              qPrintable(lastTrail()));
     RZ_ROAD_STORED("CLB_QUOTAS", "QUOTA_VALOR = 10 AND QUOTA_DIASPAG_APOSVENC = 15");

@@ -25,12 +25,10 @@ void walkCompanyAndSignIn()
     int menus = 0;
     login.menuRunner = [&] { ++menus; };
     login.show();
-    // ROAD-WORKAROUND item 6: "Gravação !!! Confirma ?" answered by its "S" ("&Sim") until Enter
-    // answers Sim. "Gravar" and "Terminar" click by their keys a moment later (an animated click):
-    // the keys after them wait for the box to open and for the form to close ({Wait}).
+    // "Gravação !!! Confirma ?" answered by Enter (Sim); the keys after "Terminar" go to the login.
     const QString typed = walk(QStringLiteral("{Wait}Clube Recreativo de Velmorad\rRua do Clube, 1\r\r"
                                               "Clube Recreativo de Velmorad\r4700-123\rBraga\rPortugal\r500000000\r"
-                                              "253000000\r\rclube@velmorad.pt\r{Alt+G}{Wait}s{Alt+T}{Wait}"
+                                              "253000000\r\rclube@velmorad.pt\r{Alt+G}\r{Alt+T}"
                                               "SUPER\rROAD\r"));
     QVERIFY2(typed.isEmpty(), qPrintable(typed));
     QVERIFY2(menus == 1, qPrintable(lastTrail()));

@@ -82,6 +82,19 @@ private:
             if (!to)
                 to = QApplication::activeWindow();
             if (!to) {
+                // The window a click closed is gone and the one under it not active yet: the keys
+                // wait in the window system's queue until it is, as they do for a clerk.
+                // With no window manager to do it, the window left in front is made the active one.
+                if (!QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 500))
+                    for (QWidget *w : QApplication::topLevelWidgets())
+                        if (w->isVisible() && !(w->windowFlags() & Qt::Popup)) {
+                            w->activateWindow();
+                            break;
+                        }
+                if (QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 5000)) {
+                    --next_;
+                    continue;
+                }
                 trail << QStringLiteral("%1: no window").arg(next_ - 1);
                 --next_;
                 return;

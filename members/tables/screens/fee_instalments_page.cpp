@@ -5,6 +5,7 @@
 #include "platform/core/formats.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
+#include "platform/ui/button_keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/ui/type_ahead.h"
@@ -153,6 +154,8 @@ void FeeInstalmentsPage::build()
     pagLay->addLayout(instButtons, 1, 1);
     pagLay->setColumnStretch(0, 1);
     pagLay->setRowStretch(5, 1);
+    // The Insert key on the list inserts, as on every list.
+    ui::keyButton(botInserir_, QKeySequence(Qt::Key_Insert), grid_);
     connect(botInserir_, &QPushButton::clicked, this, &FeeInstalmentsPage::insertInstalment);
     connect(botAlterar_, &QPushButton::clicked, this, &FeeInstalmentsPage::changeInstalment);
     connect(botCancelar_, &QPushButton::clicked, this, &FeeInstalmentsPage::cancelInstalment);
@@ -315,6 +318,10 @@ QString FeeInstalmentsPage::writeFromFields()
     } catch (const std::invalid_argument &e) {
         return QString::fromStdString(e.what());
     }
+    // Written from its own fields (Enter on the last one): the list takes the focus back, wherever
+    // closing the fields sent it meanwhile.
+    const QWidget *at = QApplication::focusWidget();
+    const bool fromItsFields = at == editPrestA_ || at == editPrestB_;
     setEditing(false);
     try {
         reopen(nro);
@@ -323,9 +330,9 @@ QString FeeInstalmentsPage::writeFromFields()
     }
     recomputeTotal();
     // Back to the list, unless the user has gone on to another field (what is typed there stays).
-    rz::ui::afterCurrentEvent(grid_, [this] {
+    rz::ui::afterCurrentEvent(grid_, [this, fromItsFields] {
         QWidget *f = QApplication::focusWidget();
-        if (!f || f == editPrestA_ || f == editPrestB_ || !f->isEnabled() || f->property("rzSkipChecks").toBool())
+        if (fromItsFields || !f || f == editPrestA_ || f == editPrestB_ || !f->isEnabled() || f->property("rzSkipChecks").toBool())
             grid_->setFocus();
     });
     return {};
