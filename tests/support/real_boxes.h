@@ -93,9 +93,9 @@ private:
 };
 
 // Runs `answer` on the next modal window the program opens (the one named `objectName`, when
-// given) as soon as it shows, however long it takes to open on a loaded machine. A window that
-// never opens leaves nothing behind after `timeoutMs`; one opened and left unanswered is the test's
-// own business. Replaces a one-shot timer guessing when the window will be there.
+// given) as soon as it shows and is the active window, however long that takes on a loaded
+// machine. A window that never opens leaves nothing behind after `timeoutMs`; one opened and left
+// unanswered is the test's own business. Replaces a one-shot timer guessing when it will be there.
 inline void whenModal(std::function<void(QWidget *)> answer, const char *objectName = nullptr, int timeoutMs = 60000)
 {
     auto *poll = new QTimer(qApp);
@@ -104,7 +104,9 @@ inline void whenModal(std::function<void(QWidget *)> answer, const char *objectN
     const QString name = objectName ? QString::fromLatin1(objectName) : QString();
     QObject::connect(poll, &QTimer::timeout, poll, [poll, since, name, answer = std::move(answer), timeoutMs] {
         QWidget *m = QApplication::activeModalWidget();
-        const bool found = m && m->isVisible() && (name.isEmpty() || m->objectName() == name);
+        // Shown and the active window (its window shortcuts, Enter on a list, act only then).
+        const bool found = m && m->isVisible() && (name.isEmpty() || m->objectName() == name)
+                           && (QApplication::activeWindow() == m || since.elapsed() >= timeoutMs);
         if (!found && since.elapsed() < timeoutMs)
             return;
         poll->stop();

@@ -468,7 +468,11 @@ private slots:
             QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("BotPrintDep")), Qt::LeftButton);
             static_cast<QDialog *>(m)->accept();
         }, "TGTSF304DEP");
-        s.openDeposit();
+        // Enter on the statement's row opens its deposit slip, as the double click does.
+        auto *rows = child<QTableView>(&s, "DBGrid1");
+        rows->setFocus();
+        settle();
+        QTest::keyClick(rows, Qt::Key_Return);
         QTRY_COMPARE(lines, 2);
         QVERIFY(doc.pageCount() >= 1);
         QVERIFY(doc.hasText(0, QStringLiteral("987654")));
@@ -541,13 +545,21 @@ private slots:
         grab(&s, QStringLiteral("tgtsf306"));
         s.movements()->setCurrent(0);   // the cheque
         depositAnswer = [d] { return std::optional<SlipKey>(SlipKey{1, d, 33}); };
-        s.releaseCurrent();
+        // Space on the list releases it, as the double click does; Enter too.
+        auto *held = child<QTableView>(&s, "DBGrid1");
+        held->setFocus();
+        settle();
+        QTest::keyClick(held, Qt::Key_Space);
+        settle();
         QCOMPARE(s.movements()->rowCount(), 1);
         QCOMPARE(val(QStringLiteral("SELECT VALOR FROM TESDEPOSITOSMAS WHERE DEPNRO = 33")).toDouble(), 80.0);
         QCOMPARE(actual(1), 1080.0);
         msgs->script.answers = {true};
         s.movements()->setCurrent(0);
-        s.releaseCurrent();
+        held->setFocus();
+        settle();
+        QTest::keyClick(held, Qt::Key_Return);
+        settle();
         QCOMPARE(col(plain, QStringLiteral("CATIVADO")), QStringLiteral("N"));
         QCOMPARE(actual(1), 1100.0);
         s.close();

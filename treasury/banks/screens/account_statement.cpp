@@ -101,7 +101,7 @@ AccountStatementScreen::AccountStatementScreen(QWidget *parent) : ui::Screen(par
     lay->addLayout(bottom);
     connect(print_, &QPushButton::clicked, this, &AccountStatementScreen::printStatement);
     connect(excel_, &QPushButton::clicked, this, &AccountStatementScreen::exportStatement);
-    connect(grid_, &QTableView::doubleClicked, this, &AccountStatementScreen::openDeposit);
+    actOnKeys(grid_, QStringLiteral("Talão de Depósito"), [this] { openDeposit(); });
     connect(cativos_, &QCheckBox::toggled, this, [this] { openHeld(); });
     connect(panel_, &BankPanel::accountChanged, this, &AccountStatementScreen::reload);
     connect(panel_, &BankPanel::chosen, this, &AccountStatementScreen::reload);

@@ -10,6 +10,7 @@
 #include "treasury/banks/rules/bank_tables.h"
 #include "treasury/banks/rules/posting.h"
 
+#include <QAction>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -23,6 +24,19 @@
 #include <QVBoxLayout>
 
 namespace rz::treasury {
+
+void actOnKeys(QTableView *grid, const QString &caption, const std::function<void()> &act)
+{
+    QObject::connect(grid, &QTableView::doubleClicked, grid, [act] { act(); });
+    auto *a = new QAction(caption, grid);
+    a->setShortcuts({QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    a->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(a, &QAction::triggered, grid, [act] { act(); });
+    grid->addAction(a);
+    // The list's own hint ("Click 2 Vezes para ...") keeps its words, with the keys after it.
+    grid->setToolTip(grid->toolTip().isEmpty() ? QStringLiteral("Espaço, Enter ou duplo clique: %1").arg(caption)
+                                               : grid->toolTip() + QStringLiteral(" (Espaço ou Enter)"));
+}
 
 QTableView *makeGrid(QWidget *parent, Dataset *ds, const QList<GridColumn> &cols, const QString &name)
 {

@@ -43,6 +43,9 @@ struct GridColumn {
     int decimals = -1;
 };
 QTableView *makeGrid(QWidget *parent, Dataset *ds, const QList<GridColumn> &cols, const QString &name);
+// Space and Enter on `grid` do what its double click does (`act`, named `caption` in its tooltip and
+// context menu): the keyboard alone reaches it.
+void actOnKeys(QTableView *grid, const QString &caption, const std::function<void()> &act);
 
 // "Localizar": banks by name; the chosen code.
 std::optional<int> lookupBank(QWidget *parent);

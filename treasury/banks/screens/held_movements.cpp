@@ -224,7 +224,7 @@ HeldMovementsScreen::HeldMovementsScreen(QWidget *parent) : ui::Screen(parent)
     connect(fim, &QPushButton::clicked, this, &QDialog::accept);
     connect(print_, &QPushButton::clicked, this, &HeldMovementsScreen::printList);
     connect(deps, &QPushButton::clicked, this, &HeldMovementsScreen::showDeposits);
-    connect(grid_, &QTableView::doubleClicked, this, &HeldMovementsScreen::releaseCurrent);
+    actOnKeys(grid_, QStringLiteral("Liberta o Movimento Cativo"), [this] { releaseCurrent(); });
     connect(tipo1_, &QLineEdit::textEdited, tipo1_, [this](const QString &t) { tipo1_->setText(t.toUpper()); });
     connect(tipo2_, &QLineEdit::textEdited, tipo2_, [this](const QString &t) { tipo2_->setText(t.toUpper()); });
     kind_->installEventFilter(this);

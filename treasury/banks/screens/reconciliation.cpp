@@ -122,14 +122,7 @@ ReconciliationScreen::ReconciliationScreen(QWidget *parent) : ui::Screen(parent)
     print_ = addPrintAndFinish(this, bottom);
     lay->addLayout(bottom);
     connect(print_, &QPushButton::clicked, this, &ReconciliationScreen::printList);
-    connect(grid_, &QTableView::doubleClicked, this, &ReconciliationScreen::toggleCurrent);
-    // Space or Enter on the list does what the double click does: the keyboard alone reconciles.
-    auto *toggle = new QAction(QStringLiteral("Reconciliar / Anular Reconciliação"), grid_);
-    toggle->setShortcuts({QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    toggle->setShortcutContext(Qt::WidgetShortcut);
-    connect(toggle, &QAction::triggered, this, &ReconciliationScreen::toggleCurrent);
-    grid_->addAction(toggle);
-    grid_->setToolTip(QStringLiteral("Espaço, Enter ou duplo clique: Reconciliar / Anular Reconciliação"));
+    actOnKeys(grid_, QStringLiteral("Reconciliar / Anular Reconciliação"), [this] { toggleCurrent(); });
     connect(panel_, &BankPanel::accountChanged, this, [this] { openList(); });
     connect(panel_, &BankPanel::chosen, this, [this] { openList(); });
     connect(panel_, &BankPanel::cleared, this, [this] {
