@@ -1,4 +1,5 @@
 #include "main_menu.h"
+#include "main_menu_tree.h"
 #include "main_menu_parts.h"
 
 #include "database_backup.h"
@@ -85,7 +86,7 @@ MainMenuScreen::MainMenuScreen(QWidget *parent) : rz::ui::Screen(parent)
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    buildMenus();
+    MainMenuTree(*this).buildMenus();
     root->addWidget(MenuRudezo);
     root->addWidget(MenuGestCom);
 
@@ -112,7 +113,7 @@ MainMenuScreen::MainMenuScreen(QWidget *parent) : rz::ui::Screen(parent)
     body->setContentsMargins(8, 8, 8, 8);
     body->setSpacing(8);
     // One notebook shows at a time: their buttons may share keys.
-    buildNotebooks();
+    MainMenuTree(*this).buildNotebooks();
     notebooks_ = new QStackedWidget(this);
     notebooks_->addWidget(NB);
     notebooks_->addWidget(NBRerAre);

@@ -81,8 +81,9 @@ protected:
     void closeDatasets() override;
 
 private:
-    void buildMenus();
-    void buildNotebooks();
+    // The menu bars and notebooks are built into the screen's controls.
+    friend class MainMenuTree;
+
     QWidget *buildSwitchBar();
     QWidget *buildSidePanel();
     void everyActivationStart(bool placeWindow);   // placeWindow: full width, club notebook on its first page

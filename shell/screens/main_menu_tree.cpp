@@ -1,4 +1,6 @@
-// The main menu's menu bars and notebook pages, built from the menu's rows (shell/rules/menu_entries.h).
+// The main menu's menu bars and notebook pages, built from the menu's rows (shell/rules/menu_entries.h):
+// each item and button runs its command through the screen.
+#include "main_menu_tree.h"
 #include "main_menu.h"
 #include "main_menu_parts.h"
 
@@ -48,22 +50,24 @@ namespace rz::shell {
 
 using namespace mainmenu;
 
-void MainMenuScreen::buildMenus()
+MainMenuTree::MainMenuTree(MainMenuScreen &screen) : s_(screen) {}
+
+void MainMenuTree::buildMenus()
 {
-    MenuRudezo = new QMenuBar(this);
-    MenuRudezo->setObjectName(QLatin1String(menu::kClubBar));
-    MenuRudezo->setNativeMenuBar(false);
-    MenuGestCom = new QMenuBar(this);
-    MenuGestCom->setObjectName(QLatin1String(menu::kCommercialBar));
-    MenuGestCom->setNativeMenuBar(false);
-    const QHash<QString, QMenuBar *> bars = {{QLatin1String(menu::kClubBar), MenuRudezo}, {QLatin1String(menu::kCommercialBar), MenuGestCom}};
+    s_.MenuRudezo = new QMenuBar(&s_);
+    s_.MenuRudezo->setObjectName(QLatin1String(menu::kClubBar));
+    s_.MenuRudezo->setNativeMenuBar(false);
+    s_.MenuGestCom = new QMenuBar(&s_);
+    s_.MenuGestCom->setObjectName(QLatin1String(menu::kCommercialBar));
+    s_.MenuGestCom->setNativeMenuBar(false);
+    const QHash<QString, QMenuBar *> bars = {{QLatin1String(menu::kClubBar), s_.MenuRudezo}, {QLatin1String(menu::kCommercialBar), s_.MenuGestCom}};
     QHash<QString, QMenu *> menus;
     QList<QMenu *> topMenus;
     QSet<QMenu *> filled;
     const auto addItem = [this](const QString &name, QAction *a) {
         a->setObjectName(name);
-        items_.insert(name, a);
-        connect(a, &QAction::triggered, this, [this, name] { runCommand(name); });
+        s_.items_.insert(name, a);
+        QObject::connect(a, &QAction::triggered, &s_, [s = &s_, name] { s->runCommand(name); });
     };
     for (const menu::MenuEntry &e : menu::menuEntries()) {
         const QString name = u(e.key);
@@ -110,7 +114,7 @@ void MainMenuScreen::buildMenus()
             m->menuAction()->setEnabled(false);   // present, nothing in it yet
 }
 
-void MainMenuScreen::buildNotebooks()
+void MainMenuTree::buildNotebooks()
 {
     const auto build = [this](QTabWidget *nb, const std::vector<menu::NotebookPage> &pages) {
         for (const menu::NotebookPage &page : pages) {
@@ -156,12 +160,12 @@ void MainMenuScreen::buildNotebooks()
                     pb->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
                     pb->setCursor(Qt::PointingHandCursor);
                     pb->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 8px; }"));
-                    buttons_.insert(name, pb);
-                    connect(pb, &QPushButton::clicked, this, [this, name] { runCommand(name); });
+                    s_.buttons_.insert(name, pb);
+                    QObject::connect(pb, &QPushButton::clicked, &s_, [s = &s_, name] { s->runCommand(name); });
                     // The classification buttons show the captions chosen in the commercial parameters.
-                    QLabel **design = name == QLatin1String("BotGes016")   ? &Label_ClasCliDesign
-                                      : name == QLatin1String("BotGes017") ? &Label_ClasFrnDesign
-                                      : name == QLatin1String("BotGes018") ? &Label_ClasArtgDesign
+                    QLabel **design = name == QLatin1String("BotGes016")   ? &s_.Label_ClasCliDesign
+                                      : name == QLatin1String("BotGes017") ? &s_.Label_ClasFrnDesign
+                                      : name == QLatin1String("BotGes018") ? &s_.Label_ClasArtgDesign
                                                                            : nullptr;
                     if (design) {
                         auto *cell = new QWidget(box);
@@ -188,12 +192,12 @@ void MainMenuScreen::buildNotebooks()
             nb->addTab(scroll, u(page.title));
         }
     };
-    NB = new QTabWidget(this);
-    NB->setObjectName(QStringLiteral("NB"));
-    build(NB, menu::clubPages());
-    NBRerAre = new QTabWidget(this);
-    NBRerAre->setObjectName(QStringLiteral("NBRerAre"));
-    build(NBRerAre, menu::commercialPages());
+    s_.NB = new QTabWidget(&s_);
+    s_.NB->setObjectName(QStringLiteral("NB"));
+    build(s_.NB, menu::clubPages());
+    s_.NBRerAre = new QTabWidget(&s_);
+    s_.NBRerAre->setObjectName(QStringLiteral("NBRerAre"));
+    build(s_.NBRerAre, menu::commercialPages());
 }
 
 } // namespace rz::shell

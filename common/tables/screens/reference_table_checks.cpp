@@ -1,4 +1,5 @@
 // The reference-table screen's field checks: each field's own, and the code's.
+#include "common/tables/screens/reference_table_checks.h"
 #include "common/tables/screens/reference_table_screen.h"
 #include "common/tables/screens/reference_table_screen_parts.h"
 
@@ -38,88 +39,90 @@ namespace {
 const char *const TxtNotNumber = QT_TRANSLATE_NOOP("RefTable", "\"%1\" não é um número inteiro válido ... <Enter>");
 } // namespace
 
-void RefTableScreen::attachChecks()
+RefTableChecks::RefTableChecks(RefTableScreen &screen) : s_(screen) {}
+
+void RefTableChecks::attach()
 {
-    addFieldCheck(editCodigo_, [this] { return runCodeCheck(); });
-    for (int i = 0; i < cfg_.fields.size(); ++i) {
-        const RefField &f = cfg_.fields.at(i);
+    s_.addFieldCheck(s_.editCodigo_, [this] { return runCodeCheck(); });
+    for (int i = 0; i < s_.cfg_.fields.size(); ++i) {
+        const RefField &f = s_.cfg_.fields.at(i);
         if (f.required || !f.allowed.isEmpty() || f.unique || f.check || f.accepted)
-            addFieldCheck(widgets_.at(i), [this, i] { return runFieldCheck(i); });
+            s_.addFieldCheck(s_.widgets_.at(i), [this, i] { return runFieldCheck(i); });
     }
 }
 
-QString RefTableScreen::runFieldCheck(int index)
+QString RefTableChecks::runFieldCheck(int index)
 {
-    status_->clear();
+    s_.status_->clear();
     // Quiet while browsing, after Cancel, and while a refused field takes the focus back.
-    if (state_ == State::Browsing || (cfg_.cancelledState && cancelled_) || checkFailedNow_)
+    if (s_.state_ == RefTableScreen::State::Browsing || (s_.cfg_.cancelledState && s_.cancelled_) || s_.checkFailedNow_)
         return {};
-    const RefField &f = cfg_.fields.at(index);
-    QWidget *w = widgets_.at(index);
+    const RefField &f = s_.cfg_.fields.at(index);
+    QWidget *w = s_.widgets_.at(index);
     if (auto *e = qobject_cast<QLineEdit *>(w); e && f.kind == RefField::Upper)
         asUpper(e);
-    binder_->storeOne(w);
-    const QString value = textOf(w).trimmed();
+    s_.binder_->storeOne(w);
+    const QString value = s_.textOf(w).trimmed();
     if (f.required && value.isEmpty())
-        return refuse(w, f.requiredMessage ? RefCheck::fail(message(f.requiredMessage)) : RefCheck::beep());
+        return refuse(w, f.requiredMessage ? RefCheck::fail(s_.message(f.requiredMessage)) : RefCheck::beep());
     if (!f.allowed.isEmpty() && !f.allowed.contains(value))
-        return refuse(w, f.allowedMessage ? RefCheck::fail(message(f.allowedMessage)) : RefCheck::beep());
+        return refuse(w, f.allowedMessage ? RefCheck::fail(s_.message(f.allowedMessage)) : RefCheck::beep());
     if (f.unique && !value.isEmpty()) {
         int n = 0;
         try {
-            n = cfg_.uniqueCount ? cfg_.uniqueCount(*this, value)
-                                 : reftables::countOthers(cfg_.table, cfg_.uniqueField, value, cfg_.keyField,
-                                                          state_ == State::Inserting && !codeAccepted_ ? QVariant() : currentCode_);
+            n = s_.cfg_.uniqueCount ? s_.cfg_.uniqueCount(s_, value)
+                                 : reftables::countOthers(s_.cfg_.table, s_.cfg_.uniqueField, value, s_.cfg_.keyField,
+                                                          s_.state_ == RefTableScreen::State::Inserting && !s_.codeAccepted_ ? QVariant() : s_.currentCode_);
         } catch (const db::DbError &e) {
             return refuse(w, RefCheck::fail(e.message));
         }
         if (n > 0) {
-            if (cfg_.uniqueAbandons) {
-                rz::ui::Messages::fieldError(this, message(cfg_.uniqueMessage));
-                lastCheckOk_ = false;
-                abandon();
+            if (s_.cfg_.uniqueAbandons) {
+                rz::ui::Messages::fieldError(&s_, s_.message(s_.cfg_.uniqueMessage));
+                s_.lastCheckOk_ = false;
+                s_.abandon();
                 return {};
             }
-            return refuse(w, RefCheck::fail(message(cfg_.uniqueMessage)));
+            return refuse(w, RefCheck::fail(s_.message(s_.cfg_.uniqueMessage)));
         }
     }
     if (f.check) {
-        lastCheckOk_ = true;
-        const RefCheck c = f.check(*this, value);
+        s_.lastCheckOk_ = true;
+        const RefCheck c = f.check(s_, value);
         if (!c.ok)
             return refuse(w, c);
-        if (!lastCheckOk_)
+        if (!s_.lastCheckOk_)
             return {};
     }
     if (f.accepted)
-        f.accepted(*this, value);
+        f.accepted(s_, value);
     return {};
 }
 
-QString RefTableScreen::runCodeCheck()
+QString RefTableChecks::runCodeCheck()
 {
-    status_->clear();
-    if (state_ != State::Inserting || (cfg_.cancelledState && cancelled_) || checkFailedNow_)
+    s_.status_->clear();
+    if (s_.state_ != RefTableScreen::State::Inserting || (s_.cfg_.cancelledState && s_.cancelled_) || s_.checkFailedNow_)
         return {};
-    const QString textValue = editCodigo_->text().trimmed();
+    const QString textValue = s_.editCodigo_->text().trimmed();
     if (textValue.isEmpty())
-        return refuse(editCodigo_, cfg_.emptyCodeMessage ? RefCheck::fail(message(cfg_.emptyCodeMessage)) : RefCheck::beep());
+        return refuse(s_.editCodigo_, s_.cfg_.emptyCodeMessage ? RefCheck::fail(s_.message(s_.cfg_.emptyCodeMessage)) : RefCheck::beep());
     QVariant key;
-    if (cfg_.parseKey) {
-        const RefCheck c = cfg_.parseKey(*this, editCodigo_->text(), &key);
+    if (s_.cfg_.parseKey) {
+        const RefCheck c = s_.cfg_.parseKey(s_, s_.editCodigo_->text(), &key);
         if (!c.ok)
-            return refuse(editCodigo_, c);
+            return refuse(s_.editCodigo_, c);
     } else {
         int code = 0;
         // The screen's range, and never more than the code column holds.
-        const int max = qMin(cfg_.codeMax, cfg_.storableMax);
-        switch (reftables::parseCode(textValue, cfg_.codeMin, max, &code)) {
+        const int max = qMin(s_.cfg_.codeMax, s_.cfg_.storableMax);
+        switch (reftables::parseCode(textValue, s_.cfg_.codeMin, max, &code)) {
         case reftables::CodeStatus::Empty:
-            return refuse(editCodigo_, RefCheck::beep());
+            return refuse(s_.editCodigo_, RefCheck::beep());
         case reftables::CodeStatus::NotNumber:
-            return refuse(editCodigo_, RefCheck::fail(common(TxtNotNumber).arg(textValue)));
+            return refuse(s_.editCodigo_, RefCheck::fail(s_.common(TxtNotNumber).arg(textValue)));
         case reftables::CodeStatus::OutOfRange:
-            return refuse(editCodigo_, RefCheck::fail(message(cfg_.invalidCodeMessage)));
+            return refuse(s_.editCodigo_, RefCheck::fail(s_.message(s_.cfg_.invalidCodeMessage)));
         case reftables::CodeStatus::Ok:
             break;
         }
@@ -127,31 +130,43 @@ QString RefTableScreen::runCodeCheck()
     }
     bool exists = false;
     try {
-        exists = cfg_.keyExists ? cfg_.keyExists(*this, key) : reftables::keyExists(cfg_.table, cfg_.keyField, key);
+        exists = s_.cfg_.keyExists ? s_.cfg_.keyExists(s_, key) : reftables::keyExists(s_.cfg_.table, s_.cfg_.keyField, key);
     } catch (const db::DbError &e) {
-        return refuse(editCodigo_, RefCheck::fail(e.message));
+        return refuse(s_.editCodigo_, RefCheck::fail(e.message));
     }
     if (exists) {
-        rz::ui::Messages::fieldError(this, message(cfg_.existsMessage));
-        lastCheckOk_ = false;
-        checkFailedNow_ = true;
-        QTimer::singleShot(0, this, [this] { checkFailedNow_ = false; });
-        abandon();
+        rz::ui::Messages::fieldError(&s_, s_.message(s_.cfg_.existsMessage));
+        s_.lastCheckOk_ = false;
+        s_.checkFailedNow_ = true;
+        QTimer::singleShot(0, &s_, [this] { s_.checkFailedNow_ = false; });
+        s_.abandon();
         return {};
     }
-    if (cfg_.textKey)
-        editCodigo_->setText(key.toString());
-    ds_->setValue(cfg_.keyField, key);
-    currentCode_ = key;
-    codeAccepted_ = true;
-    QWidget *next = firstChangeWidget();
+    if (s_.cfg_.textKey)
+        s_.editCodigo_->setText(key.toString());
+    s_.ds_->setValue(s_.cfg_.keyField, key);
+    s_.currentCode_ = key;
+    s_.codeAccepted_ = true;
+    QWidget *next = s_.firstChangeWidget();
     // Unless the user clicked into a field: the typing goes there.
-    if (next && QApplication::focusWidget() != grid_ && !clickTarget())
-        rz::ui::afterCurrentEvent(this, [this, next] {
-            if (state_ == State::Inserting && QApplication::focusWidget() != next
+    if (next && QApplication::focusWidget() != s_.grid_ && !s_.clickTarget())
+        rz::ui::afterCurrentEvent(&s_, [this, next] {
+            if (s_.state_ == RefTableScreen::State::Inserting && QApplication::focusWidget() != next
                 && !qobject_cast<QLineEdit *>(QApplication::focusWidget()))
                 next->setFocus();
         });
+    return {};
+}
+
+QString RefTableChecks::refuse(QWidget *w, const RefCheck &c)
+{
+    s_.lastCheckOk_ = false;
+    s_.checkFailedNow_ = true;
+    QTimer::singleShot(0, &s_, [this] { s_.checkFailedNow_ = false; });
+    if (!c.message.isEmpty())
+        return c.message;   // the screen base beeps, shows it and puts the focus back
+    rz::ui::Messages::beep();
+    s_.focusNow(w);
     return {};
 }
 

@@ -1,5 +1,8 @@
 #include "common/tables/screens/reference_table_screen.h"
 #include "common/tables/screens/reference_table_screen_parts.h"
+#include "common/tables/screens/reference_table_checks.h"
+#include "common/tables/screens/reference_table_editor.h"
+#include "platform/ui/grid_focus.h"
 
 #include "common/tables/screens/reference_table_print_order.h"
 #include "common/tables/rules/reference_tables.h"
@@ -66,7 +69,8 @@ private:
 };
 } // namespace
 
-RefTableScreen::RefTableScreen(RefTableConfig config, QWidget *parent) : rz::ui::Screen(parent), cfg_(std::move(config))
+RefTableScreen::RefTableScreen(RefTableConfig config, QWidget *parent) : rz::ui::Screen(parent), cfg_(std::move(config)),
+      checks_(std::make_unique<RefTableChecks>(*this)), editor_(std::make_unique<RefTableEditor>(*this))
 {
     setObjectName(cfg_.formName);
     ds_ = new Dataset(db::Club, this);
@@ -250,9 +254,9 @@ void RefTableScreen::buildGrid()
     connect(ds_, &Dataset::currentChanged, this, [this](int r) {
         if (r >= 0 && grid_->currentIndex().row() != r)
             grid_->setCurrentIndex(model_->index(r, 0));
-        showCurrent();
+        editor_->showCurrent();
     });
-    connect(ds_, &Dataset::reset, this, [this] { showCurrent(); });
+    connect(ds_, &Dataset::reset, this, [this] { editor_->showCurrent(); });
 }
 
 // The navigator, the row buttons and Terminar.
@@ -337,6 +341,24 @@ QCheckBox *RefTableScreen::checkBox(const QString &field) const
     return qobject_cast<QCheckBox *>(fieldWidget(field));
 }
 
+QWidget *RefTableScreen::firstChangeWidget() const
+{
+    if (!cfg_.firstChangeField.isEmpty())
+        if (QWidget *w = fieldWidget(cfg_.firstChangeField))
+            return w;
+    for (QWidget *w : widgets_)
+        if (w->isEnabled())
+            return w;
+    return nullptr;
+}
+
+bool RefTableScreen::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == grid_ && fieldChecksEnabled())
+        rz::ui::onGridFocusMove(e, [this] { editor_->gridEntered(); }, [this](Qt::FocusReason reason) { editor_->gridLeft(reason); });
+    return rz::ui::Screen::eventFilter(o, e);
+}
+
 void RefTableScreen::setLanguage()
 {
     setWindowTitle(text(cfg_.caption));
@@ -393,14 +415,14 @@ void RefTableScreen::openDatasets()
     }
     if (onOpen)
         onOpen(*this);
-    showCurrent();
-    setBrowsingControls(true);
+    editor_->showCurrent();
+    editor_->setBrowsingControls(true);
     grid_->setFocus();
 }
 
 void RefTableScreen::enableEvents()
 {
-    attachChecks();
+    checks_->attach();
     rz::ui::Screen::enableEvents();
 }
 
@@ -416,7 +438,7 @@ bool RefTableScreen::canClose()
     // A screen that writes on closing checks first what it writes, as entering the grid does:
     // a refused value keeps the screen open on its field instead of being written or lost.
     if (cfg_.writeOnClose)
-        return save();
+        return editor_->save();
     // Otherwise closing (Escape, the close box) drops the change: typed values are not dropped
     // without asking.
     binder_->store();
@@ -436,7 +458,7 @@ void RefTableScreen::closeDatasets()
     }
     if (cfg_.writeOnClose && ds_->updatesPending()) {
         try {
-            applyChecked();
+            editor_->applyChecked();
         } catch (const db::DbError &e) {
             rz::ui::Messages::error(this, e.message);
         }
@@ -501,16 +523,49 @@ void RefTableScreen::refuseAt(QWidget *w, const QString &text)
     focusNow(w);
 }
 
-QString RefTableScreen::refuse(QWidget *w, const RefCheck &c)
+void RefTableScreen::inserir()
 {
-    lastCheckOk_ = false;
-    checkFailedNow_ = true;
-    QTimer::singleShot(0, this, [this] { checkFailedNow_ = false; });
-    if (!c.message.isEmpty())
-        return c.message;   // the screen base beeps, shows it and puts the focus back
-    rz::ui::Messages::beep();
-    focusNow(w);
-    return {};
+    editor_->inserir();
+}
+
+void RefTableScreen::cancelar()
+{
+    editor_->cancelar();
+}
+
+void RefTableScreen::eliminar()
+{
+    editor_->eliminar();
+}
+
+void RefTableScreen::imprimir()
+{
+    editor_->imprimir();
+}
+
+void RefTableScreen::applyChecked()
+{
+    editor_->applyChecked();
+}
+
+void RefTableScreen::reload(const QString &sql)
+{
+    editor_->reload(sql);
+}
+
+void RefTableScreen::reopenAt(const QVariant &key)
+{
+    editor_->reopenAt(key);
+}
+
+void RefTableScreen::abandon()
+{
+    editor_->abandon();
+}
+
+bool RefTableScreen::save()
+{
+    return editor_->save();
 }
 
 } // namespace rz::tables

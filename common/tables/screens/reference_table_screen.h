@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QGridLayout;
 class QToolButton;
@@ -26,6 +27,8 @@ class Binder;
 namespace rz::tables {
 
 class RefTableScreen;
+class RefTableChecks;
+class RefTableEditor;
 
 // What a check says about a value: ok, or refused with a message (an empty message: beep only).
 struct RefCheck {
@@ -210,20 +213,14 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    // Reads the rows with `sql` and goes to the row of `key` (else the first); false, with its message, when the read failed.
-    bool reopen(const QString &sql, const QVariant &key);
+    // The checks of the fields and the work on rows reach the screen's controls and state.
+    friend class RefTableChecks;
+    friend class RefTableEditor;
+
     void buildUi();
     void buildFields();
     void buildGrid();
     void buildButtons();
-    void attachChecks();
-    QString runFieldCheck(int index);
-    QString runCodeCheck();
-    QString refuse(QWidget *w, const RefCheck &c);
-    void gridEntered();
-    void gridLeft(Qt::FocusReason reason);
-    void setBrowsingControls(bool browsing);
-    void showCurrent();
     QString textOf(QWidget *w) const;
     QWidget *firstChangeWidget() const;
     void focusNow(QWidget *w);
@@ -255,6 +252,8 @@ private:
     QVariant currentCode_;
     int printOrder_ = 0;
     rights::Grant grant_;
+    std::unique_ptr<RefTableChecks> checks_;
+    std::unique_ptr<RefTableEditor> editor_;
 };
 
 } // namespace rz::tables

@@ -50,7 +50,6 @@ public:
     void showIdentification() override;
     void refreshMembers(int codigo) override;
 
-    MemberIdentificationPage *identification() const { return identification_; }
     MemberDocumentsPage *documents() const { return documents_; }
     MemberHistoryPage *historyPage() const { return history_; }
 
