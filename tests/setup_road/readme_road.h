@@ -94,5 +94,7 @@ void walkSuppliers();
 void walkArticles();
 void walkDocumentTypes();
 void walkPaymentTypes();
+void walkCustomerAccountParameters();
+void walkSupplierAccountParameters();
 
 } // namespace rz::test::road

@@ -89,6 +89,8 @@ private slots:
     void articles() { test::road::walkArticles(); }
     void documentTypes() { test::road::walkDocumentTypes(); }
     void paymentTypes() { test::road::walkPaymentTypes(); }
+    void customerAccountParameters() { test::road::walkCustomerAccountParameters(); }
+    void supplierAccountParameters() { test::road::walkSupplierAccountParameters(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)

@@ -1,0 +1,38 @@
+// The road through the current accounts of the commercial menu, "C - C/Correntes": which document
+// type each sales document and notice posts as, for the customers and for the suppliers.
+#include <QTest>
+
+#include "readme_road.h"
+
+namespace rz::test::road {
+
+// "1 - Clientes", "A - Parâmetros Gerais": the screen opens on the date of the last balance
+// update (the working day); Enter runs on to the interval's days, the invoicing's integration
+// and the document types: invoices and debit notices as 1 "Factura", credit notes and credit
+// notices as 2 "N/Credito", posting notes as 1, advances as 3 "Recibo"; then the receipts'
+// copies. Closing saves the year's row.
+void walkCustomerAccountParameters()
+{
+    mainMenu();
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+C}1a\r\rS\r1\r2\r1\r2\r1\r3\rOriginal\rDuplicado\r{Alt+T}")).isEmpty(),
+             qPrintable(lastTrail()));
+    RZ_ROAD_STORED("GTSPARGER", QStringLiteral("ANO = '%1' AND INTEGRAFACTURACAO = 'S' AND DESCFACTURA = 1 AND DESCNCREDITO = 2 "
+                                               "AND DESCAVDEBITO = 1 AND DESCAVCREDITO = 2 AND DESCNOTLAN = 1 AND DESCADIANT = 3 "
+                                               "AND DIASACT = 1 AND VIARECIBO1 = 'Original' AND VIARECIBO2 = 'Duplicado'")
+                                    .arg(kRoadYear));
+}
+
+// "2 - Fornecedores", "A - Parâmetros Gerais": the screen opens on the treasury forecasts' type,
+// left empty (none); the supplier's invoice as 1, advances as 3, posting notes as 1, no debit
+// notes, credit notes as 2; the payment notices' first copy.
+void walkSupplierAccountParameters()
+{
+    mainMenu();
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+C}2a\r1\r3\r1\r\r2\rOriginal\r{Alt+T}")).isEmpty(), qPrintable(lastTrail()));
+    RZ_ROAD_STORED("GTSFRNPARGER", QStringLiteral("ANO = '%1' AND DESCPREVISAO = 0 AND DESCFACTURA = 1 AND DESCADIANT = 3 "
+                                                  "AND DESCNOTLAN = 1 AND DESCAVDEBITO = 0 AND DESCAVCREDITO = 2 "
+                                                  "AND VIAAVISOPAG1 = 'Original'")
+                                       .arg(kRoadYear));
+}
+
+} // namespace rz::test::road
