@@ -96,5 +96,6 @@ void walkDocumentTypes();
 void walkPaymentTypes();
 void walkCustomerAccountParameters();
 void walkSupplierAccountParameters();
+void walkCustomerReceiptTypes();
 
 } // namespace rz::test::road

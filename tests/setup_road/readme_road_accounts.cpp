@@ -36,3 +36,19 @@ void walkSupplierAccountParameters()
 }
 
 } // namespace rz::test::road
+
+namespace rz::test::road {
+
+// Commercial menu "T - Tabelas", "K - Tipos de Recebimentos": the customers' receipts share the
+// members' types (step "M - Tipos de Recebimentos" of the club menu); a transfer is added, code 3
+// proposed after cash and cheque.
+void walkCustomerReceiptTypes()
+{
+    mainMenu();
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+T}k{Ins}\rTransferenc.\rTRF\rC\rS\rT\rREC\r{Esc}")).isEmpty(), qPrintable(lastTrail()));
+    RZ_ROAD_STORED("LIQDOCPARAM", "CODIGO = 3 AND CNTDESCRI = 'Transferenc.' AND SIGLA = 'TRF' AND DEBCRE = 'C' AND RECIBO = 'S' "
+                                  "AND TIPOPAG = 'T' AND TIPOMOV = 'REC'");
+    QCOMPARE(rows("LIQDOCPARAM"), 3);
+}
+
+} // namespace rz::test::road

@@ -91,6 +91,7 @@ private slots:
     void paymentTypes() { test::road::walkPaymentTypes(); }
     void customerAccountParameters() { test::road::walkCustomerAccountParameters(); }
     void supplierAccountParameters() { test::road::walkSupplierAccountParameters(); }
+    void customerReceiptTypes() { test::road::walkCustomerReceiptTypes(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
