@@ -97,5 +97,6 @@ void walkPaymentTypes();
 void walkCustomerAccountParameters();
 void walkSupplierAccountParameters();
 void walkCustomerReceiptTypes();
+void walkMemberAdmitted();
 
 } // namespace rz::test::road

@@ -1,5 +1,6 @@
-// The road through the current accounts of the commercial menu, "C - C/Correntes": which document
-// type each sales document and notice posts as, for the customers and for the suppliers.
+// The road through the current accounts of the commercial menu, "C - C/Correntes" (which document
+// type each sales document and notice posts as, for the customers and for the suppliers), the
+// customers' receipt types, and the first member admitted with his spouse.
 #include <QTest>
 
 #include "readme_road.h"
@@ -35,12 +36,8 @@ void walkSupplierAccountParameters()
                                        .arg(kRoadYear));
 }
 
-} // namespace rz::test::road
-
-namespace rz::test::road {
-
 // Commercial menu "T - Tabelas", "K - Tipos de Recebimentos": the customers' receipts share the
-// members' types (step "M - Tipos de Recebimentos" of the club menu); a transfer is added, code 3
+// members' types (the club menu's "M - Tipos de Recebimentos"); a transfer is added, code 3
 // proposed after cash and cheque.
 void walkCustomerReceiptTypes()
 {
@@ -49,6 +46,27 @@ void walkCustomerReceiptTypes()
     RZ_ROAD_STORED("LIQDOCPARAM", "CODIGO = 3 AND CNTDESCRI = 'Transferenc.' AND SIGLA = 'TRF' AND DEBCRE = 'C' AND RECIBO = 'S' "
                                   "AND TIPOPAG = 'T' AND TIPOMOV = 'REC'");
     QCOMPARE(rows("LIQDOCPARAM"), 3);
+}
+
+// Club menu "U - Fichas de Sócios", "O - Ficha de Sócio": "Inserir" proposes number 1; the
+// name, the family name, the address, the admission on the working day by proposal, category 1
+// "EF" (it pays the joining fee). Ctrl+PgDn saves him and opens the joining fee's window: Enter
+// leaves its issue date, "Confirma ?" answered Sim by Enter, "Confirmar" (Alt+C) closes it. The
+// next Ctrl+PgDn opens the family page, where "Inserir" takes his spouse, saved by the Enter after
+// her last note.
+void walkMemberAdmitted()
+{
+    mainMenu();
+    QVERIFY2(walk(QStringLiteral("{Ctrl+1}{Alt+U}o{Alt+I}\rJOAO SILVA\rSILVA\rRUA DO CLUBE, 2\r\r4700-123\r\r\r\r\r10022026\rPR\r\rEF\r"
+                                 "{Ctrl+PgDn}\r\r{Alt+C}{Ctrl+PgDn}{Alt+I}C\rMARIA SILVA\r02031990\rPROFESSORA\r\r\rF\rBRAGA\rPT\r\r\rSC\r"
+                                 "10022026\r\r10022026\r\r\r\r{Alt+T}"))
+                 .isEmpty(),
+             qPrintable(lastTrail()));
+    RZ_ROAD_STORED("CLB_SOCIOS", "CODIGO = 1 AND NOMESOCIO = 'JOAO SILVA' AND APELIDOFAMILIAR = 'SILVA' AND MORADA = 'RUA DO CLUBE, 2' "
+                                 "AND CODPOSTAL = '4700-123' AND CATEGORIA = 'EF' AND MODOADMISSAO = 'PR'");
+    RZ_ROAD_STORED("CLB_CLICOBMAS", "SOCIONRO = 1 AND TIPDOC = 'Joia' AND VALDOC = 25");
+    RZ_ROAD_STORED("CLB_SOCIOSDET", "CODIGO = 1 AND TIPO = 'C' AND NOME = 'MARIA SILVA' AND PROFISSAO = 'PROFESSORA' AND SEXO = 'F' "
+                                    "AND NATURALDE = 'BRAGA' AND PAIS = 'PT' AND SITUACAO = 'SC'");
 }
 
 } // namespace rz::test::road

@@ -92,6 +92,7 @@ private slots:
     void customerAccountParameters() { test::road::walkCustomerAccountParameters(); }
     void supplierAccountParameters() { test::road::walkSupplierAccountParameters(); }
     void customerReceiptTypes() { test::road::walkCustomerReceiptTypes(); }
+    void memberAdmitted() { test::road::walkMemberAdmitted(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
