@@ -98,5 +98,6 @@ void walkCustomerAccountParameters();
 void walkSupplierAccountParameters();
 void walkCustomerReceiptTypes();
 void walkMemberAdmitted();
+void walkDuesLaunch();
 
 } // namespace rz::test::road

@@ -69,4 +69,15 @@ void walkMemberAdmitted()
                                     "AND NATURALDE = 'BRAGA' AND PAIS = 'PT' AND SITUACAO = 'SC'");
 }
 
+// Club menu "C/Correntes", "A - Lançamento automático de  Quotas": the date of the instalment due
+// shown, Enter and "Confirma ?" answered Sim by Enter launch the member's first half-year: one
+// document of half the year's 10,00.
+void walkDuesLaunch()
+{
+    mainMenu();
+    QVERIFY2(walk(QStringLiteral("{Ctrl+1}{Alt+C}a\r\r{Alt+T}")).isEmpty(), qPrintable(lastTrail()));
+    RZ_ROAD_STORED("CLB_CLICOBMAS", "SOCIONRO = 1 AND TIPDOC = 'Quota' AND VALDOC = 5");
+    QCOMPARE(rows("CLB_CLICOBMAS", "TIPDOC = 'Quota'"), 1);
+}
+
 } // namespace rz::test::road

@@ -93,6 +93,7 @@ private slots:
     void supplierAccountParameters() { test::road::walkSupplierAccountParameters(); }
     void customerReceiptTypes() { test::road::walkCustomerReceiptTypes(); }
     void memberAdmitted() { test::road::walkMemberAdmitted(); }
+    void duesLaunch() { test::road::walkDuesLaunch(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
