@@ -94,5 +94,10 @@ void walkSuppliers();
 void walkArticles();
 void walkDocumentTypes();
 void walkPaymentTypes();
+void walkCustomerAccountParameters();
+void walkSupplierAccountParameters();
+void walkCustomerReceiptTypes();
+void walkMemberAdmitted();
+void walkDuesLaunch();
 
 } // namespace rz::test::road

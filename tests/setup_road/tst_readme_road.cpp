@@ -89,6 +89,11 @@ private slots:
     void articles() { test::road::walkArticles(); }
     void documentTypes() { test::road::walkDocumentTypes(); }
     void paymentTypes() { test::road::walkPaymentTypes(); }
+    void customerAccountParameters() { test::road::walkCustomerAccountParameters(); }
+    void supplierAccountParameters() { test::road::walkSupplierAccountParameters(); }
+    void customerReceiptTypes() { test::road::walkCustomerReceiptTypes(); }
+    void memberAdmitted() { test::road::walkMemberAdmitted(); }
+    void duesLaunch() { test::road::walkDuesLaunch(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)

@@ -136,8 +136,11 @@ private:
             levels_.removeAll(m);
             waiting_ = nullptr;
             QPointer<QWidget> under = m->parentWidget() ? m->parentWidget()->window() : nullptr;
-            if (!m->isVisible() && under)
+            if (!m->isVisible() && under) {
+                // The keys after it go to that window's focus once it is active again.
                 under->activateWindow();
+                (void)QTest::qWaitFor([under] { return !under || QApplication::activeWindow() == under; }, 1000);
+            }
             // A wait for that window to close is over.
             if (!m->isVisible() && next_ < keys_.size() && isWait(keys_.at(next_)))
                 ++next_;
