@@ -99,5 +99,6 @@ void walkSupplierAccountParameters();
 void walkCustomerReceiptTypes();
 void walkMemberAdmitted();
 void walkDuesLaunch();
+void walkMemberReceipt();
 
 } // namespace rz::test::road

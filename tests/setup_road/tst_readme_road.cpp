@@ -94,6 +94,7 @@ private slots:
     void customerReceiptTypes() { test::road::walkCustomerReceiptTypes(); }
     void memberAdmitted() { test::road::walkMemberAdmitted(); }
     void duesLaunch() { test::road::walkDuesLaunch(); }
+    void memberReceipt() { test::road::walkMemberReceipt(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
