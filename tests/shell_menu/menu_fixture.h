@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers of the main-menu tests: grant rows, parameter rows, the dues schedule.
 #include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "shell/rules/rights.h"
 
 #include <QDate>
 #include <QVariant>
@@ -13,6 +15,16 @@ inline void clearMenuTables()
         db::exec(db::general(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
     for (const char *t : {"CLB_PARAMTABLES", "PARGER", "CLB_SOCIOSQUOTAS", "CLB_SOCIOS", "CLB_QUOTASPRESTACOES"})
         db::exec(db::club(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+}
+
+// Each case's start: no grants, no menu rows, a fresh session of user ANA in the main program.
+inline void freshMenuSession()
+{
+    rights::clearGrants();
+    clearMenuTables();
+    session::reset();
+    session::CodAplicacao = QStringLiteral("RUDEZO");
+    session::UtilActual = QStringLiteral("ANA");
 }
 
 // One grant row; aceder may be a null QVariant (column left empty).

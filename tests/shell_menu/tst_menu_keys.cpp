@@ -84,11 +84,7 @@ private slots:
     void cleanupTestCase() { dbs.reset(); }
     void init()
     {
-        rights::clearGrants();
-        test::clearMenuTables();
-        session::reset();
-        session::CodAplicacao = QStringLiteral("RUDEZO");
-        session::UtilActual = QStringLiteral("ANA");
+        test::freshMenuSession();
         session::setDataTrabalho(QDate(2026, 12, 14));
         opened.clear();
         for (const auto &[c, p] : std::initializer_list<std::pair<const char *, const char *>>{

@@ -28,11 +28,7 @@ private slots:
     void cleanupTestCase() { dbs.reset(); }
     void init()
     {
-        rights::clearGrants();
-        test::clearMenuTables();
-        session::reset();
-        session::CodAplicacao = QStringLiteral("RUDEZO");
-        session::UtilActual = QStringLiteral("ANA");
+        test::freshMenuSession();
     }
 
     void catalogueSeedingIsCompleteAndIdempotent()

@@ -114,11 +114,7 @@ private slots:
     }
     void init()
     {
-        rights::clearGrants();
-        test::clearMenuTables();
-        session::reset();
-        session::CodAplicacao = QStringLiteral("RUDEZO");
-        session::UtilActual = QStringLiteral("ANA");
+        test::freshMenuSession();
         session::setDataTrabalho(QDate(2026, 12, 14));
         session::EmpNomSessao = QStringLiteral("Pelmora Clube");
         opened.clear();
