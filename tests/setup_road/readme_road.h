@@ -100,5 +100,8 @@ void walkCustomerReceiptTypes();
 void walkMemberAdmitted();
 void walkDuesLaunch();
 void walkMemberReceipt();
+void walkStockTables();
+void walkStockParameters();
+void walkWarehouseGrant();
 
 } // namespace rz::test::road

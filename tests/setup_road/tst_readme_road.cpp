@@ -95,6 +95,9 @@ private slots:
     void memberAdmitted() { test::road::walkMemberAdmitted(); }
     void duesLaunch() { test::road::walkDuesLaunch(); }
     void memberReceipt() { test::road::walkMemberReceipt(); }
+    void stockTables() { test::road::walkStockTables(); }
+    void stockParameters() { test::road::walkStockParameters(); }
+    void warehouseGrant() { test::road::walkWarehouseGrant(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
