@@ -103,5 +103,14 @@ void walkMemberReceipt();
 void walkStockTables();
 void walkStockParameters();
 void walkWarehouseGrant();
+void walkInvoice();
+void walkCreditNote();
+void walkDeliveryNote();
+void walkCustomerReceipts();
+void walkCustomerAdvance();
+
+// The final consumer's ageing row (CLIVALCOB) as a full recomputation from his current account
+// gives it: the sum of its buckets is what his open documents still owe, signed.
+void checkCustomerAgeing();
 
 } // namespace rz::test::road

@@ -98,6 +98,9 @@ private slots:
     void stockTables() { test::road::walkStockTables(); }
     void stockParameters() { test::road::walkStockParameters(); }
     void warehouseGrant() { test::road::walkWarehouseGrant(); }
+    void invoice() { test::road::walkInvoice(); }
+    void creditNote() { test::road::walkCreditNote(); }
+    void deliveryNote() { test::road::walkDeliveryNote(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
