@@ -109,6 +109,9 @@ void walkDeliveryNote();
 void walkCustomerReceipts();
 void walkCustomerAdvance();
 
+// An amount read back, in whole cents (none: 0).
+inline qint64 cents(const QVariant &v) { return qRound64(v.toDouble() * 100); }
+
 // The final consumer's ageing row (CLIVALCOB) as a full recomputation from his current account
 // gives it: the sum of its buckets is what his open documents still owe, signed.
 void checkCustomerAgeing();

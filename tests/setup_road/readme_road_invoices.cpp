@@ -12,23 +12,28 @@ namespace {
 // The first document of its type in the user's series 1 this year: the year and 00001.
 QString firstNumber() { return kRoadYear + QStringLiteral("00001"); }
 
-// The stored header of sales document `tipdoc` 1/`docnro` agrees with its VAT rows: its base the
-// sum of theirs, its VAT the sum of theirs, its total the goods less the discount plus the VAT;
-// and its row in the customer's account carries that total.
+// The stored header of sales document `tipdoc` 1/`docnro` as a full recomputation from its lines
+// and VAT rows gives it: the goods the lines' gross values, the base their net values and the sum
+// of the VAT rows' bases, the VAT the VAT rows' sum, the total the goods less the discount plus
+// the VAT; and its row in the customer's account (`account`, `debcre`) carries that total.
 void checkDocumentTotals(const QString &tipdoc, const QString &docnro, const QString &account, const QString &debcre)
 {
     const db::Params key{{QStringLiteral(":T"), tipdoc}, {QStringLiteral(":N"), docnro}};
-    const QString where = QStringLiteral("TIPDOC = :T AND SERIE = 1 AND DOCNRO = :N");
-    QCOMPARE(val(QStringLiteral("SELECT VALINCID FROM FACMOVIM WHERE ") + where, key).toString(),
-             val(QStringLiteral("SELECT SUM(VALINCID) FROM FACMOVIMIVADET WHERE ") + where, key).toString());
-    QCOMPARE(val(QStringLiteral("SELECT VALIVA FROM FACMOVIM WHERE ") + where, key).toString(),
-             val(QStringLiteral("SELECT ROUND(SUM(VALTOTIVA), 2) FROM FACMOVIMIVADET WHERE ") + where, key).toString());
-    QCOMPARE(rows(QStringLiteral("FACMOVIM"), where + QStringLiteral(" AND VALTOT = VALMERC - VALDESC + VALIVA"), key), 1);
-    QCOMPARE(rows(QStringLiteral("CLICOBMAS"), QStringLiteral("CLIENTE = 1 AND TIPDOC = :A AND SERIE = 1 AND DOCNRO = :N AND DEBCRE = :D "
-                                                             "AND VALDOC = (SELECT VALTOT FROM FACMOVIM WHERE ")
-                                                   + where + QStringLiteral(")"),
-                  {key[0], key[1], {QStringLiteral(":A"), account}, {QStringLiteral(":D"), debcre}}),
-             1);
+    const QString where = QStringLiteral(" WHERE TIPDOC = :T AND SERIE = 1 AND DOCNRO = :N");
+    const auto header = [&](const char *column) { return cents(val(QStringLiteral("SELECT %1 FROM FACMOVIM").arg(QLatin1String(column)) + where, key)); };
+    const auto lines = [&](const char *sum) {
+        return cents(val(QStringLiteral("SELECT SUM(%1) FROM FACMOVDET").arg(QLatin1String(sum)) + where + QStringLiteral(" AND CANC <> 'S'"), key));
+    };
+    QCOMPARE(header("VALMERC"), lines("VALILIQUIDO"));
+    QCOMPARE(header("VALDESC"), lines("VALILIQUIDO - VALLIQUIDO"));
+    QCOMPARE(header("VALINCID"), lines("VALLIQUIDO"));
+    QCOMPARE(header("VALINCID"), cents(val(QStringLiteral("SELECT SUM(VALINCID) FROM FACMOVIMIVADET") + where, key)));
+    QCOMPARE(header("VALIVA"), cents(val(QStringLiteral("SELECT SUM(VALTOTIVA) FROM FACMOVIMIVADET") + where, key)));
+    QCOMPARE(header("VALTOT"), header("VALMERC") - header("VALDESC") + header("VALIVA"));
+    QCOMPARE(cents(val(QStringLiteral("SELECT VALDOC FROM CLICOBMAS WHERE CLIENTE = 1 AND TIPDOC = :A AND SERIE = 1 AND DOCNRO = :N "
+                                      "AND DEBCRE = :D"),
+                       {key[1], {QStringLiteral(":A"), account}, {QStringLiteral(":D"), debcre}})),
+             header("VALTOT"));
     checkCustomerAgeing();
 }
 
@@ -45,8 +50,8 @@ void checkStock(const char *artigo)
 
 void checkCustomerAgeing()
 {
-    QCOMPARE(val("SELECT DEB0 + DEB30 + DEB3060 + DEB6090 + DEB90120 + DEB120180 + DEB180 FROM CLIVALCOB WHERE CODIGO = 1").toString(),
-             val("SELECT ROUND(SUM(SVALAPAGAR_N), 2) FROM CLICOBMAS WHERE CLIENTE = 1 AND TOTPAG <> 'S'").toString());
+    QCOMPARE(cents(val("SELECT DEB0 + DEB30 + DEB3060 + DEB6090 + DEB90120 + DEB120180 + DEB180 FROM CLIVALCOB WHERE CODIGO = 1")),
+             cents(val("SELECT SUM(SVALAPAGAR_N) FROM CLICOBMAS WHERE CLIENTE = 1 AND TOTPAG <> 'S'")));
 }
 
 // "A - Facturacao": "FACTURA" proposed, Enter takes the number proposed and the working day; the

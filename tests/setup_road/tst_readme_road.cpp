@@ -101,6 +101,8 @@ private slots:
     void invoice() { test::road::walkInvoice(); }
     void creditNote() { test::road::walkCreditNote(); }
     void deliveryNote() { test::road::walkDeliveryNote(); }
+    void customerReceipts() { test::road::walkCustomerReceipts(); }
+    void customerAdvance() { test::road::walkCustomerAdvance(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
