@@ -45,15 +45,16 @@ void checkReceipt(const QString &recibo, int banco, bool advance = false)
 
 // "C - C/Correntes", "1 - Clientes", "C - Recebimentos": the working day and the receipt number
 // proposed, customer 1, paid in cash (type 1): no document number, its dates left, 10,00, the
-// cash box 900 proposed, and the documents' grid. Insert pays the row in view, the credit note,
-// by proposal (what is left to spread becomes 12,21); Up to the invoice, Insert, 12,21 typed over
-// its proposal; the receipt spread whole closes ("Liquidação Efectuada !!" taken by Enter) and
+// cash box 900 proposed, and the documents' grid, credits first. Insert pays the credit note by
+// proposal (what is left to spread becomes 12,21) and the note leaves the grid; Insert on the
+// invoice, 12,21 typed over its proposal; the receipt spread whole closes ("Liquidação Efectuada
+// !!" taken by Enter) and
 // the screen is ready for the next: by cheque (type 2) nº 123456, 8,86 into bank 1, Insert pays
 // the rest of the invoice by proposal. "Terminar" (Alt+T).
 void walkCustomerReceipts()
 {
     mainMenu();
-    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+C}1c\r\r1\r1\r\r\r\r10,00\r\r{Ins}\r\r{Up}{Ins}12,21\r\r\r"
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+C}1c\r\r1\r1\r\r\r\r10,00\r\r{Ins}\r\r{Ins}12,21\r\r\r"
                                  "\r\r1\r2\r123456\r\r\r8,86\r1\r{Ins}\r\r\r{Alt+T}"))
                  .isEmpty(),
              qPrintable(lastTrail()));

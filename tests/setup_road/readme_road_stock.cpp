@@ -81,6 +81,8 @@ void walkStockParameters()
 // supervisor first; Tab to the warehouses, Space ticks warehouse 1, "Terminar"; "A - Sair".
 void walkWarehouseGrant()
 {
+    // No user has a warehouse before the supervisor grants it, the supervisor included.
+    QCOMPARE(rows(QStringLiteral("UTIL_ARMAZEM"), QStringLiteral("UTIL = 'SUPER'")), 0);
     // The users' program keeps its own application code in the session: the road's comes back.
     const QString application = session::CodAplicacao;
     {
