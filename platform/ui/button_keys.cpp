@@ -442,14 +442,10 @@ void giveButtonKeys(QWidget *window)
     // offer last.
     const QList<QAbstractButton *> order = clashing + lettered(waiting, true) + lettered(onPages, true) + lettered(waiting, false)
                                            + lettered(onPages, false);
-    for (QAbstractButton *b : order) {
-        // A caption's own letters first, then any free letter or digit (a short caption whose
-        // letters are all taken, "Can", or one with none): its tooltip shows it.
-        QList<int> keys = candidates(captionOf(b));
-        for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k)
-            keys << k;
-        for (int k = Qt::Key_1; k <= Qt::Key_9; ++k)
-            keys << k;
+    // A caption's own letters first, for every button, then any free letter or digit for those
+    // whose letters are all taken (a short caption, "Can", or one with none): its tooltip shows
+    // it. A button left without a letter of its own never takes another button's own letter.
+    const auto give = [&](QAbstractButton *b, const QList<int> &keys) {
         for (const int k : keys) {
             const int combined = QKeyCombination(Qt::AltModifier, Qt::Key(k)).toCombined();
             // A caption's mnemonic that no button owns (a field's caption, a page) is never
@@ -469,9 +465,21 @@ void giveButtonKeys(QWidget *window)
             } else {
                 keyButton(b, QKeySequence(combined));
             }
-            break;
+            return true;
         }
-    }
+        return false;
+    };
+    QList<QAbstractButton *> unkeyed;
+    for (QAbstractButton *b : order)
+        if (!give(b, candidates(captionOf(b))))
+            unkeyed << b;
+    QList<int> any;
+    for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k)
+        any << k;
+    for (int k = Qt::Key_1; k <= Qt::Key_9; ++k)
+        any << k;
+    for (QAbstractButton *b : unkeyed)
+        give(b, any);
     givePageKeys(window);
 }
 

@@ -141,14 +141,14 @@ void walkCreditNote()
 // "G - Elaboração de Guias de Remessa": "GUIA DE REMESSA" and the working day proposed; the
 // customer 1 and Enter through his particulars and the delivery conditions to the lines; Insert
 // begins a line: 3 waters from warehouse 1, saved by Enter on its last field ("GRAVAÇÃO !!!
-// Confirma ?" answered Sim by Enter); "Fech" (Alt+H, its tooltip says) closes the note, its issue
-// declined ("n"), and "Terminar" (Alt+T) the screen. The stock moves; the account does not.
+// Confirma ?" answered Sim by Enter); "Fech" (Alt+F) closes the note, its issue declined ("n"),
+// and "Terminar" (Alt+T) the screen. The stock moves; the account does not.
 void walkDeliveryNote()
 {
     mainMenu();
     const int accountRows = rows(QStringLiteral("CLICOBMAS"), QStringLiteral("CLIENTE = 1"));
     QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+F}g\r\r1") + QString(21, QLatin1Char('\r'))
-                  + QStringLiteral("{Ins}AGUA\r\r\r3\r\r\r\r\r\r{Alt+H}n{Alt+T}"))
+                  + QStringLiteral("{Ins}AGUA\r\r\r3\r\r\r\r\r\r{Alt+F}n{Alt+T}"))
                  .isEmpty(),
              qPrintable(lastTrail()));
     const QString note = QStringLiteral("TIPDOC = '1' AND SERIE = 1 AND DOCNRO = %1").arg(firstNumber());
