@@ -445,7 +445,7 @@ private slots:
         MemberFileScreen file;
         show(file);
         QVERIFY(file.goToMember(80));
-        file.notebook()->setCurrentIndex(4);
+        child<QTabWidget>(&file, "NB")->setCurrentIndex(4);
         auto *page = file.findChild<MemberAccountPage *>();
         QVERIFY(page);
         QCOMPARE(page->firstDate()->text(), QStringLiteral("15/06/2023"));
@@ -455,8 +455,8 @@ private slots:
         QCOMPARE(page->documents()->item(0, 6)->text(), QStringLiteral("10,00"));
         QCOMPARE(page->documents()->item(1, 6)->text(), QStringLiteral("30,00"));
         QCOMPARE(page->documents()->item(0, 3)->text(), QStringLiteral("45"));
-        QCOMPARE(page->ageingText(0), QStringLiteral("20,00"));
-        QCOMPARE(page->ageingText(7), QStringLiteral("30,00"));
+        QCOMPARE(child<QLabel>(page, "LabelCli_Prazo")->text(), QStringLiteral("20,00"));
+        QCOMPARE(child<QLabel>(page, "LabelCli_RespTotal")->text(), QStringLiteral("30,00"));
         // "Histórico ? " runs the consultation with the settled documents too, and their payments.
         page->history()->click();
         QCOMPARE(page->documents()->rowCount(), 3);
@@ -474,9 +474,9 @@ private slots:
         QCOMPARE(msgs.script.beeps, beeps + 1);
         QCOMPARE(page->documents()->rowCount(), 3);
         // A member without documents.
-        file.notebook()->setCurrentIndex(0);
+        child<QTabWidget>(&file, "NB")->setCurrentIndex(0);
         QVERIFY(file.goToMember(81));
-        file.notebook()->setCurrentIndex(4);
+        child<QTabWidget>(&file, "NB")->setCurrentIndex(4);
         page->consult();
         QCOMPARE(msgs.script.last(), QStringLiteral("Não tem C/Corrente ..."));
         QCOMPARE(page->documents()->rowCount(), 0);

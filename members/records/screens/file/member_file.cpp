@@ -182,7 +182,6 @@ bool MemberFileScreen::inserting() const { return identification_->inserting(); 
 void MemberFileScreen::insertFamilyRow() { family_->insertFamilyRow(); }
 void MemberFileScreen::cancelFamilyRow() { family_->cancelFamilyRow(); }
 void MemberFileScreen::locatePhoto() { family_->locatePhoto(); }
-int MemberFileScreen::rowAge() const { return family_->rowAge(); }
 void MemberFileScreen::addSubject() { documents_->addSubject(); }
 void MemberFileScreen::attachDocument() { documents_->attachDocument(); }
 void MemberFileScreen::deleteSubject() { documents_->deleteSubject(); }
