@@ -340,7 +340,7 @@ private slots:
         test::ScriptedMessages msgs;
         {
             auto s = open<MemberAgeingRebuildScreen>();
-            QVERIFY(s->beginButton()->isEnabled());
+            QVERIFY(test::child<QPushButton>(s.get(), "BotBegin")->isEnabled());
             QVERIFY(s->start());
             keep(s.get(), QStringLiteral("ageing_rebuild"));
         }
@@ -352,7 +352,7 @@ private slots:
         db::exec(db::general(), QStringLiteral("UPDATE APLICACAODET SET INSERIR = 'N'"));
         rights::clearGrants();
         auto s = open<MemberAgeingRebuildScreen>();
-        QVERIFY(!s->beginButton()->isEnabled());
+        QVERIFY(!test::child<QPushButton>(s.get(), "BotBegin")->isEnabled());
     }
 };
 

@@ -120,7 +120,7 @@ private slots:
         MemberAgeingRebuildScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
-        QVERIFY(s.beginButton()->isEnabled());
+        QVERIFY(test::child<QPushButton>(&s, "BotBegin")->isEnabled());
         {
             test::GaugeUnderTest gauge;
             gauge.pressStopAtFirstTurn(QStringLiteral("TFACF1079"));
