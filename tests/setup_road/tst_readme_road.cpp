@@ -95,6 +95,7 @@ private slots:
     void memberAdmitted() { test::road::walkMemberAdmitted(); }
     void duesLaunch() { test::road::walkDuesLaunch(); }
     void memberReceipt() { test::road::walkMemberReceipt(); }
+    void supplierDocument() { test::road::walkSupplierDocument(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
