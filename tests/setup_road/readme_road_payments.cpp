@@ -32,4 +32,45 @@ void walkSupplierDocument()
     QCOMPARE(val("SELECT DEB0 FROM FRNVALCOB WHERE CODIGO = 1").toDouble(), owed + 246);
 }
 
+// "C - Pagamentos": the advice of the working day, numbered by proposal; supplier 1, paid by
+// transfer (type 201, "Transferenc.") number TR4711 from bank 1, its dates left; Insert on the
+// grid pays his invoice 200,00 of its 246,00 (Enter on the value and on the empty discount);
+// "Fechar" (Alt+F) closes the advice: its observations left empty ("Terminar"), "Liquidação
+// Efectuada !!" answered by Enter.
+void walkSupplierAdvice()
+{
+    mainMenu();
+    const QString advice = kRoadYear + QStringLiteral("0001");
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+C}2c\r\r1\r201\rTR4711\r\r\r1\r{Ins}200,00\r\r{Alt+F}{Alt+T}\r{Alt+T}")).isEmpty(),
+             qPrintable(lastTrail()));
+    // The advice, paid by transfer from bank 1, its observations empty, posted to the bank.
+    RZ_ROAD_STORED_WITH("FRNAVISOPAG", QStringLiteral("AVISOPAG = %1 AND FORNECEDOR = 1 AND DATEMI = :D AND TIPDOCLIQ = 201 "
+                                                      "AND TIPOPAG = 'T' AND NROCHQ = 'TR4711' AND BANCO = 1 AND VALTOT = 200 "
+                                                      "AND VALMER = 200 AND VALDESC = 0 AND COALESCE(RETENSAO_IRS, 0) = 0 "
+                                                      "AND COALESCE(OBSERV1, '') = '' AND COALESCE(OBSERV2, '') = '' AND TESDOCNRO > 0")
+                                           .arg(advice),
+                        (db::Params{{":D", session::DataTrabalho}}));
+    // Its one line, and the invoice with 46,00 still to pay.
+    RZ_ROAD_STORED("FRNCOBDET", QStringLiteral("AVISOPAG = %1 AND FORNECEDOR = 1 AND TIPDOC = 11 AND DOCNRO = 4711 AND VALPAG = 200 "
+                                               "AND COALESCE(VALDESC, 0) = 0")
+                                    .arg(advice));
+    QCOMPARE(rows("FRNCOBDET", QStringLiteral("AVISOPAG = %1").arg(advice)), 1);
+    RZ_ROAD_STORED("FRNCOBMAS", "FORNECEDOR = 1 AND TIPDOC = 11 AND DOCNRO = 4711 AND VALDOC = 246 AND VALAPAGAR_N = 46 "
+                                "AND SVALAPAGAR_N = 46 AND TOTPAG = 'N' AND NROPAG = 1");
+    // The payment out of bank 1's current account, to the supplier, with the transfer's number.
+    RZ_ROAD_STORED_WITH("TESMOVIM", QStringLiteral("DOCNRO = (SELECT TESDOCNRO FROM FRNAVISOPAG WHERE AVISOPAG = %1) AND BANCO = 1 "
+                                                   "AND CLASS = '0' AND TIPOMOV = 'PAG' AND DEBCRE = 'P' AND TIPOENT = 'F' AND ENTIDADE = 1 "
+                                                   "AND DOCAUX = 'TR4711' AND DATDOC = :D AND VALDEB = 200 AND COALESCE(VALCRE, 0) = 0 "
+                                                   "AND CATIVADO = 'N' AND COALESCE(RECONCILIADO, '') = ''")
+                                            .arg(advice),
+                        (db::Params{{":D", session::DataTrabalho}}));
+    // The account's balance is its opening balance and every effective movement, this one the last.
+    const QString account = QStringLiteral("BANCO = 1 AND CLASS = '0' AND CATIVADO = 'N'");
+    QCOMPARE(val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 1 AND CLASSIF = '0'").toDouble(),
+             val("SELECT SALDO_INICIAL FROM BANCOSSALDOS WHERE CODIGO = 1 AND CLASSIF = '0'").toDouble()
+                 + val(QStringLiteral("SELECT SUM(COALESCE(VALCRE, 0) - COALESCE(VALDEB, 0)) FROM TESMOVIM WHERE ") + account).toDouble());
+    QCOMPARE(val(QStringLiteral("SELECT MAX(DOCNRO) FROM TESMOVIM WHERE ") + account).toInt(),
+             val(QStringLiteral("SELECT TESDOCNRO FROM FRNAVISOPAG WHERE AVISOPAG = ") + advice).toInt());
+}
+
 } // namespace rz::test::road

@@ -96,6 +96,7 @@ private slots:
     void duesLaunch() { test::road::walkDuesLaunch(); }
     void memberReceipt() { test::road::walkMemberReceipt(); }
     void supplierDocument() { test::road::walkSupplierDocument(); }
+    void supplierAdvice() { test::road::walkSupplierAdvice(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
