@@ -97,6 +97,7 @@ private slots:
     void memberReceipt() { test::road::walkMemberReceipt(); }
     void supplierDocument() { test::road::walkSupplierDocument(); }
     void supplierAdvice() { test::road::walkSupplierAdvice(); }
+    void debitNotice() { test::road::walkDebitNotice(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
