@@ -98,6 +98,7 @@ private slots:
     void supplierDocument() { test::road::walkSupplierDocument(); }
     void supplierAdvice() { test::road::walkSupplierAdvice(); }
     void debitNotice() { test::road::walkDebitNotice(); }
+    void reconciliation() { test::road::walkReconciliation(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
