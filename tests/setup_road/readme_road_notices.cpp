@@ -47,6 +47,9 @@ void walkDebitNotice()
                                      "AND VALAPAGAR_N = 6.15 AND SVALAPAGAR_N = 6.15 AND TOTPAG = 'N' AND COALESCE(NROPAG, 0) = 0",
                         key);
     QCOMPARE(val("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 1").toDouble(), owed + 6.15);
+    // The customer's ageing row holds what his open documents still hold, bucket by bucket summed.
+    QCOMPARE(val("SELECT DEB0 + DEB30 + DEB3060 + DEB6090 + DEB90120 + DEB120180 + DEB180 FROM CLIVALCOB WHERE CODIGO = 1").toDouble(),
+             val("SELECT SUM(SVALAPAGAR_N) FROM CLICOBMAS WHERE CLIENTE = 1 AND TOTPAG = 'N'").toDouble());
 }
 
 } // namespace rz::test::road

@@ -3,10 +3,20 @@
 #include <QTest>
 
 #include "platform/core/session.h"
-
 #include "readme_road.h"
 
 namespace rz::test::road {
+
+namespace {
+
+// The supplier's ageing row holds what his open documents still hold, bucket by bucket summed.
+void checkSupplierAgeing()
+{
+    QCOMPARE(val("SELECT DEB0 + DEB30 + DEB3060 + DEB6090 + DEB90120 + DEB120180 + DEB180 FROM FRNVALCOB WHERE CODIGO = 1").toDouble(),
+             val("SELECT SUM(SVALAPAGAR_N) FROM FRNCOBMAS WHERE FORNECEDOR = 1 AND TOTPAG = 'N' AND DEBCRE <> 'P'").toDouble());
+}
+
+} // namespace
 
 // "T - Tabelas", "j - TP. Documentos, Fornecedores": the supplier's own invoice, a credit of his
 // account (what the club owes him), due by the payment condition, with no discount. Then
@@ -24,23 +34,31 @@ void walkSupplierDocument()
     const double owed = val("SELECT COALESCE(SUM(DEB0), 0) FROM FRNVALCOB WHERE CODIGO = 1").toDouble();
     QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+C}2b1\r{Alt+I}11\r4711\r\r\r200,00\r246,00\r{Alt+T}")).isEmpty(), qPrintable(lastTrail()));
     RZ_ROAD_STORED_WITH("FRNCOBMAS", QStringLiteral("FORNECEDOR = 1 AND TIPDOC = 11 AND DOCNRO = 4711 AND DATEMI = :E AND DATVENC = :V "
-                                               "AND CNDPGT = 2 AND CNTSIGLA = 'VF' AND DEBCRE = 'C' AND VALMER = 200 AND VALDESC = 0 "
-                                               "AND VALDOC = 246 AND VALAPAGAR_N = 246 AND SVALAPAGAR_N = 246 AND TOTPAG = 'N' "
-                                               "AND FRNNOME = 'Distribuidora do Minho, Lda'"),
+                                                    "AND CNDPGT = 2 AND CNTSIGLA = 'VF' AND DEBCRE = 'C' AND VALMER = 200 AND VALDESC = 0 "
+                                                    "AND VALDOC = 246 AND VALAPAGAR_N = 246 AND SVALAPAGAR_N = 246 AND TOTPAG = 'N' "
+                                                    "AND FRNNOME = 'Distribuidora do Minho, Lda'"),
                         (db::Params{{":E", session::DataTrabalho}, {":V", session::DataTrabalho.addDays(30)}}));
     // Not due yet: the supplier's ageing row holds it among the amounts not overdue.
     QCOMPARE(val("SELECT DEB0 FROM FRNVALCOB WHERE CODIGO = 1").toDouble(), owed + 246);
+    checkSupplierAgeing();
 }
 
 // "C - Pagamentos": the advice of the working day, numbered by proposal; supplier 1, paid by
 // transfer (type 201, "Transferenc.") number TR4711 from bank 1, its dates left; Insert on the
-// grid pays his invoice 200,00 of its 246,00 (Enter on the value and on the empty discount);
-// "Fechar" (Alt+F) closes the advice: its observations left empty ("Terminar"), "Liquidação
-// Efectuada !!" answered by Enter.
+// grid pays his invoice 200,00 of its 246,00 (Enter on the value and on the empty discount), the
+// rest left for a later advice; "Fechar" (Alt+F) closes the advice: its observations open empty,
+// the key's letter never reaching them, and are left so ("Terminar"); "Liquidação Efectuada !!"
+// answered by Enter.
 void walkSupplierAdvice()
 {
     mainMenu();
-    const QString advice = kRoadYear + QStringLiteral("0001");
+    // The number proposed: the year's next advice (the first, 20260001, unless the road paid before).
+    const int year = session::AnoTrabalho.toInt();
+    const QString advice = val(QStringLiteral("SELECT COALESCE(MAX(AVISOPAG), %1) + 1 FROM FRNAVISOPAG WHERE AVISOPAG > %1 AND AVISOPAG < %2")
+                                   .arg(year * 10000)
+                                   .arg((year + 1) * 10000))
+                               .toString();
+    const double owed = val("SELECT DEB0 FROM FRNVALCOB WHERE CODIGO = 1").toDouble();
     QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+C}2c\r\r1\r201\rTR4711\r\r\r1\r{Ins}200,00\r\r{Alt+F}{Alt+T}\r{Alt+T}")).isEmpty(),
              qPrintable(lastTrail()));
     // The advice, paid by transfer from bank 1, its observations empty, posted to the bank.
@@ -57,6 +75,8 @@ void walkSupplierAdvice()
     QCOMPARE(rows("FRNCOBDET", QStringLiteral("AVISOPAG = %1").arg(advice)), 1);
     RZ_ROAD_STORED("FRNCOBMAS", "FORNECEDOR = 1 AND TIPDOC = 11 AND DOCNRO = 4711 AND VALDOC = 246 AND VALAPAGAR_N = 46 "
                                 "AND SVALAPAGAR_N = 46 AND TOTPAG = 'N' AND NROPAG = 1");
+    QCOMPARE(val("SELECT DEB0 FROM FRNVALCOB WHERE CODIGO = 1").toDouble(), owed - 200);
+    checkSupplierAgeing();
     // The payment out of bank 1's current account, to the supplier, with the transfer's number.
     RZ_ROAD_STORED_WITH("TESMOVIM", QStringLiteral("DOCNRO = (SELECT TESDOCNRO FROM FRNAVISOPAG WHERE AVISOPAG = %1) AND BANCO = 1 "
                                                    "AND CLASS = '0' AND TIPOMOV = 'PAG' AND DEBCRE = 'P' AND TIPOENT = 'F' AND ENTIDADE = 1 "

@@ -14,8 +14,7 @@ namespace rz::test::road {
 void walkReconciliation()
 {
     mainMenu();
-    const QString advice = session::AnoTrabalho + QStringLiteral("0001");
-    const int movement = val(QStringLiteral("SELECT TESDOCNRO FROM FRNAVISOPAG WHERE AVISOPAG = ") + advice).toInt();
+    const int movement = val("SELECT TESDOCNRO FROM FRNAVISOPAG WHERE FORNECEDOR = 1 AND NROCHQ = 'TR4711'").toInt();
     QVERIFY(movement > 0);
     const double reconciled = val("SELECT COALESCE(SALDO_RECON, 0) FROM BANCOS WHERE CODIGO = 1").toDouble();
     const int ticked = rows("TESMOVIM", "RECONCILIADO = 'X'");
