@@ -103,6 +103,10 @@ private slots:
     void deliveryNote() { test::road::walkDeliveryNote(); }
     void customerReceipts() { test::road::walkCustomerReceipts(); }
     void customerAdvance() { test::road::walkCustomerAdvance(); }
+    void supplierDocument() { test::road::walkSupplierDocument(); }
+    void supplierAdvice() { test::road::walkSupplierAdvice(); }
+    void debitNotice() { test::road::walkDebitNotice(); }
+    void reconciliation() { test::road::walkReconciliation(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)
