@@ -12,6 +12,10 @@ namespace {
 // The first document of its type in the user's series 1 this year: the year and 00001.
 QString firstNumber() { return kRoadYear + QStringLiteral("00001"); }
 
+// Enter on the customer's number and through his particulars, the conditions of the sale and the
+// delivery (the header's three pages) to the lines.
+QString throughTheHeader() { return QString(24, QLatin1Char('\r')); }
+
 // The stored header of sales document `tipdoc` 1/`docnro` as a full recomputation from its lines
 // and VAT rows gives it: the goods the lines' gross values, the base their net values and the sum
 // of the VAT rows' bases, the VAT the VAT rows' sum, the total the goods less the discount plus
@@ -62,8 +66,8 @@ void checkCustomerAgeing()
 void walkInvoice()
 {
     mainMenu();
-    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+F}a\r\r\r1\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r"
-                                 "{Ins}\rAGUA\r\r\r10\r\r\r10\r\r\r"
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+F}a\r\r\r1") + throughTheHeader()
+                  + QStringLiteral("{Ins}\rAGUA\r\r\r10\r\r\r10\r\r\r"
                                  "{Ins}\rLIVRO\r\r\r1\r\r\r\r\r\r{Alt+F}{Esc}"))
                  .isEmpty(),
              qPrintable(lastTrail()));
@@ -114,8 +118,8 @@ void walkInvoice()
 void walkCreditNote()
 {
     mainMenu();
-    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+F}aN\r\r\r1\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r"
-                                 "{Ins}\rAGUA\r\r\r2\r\r\r10\r\r\r{Alt+F}{Esc}"))
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+F}aN\r\r\r1") + throughTheHeader()
+                  + QStringLiteral("{Ins}\rAGUA\r\r\r2\r\r\r10\r\r\r{Alt+F}{Esc}"))
                  .isEmpty(),
              qPrintable(lastTrail()));
     RZ_ROAD_STORED("FACMOVIM", QStringLiteral("TIPDOC = '3' AND SERIE = 1 AND DOCNRO = %1 AND CLINRO = 1 AND VALMERC = 2 "
