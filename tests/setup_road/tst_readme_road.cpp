@@ -95,6 +95,9 @@ private slots:
     void memberAdmitted() { test::road::walkMemberAdmitted(); }
     void duesLaunch() { test::road::walkDuesLaunch(); }
     void memberReceipt() { test::road::walkMemberReceipt(); }
+    void salesJournal() { test::road::walkSalesJournal(); }
+    void saft() { test::road::walkSaft(); }
+    void backupAndRestore() { test::road::walkBackupAndRestore(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)

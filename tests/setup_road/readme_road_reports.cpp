@@ -1,0 +1,186 @@
+// The month's reports of the commercial menu: the sales journal printed and exported to PDF from
+// its preview, and the SAF-T (PT) file of the month. Each is read as the program wrote it (the
+// PDF's text, the file) and compared with the figures of the documents stored, recomputed here
+// from their rows: whatever documents the road made before, none included.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "platform/core/amounts.h"
+#include "platform/core/money.h"
+#include "platform/core/sql_values.h"
+#include "readme_road.h"
+#include "tests/commercial_saft/fixture.h"
+
+namespace rz::test::road {
+
+namespace {
+
+// The month the reports are asked for: the road's day is in it.
+const QDate kMonthStart(kRoadDay.year(), kRoadDay.month(), 1);
+const QDate kMonthEnd = kMonthStart.addMonths(1).addDays(-1);
+
+// A stored sales document or notice of the month, closed (a closing user), as its header says.
+struct StoredDocument {
+    QString tipdoc;
+    int serie = 0, docnro = 0;
+    bool annulled = false;   // cancelled, or closed without values
+    Money4 valmerc, valdesc, valincid, valiva, valtot;
+};
+
+QList<StoredDocument> storedDocuments()
+{
+    QList<StoredDocument> out;
+    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT TIPDOC, SERIE, DOCNRO, CANC, VALMERC, VALDESC, VALINCID, VALIVA, VALTOT "
+                                                      "FROM FACMOVIM WHERE TIPDOC IN ('1', '2', '3', '4', '5') "
+                                                      "AND COALESCE(UTILIZADOR, '') <> '' AND DATEMI >= :D1 AND DATEMI <= :D2"),
+                           {{QStringLiteral(":D1"), kMonthStart}, {QStringLiteral(":D2"), kMonthEnd}});
+    const db::Columns c(q);
+    while (q.next()) {
+        StoredDocument d;
+        d.tipdoc = q.value(0).toString().trimmed();
+        d.serie = q.value(1).toInt();
+        d.docnro = q.value(2).toInt();
+        d.valmerc = db::money4(c["VALMERC"]);
+        d.valdesc = db::money4(c["VALDESC"]);
+        d.valincid = db::money4(c["VALINCID"]);
+        d.valiva = db::money4(c["VALIVA"]);
+        d.valtot = db::money4(c["VALTOT"]);
+        d.annulled = q.value(3).toString().trimmed() == QLatin1String("S") || d.valtot.isZero();
+        out << d;
+    }
+    return out;
+}
+
+bool creditDocument(const QString &tipdoc) { return tipdoc == QLatin1String("3") || tipdoc == QLatin1String("5"); }
+
+// The journal's amounts as printed ("1.234,50") on the first line that starts with `caption`.
+QList<Money4> printedAmounts(const QStringList &lines, const QString &caption)
+{
+    static const QRegularExpression amount(QStringLiteral("-?\\d{1,3}(?:\\.\\d{3})*,\\d\\d"));
+    for (const QString &l : lines) {
+        if (!l.trimmed().startsWith(caption))
+            continue;
+        QList<Money4> out;
+        for (auto m = amount.globalMatch(l.trimmed().mid(caption.size())); m.hasNext();) {
+            QString text = m.next().captured();
+            text.remove(QLatin1Char('.'));
+            const std::optional<Money8> m8 = parseMoney(text);
+            out << (m8 ? toMoney4(*m8, Rounding::cents()) : Money4::fromUnits(-1));
+        }
+        return out;
+    }
+    return {};
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+// Commercial menu "F - Facturação", "F - Diário de Facturação": every customer (the range
+// proposed), the month typed, "Imprimir" to its preview, whose "Exportar PDF" (Ctrl+E) writes the
+// name proposed in the folder root; Escape closes the preview.
+void walkSalesJournal()
+{
+    mainMenu();
+    const QString pdf = QDir(settings().folderRoot).filePath(QStringLiteral("Relatório de Vendas.pdf"));
+    QFile::remove(pdf);
+    const QString period = kMonthStart.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("\r") + kMonthEnd.toString(QStringLiteral("ddMMyyyy"));
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+F}f\r\r%1\r{Alt+I}{Wait}{Ctrl+E}{Wait}\r{Esc}{Wait}{Alt+T}").arg(period)).isEmpty(), qPrintable(lastTrail()));
+    QVERIFY2(QFile::exists(pdf), qPrintable(lastTrail()));
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("Da Data de : ") + kMonthStart.toString(QStringLiteral("dd/MM/yyyy")))
+                 && text.contains(QStringLiteral("à Data de : ") + kMonthEnd.toString(QStringLiteral("dd/MM/yyyy"))),
+             qPrintable(text.left(2000)));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+
+    // The summary: each type's sums, then "TOTAIS" with the credit documents subtracted; the
+    // annulled documents in none.
+    const QList<std::pair<QString, QString>> summary{{QStringLiteral("2"), QStringLiteral("Vendas a Dinheiro")},
+                                                     {QStringLiteral("1"), QStringLiteral("Facturas")},
+                                                     {QStringLiteral("4"), QStringLiteral("Notas de Débito")},
+                                                     {QStringLiteral("3"), QStringLiteral("Notas de Crédito")},
+                                                     {QStringLiteral("5"), QStringLiteral("Avisos Lanc. Crédito")}};
+    const QList<StoredDocument> stored = storedDocuments();
+    QList<Money4> signedSums(6);
+    for (const auto &[tipdoc, caption] : summary) {
+        QList<Money4> sums(6);   // gross, discounts, extras (none), base, VAT, total
+        for (const StoredDocument &d : stored) {
+            if (d.tipdoc != tipdoc || d.annulled)
+                continue;
+            const QList<Money4> v{d.valmerc, d.valdesc, Money4(), d.valincid, d.valiva, d.valtot};
+            for (int i = 0; i < 6; ++i) {
+                sums[i] += v[i];
+                signedSums[i] += creditDocument(tipdoc) ? -v[i] : v[i];
+            }
+        }
+        QCOMPARE(printedAmounts(lines, caption), sums);
+    }
+    QCOMPARE(printedAmounts(lines, QStringLiteral("TOTAIS")), signedSums);
+    // Each document on its line of its type's pages, its total the stored one.
+    for (const StoredDocument &d : stored) {
+        const QString number = QStringLiteral("%1 - %2").arg(d.serie).arg(d.docnro);
+        const QList<Money4> printed = printedAmounts(lines, number);
+        QVERIFY2(!printed.isEmpty() && printed.last() == d.valtot, qPrintable(number));
+    }
+}
+
+// Commercial menu "Z - SAF-T_PT": the month typed, "Iniciar" writes the file under the folder
+// root's "Xml", the message that says so answered by Enter.
+void walkSaft()
+{
+    mainMenu();
+    const QString period = kMonthStart.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("\r") + kMonthEnd.toString(QStringLiteral("ddMMyyyy"));
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+Z}%1\r{Alt+I}{Wait}\r{Alt+T}").arg(period)).isEmpty(), qPrintable(lastTrail()));
+    // The company's tax number and the month name the file.
+    const QString xml = QDir(settings().folderRoot).filePath(
+        QStringLiteral("Xml/500000000_%1_%2_1_%2_%3.XML").arg(kMonthStart.year()).arg(kMonthStart.month()).arg(kMonthEnd.day()));
+    QVERIFY2(QFile::exists(xml), qPrintable(QStringLiteral("%1\n%2").arg(xml, lastTrail())));
+    const QString schema = safttest::schemaErrors(xml);
+    QVERIFY2(schema.isEmpty(), qPrintable(schema));
+    QFile f(xml);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    QCOMPARE(safttest::valueOf(text, QStringLiteral("StartDate")), kMonthStart.toString(Qt::ISODate));
+    QCOMPARE(safttest::valueOf(text, QStringLiteral("EndDate")), kMonthEnd.toString(Qt::ISODate));
+
+    // The control totals: every closed document of the month counted, the bases of those not
+    // annulled added, credit notes and credit notices as debits.
+    const QList<StoredDocument> stored = storedDocuments();
+    if (stored.isEmpty()) {
+        QVERIFY(!text.contains(QStringLiteral("<SalesInvoices>")));
+        return;
+    }
+    Money4 debit, credit;
+    for (const StoredDocument &d : stored) {
+        if (!d.annulled)
+            (creditDocument(d.tipdoc) ? debit : credit) += d.valincid;
+        // Each document with its stored total: invoices "FT", cash sales "VD", debit notices "ND",
+        // credit notes "NC" and credit notices "NC AV", numbered by series.
+        const QString code = d.tipdoc == QLatin1String("1")   ? QStringLiteral("FT ")
+                             : d.tipdoc == QLatin1String("2") ? QStringLiteral("VD ")
+                             : d.tipdoc == QLatin1String("4") ? QStringLiteral("ND ")
+                             : d.tipdoc == QLatin1String("5") ? QStringLiteral("NC AV")
+                                                              : QStringLiteral("NC ");
+        const QString number = code + QStringLiteral("%1/%2").arg(d.serie).arg(d.docnro);
+        const QString invoice = safttest::invoiceOf(text, number);
+        QVERIFY2(!invoice.isEmpty(), qPrintable(number));
+        QCOMPARE(safttest::valueOf(invoice, QStringLiteral("InvoiceStatus")), d.annulled ? QStringLiteral("A") : QStringLiteral("N"));
+        if (!d.annulled)
+            QCOMPARE(safttest::unitsOf(safttest::valueOf(invoice, QStringLiteral("GrossTotal"))), qint64(d.valtot.units()));
+    }
+    QCOMPARE(safttest::valueOf(text, QStringLiteral("NumberOfEntries")).toInt(), stored.size());
+    QCOMPARE(safttest::unitsOf(safttest::valueOf(text, QStringLiteral("TotalDebit"))), qint64(debit.units()));
+    QCOMPARE(safttest::unitsOf(safttest::valueOf(text, QStringLiteral("TotalCredit"))), qint64(credit.units()));
+}
+
+} // namespace rz::test::road
