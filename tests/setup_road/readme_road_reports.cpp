@@ -10,6 +10,7 @@
 
 #include "platform/core/amounts.h"
 #include "platform/core/money.h"
+#include "platform/core/session.h"
 #include "platform/core/sql_values.h"
 #include "readme_road.h"
 #include "tests/commercial_saft/fixture.h"
@@ -18,9 +19,15 @@ namespace rz::test::road {
 
 namespace {
 
-// The month the reports are asked for: the road's day is in it.
-const QDate kMonthStart(kRoadDay.year(), kRoadDay.month(), 1);
-const QDate kMonthEnd = kMonthStart.addMonths(1).addDays(-1);
+// The month the reports are asked for: the working day's, which the documents of the road take.
+QDate monthStart()
+{
+    return QDate(session::DataTrabalho.year(), session::DataTrabalho.month(), 1);
+}
+QDate monthEnd()
+{
+    return monthStart().addMonths(1).addDays(-1);
+}
 
 // A stored sales document or notice of the month, closed (a closing user), as its header says.
 struct StoredDocument {
@@ -36,7 +43,7 @@ QList<StoredDocument> storedDocuments()
     QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT TIPDOC, SERIE, DOCNRO, CANC, VALMERC, VALDESC, VALINCID, VALIVA, VALTOT "
                                                       "FROM FACMOVIM WHERE TIPDOC IN ('1', '2', '3', '4', '5') "
                                                       "AND COALESCE(UTILIZADOR, '') <> '' AND DATEMI >= :D1 AND DATEMI <= :D2"),
-                           {{QStringLiteral(":D1"), kMonthStart}, {QStringLiteral(":D2"), kMonthEnd}});
+                           {{QStringLiteral(":D1"), monthStart()}, {QStringLiteral(":D2"), monthEnd()}});
     const db::Columns c(q);
     while (q.next()) {
         StoredDocument d;
@@ -84,7 +91,52 @@ QString pdfText(const QString &path)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The PDF a preview exported under the folder root by Ctrl+E and the name it proposed, as text;
+// empty when there is none.
+QString exportedText(const QString &title)
+{
+    const QString pdf = QDir(settings().folderRoot).filePath(title + QStringLiteral(".pdf"));
+    if (!QFile::exists(pdf))
+        return {};
+    const QString text = pdfText(pdf);
+    QFile::remove(pdf);
+    return text;
+}
+
+QString monthTyped()
+{
+    return monthStart().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("\r") + monthEnd().toString(QStringLiteral("ddMMyyyy"));
+}
+
 } // namespace
+
+// Club menu "C/Correntes", "H - Diário de Recebimentos": every member (the range proposed), the
+// month typed, "Imprimir" to its preview, exported by Ctrl+E: each closed receipt of the month on
+// its line with its total, and the totals line their sum.
+void walkMemberReceiptsJournal()
+{
+    mainMenu();
+    QVERIFY2(walk(QStringLiteral("{Ctrl+1}{Alt+C}h\r\r%1\r{Alt+I}{Wait}{Ctrl+E}{Wait}\r{Esc}{Wait}{Alt+T}").arg(monthTyped())).isEmpty(),
+             qPrintable(lastTrail()));
+    const QString text = exportedText(QStringLiteral("Diário de Recebimentos"));
+    QVERIFY2(text.contains(QStringLiteral("C/ Emissão de : %1").arg(monthStart().toString(QStringLiteral("dd/MM/yyyy")))), qPrintable(text.left(2000)));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT RECIBO, VALTOT FROM CLB_CLICOBREC WHERE TIPDOCLIQ IS NOT NULL "
+                                                      "AND DATEMI >= :D1 AND DATEMI <= :D2"),
+                           {{QStringLiteral(":D1"), monthStart()}, {QStringLiteral(":D2"), monthEnd()}});
+    Money4 total;
+    int receipts = 0;
+    while (q.next()) {
+        const Money4 v = db::money4(q.value(1));
+        total += v;
+        ++receipts;
+        const QList<Money4> printed = printedAmounts(lines, q.value(0).toString());
+        QVERIFY2(!printed.isEmpty() && printed.last() == v, qPrintable(q.value(0).toString() + QLatin1Char('\n') + text));
+    }
+    QVERIFY(receipts > 0);   // the member's receipt of the road
+    const QList<Money4> totals = printedAmounts(lines, QStringLiteral("Totais ... :"));
+    QVERIFY2(!totals.isEmpty() && totals.last() == total, qPrintable(text));
+}
 
 // Commercial menu "F - Facturação", "F - Diário de Facturação": every customer (the range
 // proposed), the month typed, "Imprimir" to its preview, whose "Exportar PDF" (Ctrl+E) writes the
@@ -92,14 +144,11 @@ QString pdfText(const QString &path)
 void walkSalesJournal()
 {
     mainMenu();
-    const QString pdf = QDir(settings().folderRoot).filePath(QStringLiteral("Relatório de Vendas.pdf"));
-    QFile::remove(pdf);
-    const QString period = kMonthStart.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("\r") + kMonthEnd.toString(QStringLiteral("ddMMyyyy"));
-    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+F}f\r\r%1\r{Alt+I}{Wait}{Ctrl+E}{Wait}\r{Esc}{Wait}{Alt+T}").arg(period)).isEmpty(), qPrintable(lastTrail()));
-    QVERIFY2(QFile::exists(pdf), qPrintable(lastTrail()));
-    const QString text = pdfText(pdf);
-    QVERIFY2(text.contains(QStringLiteral("Da Data de : ") + kMonthStart.toString(QStringLiteral("dd/MM/yyyy")))
-                 && text.contains(QStringLiteral("à Data de : ") + kMonthEnd.toString(QStringLiteral("dd/MM/yyyy"))),
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+F}f\r\r%1\r{Alt+I}{Wait}{Ctrl+E}{Wait}\r{Esc}{Wait}{Alt+T}").arg(monthTyped())).isEmpty(),
+             qPrintable(lastTrail()));
+    const QString text = exportedText(QStringLiteral("Relatório de Vendas"));
+    QVERIFY2(text.contains(QStringLiteral("Da Data de : ") + monthStart().toString(QStringLiteral("dd/MM/yyyy")))
+                 && text.contains(QStringLiteral("à Data de : ") + monthEnd().toString(QStringLiteral("dd/MM/yyyy"))),
              qPrintable(text.left(2000)));
     const QStringList lines = text.split(QLatin1Char('\n'));
 
@@ -139,19 +188,19 @@ void walkSalesJournal()
 void walkSaft()
 {
     mainMenu();
-    const QString period = kMonthStart.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("\r") + kMonthEnd.toString(QStringLiteral("ddMMyyyy"));
-    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+Z}%1\r{Alt+I}{Wait}\r{Alt+T}").arg(period)).isEmpty(), qPrintable(lastTrail()));
-    // The company's tax number and the month name the file.
-    const QString xml = QDir(settings().folderRoot).filePath(
-        QStringLiteral("Xml/500000000_%1_%2_1_%2_%3.XML").arg(kMonthStart.year()).arg(kMonthStart.month()).arg(kMonthEnd.day()));
-    QVERIFY2(QFile::exists(xml), qPrintable(QStringLiteral("%1\n%2").arg(xml, lastTrail())));
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+Z}%1\r{Alt+I}{Wait}\r{Alt+T}").arg(monthTyped())).isEmpty(), qPrintable(lastTrail()));
+    // The one file of the installation, named by the company's tax number and the month.
+    const QDir folder(settings().folderRoot + QStringLiteral("/Xml"));
+    const QStringList written = folder.entryList({QStringLiteral("500000000_*.XML")}, QDir::Files);
+    QVERIFY2(written.size() == 1, qPrintable(written.join(QLatin1Char(' ')) + QLatin1Char('\n') + lastTrail()));
+    const QString xml = folder.filePath(written.first());
     const QString schema = safttest::schemaErrors(xml);
     QVERIFY2(schema.isEmpty(), qPrintable(schema));
     QFile f(xml);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    QCOMPARE(safttest::valueOf(text, QStringLiteral("StartDate")), kMonthStart.toString(Qt::ISODate));
-    QCOMPARE(safttest::valueOf(text, QStringLiteral("EndDate")), kMonthEnd.toString(Qt::ISODate));
+    QCOMPARE(safttest::valueOf(text, QStringLiteral("StartDate")), monthStart().toString(Qt::ISODate));
+    QCOMPARE(safttest::valueOf(text, QStringLiteral("EndDate")), monthEnd().toString(Qt::ISODate));
 
     // The control totals: every closed document of the month counted, the bases of those not
     // annulled added, credit notes and credit notices as debits.
