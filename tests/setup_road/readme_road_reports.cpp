@@ -1,7 +1,7 @@
-// The month's reports of the commercial menu: the sales journal printed and exported to PDF from
-// its preview, and the SAF-T (PT) file of the month. Each is read as the program wrote it (the
-// PDF's text, the file) and compared with the figures of the documents stored, recomputed here
-// from their rows: whatever documents the road made before, none included.
+// The month's reports: the club's receipts journal and the sales journal printed and exported to
+// PDF from their previews, and the SAF-T (PT) file of the month. Each is read as the program wrote
+// it (the PDF's text, the file) and compared with the figures of the documents stored, recomputed
+// here from their rows: whatever documents the road made before, none included.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
