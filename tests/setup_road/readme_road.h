@@ -101,6 +101,7 @@ void walkCustomerReceiptTypes();
 void walkMemberAdmitted();
 void walkDuesLaunch();
 void walkMemberReceipt();
+void walkMemberBillingJournal();
 void walkMemberReceiptsJournal();
 void walkSalesJournal();
 void walkSaft();

@@ -138,6 +138,34 @@ void walkMemberReceiptsJournal()
     QVERIFY2(!totals.isEmpty() && totals.last() == total, qPrintable(text));
 }
 
+// Club menu "C/Correntes", "E - Diário de Facturação": every member, the working year typed (the
+// dues and the joining fee are issued on their own dates), printed and exported: the summary's
+// joining fees and dues are the year's documents of each kind.
+void walkMemberBillingJournal()
+{
+    mainMenu();
+    const QDate first(session::DataTrabalho.year(), 1, 1), last(session::DataTrabalho.year(), 12, 31);
+    const QString year = first.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("\r") + last.toString(QStringLiteral("ddMMyyyy"));
+    QVERIFY2(walk(QStringLiteral("{Ctrl+1}{Alt+C}e\r\r%1\r{Alt+I}{Wait}{Ctrl+E}{Wait}\r{Esc}{Wait}{Alt+T}").arg(year)).isEmpty(),
+             qPrintable(lastTrail()));
+    const QString text = exportedText(QStringLiteral("Diário de Facturação de Sócios"));
+    QVERIFY2(text.contains(QStringLiteral("C/ Emissão de : %1").arg(first.toString(QStringLiteral("dd/MM/yyyy")))), qPrintable(text.left(2000)));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const auto stored = [&](const QString &kind) {
+        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT VALDOC FROM CLB_CLICOBMAS WHERE UPPER(TIPDOC) LIKE :K AND DATEMI >= :D1 AND DATEMI <= :D2"),
+                               {{QStringLiteral(":K"), kind + QLatin1Char('%')}, {QStringLiteral(":D1"), first}, {QStringLiteral(":D2"), last}});
+        Money4 sum;
+        while (q.next())
+            sum += db::money4(q.value(0));
+        return sum;
+    };
+    // Gross and net alike: neither has discounts.
+    for (const QString &kind : {QStringLiteral("JOIA"), QStringLiteral("QUOTA")}) {
+        const Money4 sum = stored(kind);
+        QCOMPARE(printedAmounts(lines, kind + QLatin1Char('S')), (QList<Money4>{sum, sum}));
+    }
+}
+
 // Commercial menu "F - Facturação", "F - Diário de Facturação": every customer (the range
 // proposed), the month typed, "Imprimir" to its preview, whose "Exportar PDF" (Ctrl+E) writes the
 // name proposed in the folder root; Escape closes the preview.

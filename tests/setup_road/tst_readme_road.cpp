@@ -95,6 +95,7 @@ private slots:
     void memberAdmitted() { test::road::walkMemberAdmitted(); }
     void duesLaunch() { test::road::walkDuesLaunch(); }
     void memberReceipt() { test::road::walkMemberReceipt(); }
+    void memberBillingJournal() { test::road::walkMemberBillingJournal(); }
     void memberReceiptsJournal() { test::road::walkMemberReceiptsJournal(); }
     void salesJournal() { test::road::walkSalesJournal(); }
     void saft() { test::road::walkSaft(); }
