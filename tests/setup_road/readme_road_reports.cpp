@@ -20,33 +20,33 @@ namespace rz::test::road {
 namespace {
 
 // The month the reports are asked for: the working day's, which the documents of the road take.
-QDate monthStart()
+QDate reportMonthStart()
 {
     return QDate(session::DataTrabalho.year(), session::DataTrabalho.month(), 1);
 }
-QDate monthEnd()
+QDate reportMonthEnd()
 {
-    return monthStart().addMonths(1).addDays(-1);
+    return reportMonthStart().addMonths(1).addDays(-1);
 }
 
 // A stored sales document or notice of the month, closed (a closing user), as its header says.
-struct StoredDocument {
+struct MonthDocument {
     QString tipdoc;
     int serie = 0, docnro = 0;
     bool annulled = false;   // cancelled, or closed without values
     Money4 valmerc, valdesc, valincid, valiva, valtot;
 };
 
-QList<StoredDocument> storedDocuments()
+QList<MonthDocument> monthDocuments()
 {
-    QList<StoredDocument> out;
+    QList<MonthDocument> out;
     QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT TIPDOC, SERIE, DOCNRO, CANC, VALMERC, VALDESC, VALINCID, VALIVA, VALTOT "
                                                       "FROM FACMOVIM WHERE TIPDOC IN ('1', '2', '3', '4', '5') "
                                                       "AND COALESCE(UTILIZADOR, '') <> '' AND DATEMI >= :D1 AND DATEMI <= :D2"),
-                           {{QStringLiteral(":D1"), monthStart()}, {QStringLiteral(":D2"), monthEnd()}});
+                           {{QStringLiteral(":D1"), reportMonthStart()}, {QStringLiteral(":D2"), reportMonthEnd()}});
     const db::Columns c(q);
     while (q.next()) {
-        StoredDocument d;
+        MonthDocument d;
         d.tipdoc = q.value(0).toString().trimmed();
         d.serie = q.value(1).toInt();
         d.docnro = q.value(2).toInt();
@@ -61,10 +61,10 @@ QList<StoredDocument> storedDocuments()
     return out;
 }
 
-bool creditDocument(const QString &tipdoc) { return tipdoc == QLatin1String("3") || tipdoc == QLatin1String("5"); }
+bool creditSalesDocument(const QString &tipdoc) { return tipdoc == QLatin1String("3") || tipdoc == QLatin1String("5"); }
 
 // The journal's amounts as printed ("1.234,50") on the first line that starts with `caption`.
-QList<Money4> printedAmounts(const QStringList &lines, const QString &caption)
+QList<Money4> journalAmounts(const QStringList &lines, const QString &caption)
 {
     static const QRegularExpression amount(QStringLiteral("-?\\d{1,3}(?:\\.\\d{3})*,\\d\\d"));
     for (const QString &l : lines) {
@@ -82,7 +82,7 @@ QList<Money4> printedAmounts(const QStringList &lines, const QString &caption)
     return {};
 }
 
-QString pdfText(const QString &path)
+QString pdfLayoutText(const QString &path)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
@@ -93,19 +93,19 @@ QString pdfText(const QString &path)
 
 // The PDF a preview exported under the folder root by Ctrl+E and the name it proposed, as text;
 // empty when there is none.
-QString exportedText(const QString &title)
+QString exportedReportText(const QString &title)
 {
     const QString pdf = QDir(settings().folderRoot).filePath(title + QStringLiteral(".pdf"));
     if (!QFile::exists(pdf))
         return {};
-    const QString text = pdfText(pdf);
+    const QString text = pdfLayoutText(pdf);
     QFile::remove(pdf);
     return text;
 }
 
-QString monthTyped()
+QString reportMonthTyped()
 {
-    return monthStart().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("\r") + monthEnd().toString(QStringLiteral("ddMMyyyy"));
+    return reportMonthStart().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("\r") + reportMonthEnd().toString(QStringLiteral("ddMMyyyy"));
 }
 
 } // namespace
@@ -116,25 +116,25 @@ QString monthTyped()
 void walkMemberReceiptsJournal()
 {
     mainMenu();
-    QVERIFY2(walk(QStringLiteral("{Ctrl+1}{Alt+C}h\r\r%1\r{Alt+I}{Wait}{Ctrl+E}{Wait}\r{Esc}{Wait}{Alt+T}").arg(monthTyped())).isEmpty(),
+    QVERIFY2(walk(QStringLiteral("{Ctrl+1}{Alt+C}h\r\r%1\r{Alt+I}{Wait}{Ctrl+E}{Wait}\r{Esc}{Wait}{Alt+T}").arg(reportMonthTyped())).isEmpty(),
              qPrintable(lastTrail()));
-    const QString text = exportedText(QStringLiteral("Diário de Recebimentos"));
-    QVERIFY2(text.contains(QStringLiteral("C/ Emissão de : %1").arg(monthStart().toString(QStringLiteral("dd/MM/yyyy")))), qPrintable(text.left(2000)));
+    const QString text = exportedReportText(QStringLiteral("Diário de Recebimentos"));
+    QVERIFY2(text.contains(QStringLiteral("C/ Emissão de : %1").arg(reportMonthStart().toString(QStringLiteral("dd/MM/yyyy")))), qPrintable(text.left(2000)));
     const QStringList lines = text.split(QLatin1Char('\n'));
     QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT RECIBO, VALTOT FROM CLB_CLICOBREC WHERE TIPDOCLIQ IS NOT NULL "
                                                       "AND DATEMI >= :D1 AND DATEMI <= :D2"),
-                           {{QStringLiteral(":D1"), monthStart()}, {QStringLiteral(":D2"), monthEnd()}});
+                           {{QStringLiteral(":D1"), reportMonthStart()}, {QStringLiteral(":D2"), reportMonthEnd()}});
     Money4 total;
     int receipts = 0;
     while (q.next()) {
         const Money4 v = db::money4(q.value(1));
         total += v;
         ++receipts;
-        const QList<Money4> printed = printedAmounts(lines, q.value(0).toString());
+        const QList<Money4> printed = journalAmounts(lines, q.value(0).toString());
         QVERIFY2(!printed.isEmpty() && printed.last() == v, qPrintable(q.value(0).toString() + QLatin1Char('\n') + text));
     }
     QVERIFY(receipts > 0);   // the member's receipt of the road
-    const QList<Money4> totals = printedAmounts(lines, QStringLiteral("Totais ... :"));
+    const QList<Money4> totals = journalAmounts(lines, QStringLiteral("Totais ... :"));
     QVERIFY2(!totals.isEmpty() && totals.last() == total, qPrintable(text));
 }
 
@@ -148,7 +148,7 @@ void walkMemberBillingJournal()
     const QString year = first.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("\r") + last.toString(QStringLiteral("ddMMyyyy"));
     QVERIFY2(walk(QStringLiteral("{Ctrl+1}{Alt+C}e\r\r%1\r{Alt+I}{Wait}{Ctrl+E}{Wait}\r{Esc}{Wait}{Alt+T}").arg(year)).isEmpty(),
              qPrintable(lastTrail()));
-    const QString text = exportedText(QStringLiteral("Diário de Facturação de Sócios"));
+    const QString text = exportedReportText(QStringLiteral("Diário de Facturação de Sócios"));
     QVERIFY2(text.contains(QStringLiteral("C/ Emissão de : %1").arg(first.toString(QStringLiteral("dd/MM/yyyy")))), qPrintable(text.left(2000)));
     const QStringList lines = text.split(QLatin1Char('\n'));
     const auto stored = [&](const QString &kind) {
@@ -162,7 +162,7 @@ void walkMemberBillingJournal()
     // Gross and net alike: neither has discounts.
     for (const QString &kind : {QStringLiteral("JOIA"), QStringLiteral("QUOTA")}) {
         const Money4 sum = stored(kind);
-        QCOMPARE(printedAmounts(lines, kind + QLatin1Char('S')), (QList<Money4>{sum, sum}));
+        QCOMPARE(journalAmounts(lines, kind + QLatin1Char('S')), (QList<Money4>{sum, sum}));
     }
 }
 
@@ -172,11 +172,11 @@ void walkMemberBillingJournal()
 void walkSalesJournal()
 {
     mainMenu();
-    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+F}f\r\r%1\r{Alt+I}{Wait}{Ctrl+E}{Wait}\r{Esc}{Wait}{Alt+T}").arg(monthTyped())).isEmpty(),
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+F}f\r\r%1\r{Alt+I}{Wait}{Ctrl+E}{Wait}\r{Esc}{Wait}{Alt+T}").arg(reportMonthTyped())).isEmpty(),
              qPrintable(lastTrail()));
-    const QString text = exportedText(QStringLiteral("Relatório de Vendas"));
-    QVERIFY2(text.contains(QStringLiteral("Da Data de : ") + monthStart().toString(QStringLiteral("dd/MM/yyyy")))
-                 && text.contains(QStringLiteral("à Data de : ") + monthEnd().toString(QStringLiteral("dd/MM/yyyy"))),
+    const QString text = exportedReportText(QStringLiteral("Relatório de Vendas"));
+    QVERIFY2(text.contains(QStringLiteral("Da Data de : ") + reportMonthStart().toString(QStringLiteral("dd/MM/yyyy")))
+                 && text.contains(QStringLiteral("à Data de : ") + reportMonthEnd().toString(QStringLiteral("dd/MM/yyyy"))),
              qPrintable(text.left(2000)));
     const QStringList lines = text.split(QLatin1Char('\n'));
 
@@ -187,26 +187,26 @@ void walkSalesJournal()
                                                      {QStringLiteral("4"), QStringLiteral("Notas de Débito")},
                                                      {QStringLiteral("3"), QStringLiteral("Notas de Crédito")},
                                                      {QStringLiteral("5"), QStringLiteral("Avisos Lanc. Crédito")}};
-    const QList<StoredDocument> stored = storedDocuments();
+    const QList<MonthDocument> stored = monthDocuments();
     QList<Money4> signedSums(6);
     for (const auto &[tipdoc, caption] : summary) {
         QList<Money4> sums(6);   // gross, discounts, extras (none), base, VAT, total
-        for (const StoredDocument &d : stored) {
+        for (const MonthDocument &d : stored) {
             if (d.tipdoc != tipdoc || d.annulled)
                 continue;
             const QList<Money4> v{d.valmerc, d.valdesc, Money4(), d.valincid, d.valiva, d.valtot};
             for (int i = 0; i < 6; ++i) {
                 sums[i] += v[i];
-                signedSums[i] += creditDocument(tipdoc) ? -v[i] : v[i];
+                signedSums[i] += creditSalesDocument(tipdoc) ? -v[i] : v[i];
             }
         }
-        QCOMPARE(printedAmounts(lines, caption), sums);
+        QCOMPARE(journalAmounts(lines, caption), sums);
     }
-    QCOMPARE(printedAmounts(lines, QStringLiteral("TOTAIS")), signedSums);
+    QCOMPARE(journalAmounts(lines, QStringLiteral("TOTAIS")), signedSums);
     // Each document on its line of its type's pages, its total the stored one.
-    for (const StoredDocument &d : stored) {
+    for (const MonthDocument &d : stored) {
         const QString number = QStringLiteral("%1 - %2").arg(d.serie).arg(d.docnro);
-        const QList<Money4> printed = printedAmounts(lines, number);
+        const QList<Money4> printed = journalAmounts(lines, number);
         QVERIFY2(!printed.isEmpty() && printed.last() == d.valtot, qPrintable(number));
     }
 }
@@ -216,7 +216,7 @@ void walkSalesJournal()
 void walkSaft()
 {
     mainMenu();
-    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+Z}%1\r{Alt+I}{Wait}\r{Alt+T}").arg(monthTyped())).isEmpty(), qPrintable(lastTrail()));
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+Z}%1\r{Alt+I}{Wait}\r{Alt+T}").arg(reportMonthTyped())).isEmpty(), qPrintable(lastTrail()));
     // The one file of the installation, named by the company's tax number and the month.
     const QDir folder(settings().folderRoot + QStringLiteral("/Xml"));
     const QStringList written = folder.entryList({QStringLiteral("500000000_*.XML")}, QDir::Files);
@@ -227,20 +227,20 @@ void walkSaft()
     QFile f(xml);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    QCOMPARE(safttest::valueOf(text, QStringLiteral("StartDate")), monthStart().toString(Qt::ISODate));
-    QCOMPARE(safttest::valueOf(text, QStringLiteral("EndDate")), monthEnd().toString(Qt::ISODate));
+    QCOMPARE(safttest::valueOf(text, QStringLiteral("StartDate")), reportMonthStart().toString(Qt::ISODate));
+    QCOMPARE(safttest::valueOf(text, QStringLiteral("EndDate")), reportMonthEnd().toString(Qt::ISODate));
 
     // The control totals: every closed document of the month counted, the bases of those not
     // annulled added, credit notes and credit notices as debits.
-    const QList<StoredDocument> stored = storedDocuments();
+    const QList<MonthDocument> stored = monthDocuments();
     if (stored.isEmpty()) {
         QVERIFY(!text.contains(QStringLiteral("<SalesInvoices>")));
         return;
     }
     Money4 debit, credit;
-    for (const StoredDocument &d : stored) {
+    for (const MonthDocument &d : stored) {
         if (!d.annulled)
-            (creditDocument(d.tipdoc) ? debit : credit) += d.valincid;
+            (creditSalesDocument(d.tipdoc) ? debit : credit) += d.valincid;
         // Each document with its stored total: invoices "FT", cash sales "VD", debit notices "ND",
         // credit notes "NC" and credit notices "NC AV", numbered by series.
         const QString code = d.tipdoc == QLatin1String("1")   ? QStringLiteral("FT ")
