@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "commercial/sales/rules/prints/sales_journal.h"
 #include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
@@ -203,11 +204,24 @@ void walkSalesJournal()
         QCOMPARE(journalAmounts(lines, caption), sums);
     }
     QCOMPARE(journalAmounts(lines, QStringLiteral("TOTAIS")), signedSums);
-    // Each document on its line of its type's pages, its total the stored one.
+    // Each document on its line of its type's pages, its total the stored one (each type numbers
+    // its documents from the year's first: the same number is on several types' pages).
+    const auto pagesOf = [&lines](const QString &tipdoc) {
+        const QString heading = QStringLiteral("DIÁRIO DE VENDAS - ");
+        QStringList out;
+        bool in = false;
+        for (const QString &l : lines) {
+            if (l.trimmed().startsWith(heading))
+                in = l.trimmed() == heading + commercial::sales::SalesJournal::sectionCaption(tipdoc);
+            else if (in)
+                out << l;
+        }
+        return out;
+    };
     for (const MonthDocument &d : stored) {
         const QString number = QStringLiteral("%1 - %2").arg(d.serie).arg(d.docnro);
-        const QList<Money4> printed = journalAmounts(lines, number);
-        QVERIFY2(!printed.isEmpty() && printed.last() == d.valtot, qPrintable(number));
+        const QList<Money4> printed = journalAmounts(pagesOf(d.tipdoc), number);
+        QVERIFY2(!printed.isEmpty() && printed.last() == d.valtot, qPrintable(d.tipdoc + QLatin1Char('/') + number));
     }
 }
 
