@@ -587,7 +587,7 @@ private slots:
         archiveDialogAnswer = [](const DocumentInfo &d) { return std::optional<DocumentInfo>(d); };
         masterListOf(screen.get())->addDocument();
         QCOMPARE(ctest::count("CLIENTESDOCS", "CODIGO = 1"), 1);
-        QCOMPARE(masterListOf(screen.get())->documentsDataset()->rowCount(), 1);
+        QCOMPARE(test::child<QTableView>(screen.get(), "DBGrid2")->model()->rowCount(), 1);   // the archive's list
         // Shown with the desktop's program for it; deleted with its own copy.
         const QString copy = ctest::value("SELECT PATH FROM CLIENTESDOCS WHERE CODIGO = 1").toString();
         QVERIFY(QFile::exists(copy));
