@@ -3,6 +3,7 @@
 // analysis buttons and chart, the all-customers list and the deposit list.
 #include <QCheckBox>
 #include <QDir>
+#include <QGridLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/keys.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -242,10 +244,12 @@ private slots:
         QVERIFY(previews.docs.last().hasText(0, QStringLiteral("AZUL")));
         QVERIFY(previews.docs.last().hasText(0, QStringLiteral("ROSA")));
 
-        s->firstField()->setText(QStringLiteral("3"));
-        QVERIFY(s->checkField(s->firstField()));
-        s->lastField()->setText(QStringLiteral("2"));
-        s->checkField(s->lastField());
+        auto *firstParty = test::child<QLineEdit>(s.get(), "Edit_CliNro1");
+        auto *lastParty = test::child<QLineEdit>(s.get(), "Edit_CliNro2");
+        firstParty->setText(QStringLiteral("3"));
+        QVERIFY(s->checkField(firstParty));
+        lastParty->setText(QStringLiteral("2"));
+        s->checkField(lastParty);
         QCOMPARE(msgs.script.last(), QStringLiteral("Selecção Inválida"));
         QCOMPARE(s->selection().last, 99999999);
     }
@@ -261,10 +265,18 @@ private slots:
         auto s = open<CustomerAgeingAnalysisScreen>();
         QVERIFY(s->beginButton()->isVisible());
         s->begin();
-        QCOMPARE(s->countLabel(0)->text(), QStringLiteral("2"));
-        QCOMPARE(s->sumLabel(0)->text(), QStringLiteral("0,00"));
-        QVERIFY(!s->bucketButton(0)->isEnabled());
-        QVERIFY(s->bucketButton(6)->isEnabled());
+        // A bucket's row: its button, then the count and the sum beside it.
+        const auto beside = [&](QPushButton *b, int column) {
+            auto *grid = qobject_cast<QGridLayout *>(b->parentWidget()->layout());
+            int row = 0, col = 0, rows = 0, cols = 0;
+            grid->getItemPosition(grid->indexOf(b), &row, &col, &rows, &cols);
+            return qobject_cast<QLabel *>(grid->itemAtPosition(row, col + column)->widget())->text();
+        };
+        auto *first = test::child<QPushButton>(s.get(), "Bot0");
+        QCOMPARE(beside(first, 1), QStringLiteral("2"));
+        QCOMPARE(beside(first, 2), QStringLiteral("0,00"));
+        QVERIFY(!first->isEnabled());
+        QVERIFY(test::child<QPushButton>(s.get(), "Bot180")->isEnabled());
         auto *series = qobject_cast<QLineSeries *>(s->chart()->chart()->series().value(0));
         QVERIFY(series);
         QCOMPARE(series->count(), 8);
