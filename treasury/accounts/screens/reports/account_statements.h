@@ -20,7 +20,6 @@ public:
     bool print();
 
     ui::DateField *emi1() const { return emi1_; }
-    ui::DateField *emi2() const { return emi2_; }
     ui::DateField *venc1() const { return venc1_; }
     ui::DateField *venc2() const { return venc2_; }
     QCheckBox *historyBox() const { return history_; }
