@@ -377,8 +377,9 @@ private slots:
             "VALUES (1, :D, 1, 1, 'CH-991', 7, 120.5, 'Cheque', 1, 'C', 1)", {{":D", kScreenToday}});
         auto s = open<DepositListsScreen>();
         QVERIFY(s->findChild<QPushButton *>(QStringLiteral("BotRelDep"))->isVisible());
-        s->bank2()->setText(QStringLiteral("999999"));
-        QVERIFY(s->checkField(s->bank2()));
+        auto *lastBank = test::child<QLineEdit>(s.get(), "Edit_Banco2");
+        lastBank->setText(QStringLiteral("999999"));
+        QVERIFY(s->checkField(lastBank));
         QCOMPARE(s->findChild<QTableView *>(QStringLiteral("DBGrid1"))->model()->rowCount(), 3);
         s->printList();
         QCOMPARE(previews.docs.size(), 1);
@@ -392,8 +393,9 @@ private slots:
         s->printSlips();
         QVERIFY(previews.docs.last().hasText(0, QStringLiteral("003500001234")));
 
-        s->date2()->setText(formatData(kScreenToday.addDays(-1)));
-        s->checkField(s->date2());
+        auto *lastDate = test::child<QLineEdit>(s.get(), "Edit_DatDep2");
+        lastDate->setText(formatData(kScreenToday.addDays(-1)));
+        s->checkField(lastDate);
         QCOMPARE(msgs.script.last(), QStringLiteral("Limite de Datas Inválido"));
         QCOMPARE(s->selection().date2, kScreenToday);
     }

@@ -140,10 +140,11 @@ private slots:
                 irs->amountField()->setText(QStringLiteral("25"));
                 QVERIFY(irs->finish());
             } else if (auto *obs = qobject_cast<AdviceObservationsScreen *>(&d)) {
-                obs->line1()->setText(QString(60, QLatin1Char('x')));
-                QCOMPARE(obs->line1()->text().size(), 50);
+                auto *first = test::child<QLineEdit>(obs, "Edit_Observ1");
+                first->setText(QString(60, QLatin1Char('x')));
+                QCOMPARE(first->text().size(), 50);
                 QCOMPARE(obs->findChild<QLabel *>(QStringLiteral("LabelTam1"))->text(), QStringLiteral("50"));
-                obs->line2()->setText(QStringLiteral("Segunda"));
+                test::child<QLineEdit>(obs, "Edit_Observ2")->setText(QStringLiteral("Segunda"));
                 d.accept();
             }
         };
@@ -221,7 +222,7 @@ private slots:
         QStringList notes;
         test::RealBoxes boxes([&](QWidget *box) {
             if (auto *obs = qobject_cast<AdviceObservationsScreen *>(box)) {
-                notes << obs->line1()->text() << obs->line2()->text();
+                notes << test::child<QLineEdit>(obs, "Edit_Observ1")->text() << test::child<QLineEdit>(obs, "Edit_Observ2")->text();
                 obs->accept();
             }
         });
@@ -392,11 +393,11 @@ private slots:
         QCOMPARE(msgs->script.last(), QStringLiteral("Selecção Inválida"));
         s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro1"))->setText(QStringLiteral("1"));
         s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro2"))->setText(QStringLiteral("9"));
-        s.date1()->setText(QStringLiteral("16/06/2024"));
+        test::child<QLineEdit>(&s, "Edit_DatEmi1")->setText(QStringLiteral("16/06/2024"));
         QVERIFY(!s.printMap());
         QCOMPARE(msgs->script.last(), QStringLiteral("Erro na introdução de Datas ..."));
         QCOMPARE(printed, 0);
-        s.date1()->setText(QStringLiteral("01/06/2024"));
+        test::child<QLineEdit>(&s, "Edit_DatEmi1")->setText(QStringLiteral("01/06/2024"));
         QVERIFY(s.printMap());
         QCOMPARE(printed, 1);
         QVERIFY(texts.contains(QStringLiteral("225,00")));
