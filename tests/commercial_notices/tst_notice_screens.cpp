@@ -264,8 +264,10 @@ private slots:
     {
         msgs->script.clear();
         auto s = open<SalesJournalScreen>();
-        QCOMPARE(s->firstCustomer()->text(), QStringLiteral("0"));   // documents without customer included
-        s->firstDate()->setText("01/12/2026");
+        auto *firstCustomer = s->findChild<QLineEdit *>(QStringLiteral("Edit_Cli1"));
+        auto *lastCustomer = s->findChild<QLineEdit *>(QStringLiteral("Edit_Cli2"));
+        QCOMPARE(firstCustomer->text(), QStringLiteral("0"));   // documents without customer included
+        s->findChild<QLineEdit *>(QStringLiteral("Edit_Data1"))->setText("01/12/2026");
         s->rebuildList();
         QCOMPARE(s->grid()->model()->rowCount(), 1);
         // The keyboard reaches "Imprimir": Tab leaves the list of documents for it, and it has its key.
@@ -275,13 +277,13 @@ private slots:
         auto *print = s->findChild<QPushButton *>(QStringLiteral("BotPrint"));
         QCOMPARE(test::focused(), static_cast<QWidget *>(print));
         QVERIFY(!ui::buttonKey(print).isEmpty());
-        s->firstCustomer()->setText("1");
-        s->lastCustomer()->setText("0");
+        firstCustomer->setText("1");
+        lastCustomer->setText("0");
         JournalSelection sel;
         QVERIFY(!s->readSelection(sel));
         QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Clientes Inválido ..."));
-        s->firstCustomer()->setText("0");
-        s->lastCustomer()->setText("99");
+        firstCustomer->setText("0");
+        lastCustomer->setText("99");
         QVERIFY(s->readSelection(sel));
         const report::Document doc = salesJournalReport(db::club(), sel)->layout();
         QCOMPARE(doc.pageCount(), 2);   // the summary, then the debit notices
