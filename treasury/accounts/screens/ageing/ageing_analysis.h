@@ -23,7 +23,6 @@ public:
 
     QCheckBox *historyBox() const { return history_; }
     QPushButton *beginButton() const { return begin_; }
-    QLabel *totalLabel() const { return total_; }
     QChartView *chart() const { return chart_; }
     AccountDetail *detail() const { return detail_; }
 
