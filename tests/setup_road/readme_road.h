@@ -62,12 +62,13 @@ inline QString walk(const QString &keys)
     const bool typed = burst.type(keys);
     settle();
     lastTrail() = burst.trailText();
-    if (!typed || burst.stuck != 0) {
+    const bool whole = typed && burst.stuck == 0 && burst.missed == 0;
+    if (!whole) {
         // A test's message keeps only its first lines: the whole of the trail goes to the log.
         for (const QString &line : burst.trail.mid(qMax(0, int(burst.trail.size()) - 48)))
             qWarning("%s", qPrintable(line));
     }
-    return typed && burst.stuck == 0 ? QString() : lastTrail();
+    return whole ? QString() : lastTrail();
 }
 
 // A stored row the screen must have written, else the failure with the keys' trail.
@@ -107,5 +108,10 @@ void walkSupplierDocument();
 void walkSupplierAdvice();
 void walkDebitNotice();
 void walkReconciliation();
+void walkMemberBillingJournal();
+void walkMemberReceiptsJournal();
+void walkSalesJournal();
+void walkSaft();
+void walkBackupAndRestore();
 
 } // namespace rz::test::road

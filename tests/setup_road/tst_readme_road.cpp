@@ -99,6 +99,11 @@ private slots:
     void supplierAdvice() { test::road::walkSupplierAdvice(); }
     void debitNotice() { test::road::walkDebitNotice(); }
     void reconciliation() { test::road::walkReconciliation(); }
+    void memberBillingJournal() { test::road::walkMemberBillingJournal(); }
+    void memberReceiptsJournal() { test::road::walkMemberReceiptsJournal(); }
+    void salesJournal() { test::road::walkSalesJournal(); }
+    void saft() { test::road::walkSaft(); }
+    void backupAndRestore() { test::road::walkBackupAndRestore(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)

@@ -286,11 +286,11 @@ void setStoredVersion(const QString &version, const QDate &workingDate)
              {{QStringLiteral(":V"), version}, {QStringLiteral(":D"), workingDate}});
 }
 
-QString tableSnapshot(const QStringList &tables)
+QString tableSnapshot(const QStringList &tables, const QString &alias)
 {
     QStringList out;
     for (const QString &t : tables) {
-        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT * FROM ") + t);
+        QSqlQuery q = db::exec(db::Connections::get(alias), QStringLiteral("SELECT * FROM ") + t);
         QStringList rows;
         while (q.next()) {
             QStringList cols;
