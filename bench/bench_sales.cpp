@@ -242,8 +242,8 @@ void journal(const QSqlDatabase &db)
     screen.show();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    screen.firstDate()->setText(s.firstDate.toString(QStringLiteral("dd/MM/yyyy")));
-    screen.lastDate()->setText(s.lastDate.toString(QStringLiteral("dd/MM/yyyy")));
+    screen.findChild<QLineEdit *>(QStringLiteral("Edit_Data1"))->setText(s.firstDate.toString(QStringLiteral("dd/MM/yyyy")));
+    screen.findChild<QLineEdit *>(QStringLiteral("Edit_Data2"))->setText(s.lastDate.toString(QStringLiteral("dd/MM/yyyy")));
     const double listMs = bench::bestMs(3, [&] { screen.rebuildList(); });
     double firstMs = -1, wholeMs = -1;
     int painted = 0;

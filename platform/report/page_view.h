@@ -41,7 +41,6 @@ public:
     void zoomOut();
     void fitToWidth();
     void fitInView();
-    double zoom() const { return zoom_; }   // screen pixels per millimetre
 
     // How many times a page was painted (tests and benchmarks).
     int pagesRendered() const { return rendered_; }

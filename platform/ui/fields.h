@@ -93,7 +93,6 @@ public:
     NumberValidator(int decimals, bool negative, QObject *parent);
     State validate(QString &input, int &pos) const override;
     void fixup(QString &) const override {}
-    int decimals() const { return decimals_; }
 
 private:
     int decimals_;

@@ -259,11 +259,6 @@ void CreateDataModules(const Dataset::UpdateErrorHandler &handler)
     modulesCreated = true;
 }
 
-bool dataModulesCreated()
-{
-    return modulesCreated;
-}
-
 void DestroyDataModules()
 {
     delete accountsTreasuryData;

@@ -109,7 +109,6 @@ inline SchemaVersionData *schemaVersionData = nullptr;
 // the grants of "RUDEZO" (once per run). Does nothing when they exist. handler: the update-error
 // decision of the accountsTreasuryData and stockData datasets that have one.
 void CreateDataModules(const Dataset::UpdateErrorHandler &handler);
-bool dataModulesCreated();
 // End of the run (and between tests): frees the data modules in reverse order.
 void DestroyDataModules();
 

@@ -18,7 +18,6 @@ class CompanyPrint {
 public:
     explicit CompanyPrint(Dataset &empresas);
     ~CompanyPrint();
-    rz::report::Report &EmpresasRep() { return *rep_; }
     // The preview, maximised (print, zoom, export).
     void preview(QWidget *parent);
 

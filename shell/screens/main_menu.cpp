@@ -450,10 +450,9 @@ void MainMenuScreen::checkPendingDues(bool recheck)
 void MainMenuScreen::Timer1Timer()
 {
     noticePos_ += 4;
-    noticeEdge_ = noticePos_;
     // The notice's positions are those of the full-width form; the side panel shows the same
     // movement from its own left edge.
-    Label_Quotas->move(noticeEdge_ - 216, 2);
+    Label_Quotas->move(noticePos_ - 216, 2);
     if (session::LinguaActiva == 0 && noticePos_ > 285)
         noticePos_ = 218;
 }
@@ -461,11 +460,10 @@ void MainMenuScreen::Timer1Timer()
 void MainMenuScreen::Timer2Timer()
 {
     titlePos_ += 4;
-    titleEdge_ = titlePos_;
     // The positions are those of the original full-width form (291 to 639); the band shows the
     // same movement scaled to its own width, so that the title stays readable on any screen.
     const int room = qMax(0, titleTrack_->width() - LabelAplica->width() - 16);
-    const int x = 8 + qBound(0, titleEdge_ - 291, 639 - 291) * room / (639 - 291);
+    const int x = 8 + qBound(0, titlePos_ - 291, 639 - 291) * room / (639 - 291);
     LabelAplica->move(x, (titleTrack_->height() - LabelAplica->height()) / 2);
     if (session::LinguaActiva == 0 && titlePos_ > 635)
         titlePos_ = 291;

@@ -42,16 +42,11 @@ public:
     void Timer1Timer();
     void Timer2Timer();
 
-    // Controls by name, for tests and for the login's checks.
-    QAction *menuItem(const QString &name) const { return items_.value(name); }
+    // Controls by name, for the login's checks.
     QAbstractButton *button(const QString &name) const { return buttons_.value(name); }
     // Enabled state of a menu item or button (false for an unknown name).
     bool isControlEnabled(const QString &name) const;
     QStringList controlNames() const;
-
-    // Left edges of the title and of the notice at the last tick, in the form's positions.
-    int titlePosition() const { return titleEdge_; }
-    int noticePosition() const { return noticeEdge_; }
 
     QMenuBar *MenuRudezo = nullptr;
     QMenuBar *MenuGestCom = nullptr;
@@ -105,8 +100,6 @@ private:
     QWidget *noticeTrack_ = nullptr;
     int titlePos_ = 0;
     int noticePos_ = 0;
-    int titleEdge_ = 0;
-    int noticeEdge_ = 0;
     bool firstDone_ = false;
     bool reloadFailed_ = false;
     bool otherProgramActive_ = false;   // the application was left for another program   // the last parameter reload failed (already reported)

@@ -48,7 +48,7 @@ private slots:
     void restoreKeepsBothDatabasesAtOneVersion()
     {
         backupAll();
-        schema::updateActualVersao(QStringLiteral("01.031"), QDate(2026, 12, 14));   // the databases moved on
+        test::setStoredVersion(QStringLiteral("01.031"), QDate(2026, 12, 14));   // the databases moved on
         for (const QString &alias : {db::Club, db::General}) {
             try {
                 restore(alias);

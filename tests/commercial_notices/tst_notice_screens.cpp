@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("Edit_DocNro"))->text(), QStringLiteral("202600001"));
         QVERIFY(s->acceptNumber());
         QVERIFY(s->acceptDate());
-        s->customerBox()->setText("1");
+        s->findChild<QLineEdit *>(QStringLiteral("Edit_CliNro"))->setText("1");
         QVERIFY(s->acceptCustomer());
         QVERIFY(s->acceptCondition());
         s->newLine();
@@ -167,6 +167,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(s.get()));
         s->activateWindow();
         s->findChild<QComboBox *>(QStringLiteral("Edit_TipDoc"))->setFocus();
+        auto *customer = s->findChild<QLineEdit *>(QStringLiteral("Edit_CliNro"));
         test::settle();
         test::enter();
         QCOMPARE(test::focused(), s->findChild<QLineEdit *>(QStringLiteral("Edit_DocNro")));
@@ -176,14 +177,14 @@ private slots:
         test::enter("31/02/2026");
         QCOMPARE(test::focused(), s->findChild<QLineEdit *>(QStringLiteral("Edit_DatDoc")));
         QCOMPARE(msgs->script.last(), QStringLiteral("Data Inválida ..."));
-        QVERIFY(!s->customerBox()->isEnabled());
+        QVERIFY(!customer->isEnabled());
         test::enter("14/12/2025");   // the number is of 2026
         QCOMPARE(test::focused(), s->findChild<QLineEdit *>(QStringLiteral("Edit_DatDoc")));
         QCOMPARE(msgs->script.last(), QStringLiteral("A data do documento tem de ser do ano de trabalho (2026) ..."));
-        QVERIFY(!s->customerBox()->isEnabled());
+        QVERIFY(!customer->isEnabled());
         test::enter("14/12/2026");
-        QCOMPARE(test::focused(), s->customerBox());
-        QVERIFY(s->customerBox()->isEnabled());
+        QCOMPARE(test::focused(), customer);
+        QVERIFY(customer->isEnabled());
         msgs->script.answers = {true};
         s->abandonNotice();
         QVERIFY(!noticeOpen(s.get()));
@@ -263,8 +264,10 @@ private slots:
     {
         msgs->script.clear();
         auto s = open<SalesJournalScreen>();
-        QCOMPARE(s->firstCustomer()->text(), QStringLiteral("0"));   // documents without customer included
-        s->firstDate()->setText("01/12/2026");
+        auto *firstCustomer = s->findChild<QLineEdit *>(QStringLiteral("Edit_Cli1"));
+        auto *lastCustomer = s->findChild<QLineEdit *>(QStringLiteral("Edit_Cli2"));
+        QCOMPARE(firstCustomer->text(), QStringLiteral("0"));   // documents without customer included
+        s->findChild<QLineEdit *>(QStringLiteral("Edit_Data1"))->setText("01/12/2026");
         s->rebuildList();
         QCOMPARE(s->grid()->model()->rowCount(), 1);
         // The keyboard reaches "Imprimir": Tab leaves the list of documents for it, and it has its key.
@@ -274,13 +277,13 @@ private slots:
         auto *print = s->findChild<QPushButton *>(QStringLiteral("BotPrint"));
         QCOMPARE(test::focused(), static_cast<QWidget *>(print));
         QVERIFY(!ui::buttonKey(print).isEmpty());
-        s->firstCustomer()->setText("1");
-        s->lastCustomer()->setText("0");
+        firstCustomer->setText("1");
+        lastCustomer->setText("0");
         JournalSelection sel;
         QVERIFY(!s->readSelection(sel));
         QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Clientes Inválido ..."));
-        s->firstCustomer()->setText("0");
-        s->lastCustomer()->setText("99");
+        firstCustomer->setText("0");
+        lastCustomer->setText("99");
         QVERIFY(s->readSelection(sel));
         const report::Document doc = salesJournalReport(db::club(), sel)->layout();
         QCOMPARE(doc.pageCount(), 2);   // the summary, then the debit notices
@@ -370,7 +373,7 @@ private slots:
             "('1', 1, 202600001, :D, 1, 'CAFE CENTRAL', 'N', 'N', 'N', 10), ('1', 1, 202600002, :D, 1, 'CAFE CENTRAL', 'N', 'N', 'N', 20)",
             {{":D", kScreenToday}});
         auto s = open<BatchIssueScreen>();
-        QCOMPARE(s->list()->rowCount(), 2);
+        QCOMPARE(s->findChild<QTableWidget *>(QStringLiteral("DBGrid1"))->rowCount(), 2);
         QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("Edit_Via2"))->text(), QStringLiteral("DUPLICADO"));
         QVERIFY(s->findChild<QCheckBox *>(QStringLiteral("ChkVia1"))->isChecked() && s->findChild<QCheckBox *>(QStringLiteral("ChkVia2"))->isChecked() && !s->findChild<QCheckBox *>(QStringLiteral("ChkVia3"))->isChecked());
         s->findChild<QCheckBox *>(QStringLiteral("ChkVia2"))->setChecked(false);
@@ -390,9 +393,9 @@ private slots:
         QCOMPARE(watch.last(QLatin1String(BatchIssueScreen::formCode)).done, 2);
         QCOMPARE(watch.last(QLatin1String(BatchIssueScreen::formCode)).total, 2);
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '1' AND PRINTE = 'S'").toInt(), 2);
-        QCOMPARE(s->list()->rowCount(), 0);
+        QCOMPARE(s->findChild<QTableWidget *>(QStringLiteral("DBGrid1"))->rowCount(), 0);
         s->findChild<QCheckBox *>(QStringLiteral("ChkImpress"))->setChecked(true);
-        QCOMPARE(s->list()->rowCount(), 2);
+        QCOMPARE(s->findChild<QTableWidget *>(QStringLiteral("DBGrid1"))->rowCount(), 2);
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIMPR").toInt(), 0);
     }
 
@@ -406,7 +409,7 @@ private slots:
         s->activateWindow();
         QVERIFY(s->acceptNumber());
         QVERIFY(s->acceptDate());
-        s->customerBox()->setText("1");
+        s->findChild<QLineEdit *>(QStringLiteral("Edit_CliNro"))->setText("1");
         QVERIFY(s->acceptCustomer());
         QVERIFY(s->acceptCondition());
         test::settle();
@@ -459,7 +462,7 @@ private slots:
         QVERIFY(s->acceptNumber());
         const qlonglong number = s->findChild<QLineEdit *>(QStringLiteral("Edit_DocNro"))->text().toLongLong();
         QVERIFY(s->acceptDate());
-        s->customerBox()->setText("1");
+        s->findChild<QLineEdit *>(QStringLiteral("Edit_CliNro"))->setText("1");
         QVERIFY(s->acceptCustomer());
         QVERIFY(s->acceptCondition());
         for (const auto &[typed, value] : {std::pair{QStringLiteral("10,00"), 10.0}, std::pair{QStringLiteral("1.234,50"), 1234.5},

@@ -157,7 +157,7 @@ private slots:
         for (const JournalDocument &d : listed)
             QCOMPARE(d.annulled, d.serie == 2);   // the cancelled one, listed with its values
         QCOMPARE(SalesJournal::documents(db, s, "1").size(), 2);
-        QCOMPARE(SalesJournal::typesPresent(db, s), QStringList({"1", "2", "3"}));
+        QCOMPARE(SalesJournal::contents(db, s).types, QStringList({"1", "2", "3"}));
         const JournalValues inv = SalesJournal::typeTotals(db, s, "1");
         QCOMPARE(inv.bruto.toDouble(), 106.0);
         QCOMPARE(inv.descontos.toDouble(), 6.0);
@@ -229,7 +229,12 @@ private slots:
         };
         for (const JournalSelection &s : {december(), wide}) {
             const JournalContents c = SalesJournal::contents(db, s);
-            QCOMPARE(c.types, SalesJournal::typesPresent(db, s));
+            // The types with documents in the selection, as the documents read one by one have them.
+            QStringList present;
+            for (const JournalDocument &d : SalesJournal::documents(db, s))
+                if (!present.contains(d.tipdoc))
+                    present << d.tipdoc;
+            QCOMPARE(c.types, present);
             QStringList order, byType;
             QMap<QString, int> counted;
             for (int i = 0; i < c.documents.size(); ++i) {

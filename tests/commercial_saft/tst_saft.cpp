@@ -29,6 +29,30 @@ using namespace safttest;
 
 namespace {
 
+// The number and text forms as the writer puts them into its buffer.
+QString generalText(double v)
+{
+    char buf[kNumberChars];
+    return QString::fromLatin1(buf, generalChars(v, buf));
+}
+QString unitsText(qint64 u, int minDecimals = 0)
+{
+    char buf[kNumberChars];
+    return QString::fromLatin1(buf, unitsChars(u, minDecimals, buf));
+}
+QByteArray cp1252Bytes(const QString &text)
+{
+    QByteArray out(text.size() * kMaxBytesPerUnit, Qt::Uninitialized);
+    out.truncate(cp1252Chars(text, out.data()) - out.constData());
+    return out;
+}
+QByteArray escapedBytes(const QString &text)
+{
+    QByteArray out(text.size() * kMaxBytesPerUnit, Qt::Uninitialized);
+    out.truncate(escapedChars(text, out.data()) - out.constData());
+    return out;
+}
+
 // The leaf elements of every `record` element of the file as an XML reader gives them back
 // (character references resolved, line ends as the reader reads them): the first text of each
 // name within the record.
@@ -111,7 +135,7 @@ private slots:
             {2.384185791015625e-07, "0.000000238418579101563"}, {123456789012345, "123456789012345"},
             {-0.0001, "-0.0001"}, {1234.5678, "1234.5678"}, {1e-20, "0.00000000000000000001"}};
         for (const auto &[v, s] : general)
-            QCOMPARE(generalForm(v), s);
+            QCOMPARE(generalText(v), s);
         QCOMPARE(twoDecimals(23), QStringLiteral("23.00"));
         QCOMPARE(twoDecimals(1.005), QStringLiteral("1.01"));
         QCOMPARE(twoDecimals(-0.001), QStringLiteral("0.00"));
@@ -120,24 +144,19 @@ private slots:
         const QList<std::pair<qint64, QString>> units = {
             {125000, "12.5"}, {0, "0"}, {-50000, "-5"}, {1, "0.0001"}, {-1, "-0.0001"}, {9999999999900, "999999999.99"}};
         for (const auto &[u, text] : units)
-            QCOMPARE(unitsForm(u), text);
-        QCOMPARE(unitsForm(230000, 2), QStringLiteral("23.00"));
-        QCOMPARE(unitsForm(0, 2), QStringLiteral("0.00"));
+            QCOMPARE(unitsText(u), text);
+        QCOMPARE(unitsText(230000, 2), QStringLiteral("23.00"));
+        QCOMPARE(unitsText(0, 2), QStringLiteral("0.00"));
         // Texts: the names' cleaning, then escaping; bytes in windows-1252, references beyond it.
         QCOMPARE(clean(QStringLiteral("A & <B>")), QStringLiteral("A e B"));
         QCOMPARE(escape(QStringLiteral("a<b>&c\x01")), QStringLiteral("a&lt;b&gt;&amp;c "));
-        QByteArray bytes;
-        appendCp1252(bytes, QStringLiteral("Ção €✓😀"));
-        QCOMPARE(bytes, QByteArray("\xC7\xE3o \x80&#10003;&#128512;"));
+        QCOMPARE(cp1252Bytes(QStringLiteral("Ção €✓😀")), QByteArray("\xC7\xE3o \x80&#10003;&#128512;"));
         // Escaped and encoded in one pass as in two, whatever the text holds: markup, controls,
         // characters beyond the code page, pairs and lone halves of pairs.
         const QString lone = QStringLiteral("a") + QChar(char16_t(0xD800)) + QStringLiteral("b") + QChar(char16_t(0xDC00));
         for (const QString &t : {QStringLiteral("A & <B> \t\r\n\x01\x7f"), QStringLiteral("Ção €✓😀 Œ ‰"), lone,
                                  QString(QChar(char16_t(0xFFFE))) + QChar(char16_t(0xFFFF)), QString()}) {
-            QByteArray twoPasses, onePass;
-            appendCp1252(twoPasses, escape(t));
-            appendEscaped(onePass, t);
-            QCOMPARE(onePass, twoPasses);
+            QCOMPARE(escapedBytes(t), cp1252Bytes(escape(t)));
         }
     }
 

@@ -62,7 +62,9 @@ private slots:
             const QString expected = shortestUpTo15(v);
             if (v == 0 || expected.isEmpty())
                 continue;
-            QVERIFY2(generalForm(v) == expected, qPrintable(QStringLiteral("%1: %2").arg(expected, generalForm(v))));
+            char buf[kNumberChars];
+            const QString written = QString::fromLatin1(buf, generalChars(v, buf));
+            QVERIFY2(written == expected, qPrintable(QStringLiteral("%1: %2").arg(expected, written)));
         }
     }
 

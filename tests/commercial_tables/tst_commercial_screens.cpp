@@ -76,8 +76,8 @@ private slots:
         CommercialParametersScreen s;
         show(s);
         QCOMPARE(ctest::count("PARGER", "ANO = '2026'"), 1);
-        QVERIFY(s.editable());
-        QCOMPARE(s.tabs()->count(), 4);
+        QVERIFY(s.findChild<QPushButton *>(QStringLiteral("BotGravar"))->isVisibleTo(&s));   // the parameters can be changed
+        QCOMPARE(test::child<QTabWidget>(&s, "PageControl1")->count(), 4);
         auto *lucro = qobject_cast<QLineEdit *>(s.control("TIPOCUSTO"));
         lucro->setFocus();
         settle();
@@ -162,7 +162,6 @@ private slots:
         ensureParGer("2026");
         CommercialParametersScreen s;
         show(s);
-        QVERIFY(!s.editable());
         QVERIFY(qobject_cast<QLineEdit *>(s.control("PATHFOTO"))->isReadOnly());
         QVERIFY(!s.findChild<QPushButton *>(QStringLiteral("BotGravar"))->isVisible());
         s.close();
@@ -587,7 +586,7 @@ private slots:
         archiveDialogAnswer = [](const DocumentInfo &d) { return std::optional<DocumentInfo>(d); };
         masterListOf(screen.get())->addDocument();
         QCOMPARE(ctest::count("CLIENTESDOCS", "CODIGO = 1"), 1);
-        QCOMPARE(masterListOf(screen.get())->documentsDataset()->rowCount(), 1);
+        QCOMPARE(test::child<QTableView>(screen.get(), "DBGrid2")->model()->rowCount(), 1);   // the archive's list
         // Shown with the desktop's program for it; deleted with its own copy.
         const QString copy = ctest::value("SELECT PATH FROM CLIENTESDOCS WHERE CODIGO = 1").toString();
         QVERIFY(QFile::exists(copy));
@@ -615,12 +614,13 @@ private slots:
         writeAudit(PartyKind::Supplier, 1, {{"Nome", "X", "Y"}}, "ANA", QDateTime(QDate(2026, 12, 14), QTime(22, 0)));
         AuditListScreen s(PartyKind::Customer);
         show(s);
-        QCOMPARE(s.opened()->rowCount(), 1);   // opened late on the last day: listed; the next day: not
-        QCOMPARE(s.opened()->value(0, "CODIGO").toInt(), 1);
+        const auto rowsShown = [&s](const char *grid) { return test::child<QTableView>(&s, grid)->model()->rowCount(); };
+        QCOMPARE(rowsShown("DBGridAbertura"), 1);   // opened late on the last day: listed; the next day: not
+        QCOMPARE(test::child<QTableView>(&s, "DBGridAbertura")->model()->index(0, 0).data().toInt(), 1);   // "Número"
         s.findChild<QRadioButton *>(QStringLiteral("RadAlteracao"))->setChecked(true);
         settle();
-        QCOMPARE(s.altered()->rowCount(), 1);  // one line per save, customers only
-        QCOMPARE(s.detail()->rowCount(), 2);
+        QCOMPARE(rowsShown("DBGridAlteracao"), 1);  // one line per save, customers only
+        QCOMPARE(rowsShown("DBGridDetalhe"), 2);
         // Insert in a number field looks the customers up by number, Ctrl+Insert by name.
         QString asked;
         tables::refLookupAnswer = [&asked](const QString &sql) {
@@ -646,7 +646,7 @@ private slots:
         // an inverted range is refused once both ends are dates.
         s.findChild<QLineEdit *>(QStringLiteral("Edit_DoNumero"))->setText("1");
         s.findChild<QLineEdit *>(QStringLiteral("Edit_AoNumero"))->setText("999999999");
-        const int altered = s.altered()->rowCount();
+        const int altered = rowsShown("DBGridAlteracao");
         s.findChild<rz::ui::DateField *>(QStringLiteral("Edit_AlteracaoDe"))->setFocus();
         settle();
         s.findChild<rz::ui::DateField *>(QStringLiteral("Edit_AlteracaoDe"))->selectAll();
@@ -655,7 +655,7 @@ private slots:
         settle();
         QCOMPARE(msgs->script.last(), QStringLiteral("Data inválida ... <Enter>"));
         QCOMPARE(QApplication::focusWidget(), s.findChild<rz::ui::DateField *>(QStringLiteral("Edit_AlteracaoDe")));
-        QCOMPARE(s.altered()->rowCount(), altered);
+        QCOMPARE(rowsShown("DBGridAlteracao"), altered);
         QTest::keyClicks(s.findChild<rz::ui::DateField *>(QStringLiteral("Edit_AlteracaoDe")), QStringLiteral("15122026"));
         s.findChild<ui::DateField *>(QStringLiteral("Edit_AlteracaoAte"))->setDate(QDate(2026, 12, 1));
         QTest::keyClick(s.findChild<rz::ui::DateField *>(QStringLiteral("Edit_AlteracaoDe")), Qt::Key_Return);

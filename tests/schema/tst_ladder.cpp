@@ -218,7 +218,7 @@ void TstLadder::unknownVersionIsRefused()
     QFETCH(QString, stored);
     test::TestDatabases dbs(false);
     schema::runLadderTo("01.010", QDate(2026, 1, 5));
-    schema::updateActualVersao(stored, QDate(2026, 1, 5));
+    test::setStoredVersion(stored, QDate(2026, 1, 5));
 
     const schema::VersionCheck v = schema::checkVersion();
     QVERIFY(v.refused);

@@ -81,14 +81,14 @@ void TstVersionUpgrade::refusedAndFailedAreReported()
     session::setDataTrabalho(QDate(2026, 3, 9));
     schema::runLadderTo("01.027", QDate(2026, 1, 5));
 
-    schema::updateActualVersao(QStringLiteral("01.099"), QDate(2026, 1, 5));
+    test::setStoredVersion(QStringLiteral("01.099"), QDate(2026, 1, 5));
     shell::runVersionCheck(nullptr);
     QCOMPARE(msgs.script.shown.size(), 1);
     QVERIFY(msgs.script.last().contains(QStringLiteral("01.099")));
     QCOMPARE(schema::storedVersion(), QStringLiteral("01.099"));
 
     // A failing step: the form reports it and closes; the version stays at the last finished step.
-    schema::updateActualVersao(QStringLiteral("01.027"), QDate(2026, 1, 5));
+    test::setStoredVersion(QStringLiteral("01.027"), QDate(2026, 1, 5));
     db::execScript(db::club(), {QStringLiteral("DROP TABLE CLB_SITUACAO")});
     msgs.script.clear();
     shell::runVersionCheck(nullptr);

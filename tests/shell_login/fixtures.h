@@ -5,7 +5,10 @@
 #include "platform/core/passwords.h"
 #include "platform/core/session.h"
 #include "platform/core/workstation.h"
+#include "platform/report/preview.h"
 #include "shell/rules/data_modules.h"
+#include "shell/screens/company_print.h"
+#include "tests/support/real_boxes.h"
 
 #include <QColor>
 #include <QDir>
@@ -93,6 +96,24 @@ inline QString writeLogo(const QString &root)
     if (!logo.save(path))
         qFatal("logo not written");
     return path;
+}
+
+// The company record as the company form's "Imprimir" previews it, every page laid out; written
+// to the PDF file `pdf` too when one is named (false when that failed).
+inline report::Document previewedCompanyRecord(Dataset *empresas, const QString &pdf = QString(), bool *written = nullptr)
+{
+    report::Document pages;
+    RealBoxes boxes([&](QWidget *w) {
+        if (auto *p = qobject_cast<report::PreviewDialog *>(w)) {
+            p->finishLayout();
+            pages = p->document();
+            if (!pdf.isEmpty() && written)
+                *written = p->exportTo(pdf);
+        }
+        static_cast<QDialog *>(w)->reject();
+    });
+    shell::printCompanyRecord(nullptr, empresas);
+    return pages;
 }
 
 } // namespace rz::test

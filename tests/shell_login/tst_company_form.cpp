@@ -127,8 +127,9 @@ private slots:
         for (int lingua : {2, 0, 1}) {
             i18n::setLanguage(lingua);
             session::LinguaActiva = lingua;
-            CompanyPrint print(*e);
-            const report::Document doc = print.EmpresasRep().layout();
+            const QString pdf = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../tfprempresa.pdf"));
+            bool written = false;
+            const report::Document doc = test::previewedCompanyRecord(e.get(), lingua == 0 ? pdf : QString(), &written);
             QCOMPARE(doc.pageCount(), 1);
             for (const QString &f : footers[lingua])
                 QVERIFY2(doc.hasText(0, f), qPrintable(doc.texts(0).join(QLatin1Char('|'))));
@@ -153,8 +154,7 @@ private slots:
             QCOMPARE(qRound(logo.height() * 10), qRound(report::pixelsToMm(145) * 10));
             QVERIFY(logo.top() >= path.bottom());
             if (lingua == 0)
-                QVERIFY(print.EmpresasRep().exportPdf(QDir(QCoreApplication::applicationDirPath())
-                                                                .absoluteFilePath(QStringLiteral("../tfprempresa.pdf"))));
+                QVERIFY(written);
         }
         session::EmpNomSessao.clear();
         i18n::setLanguage(0);

@@ -150,7 +150,7 @@ private slots:
 
         auto f = startForm();
         QCOMPARE(f->ended(), !message.isEmpty());
-        QCOMPARE(dataModulesCreated(), modules);
+        QCOMPARE(accountsTreasuryData != nullptr, modules);   // the last one created, all of them or none
         if (!message.isEmpty()) {
             QCOMPARE(msgs->script.shown.size(), 1);
             QCOMPARE(msgs->script.shown.first().kind, Msg::Kind::Info);
@@ -231,8 +231,7 @@ private slots:
             // The print footers show the session row's 40 characters.
             std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
             e->open();
-            CompanyPrint print(*e);
-            QVERIFY(print.EmpresasRep().layout().hasText(0, QStringLiteral("Company : ") + QString(40, QLatin1Char('E'))));
+            QVERIFY(test::previewedCompanyRecord(e.get()).hasText(0, QStringLiteral("Company : ") + QString(40, QLatin1Char('E'))));
             session::LinguaActiva = 0;   // as the main menu does at its activation
         };
         typeInto(f->Edit_Utilizador, QStringLiteral("ana"));   // typed in lower case

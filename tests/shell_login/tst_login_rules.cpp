@@ -325,7 +325,6 @@ private slots:
             ++calls;
             return Dataset::UpdateAction::Abort;
         });
-        QVERIFY(dataModulesCreated());
         QVERIFY(rights::grantsLoaded());
         QVERIFY(databaseConnections && usersData && memberData && commercialData && stockData && accountsTreasuryData);
         DataModule *first = usersData;

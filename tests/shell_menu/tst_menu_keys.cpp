@@ -46,7 +46,7 @@ QSet<int> menuLetters(const MainMenuScreen &m)
 QAction *menuEntryOf(const MainMenuScreen &m, const QAbstractButton *b)
 {
     const menu::MenuEntry *e = menu::entryOfButton(b->objectName());
-    return e ? m.menuItem(QString::fromUtf8(e->key)) : nullptr;
+    return e ? m.findChild<QAction *>(QString::fromUtf8(e->key)) : nullptr;
 }
 
 } // namespace

@@ -158,10 +158,11 @@ private slots:
         };
         for (const Case &c : cases) {
             const QString n = QString::fromLatin1(c.control);
-            QVERIFY2(m->menuItem(n) || m->button(n), c.control);
+            QAction *item = m->findChild<QAction *>(n);
+            QVERIFY2(item || m->button(n), c.control);
             QVERIFY2(m->isControlEnabled(n) == c.enabled, c.control);
             if (c.tip && *c.tip) {
-                const QString tip = m->menuItem(n) ? m->menuItem(n)->toolTip() : m->button(n)->toolTip();
+                const QString tip = item ? item->toolTip() : m->button(n)->toolTip();
                 QVERIFY2(tip == QString::fromUtf8(c.tip), qPrintable(n + ": " + tip));
             }
         }
@@ -173,7 +174,7 @@ private slots:
         m->runCommand(QStringLiteral("TAB011"));
         m->runCommand(QStringLiteral("TABFAC006"));
         QCOMPARE(opened, QStringList{QStringLiteral("TFACF101")});
-        m->menuItem(QStringLiteral("TAB001"))->trigger();
+        m->findChild<QAction *>(QStringLiteral("TAB001"))->trigger();
         QCOMPARE(opened.last(), QStringLiteral("TFACF1001"));
         QVERIFY(msgs.script.shown.isEmpty());
     }
@@ -203,7 +204,7 @@ private slots:
         QCOMPARE(got, want);
         QCOMPARE(m->button(QStringLiteral("BotTab012A"))->text(), QStringLiteral("Tipos de Pagamentos"));
         QCOMPARE(m->button(QStringLiteral("BOTFAC005"))->text(), QStringLiteral("Notas de Lançamento ...... "));
-        QVERIFY(!m->menuItem(QStringLiteral("TAB012A"))->isVisible());
+        QVERIFY(!m->findChild<QAction *>(QStringLiteral("TAB012A"))->isVisible());
         QVERIFY(!m->findChild<QMenu *>(QStringLiteral("MenuAnalises"))->menuAction()->isEnabled());
         QCOMPARE(m->MenuGestCom->actions().last()->objectName(), QStringLiteral("SAFT001"));
     }
@@ -367,27 +368,33 @@ private slots:
         QVERIFY(m);
         QVERIFY(!m->Label_Quotas->isHidden());
         QCOMPARE(m->Label_Quotas->text(), QStringLiteral(" Existem Quotas a Processar para a data de 01/03/2026 "));
+        // The notice's left edge in the form's positions: the side panel it moves in starts at 216.
         // First pass 220 .. 288, then 222 .. 286.
-        QList<int> edges{m->noticePosition()};
+        const auto noticeEdge = [&] { return m->Label_Quotas->x() + 216; };
+        QList<int> edges{noticeEdge()};
         for (int i = 0; i < 40; ++i) {
             m->Timer1Timer();
-            edges << m->noticePosition();
+            edges << noticeEdge();
         }
         QCOMPARE(edges.first(), 220);
         QCOMPARE(edges.mid(0, 18), (QList<int>{220, 224, 228, 232, 236, 240, 244, 248, 252, 256, 260, 264, 268, 272, 276,
                                                280, 284, 288}));
         QCOMPARE(edges.at(18), 222);
         QCOMPARE(*std::max_element(edges.begin() + 18, edges.end()), 286);
-        // The title: 415 .. 639 on the first pass, then from 295.
+        // The title: 415 .. 639 on the first pass, then from 295, in the form's positions (291 to
+        // 639), which its band shows scaled to its own width from 8 pixels in.
         m->BotRudezoClick();
-        QList<int> title{m->titlePosition()};
+        const int room = m->LabelAplica->parentWidget()->width() - m->LabelAplica->width() - 16;
+        QVERIFY(room > 0);
+        const auto shownAt = [&](int edge) { return 8 + (edge - 291) * room / (639 - 291); };
+        QList<int> title{m->LabelAplica->x()};
         for (int i = 0; i < 58; ++i) {
             m->Timer2Timer();
-            title << m->titlePosition();
+            title << m->LabelAplica->x();
         }
-        QCOMPARE(title.first(), 415);
-        QCOMPARE(title.at(56), 639);
-        QCOMPARE(title.at(57), 295);
+        QCOMPARE(title.first(), shownAt(415));
+        QCOMPARE(title.at(56), shownAt(639));
+        QCOMPARE(title.at(57), shownAt(295));
 
         // The dues table leaves the dues pending: beep, the notice comes back.
         m->runCommand(QStringLiteral("BotTab010"));
@@ -414,7 +421,7 @@ private slots:
         auto m = openMenu();
         QVERIFY(m);
         m->button(QStringLiteral("BotFicN03"))->click();
-        m->menuItem(QStringLiteral("SOCM01"))->trigger();   // missing: nothing opens, nothing is said
+        m->findChild<QAction *>(QStringLiteral("SOCM01"))->trigger();   // missing: nothing opens, nothing is said
         ui::Desktop::setRecorder(nullptr);
         QCOMPARE(rec.opened.size(), 1);
         QCOMPARE(rec.opened.first().toLocalFile(), QFileInfo(f).absoluteFilePath());

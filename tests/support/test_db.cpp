@@ -280,6 +280,12 @@ std::unique_ptr<TestDatabases> indexedDatabases(const QDate &workingDate)
     return dbs;
 }
 
+void setStoredVersion(const QString &version, const QDate &workingDate)
+{
+    db::exec(db::general(), QStringLiteral("UPDATE ACTUAL_VERSAO SET VERSAO = :V, DATULTACT = :D WHERE PROGRAMA = 'RUDEZO'"),
+             {{QStringLiteral(":V"), version}, {QStringLiteral(":D"), workingDate}});
+}
+
 QString tableSnapshot(const QStringList &tables, const QString &alias)
 {
     QStringList out;

@@ -54,6 +54,10 @@ private:
 // makes at start (`schema::ensureIndexes`), on `workingDate`. What a rule test of the accounts opens.
 std::unique_ptr<TestDatabases> indexedDatabases(const QDate &workingDate);
 
+// The version the general database records for the program, and the working date of the session
+// that reached it: the databases as a later program, or an unknown one, left them.
+void setStoredVersion(const QString &version, const QDate &workingDate);
+
 // Every row of the tables in the club database (or the database of `alias`) as text, the rows of
 // each table sorted: what an operation wrote, to compare before and after one that must leave
 // nothing behind.

@@ -3,6 +3,7 @@
 // analysis buttons and chart, the all-customers list and the deposit list.
 #include <QCheckBox>
 #include <QDir>
+#include <QGridLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/keys.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -160,9 +162,10 @@ private slots:
             "VALUES (1, 1, 1, 2, 1, 'CHQ', '777', :P, 40, 31)", {{":P", kScreenToday}});
         auto s = open<CustomerStatementsScreen>();
         QVERIFY(s->printButton()->isVisible());
-        s->venc1()->setText(QStringLiteral("01/01/2000"));
-        s->venc2()->setText(QStringLiteral("01/01/2040"));
-        QVERIFY(s->checkField(s->venc2()));
+        test::child<QLineEdit>(s.get(), "Edit_DatVenc1")->setText(QStringLiteral("01/01/2000"));
+        auto *lastDue = test::child<QLineEdit>(s.get(), "Edit_DatVenc2");
+        lastDue->setText(QStringLiteral("01/01/2040"));
+        QVERIFY(s->checkField(lastDue));
         QCOMPARE(s->parties()->rowCount(), 1);
         QVERIFY(s->print());
         QCOMPARE(previews.docs.size(), 1);
@@ -178,7 +181,7 @@ private slots:
         QVERIFY(h.hasText(0, QStringLiteral("31")));
         QCOMPARE(h.findText(0, QStringLiteral("0,00")).size() >= 1, true);   // the settled document's open amount
 
-        s->emi1()->setText(formatData(kScreenToday.addDays(1)));
+        test::child<QLineEdit>(s.get(), "Edit_DatEmi1")->setText(formatData(kScreenToday.addDays(1)));
         QVERIFY(!s->print());
         QCOMPARE(previews.docs.size(), 2);
         QCOMPARE(msgs.script.last(), QStringLiteral("Erro na introdução de Datas ..."));
@@ -199,8 +202,9 @@ private slots:
         run("INSERT INTO CLICOBREC (RECIBO, CLIENTE, DATEMI, VALTOT) VALUES (12, 1, :E, 150)", {{":E", kScreenToday}});
         auto s = open<CustomerStatementsScreen>();
         s->findChild<QRadioButton *>(QStringLiteral("RadContabilidade"))->setChecked(true);
-        s->venc2()->setText(formatData(kScreenToday.addDays(60)));
-        QVERIFY(s->checkField(s->venc2()));
+        auto *lastDue = test::child<QLineEdit>(s.get(), "Edit_DatVenc2");
+        lastDue->setText(formatData(kScreenToday.addDays(60)));
+        QVERIFY(s->checkField(lastDue));
         QVERIFY(s->print());
         QCOMPARE(previews.docs.size(), 1);
         QVERIFY(previews.anywhere(QStringLiteral("Factura Nº : 5")));
@@ -224,11 +228,12 @@ private slots:
         // The foot row: the responsibility box at the left, then Tab through export, print, close.
         auto *excel = s->findChild<QPushButton *>(QStringLiteral("BotExcel"));
         auto *close = s->findChild<QPushButton *>(QStringLiteral("BotTerminar"));
+        auto *withoutResponsibility = test::child<QCheckBox>(s.get(), "ChkResp");
         QVERIFY(excel && close);
-        QCOMPARE(s->withoutResponsibility()->nextInFocusChain(), excel);
+        QCOMPARE(withoutResponsibility->nextInFocusChain(), excel);
         QCOMPARE(excel->nextInFocusChain(), s->printButton());
         QCOMPARE(s->printButton()->nextInFocusChain(), close);
-        QVERIFY(s->withoutResponsibility()->x() < excel->x());
+        QVERIFY(withoutResponsibility->x() < excel->x());
         s->print();
         QCOMPARE(previews.docs.size(), 1);
         const Document &d = previews.docs[0];
@@ -237,15 +242,17 @@ private slots:
         QVERIFY(d.hasText(0, QStringLiteral("35,00")));    // its responsibility
         QVERIFY(d.hasText(0, QStringLiteral("60,00")));    // the "No Prazo" column total
         QVERIFY(d.hasText(0, QStringLiteral("-50,00")));   // the "+ de 180" column total
-        s->withoutResponsibility()->setChecked(true);
+        withoutResponsibility->setChecked(true);
         s->print();
         QVERIFY(previews.docs.last().hasText(0, QStringLiteral("AZUL")));
         QVERIFY(previews.docs.last().hasText(0, QStringLiteral("ROSA")));
 
-        s->firstField()->setText(QStringLiteral("3"));
-        QVERIFY(s->checkField(s->firstField()));
-        s->lastField()->setText(QStringLiteral("2"));
-        s->checkField(s->lastField());
+        auto *firstParty = test::child<QLineEdit>(s.get(), "Edit_CliNro1");
+        auto *lastParty = test::child<QLineEdit>(s.get(), "Edit_CliNro2");
+        firstParty->setText(QStringLiteral("3"));
+        QVERIFY(s->checkField(firstParty));
+        lastParty->setText(QStringLiteral("2"));
+        s->checkField(lastParty);
         QCOMPARE(msgs.script.last(), QStringLiteral("Selecção Inválida"));
         QCOMPARE(s->selection().last, 99999999);
     }
@@ -261,10 +268,18 @@ private slots:
         auto s = open<CustomerAgeingAnalysisScreen>();
         QVERIFY(s->beginButton()->isVisible());
         s->begin();
-        QCOMPARE(s->countLabel(0)->text(), QStringLiteral("2"));
-        QCOMPARE(s->sumLabel(0)->text(), QStringLiteral("0,00"));
-        QVERIFY(!s->bucketButton(0)->isEnabled());
-        QVERIFY(s->bucketButton(6)->isEnabled());
+        // A bucket's row: its button, then the count and the sum beside it.
+        const auto beside = [&](QPushButton *b, int column) {
+            auto *grid = qobject_cast<QGridLayout *>(b->parentWidget()->layout());
+            int row = 0, col = 0, rows = 0, cols = 0;
+            grid->getItemPosition(grid->indexOf(b), &row, &col, &rows, &cols);
+            return qobject_cast<QLabel *>(grid->itemAtPosition(row, col + column)->widget())->text();
+        };
+        auto *first = test::child<QPushButton>(s.get(), "Bot0");
+        QCOMPARE(beside(first, 1), QStringLiteral("2"));
+        QCOMPARE(beside(first, 2), QStringLiteral("0,00"));
+        QVERIFY(!first->isEnabled());
+        QVERIFY(test::child<QPushButton>(s.get(), "Bot180")->isEnabled());
         auto *series = qobject_cast<QLineSeries *>(s->chart()->chart()->series().value(0));
         QVERIFY(series);
         QCOMPARE(series->count(), 8);
@@ -302,7 +317,7 @@ private slots:
         auto s = open<AllCustomersScreen>();
         QCOMPARE(s->rows().size(), 2);
         QCOMPARE(s->rows()[0].sigla, QStringLiteral("AZUL"));   // by overdue amount
-        QCOMPARE(s->totalLabel()->text(), QStringLiteral("120,00"));
+        QCOMPARE(test::child<QLabel>(s.get(), "Label_Total")->text(), QStringLiteral("120,00"));
         QCOMPARE(s->findChild<QLabel *>(QStringLiteral("Label_Atraso"))->text(), QStringLiteral("80,00"));
         QVERIFY(s->findChild<QCheckBox *>(QStringLiteral("RadTempoReal"))->isChecked());
         // The first customer's account, read with the list, as the list's choice shows it.
@@ -321,13 +336,14 @@ private slots:
         QCOMPARE(atOpen.mid(0, 8), QStringList({"FT", "1", formatData(kScreenToday.addDays(-40)), formatData(kScreenToday.addDays(-10)), "10",
                                                 "80,00", "80,00", "80,00"}));
         QCOMPARE(s->detail()->panel()->amountText(1), QStringLiteral("80,00"));
-        s->listGrid()->setCurrentIndex(s->listGrid()->model()->index(1, 0));
-        s->listGrid()->setCurrentIndex(s->listGrid()->model()->index(0, 0));
+        auto *list = test::child<QTableView>(s.get(), "DBGridClientes");
+        list->setCurrentIndex(list->model()->index(1, 0));
+        list->setCurrentIndex(list->model()->index(0, 0));
         QCOMPARE(firstShown(), atOpen);
         QCOMPARE(s->detail()->entity(), 1);
         QCOMPARE(s->detail()->articles()->rowCount(), 1);   // an invoice: its article line and picture
         QVERIFY(!s->detail()->picture()->pixmap().isNull());
-        s->listGrid()->setCurrentIndex(s->listGrid()->model()->index(1, 0));
+        list->setCurrentIndex(list->model()->index(1, 0));
         QCOMPARE(s->detail()->entity(), 2);
         s->detail()->setCurrentDocument(1);
         QVERIFY(!s->detail()->articles()->isOpen());   // a debit notice of another type: none
@@ -348,7 +364,7 @@ private slots:
         QVERIFY(gauge.firedInRun);
         QVERIFY(gauge.pressed);
         QVERIFY(s.rows().isEmpty());
-        QCOMPARE(s.listGrid()->model()->rowCount(), 0);
+        QCOMPARE(test::child<QTableView>(&s, "DBGridClientes")->model()->rowCount(), 0);
         QVERIFY(msgs.script.shown.isEmpty());
     }
 
@@ -365,8 +381,9 @@ private slots:
             "VALUES (1, :D, 1, 1, 'CH-991', 7, 120.5, 'Cheque', 1, 'C', 1)", {{":D", kScreenToday}});
         auto s = open<DepositListsScreen>();
         QVERIFY(s->findChild<QPushButton *>(QStringLiteral("BotRelDep"))->isVisible());
-        s->bank2()->setText(QStringLiteral("999999"));
-        QVERIFY(s->checkField(s->bank2()));
+        auto *lastBank = test::child<QLineEdit>(s.get(), "Edit_Banco2");
+        lastBank->setText(QStringLiteral("999999"));
+        QVERIFY(s->checkField(lastBank));
         QCOMPARE(s->findChild<QTableView *>(QStringLiteral("DBGrid1"))->model()->rowCount(), 3);
         s->printList();
         QCOMPARE(previews.docs.size(), 1);
@@ -380,8 +397,9 @@ private slots:
         s->printSlips();
         QVERIFY(previews.docs.last().hasText(0, QStringLiteral("003500001234")));
 
-        s->date2()->setText(formatData(kScreenToday.addDays(-1)));
-        s->checkField(s->date2());
+        auto *lastDate = test::child<QLineEdit>(s.get(), "Edit_DatDep2");
+        lastDate->setText(formatData(kScreenToday.addDays(-1)));
+        s->checkField(lastDate);
         QCOMPARE(msgs.script.last(), QStringLiteral("Limite de Datas Inválido"));
         QCOMPARE(s->selection().date2, kScreenToday);
     }

@@ -58,10 +58,21 @@ std::unique_ptr<S> open()
     return s;
 }
 
+// The party's number and name as the screen shows them (a customer's or a supplier's).
+QLineEdit *partyNumber(AccountConsultation &s)
+{
+    auto *e = s.findChild<QLineEdit *>(QStringLiteral("Edit_CliNro"));
+    return e ? e : s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro"));
+}
+QString partyName(AccountConsultation &s)
+{
+    return s.findChild<QLabel *>(QStringLiteral("Label_Nome"))->text();
+}
+
 void choose(AccountConsultation &s, int party)
 {
-    s.partyEdit()->setText(QString::number(party));
-    QVERIFY(s.checkField(s.partyEdit()));
+    partyNumber(s)->setText(QString::number(party));
+    QVERIFY(s.checkField(partyNumber(s)));
 }
 
 } // namespace
@@ -115,14 +126,14 @@ private slots:
 
         // No ageing row: every amount zero, chart hidden, no mark.
         choose(*s, 2);
-        QCOMPARE(s->nameLabel()->text(), QStringLiteral("Sem Conta"));
+        QCOMPARE(partyName(*s), QStringLiteral("Sem Conta"));
         for (int i = 0; i < 8; ++i)
             QCOMPARE(s->panel()->amountText(i), formatValor(0));
         QVERIFY(!s->panel()->chartShown());
         QVERIFY(s->findChild<QLabel *>(QStringLiteral("Label_Atraso"))->text().isEmpty());
 
-        s->partyEdit()->setText(QStringLiteral("99"));
-        QVERIFY(!s->checkField(s->partyEdit()));
+        partyNumber(*s)->setText(QStringLiteral("99"));
+        QVERIFY(!s->checkField(partyNumber(*s)));
         QVERIFY(msgs.script.shown.last().text.contains(QStringLiteral("Cliente Inexistente ...")));
 
         choose(*s, 1);
@@ -154,16 +165,16 @@ private slots:
                     return std::nullopt;
                 return QVariantMap{{QStringLiteral("CODIGO"), answer}};
             };
-            s->partyEdit()->setFocus();
+            partyNumber(*s)->setFocus();
             QCoreApplication::processEvents();   // what the screen left for later runs first
-            QTest::keyClick(s->partyEdit(), Qt::Key_Insert, Qt::ControlModifier);
+            QTest::keyClick(partyNumber(*s), Qt::Key_Insert, Qt::ControlModifier);
             QVERIFY(asked.contains(QStringLiteral("ORDER BY NOME")));
-            QCOMPARE(s->partyEdit()->text(), QStringLiteral("2"));
-            QCOMPARE(s->nameLabel()->text(), QStringLiteral("Sem Conta"));
+            QCOMPARE(partyNumber(*s)->text(), QStringLiteral("2"));
+            QCOMPARE(partyName(*s), QStringLiteral("Sem Conta"));
             answer = 0;
-            QTest::keyClick(s->partyEdit(), Qt::Key_Insert);
+            QTest::keyClick(partyNumber(*s), Qt::Key_Insert);
             QVERIFY(asked.contains(QStringLiteral("ORDER BY CODIGO")));
-            QCOMPARE(s->partyEdit()->text(), QStringLiteral("2"));
+            QCOMPARE(partyNumber(*s)->text(), QStringLiteral("2"));
             rz::tables::refLookupAnswer = nullptr;
             choose(*s, 1);
         }
@@ -173,7 +184,7 @@ private slots:
         s->lastDate()->setText(formatData(kToday.addDays(-1)));
         s->consult();
         QVERIFY(msgs.script.shown.last().text.contains(QStringLiteral("Erro na introdução de Datas ...")));
-        QVERIFY(s->partyEdit()->isEnabled());
+        QVERIFY(partyNumber(*s)->isEnabled());
 
         s->firstDate()->setText(formatData(kToday.addDays(-365)));
         s->lastDate()->setText(formatData(kToday.addDays(365)));
@@ -185,7 +196,7 @@ private slots:
         QCOMPARE(s->documents()->value(0, QStringLiteral("NRDIAS")).toDouble(), 45.0);
         QCOMPARE(s->documentsGrid()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Saldo C/C"));
         QCOMPARE(s->documents()->current(), 2);
-        QVERIFY(!s->partyEdit()->isEnabled());
+        QVERIFY(!partyNumber(*s)->isEnabled());
         QVERIFY(s->findChild<QPushButton *>(QStringLiteral("BotNewCliente"))->isEnabled());
         QVERIFY(!s->beginButton()->isEnabled());
         QCOMPARE(s->lines()->rowCount(), 1);
@@ -209,8 +220,8 @@ private slots:
         s->findChild<QPushButton *>(QStringLiteral("BotNewCliente"))->click();
         QCOMPARE(s->party(), 0);
         QVERIFY(!s->documents()->isOpen());
-        QVERIFY(s->partyEdit()->isEnabled());
-        QVERIFY(s->partyEdit()->text().isEmpty());
+        QVERIFY(partyNumber(*s)->isEnabled());
+        QVERIFY(partyNumber(*s)->text().isEmpty());
         QVERIFY(!s->panel()->chartShown());
 
         // Nothing in range: back to the choice of a customer, without a message.
@@ -218,7 +229,7 @@ private slots:
         choose(*s, 2);
         s->consult();
         QCOMPARE(s->party(), 0);
-        QVERIFY(s->partyEdit()->isEnabled());
+        QVERIFY(partyNumber(*s)->isEnabled());
         QCOMPARE(msgs.script.shown.size(), shown);
     }
 
@@ -242,7 +253,7 @@ private slots:
         auto s = open<SupplierConsultationScreen>();
         QVERIFY(s->isVisible());
         choose(*s, 5);
-        QCOMPARE(s->nameLabel()->text(), QStringLiteral("Armazém Norte"));
+        QCOMPARE(partyName(*s), QStringLiteral("Armazém Norte"));
         QVERIFY(s->findChild<QLabel *>(QStringLiteral("Label_Atraso"))->text().isEmpty());
         auto *total = s->panel()->findChild<QLabel *>(QStringLiteral("LabelFrn_RespTotal"));
         QVERIFY(total);

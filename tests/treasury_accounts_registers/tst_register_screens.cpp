@@ -62,6 +62,8 @@ void type(QWidget *screen, QLineEdit *field, const QString &text)
 }
 
 // The fields and buttons of a register screen, found by name as the tests see them.
+QLineEdit *entityField(QWidget *s) { return s->findChild<QLineEdit *>(QStringLiteral("EdtEntidade")); }
+QLineEdit *numberField(QWidget *s) { return s->findChild<QLineEdit *>(QStringLiteral("EdtDocNro")); }
 QLineEdit *typeField(QWidget *s) { return s->findChild<QLineEdit *>(QStringLiteral("EdtTipDoc")); }
 QLineEdit *discountField(QWidget *s) { return s->findChild<QLineEdit *>(QStringLiteral("EdtValDesc")); }
 QPushButton *alterButton(QWidget *s) { return s->findChild<QPushButton *>(QStringLiteral("BitAlterar")); }
@@ -130,7 +132,7 @@ private slots:
         }
         grant("RerAre C/C - Clientes", "S", "S");
         auto s = open<CustomerRegisterScreen>();
-        type(s.get(), s->partyField(), "9");
+        type(s.get(), entityField(s.get()), "9");
         QCOMPARE(msgs.script.last(), QStringLiteral("Cliente Inexistente ..."));
         msgs.script.clear();
         // "Procura Simples" (Insert): the chosen customer is written in and checked at once.
@@ -139,11 +141,11 @@ private slots:
                 return std::nullopt;
             return QVariantMap{{QStringLiteral("CODIGO"), 1}};
         };
-        s->partyField()->setFocus();
-        QTest::keyClick(s->partyField(), Qt::Key_Insert);
+        entityField(s.get())->setFocus();
+        QTest::keyClick(entityField(s.get()), Qt::Key_Insert);
         QCoreApplication::processEvents();
         rz::tables::refLookupAnswer = nullptr;
-        QCOMPARE(s->partyField()->text(), QStringLiteral("1"));
+        QCOMPARE(entityField(s.get())->text(), QStringLiteral("1"));
         QCOMPARE(s->partyCode(), 1);
         QTRY_VERIFY(s->grid()->hasFocus());
         QVERIFY(s->insertButton()->isEnabled());
@@ -160,7 +162,7 @@ private slots:
         type(s.get(), typeField(s.get()), "1");
         QVERIFY(!typeField(s.get())->hasFocus());   // Enter moved on
         QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("EdtDatVenc"))->text(), QStringLiteral("13/01/2027"));
-        type(s.get(), s->numberField(), "100");
+        type(s.get(), numberField(s.get()), "100");
         type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValMer")), "1234,56");
         QCOMPARE(discountField(s.get())->text(), QStringLiteral("37,04"));
         type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValDoc")), "1197,52");
@@ -174,7 +176,7 @@ private slots:
         // The same number again is refused at the number.
         s->beginInsert();
         type(s.get(), typeField(s.get()), "1");
-        type(s.get(), s->numberField(), "100");
+        type(s.get(), numberField(s.get()), "100");
         QCOMPARE(msgs.script.last(), CurrentAccountRegister::duplicateMessage(Side::Customer));
         s->cancelEntry();
 
@@ -193,14 +195,14 @@ private slots:
         grant("RerAre C/C - Fornecedores", "S", "S");
         auto s = open<SupplierRegisterScreen>();
         QVERIFY(s->isVisible());   // not refused: it stays open
-        type(s.get(), s->partyField(), "2");
+        type(s.get(), entityField(s.get()), "2");
         QCOMPARE(s->partyCode(), 2);
         s->beginInsert();
         type(s.get(), typeField(s.get()), "9");
         QCOMPARE(msgs.script.last(), QStringLiteral("NÃO PODE REGISTAR PREVISÕES DE TESOURARIA ... <ENTER>"));
         msgs.script.clear();
         type(s.get(), typeField(s.get()), "1");
-        type(s.get(), s->numberField(), "5");
+        type(s.get(), numberField(s.get()), "5");
         type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValMer")), "100");
         QVERIFY(discountField(s.get())->text().isEmpty());   // no automatic discount for suppliers
         type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValDoc")), "100");
@@ -224,7 +226,7 @@ private slots:
         s->beginInsert();
         QVERIFY(typeField(s.get())->isEnabled());   // a change before does not leave the key fields locked
         type(s.get(), typeField(s.get()), "1");
-        type(s.get(), s->numberField(), "6");
+        type(s.get(), numberField(s.get()), "6");
         type(s.get(), s->findChild<QLineEdit *>(QStringLiteral("EdtValMer")), "50");
         // Enter on an empty total keeps the focus there: it never goes on to "Cancelar".
         for (int i = 0; i < 2; ++i) {
@@ -240,7 +242,7 @@ private slots:
         for (int row : {0, 1}) {
             s->grid()->selectRow(row);
             const QString shown = s->grid()->model()->index(row, 1).data().toString();
-            QCOMPARE(s->numberField()->text(), shown);
+            QCOMPARE(numberField(s.get())->text(), shown);
         }
 
         // Without the grant row the entry stays disabled.
@@ -259,13 +261,13 @@ private slots:
         auto s = open<SupplierRegisterScreen>();
         s->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.get()));
-        type(s.get(), s->partyField(), "2");
+        type(s.get(), entityField(s.get()), "2");
         s->beginInsert();
         type(s.get(), typeField(s.get()), "1");
-        s->numberField()->setFocus();
+        numberField(s.get())->setFocus();
         QCoreApplication::processEvents();
-        s->numberField()->setText(QStringLiteral("abc"));
-        QTest::keyClick(s->numberField(), Qt::Key_Return);
+        numberField(s.get())->setText(QStringLiteral("abc"));
+        QTest::keyClick(numberField(s.get()), Qt::Key_Return);
         QCOMPARE(msgs.script.last(), QStringLiteral("Digite o Nº do Documento ..."));
         const QString issued = s->findChild<QLineEdit *>(QStringLiteral("EdtDatEmi"))->text();
         QVERIFY(!issued.isEmpty());
@@ -273,9 +275,9 @@ private slots:
         QVERIFY(test::visitWindow(s.get(), &box));
         QCOMPARE(s->mode(), RegisterForm::Mode::Insert);
         QCOMPARE(typeField(s.get())->text(), QStringLiteral("1"));
-        QCOMPARE(s->numberField()->text(), QStringLiteral("abc"));
+        QCOMPARE(numberField(s.get())->text(), QStringLiteral("abc"));
         QCOMPARE(s->findChild<QLineEdit *>(QStringLiteral("EdtDatEmi"))->text(), issued);
-        QTRY_VERIFY(s->numberField()->hasFocus());
+        QTRY_VERIFY(numberField(s.get())->hasFocus());
 
         ui::Screen table;
         QVERIFY(test::visitWindow(s.get(), &table));

@@ -51,31 +51,45 @@ bool shown(const QString &text)
     return false;
 }
 
+// The payment screen's fields, grid and "Valor Liquidado" as the user sees them.
+QLineEdit *adviceField(SupplierAdvicesScreen &s, const char *name)
+{
+    return test::child<QLineEdit>(&s, name);
+}
+QTableView *adviceGrid(SupplierAdvicesScreen &s)
+{
+    return test::child<QTableView>(&s, "DBGrid1");
+}
+QString adviceTotal(SupplierAdvicesScreen &s)
+{
+    return test::child<QLabel>(&s, "LabelValLiquidado")->text();
+}
+
 // From the date to the grid of supplier `f`: number proposed, cheque "CH1" on bank 1.
 void enterUpToTheGrid(SupplierAdvicesScreen &s, int f)
 {
-    QCOMPARE(focused(), s.dateField());
+    QCOMPARE(focused(), adviceField(s, "Edit_DatAviso"));
     enter(QStringLiteral("15/06/2024"));
-    QCOMPARE(focused(), s.numberField());
+    QCOMPARE(focused(), adviceField(s, "Edit_AvisoPag"));
     enter();
     QCOMPARE(focused(), s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro")));
     enter(QString::number(f));
-    QCOMPARE(focused(), s.typeField());
+    QCOMPARE(focused(), adviceField(s, "Edit_TipDoc"));
     enter(QStringLiteral("1"));
     enter(QStringLiteral("CH1"));
     enter();
     enter();
-    QCOMPARE(focused(), s.bankField());
+    QCOMPARE(focused(), adviceField(s, "Edit_BncNro"));
     enter(QStringLiteral("1"));
-    QCOMPARE(focused(), static_cast<QWidget *>(s.grid()));
+    QCOMPARE(focused(), static_cast<QWidget *>(adviceGrid(s)));
 }
 
 // Pays the grid's first document at the proposal: Insert, then Enter on value and discount.
 void payFirst(SupplierAdvicesScreen &s)
 {
-    s.grid()->setFocus();
-    s.grid()->selectRow(0);
-    QTest::keyClick(s.grid(), Qt::Key_Insert);
+    adviceGrid(s)->setFocus();
+    adviceGrid(s)->selectRow(0);
+    QTest::keyClick(adviceGrid(s), Qt::Key_Insert);
     settle();
     QCOMPARE(focused(), s.findChild<QLineEdit *>(QStringLiteral("Edit_ValDoc")));
     enter();
@@ -126,10 +140,11 @@ private slots:
                 irs->amountField()->setText(QStringLiteral("25"));
                 QVERIFY(irs->finish());
             } else if (auto *obs = qobject_cast<AdviceObservationsScreen *>(&d)) {
-                obs->line1()->setText(QString(60, QLatin1Char('x')));
-                QCOMPARE(obs->line1()->text().size(), 50);
+                auto *first = test::child<QLineEdit>(obs, "Edit_Observ1");
+                first->setText(QString(60, QLatin1Char('x')));
+                QCOMPARE(first->text().size(), 50);
                 QCOMPARE(obs->findChild<QLabel *>(QStringLiteral("LabelTam1"))->text(), QStringLiteral("50"));
-                obs->line2()->setText(QStringLiteral("Segunda"));
+                test::child<QLineEdit>(obs, "Edit_Observ2")->setText(QStringLiteral("Segunda"));
                 d.accept();
             }
         };
@@ -137,14 +152,14 @@ private slots:
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
-        QCOMPARE(s.numberField()->text(), QStringLiteral("20240001"));
+        QCOMPARE(adviceField(s, "Edit_AvisoPag")->text(), QStringLiteral("20240001"));
         enterUpToTheGrid(s, 1);
         QCOMPARE(s.mode(), SupplierAdvicesScreen::Mode::Header);
-        QCOMPARE(s.grid()->model()->rowCount(), 2);
-        QVERIFY2(test::columnsOutOfSight(s.grid()).isEmpty(), qPrintable(test::columnsOutOfSight(s.grid()).join(QStringLiteral(", "))));
+        QCOMPARE(adviceGrid(s)->model()->rowCount(), 2);
+        QVERIFY2(test::columnsOutOfSight(adviceGrid(s)).isEmpty(), qPrintable(test::columnsOutOfSight(adviceGrid(s)).join(QStringLiteral(", "))));
         payFirst(s);   // the invoice ("C") before the credit note ("D") in grid order
-        QCOMPARE(s.totalText(), QStringLiteral("100,00"));
-        QCOMPARE(s.grid()->model()->rowCount(), 1);
+        QCOMPARE(adviceTotal(s), QStringLiteral("100,00"));
+        QCOMPARE(adviceGrid(s)->model()->rowCount(), 1);
         msgs->script.answers = {true};   // IRS question
         payFirst(s);
         QVERIFY(shown(QStringLiteral("C/Corrente Totalmente Liquidada ...")));
@@ -158,7 +173,7 @@ private slots:
         QCOMPARE(advice(20240001, "NROCHQ"), QStringLiteral("CH1"));
         QCOMPARE(val("SELECT VALDEB FROM TESMOVIM").toDouble(), 45.0);
         QCOMPARE(s.mode(), SupplierAdvicesScreen::Mode::Idle);
-        QCOMPARE(s.numberField()->text(), QStringLiteral("20240002"));
+        QCOMPARE(adviceField(s, "Edit_AvisoPag")->text(), QStringLiteral("20240002"));
         // "Próximo Cheque" gives back the number typed for the previous advice, unchanged.
         QVERIFY(s.findChild<QLineEdit *>(QStringLiteral("Edit_DocLiq"))->text().isEmpty());
         s.findChild<QLineEdit *>(QStringLiteral("Edit_DocLiq"))->findChild<QAction *>(QStringLiteral("PrximoCheque1"))->trigger();
@@ -177,8 +192,8 @@ private slots:
         settle();
         enterUpToTheGrid(s, 3);
         payFirst(s);
-        QCOMPARE(s.totalText(), QStringLiteral("10,00"));
-        s.grid()->selectRow(0);
+        QCOMPARE(adviceTotal(s), QStringLiteral("10,00"));
+        adviceGrid(s)->selectRow(0);
         QVERIFY(!s.pickDocument(0));
         QCOMPARE(msgs->script.last(), QStringLiteral("Não pode fazer mais pagamentos, excedeu o nº de documentos por Av.Pagamento ..."));
         QTest::mouseClick(s.findChild<QPushButton *>(QStringLiteral("BotNovoAviso")), Qt::LeftButton);   // supplier 3: no IRS question
@@ -202,17 +217,17 @@ private slots:
         settle();
         enterUpToTheGrid(s, 3);
         payFirst(s);
-        QCOMPARE(s.totalText(), QStringLiteral("10,00"));
+        QCOMPARE(adviceTotal(s), QStringLiteral("10,00"));
         SupplierAdvicesScreen::dialogAnswer = nullptr;
         QStringList notes;
         test::RealBoxes boxes([&](QWidget *box) {
             if (auto *obs = qobject_cast<AdviceObservationsScreen *>(box)) {
-                notes << obs->line1()->text() << obs->line2()->text();
+                notes << test::child<QLineEdit>(obs, "Edit_Observ1")->text() << test::child<QLineEdit>(obs, "Edit_Observ2")->text();
                 obs->accept();
             }
         });
-        s.grid()->setFocus();
-        s.grid()->selectRow(0);
+        adviceGrid(s)->setFocus();
+        adviceGrid(s)->selectRow(0);
         settle();
         test::typeAhead(QStringLiteral("{Ins}\r\r{Alt+F}"));
         settle();
@@ -261,11 +276,11 @@ private slots:
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
-        QCOMPARE(s.numberField()->text(), QStringLiteral("20240006"));
+        QCOMPARE(adviceField(s, "Edit_AvisoPag")->text(), QStringLiteral("20240006"));
         enter(QStringLiteral("15/06/2024"));
         enter(QStringLiteral("20240005"));
         QCOMPARE(msgs->script.last(), QStringLiteral("O Aviso de Pagamento nº 20240005 Já existe !!!"));
-        QCOMPARE(s.numberField()->text(), QStringLiteral("20240006"));
+        QCOMPARE(adviceField(s, "Edit_AvisoPag")->text(), QStringLiteral("20240006"));
         enter();
         enter(QStringLiteral("99"));
         QCOMPARE(msgs->script.last(), QStringLiteral("Fornecedor Inexistente ... "));
@@ -274,14 +289,14 @@ private slots:
         s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro"))->findChild<QAction *>(QStringLiteral("ProcuraAlfabetica"))->trigger();
         settle();
         QCOMPARE(s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro"))->text(), QStringLiteral("1"));
-        QCOMPARE(focused(), s.typeField());
+        QCOMPARE(focused(), adviceField(s, "Edit_TipDoc"));
         enter(QStringLiteral("1"));
         enter();
         enter();
         enter();
-        QCOMPARE(focused(), s.bankField());
+        QCOMPARE(focused(), adviceField(s, "Edit_BncNro"));
         enter(QStringLiteral(" "));
-        s.bankField()->clear();
+        adviceField(s, "Edit_BncNro")->clear();
         enter();
         QCOMPARE(msgs->script.last(), QStringLiteral("Não Digitou o Banco, o movimento não vai ser executado .."));
         enter(QStringLiteral("7"));
@@ -289,8 +304,8 @@ private slots:
         run("DELETE FROM BANCOSSALDOS");
         enter(QStringLiteral("1"));
         QCOMPARE(msgs->script.last(), QStringLiteral("O Movimento não vai ser executado, Conta Inexistente"));
-        QCOMPARE(focused(), s.bankField());
-        QTest::mouseClick(s.cancelButton(), Qt::LeftButton);
+        QCOMPARE(focused(), adviceField(s, "Edit_BncNro"));
+        QTest::mouseClick(test::child<QPushButton>(&s, "BotCancelar"), Qt::LeftButton);
         settle();
         QCOMPARE(s.mode(), SupplierAdvicesScreen::Mode::Idle);
         QCOMPARE(val("SELECT COUNT(*) FROM FRNAVISOPAG WHERE AVISOPAG = 20240006").toInt(), 0);
@@ -323,8 +338,8 @@ private slots:
         settle();
         QVERIFY(reads.last().contains(QLatin1String("TELEFONE")));
         QCOMPARE(s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro"))->text(), QStringLiteral("2"));
-        QCOMPARE(focused(), s.typeField());
-        QCOMPARE(s.grid()->model()->rowCount(), 1);
+        QCOMPARE(focused(), adviceField(s, "Edit_TipDoc"));
+        QCOMPARE(adviceGrid(s)->model()->rowCount(), 1);
     }
 
     // The proposed number is selected when the date hands it the focus: what is typed replaces it.
@@ -335,15 +350,16 @@ private slots:
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
+        QLineEdit *number = adviceField(s, "Edit_AvisoPag");
         // The number that Enter from the date goes into looks like a field from the start.
-        QVERIFY(s.numberField()->isEnabled() && !s.numberField()->isReadOnly());
+        QVERIFY(number->isEnabled() && !number->isReadOnly());
         enter(QStringLiteral("15/06/2024"));
-        QCOMPARE(focused(), s.numberField());
-        QVERIFY(!s.numberField()->text().isEmpty());
-        QCOMPARE(s.numberField()->selectedText(), s.numberField()->text());
-        QTest::keyClicks(s.numberField(), QStringLiteral("20240003"));
-        QCOMPARE(s.numberField()->text(), QStringLiteral("20240003"));
-        QTest::keyClick(s.numberField(), Qt::Key_Return);
+        QCOMPARE(focused(), number);
+        QVERIFY(!number->text().isEmpty());
+        QCOMPARE(number->selectedText(), number->text());
+        QTest::keyClicks(number, QStringLiteral("20240003"));
+        QCOMPARE(number->text(), QStringLiteral("20240003"));
+        QTest::keyClick(number, Qt::Key_Return);
         settle();
         QCOMPARE(focused(), s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro")));
         s.reject();
@@ -377,11 +393,11 @@ private slots:
         QCOMPARE(msgs->script.last(), QStringLiteral("Selecção Inválida"));
         s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro1"))->setText(QStringLiteral("1"));
         s.findChild<QLineEdit *>(QStringLiteral("Edit_FrnNro2"))->setText(QStringLiteral("9"));
-        s.date1()->setText(QStringLiteral("16/06/2024"));
+        test::child<QLineEdit>(&s, "Edit_DatEmi1")->setText(QStringLiteral("16/06/2024"));
         QVERIFY(!s.printMap());
         QCOMPARE(msgs->script.last(), QStringLiteral("Erro na introdução de Datas ..."));
         QCOMPARE(printed, 0);
-        s.date1()->setText(QStringLiteral("01/06/2024"));
+        test::child<QLineEdit>(&s, "Edit_DatEmi1")->setText(QStringLiteral("01/06/2024"));
         QVERIFY(s.printMap());
         QCOMPARE(printed, 1);
         QVERIFY(texts.contains(QStringLiteral("225,00")));

@@ -653,13 +653,15 @@ private slots:
         s.show();
         QVERIFY(QTest::qWaitForWindowActive(&s));
         settle();
+        auto *terminar = child<QPushButton>(&s, "BitTerminar");
+        auto *pages = child<QTabWidget>(&s, "TB");
         QCOMPARE(focused(), s.grid());
-        QVERIFY(s.bitTerminar()->isEnabled());
+        QVERIFY(terminar->isEnabled());
         QTest::keyClick(s.grid(), Qt::Key_Insert);
         settle();
         QCOMPARE(s.mode(), BanksScreen::Inserting);
         QCOMPARE(focused(), s.edit(QStringLiteral("Edit_Codigo")));
-        QVERIFY(!s.bitTerminar()->isEnabled());
+        QVERIFY(!terminar->isEnabled());
         const QStringList bank = {QStringLiteral("7"), QStringLiteral("Banco Sete"), QStringLiteral("BS7"), QStringLiteral("Sede"),
                                   QStringLiteral("Rua A"), QString(), QString(), QStringLiteral("210000000"), QString(), QString()};
         for (const QString &text : bank)
@@ -675,31 +677,31 @@ private slots:
         QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM BANCOS WHERE CODIGO = 7 AND SIGLA = 'BS7' AND SALDO_RECON = 1500.25")).toInt(), 1);
         QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM BANCOSSALDOS WHERE CODIGO = 7 AND CLASSIF = '0'")).toInt(), 1);
         // Its account "0" next, ready for typing.
-        QCOMPARE(s.notebook()->currentIndex(), 1);
+        QCOMPARE(pages->currentIndex(), 1);
         QCOMPARE(s.edit(QStringLiteral("Edit_Classif"))->text(), QStringLiteral("0"));
         QCOMPARE(focused(), s.edit(QStringLiteral("Edit_GesConta")));
-        QVERIFY(s.bitTerminar()->isEnabled());   // nothing typed since the save
+        QVERIFY(terminar->isEnabled());   // nothing typed since the save
         const QStringList account = {QStringLiteral("Rui Sousa"), QStringLiteral("Gerente"), QStringLiteral("912345678"),
                                      QStringLiteral("rui@banco.pt"), QStringLiteral("003500000000000000000"), QStringLiteral("BSPTPTPL")};
         for (const QString &text : account)
             keysAndEnter(text);
-        QVERIFY(!s.bitTerminar()->isEnabled());
+        QVERIFY(!terminar->isEnabled());
         QCOMPARE(focused(), s.edit(QStringLiteral("Edit_SaldoIni")));
         msgs->script.answers = {true};
         keysAndEnter(QStringLiteral("100,50"));
         QCOMPARE(s.mode(), BanksScreen::Browsing);
         QCOMPARE(focused(), s.grid());
-        QVERIFY(s.bitTerminar()->isEnabled());
+        QVERIFY(terminar->isEnabled());
         QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM BANCOSSALDOS WHERE CODIGO = 7 AND CLASSIF = '0' AND GESTORCONTA = 'Rui Sousa' "
                                     "AND SWIFT = 'BSPTPTPL' AND SALDO_INICIAL = 100.5")).toInt(),
                  1);
 
         // Another account of the bank: Enter leaves the list for the bank, its last field opens
         // account "0", Alt+1 account 1.
-        QCOMPARE(s.bancos()->value(QStringLiteral("CODIGO")).toInt(), 7);
+        QCOMPARE(s.edit(QStringLiteral("Edit_Codigo"))->text(), QStringLiteral("7"));
         keysAndEnter(QString());
         QCOMPARE(s.mode(), BanksScreen::Changing);
-        QCOMPARE(s.notebook()->currentIndex(), 0);
+        QCOMPARE(pages->currentIndex(), 0);
         QCOMPARE(focused(), s.edit(QStringLiteral("Edit_Nome")));
         for (int i = 0; i < 10; ++i)
             keysAndEnter(QString());
@@ -740,7 +742,7 @@ private slots:
             opened << box->objectName();
             static_cast<QDialog *>(box)->reject();
         });
-        s.notebook()->setCurrentIndex(1);   // the accounts' page, where the button shows
+        child<QTabWidget>(&s, "TB")->setCurrentIndex(1);   // the accounts' page, where the button shows
         settle();
         QVERIFY(kinds->isVisible() && kinds->isEnabled());
         QCOMPARE(key[0].keyboardModifiers(), Qt::AltModifier);

@@ -30,8 +30,6 @@ public:
     // The documents of the screen's current record (its CODIGO); the box is placed by the caller.
     ArchivePanel(ArchiveKind kind, RefTableScreen *screen, QObject *parent);
     QGroupBox *box() const { return box_; }
-    QTableView *grid() const { return docsGrid_; }
-    Dataset *dataset() const { return docs_; }
 
     void refresh();
     void addDocument();

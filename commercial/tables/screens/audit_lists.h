@@ -15,9 +15,6 @@ class AuditListScreen : public rz::ui::Screen {
 public:
     AuditListScreen(PartyKind kind, QWidget *parent = nullptr);
 
-    Dataset *opened() const { return opened_; }
-    Dataset *altered() const { return altered_; }
-    Dataset *detail() const { return detail_; }
     // Reads the chosen list again.
     void rerun();
     QString exportOpened();

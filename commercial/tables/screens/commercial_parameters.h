@@ -22,9 +22,7 @@ public:
     static constexpr const char *formCode = forms::commercialParameters;
 
     QWidget *control(const QString &column) const { return controls_.value(column); }
-    QTabWidget *tabs() const { return tabs_; }
     QPushButton *botCancelar() const { return botCancelar_; }
-    bool editable() const { return editable_; }
     // Saves what was typed (the close box and Gravar); false when a check or the write failed.
     bool save();
     // Leaves without writing.

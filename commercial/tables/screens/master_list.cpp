@@ -540,14 +540,4 @@ void MasterList::showDocument()
         archive_->showDocument();
 }
 
-QTableView *MasterList::documents() const
-{
-    return archive_ ? archive_->grid() : nullptr;
-}
-
-Dataset *MasterList::documentsDataset() const
-{
-    return archive_ ? archive_->dataset() : nullptr;
-}
-
 } // namespace rz::commercial

@@ -16,7 +16,6 @@
 #include <optional>
 
 class QLabel;
-class QTableView;
 
 namespace rz::commercial {
 
@@ -68,8 +67,6 @@ public:
     MasterList(MasterListSpec spec, RefTableScreen *screen);
     const MasterListSpec &spec() const { return spec_; }
     RefTableScreen *screen() const { return s_; }
-    QTableView *documents() const;
-    Dataset *documentsDataset() const;
 
     // The commands of the screen's own buttons.
     void cancel();

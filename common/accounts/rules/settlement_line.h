@@ -19,7 +19,6 @@ Money4 rounded(Money4 v);
 struct ChainedLine {
     Money4 apagar;       // open after the line, never below 0
     Money4 adescontar;   // discount still allowed after the line
-    bool settled() const { return apagar <= Money4(); }
 };
 
 // The line after `openBefore` / `allowedBefore` (the document's, or the previous line's APAGAR and

@@ -24,7 +24,6 @@ namespace rz::accounts {
 class ReceiptScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    bool banksInUse() const { return banks_; }
 
     // The grid's current document takes a payment (Insert on the grid, "Efectuar Pagamento").
     virtual void payCurrent() = 0;

@@ -45,7 +45,6 @@ public:
     // The searches given to `field`, or null.
     static PartyNumberField *of(const QLineEdit *field);
 
-    QLineEdit *field() const { return field_; }
     const NumberFieldPolicy &policy() const { return policy_; }
 
     // Runs one search (nothing while the field is read-only or disabled): the chosen number goes

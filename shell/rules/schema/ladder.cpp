@@ -94,11 +94,6 @@ QString storedVersion(const QSqlDatabase &general)
         .trimmed();
 }
 
-void updateActualVersao(const QString &version, const QDate &workingDate)
-{
-    writeVersion(db::general(), version, workingDate);
-}
-
 VersionCheck checkVersion()
 {
     testActualVersao();

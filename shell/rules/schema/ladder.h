@@ -45,8 +45,6 @@ void testActualVersao();
 QString storedVersion();
 // The same, read on a connection of the caller's own to the general database.
 QString storedVersion(const QSqlDatabase &general);
-// UPACTUAL_VERSAO: records the version and the working date of the session that reached it.
-void updateActualVersao(const QString &version, const QDate &workingDate);
 
 // Step number of a version ("01.017" -> 17); -1 when it is not "01." and three digits or lies
 // above the program's version.

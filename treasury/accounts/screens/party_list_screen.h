@@ -14,8 +14,6 @@ namespace rz::treasury::accounts {
 class PartyListScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    QLineEdit *firstField() const { return first_; }
-    QLineEdit *lastField() const { return last_; }
     QPushButton *printButton() const { return print_; }
     Dataset *parties() const { return list_; }
 

@@ -15,7 +15,6 @@ public:
     explicit CustomerAdvancesScreen(QWidget *parent = nullptr);
 
     const CustomerAdvance &advance() const { return advance_; }
-    bool banksInUse() const { return params_.banks; }
 
 protected:
     int number() const override { return advance_.receipt.recibo; }

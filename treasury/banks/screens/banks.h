@@ -32,14 +32,12 @@ public:
 
     enum Mode { Browsing = 0, Inserting = 1, Changing = 2 };
     Mode mode() const { return mode_; }
-    Dataset *bancos() const { return bancos_; }
     Dataset *contas() const { return contas_; }
     QTableView *grid() const { return grid_; }
     QLineEdit *edit(const QString &name) const;
     QToolButton *botInserir() const { return botInserir_; }
     QToolButton *botCancelar() const { return botCancelar_; }
     QToolButton *botDelete() const { return botDelete_; }
-    QPushButton *bitTerminar() const { return bitTerminar_; }
     QTabWidget *notebook() const { return tb_; }
 
     void inserir();

@@ -80,7 +80,6 @@ public:
     BankPanel(ui::Screen *screen, bool showRecon);
     QWidget *widget() const { return box_; }
     QLineEdit *edit() const { return edit_; }
-    Dataset *accounts() const { return contas_; }
     QTableView *grid() const { return grid_; }
     int bank() const { return bank_; }
     QString classif() const;   // class of the current account, "0" when none

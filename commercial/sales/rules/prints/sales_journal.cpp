@@ -771,14 +771,4 @@ QString SalesJournal::listSql()
            kFilter + QStringLiteral(" ORDER BY M.TIPDOC, M.DOCNRO, M.SERIE");
 }
 
-QStringList SalesJournal::typesPresent(const QSqlDatabase &db, const JournalSelection &s)
-{
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT M.TIPDOC FROM FACMOVIM M WHERE ") + kFilter + QStringLiteral(" ORDER BY M.TIPDOC"),
-                           filterParams(s, QString()));
-    QStringList out;
-    while (q.next())
-        out << q.value(0).toString().trimmed();
-    return out;
-}
-
 } // namespace rz::commercial::sales

@@ -134,8 +134,6 @@ public:
     // marks the annulled documents ("S").
     static QString listSql();
     static db::Params listParams(const JournalSelection &s);
-    // The types that have documents in the selection.
-    static QStringList typesPresent(const QSqlDatabase &db, const JournalSelection &s);
 };
 
 } // namespace rz::commercial::sales

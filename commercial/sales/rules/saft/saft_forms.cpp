@@ -62,7 +62,7 @@ char *putBeyondAscii(char *p, const char16_t *u, qsizetype n, qsizetype &i)
     return putCodePoint(p, c);
 }
 
-// The shortest decimal of 15 significant digits or fewer, the way generalForm writes it; 0 when
+// The shortest decimal of 15 significant digits or fewer, the way generalChars writes it; 0 when
 // the value needs more (its shortest exact decimal has 16 or 17 digits).
 int shortGeneralChars(double v, char *out)
 {
@@ -112,7 +112,7 @@ int shortGeneralChars(double v, char *out)
     return int(p - out);
 }
 
-// generalForm of any value: 15 significant digits rounded, then the digits placed around the point.
+// The general form of any value: 15 significant digits rounded, then the digits placed around the point.
 QString generalFormRounded(double v)
 {
     const QString e = QString::number(v, 'e', 14);   // "-1.23450000000000e+02"
@@ -158,14 +158,6 @@ QString escape(const QString &text)
         }
     }
     return out;
-}
-
-void appendEscaped(QByteArray &out, QStringView text)
-{
-    const qsizetype at = out.size();
-    out.resize(at + text.size() * kMaxBytesPerUnit);
-    char *end = escapedChars(text, out.data() + at);
-    out.resize(end - out.constData());
 }
 
 QString clean(const QString &text)
@@ -245,12 +237,6 @@ int generalChars(double v, char *out)
     return int(rounded.size());
 }
 
-QString generalForm(double v)
-{
-    char buf[kNumberChars];
-    return QString::fromLatin1(buf, generalChars(v, buf));
-}
-
 int twoDecimalsChars(double v, char *out)
 {
     if (!std::isfinite(v))
@@ -284,12 +270,6 @@ int unitsChars(qint64 units, int minDecimals, char *out)
         p += n;
     }
     return int(p - out);
-}
-
-QString unitsForm(qint64 units, int minDecimals)
-{
-    char buf[kNumberChars];
-    return QString::fromLatin1(buf, unitsChars(units, minDecimals, buf));
 }
 
 int dateChars(const QDate &d, char *out)
@@ -358,14 +338,6 @@ char *cp1252Chars(QStringView text, char *p)
             p = putBeyondAscii(p, u, n, i);
     }
     return p;
-}
-
-void appendCp1252(QByteArray &out, const QString &text)
-{
-    const qsizetype at = out.size();
-    out.resize(at + text.size() * kMaxBytesPerUnit);
-    char *end = cp1252Chars(text, out.data() + at);
-    out.resize(end - out.constData());
 }
 
 } // namespace rz::commercial::saft

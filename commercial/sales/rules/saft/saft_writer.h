@@ -51,33 +51,30 @@ QString orElse(const QString &text, const QString &fallback);
 // and end stay as stored; a line of blanks only is left out.
 QString addressLines(const QString &first, const QString &second);
 
-// Shortest decimal text of up to 15 significant digits, never in exponent form: 12.5, 100, 0.00001.
-QString generalForm(double v);
 // Exactly two decimals, the decimal the value stands for rounded half away from zero: 23.00.
 QString twoDecimals(double v);
-// An amount held in four-decimal units (12.5 is 125000) as decimal text, exact: the shortest
-// form with at least `minDecimals` decimals (unitsForm(125000) is 12.5, unitsForm(230000, 2) 23.00).
-QString unitsForm(qint64 units, int minDecimals = 0);
 // 2010-03-05.
 QString dateForm(const QDate &d);
 
-// windows-1252 bytes of a text already escaped (characters it lacks as character references).
-void appendCp1252(QByteArray &out, const QString &text);
-// escape() and appendCp1252() in one pass: the value as element text in windows-1252 bytes.
-void appendEscaped(QByteArray &out, QStringView text);
-// The same two into a character buffer with room for kMaxBytesPerUnit bytes a unit of the text
-// (a character reference "&#65533;"; a pair of units takes at most "&#1114111;"): the end of
-// what was written.
+// Texts into a character buffer with room for kMaxBytesPerUnit bytes a unit of the text (a
+// character reference "&#65533;"; a pair of units takes at most "&#1114111;"): the end of what was
+// written. cp1252Chars: the windows-1252 bytes of a text already escaped (characters it lacks as
+// character references); escapedChars: escape() and cp1252Chars() in one pass, the value as
+// element text in windows-1252 bytes.
 constexpr qsizetype kMaxBytesPerUnit = 8;
 char *cp1252Chars(QStringView text, char *out);
 char *escapedChars(QStringView text, char *out);
 
-// The number forms above into a character buffer (at least kNumberChars long); the count written.
+// The number forms into a character buffer (at least kNumberChars long); the count written.
 // The longest is a double in plain notation: 309 digits before the point, or the 15 of the
 // smallest after 323 zeros.
 constexpr int kNumberChars = 360;
+// Shortest decimal text of up to 15 significant digits, never in exponent form: 12.5, 100, 0.00001.
 int generalChars(double v, char *out);
+// An amount held in four-decimal units (12.5 is 125000) as decimal text, exact: the shortest
+// form with at least `minDecimals` decimals (125000 is 12.5; 230000 with two decimals 23.00).
 int unitsChars(qint64 units, int minDecimals, char *out);
+// twoDecimals() and dateForm() above.
 int twoDecimalsChars(double v, char *out);
 int dateChars(const QDate &d, char *out);
 

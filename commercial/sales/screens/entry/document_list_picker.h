@@ -52,9 +52,6 @@ public:
     bool select(int docnro);
     // "&Alteração" on the current row.
     void alter();
-    QTableWidget *list() const { return list_; }
-    QTableWidget *lines() const { return lines_; }
-    QPushButton *alterButton() const { return alter_; }
 
 protected:
     DocumentListPicker(const Form &form, bool mayAlter, QWidget *parent);

@@ -45,9 +45,6 @@ public:
     bool deleteNotice();       // "&E"
     bool alterNotice();        // "&A"
 
-    QLineEdit *customerBox() const { return cliNro_; }
-    QPushButton *closeButton() const { return fechar_; }
-
 protected:
     void setLanguage() override;
     void readGrants() override;

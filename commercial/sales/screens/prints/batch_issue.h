@@ -21,11 +21,6 @@ public:
     // "Imprimir": true when pages were delivered (the documents are then marked printed).
     bool print();
 
-    QLineEdit *customerBox() const { return cli_; }
-    QLineEdit *firstDate() const { return data1_; }
-    QLineEdit *lastDate() const { return data2_; }
-    QTableWidget *list() const { return list_; }
-
 protected:
     void setLanguage() override;
     void readGrants() override;

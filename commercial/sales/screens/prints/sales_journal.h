@@ -39,10 +39,6 @@ public:
     bool print();      // "Imprimir"
     QString exportList();   // "Exportar para Excel"
 
-    QLineEdit *firstCustomer() const { return cli1_; }
-    QLineEdit *lastCustomer() const { return cli2_; }
-    QLineEdit *firstDate() const { return data1_; }
-    QLineEdit *lastDate() const { return data2_; }
     QTableView *grid() const { return grid_; }
     Dataset *documents() const { return docs_; }
     QPushButton *printButton() const { return print_; }

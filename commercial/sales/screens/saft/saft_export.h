@@ -19,8 +19,6 @@ public:
     bool Edit_Data2Exit();
     // "Iniciar": writes the file of the period shown; true when it was written.
     bool BotFacturaClick();
-    const saft::Period &period() const { return period_; }
-    const saft::Company &company() const { return company_; }
 
     QLineEdit *Edit_Data1 = nullptr;
     QLineEdit *Edit_Data2 = nullptr;

@@ -22,7 +22,6 @@ public:
     // "&Eliminar" on the current advice: asks, deletes, shows what came back; true when deleted.
     bool deleteCurrent();
     void reload();
-    bool advances() const { return advances_; }
 
 protected:
     // The supplier advances' deletion (SupplierAdvanceDeletionScreen) is this screen over the free advance advices.

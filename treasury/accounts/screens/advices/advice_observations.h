@@ -13,8 +13,6 @@ public:
     static constexpr const char *formCode = forms::adviceObservations;
     static constexpr int kMaxChars = 50;
     explicit AdviceObservationsScreen(const SupplierInfo &supplier, QWidget *parent = nullptr);
-    QLineEdit *line1() const { return obs1_; }
-    QLineEdit *line2() const { return obs2_; }
     QPushButton *closeButton() const { return close_; }
     QString observ1() const;
     QString observ2() const;

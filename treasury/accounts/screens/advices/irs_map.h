@@ -17,8 +17,6 @@ public:
     static constexpr const char *formCode = forms::irsMap;
     explicit IrsMapScreen(QWidget *parent = nullptr);
 
-    QLineEdit *date1() const { return date1_; }
-    QLineEdit *date2() const { return date2_; }
     QPushButton *printButton() const { return print_; }
     QTableView *grid() const { return grid_; }
     // The selection as typed; nothing when a field is not a date or a number.

@@ -166,6 +166,7 @@ void SupplierAdvicesScreen::buildAmounts(QVBoxLayout *v)
     totDocs_ = textLabel(this, QStringLiteral("0,00"));
     totDesc_ = textLabel(this, QStringLiteral("0,00"));
     total_ = textLabel(this, QStringLiteral("0,00"));
+    total_->setObjectName(QStringLiteral("LabelValLiquidado"));
     for (QLabel *l : {totDocs_, totDesc_, total_})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     tg->addWidget(textLabel(this, tr("Tot. Documts")), 0, 0);
@@ -630,11 +631,6 @@ void SupplierAdvicesScreen::showTotals()
     totDocs_->setText(formatValor(liq_.totalDocuments()));
     totDesc_->setText(formatValor(liq_.totalDiscount()));
     total_->setText(formatValor(liq_.total()));
-}
-
-QString SupplierAdvicesScreen::totalText() const
-{
-    return total_->text();
 }
 
 bool SupplierAdvicesScreen::closeAdvice()

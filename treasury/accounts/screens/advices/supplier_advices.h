@@ -32,16 +32,7 @@ public:
     // Tests answer the IRS and observation dialogs here instead of running them modally.
     static inline std::function<void(QDialog &)> dialogAnswer;
 
-    QLineEdit *dateField() const { return date_; }
-    QLineEdit *numberField() const { return number_; }
-    QLineEdit *typeField() const { return tipdoc_; }
-    QLineEdit *bankField() const { return bank_; }
-    QLineEdit *discountField() const { return valdesc_; }
-    QTableView *grid() const { return grid_; }
-    QPushButton *cancelButton() const { return cancel_; }
     Mode mode() const { return mode_; }
-    const Liquidacao &settlement() const { return liq_; }
-    QString totalText() const;      // "Valor Liquidado"
 
     // The steps the keys and buttons run.
     void startAdvice();             // entering "Data : "

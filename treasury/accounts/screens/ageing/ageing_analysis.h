@@ -21,18 +21,10 @@ public:
     void begin();                 // "&Iniciar"
     void listBucket(int number);  // a bucket button: 1 .. 8 (supplier 9 for post-dated cheques)
 
-    QLineEdit *partyEdit() const { return party_; }
-    QLabel *nameLabel() const { return name_; }
     QCheckBox *historyBox() const { return history_; }
     QPushButton *beginButton() const { return begin_; }
-    QPushButton *bucketButton(int index) const { return buttons_.value(index); }
-    QLabel *countLabel(int index) const { return counts_.value(index); }
-    QLabel *sumLabel(int index) const { return sums_.value(index); }
-    QLabel *totalLabel() const { return total_; }
     QChartView *chart() const { return chart_; }
-    QTabWidget *notebook() const { return nb_; }
     AccountDetail *detail() const { return detail_; }
-    const AnalysisTotals &totals() const { return totals_; }
 
 protected:
     void setLanguage() override;

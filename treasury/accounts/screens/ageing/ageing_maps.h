@@ -19,8 +19,6 @@ public:
     void print();
     QString exportSheet();   // "&Excel": the file written, empty when none
 
-    QRadioButton *alphabetic() const { return alfa_; }
-    QCheckBox *withoutResponsibility() const { return resp_; }
     AgeingMapSelection selection() const { return sel_; }
 
 protected:

@@ -27,8 +27,6 @@ public:
 
     enum class State { Idle, Header, Paying };
     State state() const { return State(int(stage_)); }
-    const CustomerReceipt &receipt() const { return receipt_; }
-    const Liquidacao &settlement() const { return settlement_; }
     rz::accounts::PainelIdades *panel() const { return panel_; }
 
     void payCurrent() override;     // Insert on the grid, "Efectuar Pagamento"

@@ -14,7 +14,6 @@ class ReceiptDeletionScreen : public rz::ui::Screen {
 public:
     static constexpr const char *formCode = forms::customerReceiptDeletion;
     explicit ReceiptDeletionScreen(QWidget *parent = nullptr);
-    bool advances() const { return advances_; }
 
     QTableWidget *grid() const { return grid_; }
     QPushButton *deleteButton() const { return delete_; }

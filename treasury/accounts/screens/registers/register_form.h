@@ -40,8 +40,6 @@ public:
 
     Mode mode() const { return mode_; }
     int partyCode() const { return party_ ? party_->codigo : 0; }
-    QLineEdit *partyField() const { return entity_; }
-    QLineEdit *numberField() const { return number_; }
     QTableView *grid() const { return grid_; }
     QPushButton *insertButton() const { return insert_; }
     QPushButton *deleteButton() const { return delete_; }

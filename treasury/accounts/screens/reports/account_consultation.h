@@ -25,12 +25,10 @@ public:
 
     Side side() const { return side_; }
     int party() const { return party_; }
-    QLineEdit *partyEdit() const { return partyEdit_; }
     QLineEdit *firstDate() const { return venc1_; }
     QLineEdit *lastDate() const { return venc2_; }
     QCheckBox *historyBox() const { return history_; }
     QPushButton *beginButton() const { return begin_; }
-    QLabel *nameLabel() const { return name_; }
     QLabel *picture() const { return picture_; }
     QTableView *documentsGrid() const { return docsGrid_; }
     QTableView *linesGrid() const { return linesGrid_; }

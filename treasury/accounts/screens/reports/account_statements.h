@@ -19,10 +19,6 @@ public:
     // "Imprimir": the dates checked, then the chosen statement; false when refused.
     bool print();
 
-    ui::DateField *emi1() const { return emi1_; }
-    ui::DateField *emi2() const { return emi2_; }
-    ui::DateField *venc1() const { return venc1_; }
-    ui::DateField *venc2() const { return venc2_; }
     QCheckBox *historyBox() const { return history_; }
     StatementSelection selection() const { return sel_; }
 

@@ -25,8 +25,6 @@ public:
     void showDetails();   // "&Iniciar": the account of the list's current customer
 
     const QVector<CustomerOverview> &rows() const { return rows_; }
-    QTableView *listGrid() const { return grid_; }
-    QLabel *totalLabel() const { return total_; }
     QCheckBox *historyBox() const { return history_; }
     QPushButton *beginButton() const { return begin_; }
     AccountDetail *detail() const { return detail_; }

@@ -16,10 +16,6 @@ public:
     void printList();    // "&Rel.Dep."
     void printSlips();   // "&Emis.Dep."
 
-    QLineEdit *bank1() const { return bank1_; }
-    QLineEdit *bank2() const { return bank2_; }
-    ui::DateField *date1() const { return date1_; }
-    ui::DateField *date2() const { return date2_; }
     DepositSelection selection() const { return sel_; }
 
 protected:
