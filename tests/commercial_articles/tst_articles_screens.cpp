@@ -61,7 +61,7 @@ private slots:
         ctest::exec("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA) VALUES ('EXISTE', 'Velho', '2', 'BEBIDAS')");
         openScreen(createArticlesScreen(nullptr));
 
-        screen->botInserir()->click();
+        screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
         settle();
         typeInto(screen->editCodigo(), "12345678901234567");
         QCOMPARE(msgs->script.last(), QStringLiteral("o Nº de dígitos do Código não pode ultrapassar os 16"));
@@ -72,7 +72,7 @@ private slots:
         settle();
         QCOMPARE(screen->dataset()->value(QStringLiteral("CODIGO")).toString(), QStringLiteral("EXISTE"));
 
-        screen->botInserir()->click();
+        screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
         settle();
         typeInto(screen->editCodigo(), "1234567890123456");   // 16 characters: accepted
         QCOMPARE(edit("CODBARRAS")->text(), QStringLiteral("1234567890123456"));
@@ -174,7 +174,7 @@ private slots:
         ctest::grant("Artigos");
         ctest::exec("INSERT INTO FAMILIAS (FAMILIA) VALUES ('BEBIDAS')");
         openScreen(createArticlesScreen(nullptr));
-        screen->botInserir()->click();
+        screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
         settle();
         typeInto(screen->editCodigo(), "A1");
         typeInto(edit("DESIGNACAO"), "Artigo");
@@ -298,7 +298,7 @@ private slots:
         screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
         settle();
-        screen->botInserir()->click();
+        screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
         settle();
         typeInto(screen->editCodigo(), "99");
         QCOMPARE(msgs->script.last(), QStringLiteral("Fornecedor Inexistente ... <Enter>"));
@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(ctest::value("SELECT NOME FROM STKARTGFORN WHERE CODARTG = 'A1' AND CODFORN = 7").toString(),
                  QStringLiteral("Fornecedor Sete"));
         // The same supplier twice for one article is refused.
-        screen->botInserir()->click();
+        screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
         settle();
         typeInto(screen->editCodigo(), "7");
         QCOMPARE(msgs->script.last(), QStringLiteral("FORNECEDOR JÁ FOI ABERTO ... <ENTER>"));
@@ -328,13 +328,13 @@ private slots:
         ctest::seedPostal();
         openScreen(createDeliveryPlacesScreen(nullptr));
         QCOMPARE(screen->dataset()->rowCount(), 3);
-        screen->botInserir()->click();
+        screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
         settle();
         QCOMPARE(screen->editCodigo()->text(), QStringLiteral("6"));
         QCOMPARE(edit("IDENTIFICACAO")->text(), QStringLiteral("COMPANHIA DE DISTRIBUICAO DO NORTE"));
         typeInto(screen->editCodigo(), "2");
         QCOMPARE(msgs->script.last(), QStringLiteral("LOCAL DE DESCARGA JÁ FOI ABERTO ... <ENTER>"));
-        screen->botInserir()->click();
+        screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
         settle();
         typeInto(screen->editCodigo(), "10000");
         QCOMPARE(msgs->script.last(), QStringLiteral("Código Inválido INVÁLIDO... DIGITE DE [1] a [9999]"));
@@ -378,7 +378,7 @@ private slots:
         QVERIFY(printed.hasText(0, QStringLiteral("% DESC.04")));
         QVERIFY(printed.hasText(0, QStringLiteral("Revenda")));
         // A percentage above 100 is refused.
-        screen->botInserir()->click();
+        screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
         settle();
         typeInto(screen->editCodigo(), "2");
         typeInto(edit("DESC01"), "120");

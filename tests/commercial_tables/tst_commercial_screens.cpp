@@ -244,7 +244,7 @@ private slots:
             ctest::exec("INSERT INTO CLASCLI (CODIGO, DESIGNACAO, SIGLA) VALUES (1, 'Retalho', 'RET')");
         });
         openScreen(createCustomersScreen(nullptr));
-        screen->botInserir()->click();
+        screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
         settle();
         typeInto(screen->editCodigo(), "1");
         typeInto(edit("NOME"), "Gama");
@@ -299,7 +299,7 @@ private slots:
                                  {"CLASFRN", "CLASFRN", "\"B - Classificação de Fornecedores\"", createSuppliersScreen}};
         for (const Party &p : parties) {
             openScreen(p.create(nullptr));
-            screen->botInserir()->click();
+            screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
             settle();
             typeInto(screen->editCodigo(), "5");
             typeInto(edit("NOME"), "Gama");
@@ -361,7 +361,7 @@ private slots:
     {
         seedCustomerWorld();
         openScreen(createCustomersScreen(nullptr));
-        screen->botInserir()->click();
+        screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
         settle();
         QCOMPARE(screen->editCodigo()->text(), QStringLiteral("3"));
         for (const char *bad : {"0", "-1", "1000000000"}) {
@@ -374,9 +374,9 @@ private slots:
         QCOMPARE(msgs->script.last(), QStringLiteral("Cliente já foi aberto ..."));
         QCOMPARE(screen->state(), tables::RefTableScreen::State::Browsing);
         QCOMPARE(ctest::count("CLIENTES"), 2);
-        QVERIFY(screen->botInserir()->isEnabled());
+        QVERIFY(screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->isEnabled());
         // A new one: the name, a postal code not found, then a good one copying country and area.
-        screen->botInserir()->click();
+        screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
         settle();
         typeInto(screen->editCodigo(), "7");
         typeInto(edit("NOME"), "Gama");
@@ -417,7 +417,7 @@ private slots:
     {
         seedCustomerWorld();
         openScreen(createCustomersScreen(nullptr));
-        screen->botInserir()->click();
+        screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
         settle();
         QCOMPARE(test::focused(), screen->editCodigo());
         const QString fields[] = {"NOME", "SIGLA", "MORADA1", "MORADA2", "CODPOSTAL", "CLASCLI", "CONTACTO", "TELEFONE",
@@ -713,7 +713,7 @@ private slots:
     {
         ctest::grant("Entidades");
         openScreen(createTreasuryEntitiesScreen(nullptr));
-        screen->botInserir()->click();
+        screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
         settle();
         QVERIFY(screen->editCodigo()->text().isEmpty());   // no number proposed
         typeInto(screen->editCodigo(), "0");

@@ -1,6 +1,7 @@
 // The commercial small tables' screens offscreen: classifications, payment conditions, VAT rates
 // and shipping methods: their codes, what refuses a delete, their prints.
 #include <QApplication>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -41,7 +42,7 @@ private slots:
         QFETCH(QString, message);
         ctest::grant("Classificacao Clientes");
         openScreen(createClassification(ClassTable::Customers, nullptr));
-        screen->botInserir()->click();
+        screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
         settle();
         QCOMPARE(screen->editCodigo()->text(), QStringLiteral("1"));
         typeInto(screen->editCodigo(), typed);
@@ -89,7 +90,7 @@ private slots:
     {
         ctest::grant("Condicoes de Pagamento");
         openScreen(createPaymentConditionsScreen(nullptr));
-        screen->botInserir()->click();
+        screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
         settle();
         typeInto(screen->editCodigo(), "10000");
         QCOMPARE(msgs->script.last(), QStringLiteral("CÓDIGO DE REGISTO INVÁLIDO... DIGITE DE [1] a [9999]"));
@@ -131,7 +132,7 @@ private slots:
         ctest::seedPostal();
         ctest::grant("I.V.A.");
         openScreen(createVatRatesScreen(nullptr));
-        screen->botInserir()->click();
+        screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
         settle();
         typeInto(screen->editCodigo(), "1000");
         QCOMPARE(msgs->script.last(), QStringLiteral("Digite de [1...999]"));
@@ -160,7 +161,7 @@ private slots:
         ctest::exec("INSERT INTO METEXPEDICAO (METEXPEDICAO, TIPO, PERCUSTO) VALUES ('Correio', '5', 2)");
         ctest::exec("INSERT INTO METEXPEDICAO (METEXPEDICAO, TIPO, PERCUSTO) VALUES ('Estranho', '6', 0)");
         openScreen(createShippingMethodsScreen(nullptr));
-        screen->botInserir()->click();
+        screen->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
         settle();
         typeInto(screen->editCodigo(), "correio");   // another letter case: another method
         QVERIFY(msgs->script.shown.isEmpty());

@@ -60,7 +60,7 @@ protected:
     // Insert button, then the code typed (or the proposal kept) and Enter.
     static void insertCode(RefTableScreen *s, const QString &code = QString())
     {
-        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
         settle();
         if (code.isNull())
             enter();

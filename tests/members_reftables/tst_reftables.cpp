@@ -134,8 +134,8 @@ private slots:
         if (seeded)
             seedBodies();
         auto *s = open(createGoverningBodiesScreen);
-        QVERIFY(s->botInserir()->isVisible());
-        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        QVERIFY(s->findChild<QToolButton *>(QStringLiteral("BotInserir"))->isVisible());
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
         settle();
         QCOMPARE(s->state(), RefTableScreen::State::Inserting);
         QCOMPARE(QApplication::focusWidget(), s->editCodigo());
@@ -170,7 +170,7 @@ private slots:
     {
         seedBodies();
         auto *s = open(createGoverningBodiesScreen);
-        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
         settle();
         typeEnter(nullptr, "2");
         QCOMPARE(script().last(), QStringLiteral("Registo já existe ... <Enter>"));
@@ -184,7 +184,7 @@ private slots:
         QTest::mouseClick(s->botCancelar(), Qt::LeftButton);
         settle();
         QVERIFY(reftest::browsingButtonsEnabled(s));
-        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
         settle();
         QCOMPARE(s->state(), RefTableScreen::State::Inserting);
         QCOMPARE(s->editCodigo()->text(), QStringLiteral("4"));
@@ -208,7 +208,7 @@ private slots:
         seedBodies();
         auto *s = open(createGoverningBodiesScreen);
         if (insert) {
-            QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+            QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
             settle();
             enter();   // proposed 4
         } else {
@@ -256,7 +256,7 @@ private slots:
         seedBodies();
         auto *s = open(createGoverningBodiesScreen);
         if (insert) {
-            QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+            QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
             settle();
             enter();
             typeEnter(nullptr, "ZZ");
@@ -272,14 +272,14 @@ private slots:
         if (close) {
             // Typed values are not dropped without asking: No keeps the screen and the change.
             script().answers = {false};
-            QTest::mouseClick(s->bitTerminar(), Qt::LeftButton);
+            QTest::mouseClick(s->findChild<QPushButton *>(QStringLiteral("BitTerminar")), Qt::LeftButton);
             settle();
             QVERIFY(s->isVisible());
             QVERIFY(s->state() != RefTableScreen::State::Browsing);
             QCOMPARE(script().last(), QStringLiteral("As alterações não foram gravadas. Abandonar as alterações ?"));
             script().clear();
             script().answers = {true};
-            QTest::mouseClick(s->bitTerminar(), Qt::LeftButton);
+            QTest::mouseClick(s->findChild<QPushButton *>(QStringLiteral("BitTerminar")), Qt::LeftButton);
         } else {
             QTest::mouseClick(s->botCancelar(), Qt::LeftButton);
         }
@@ -332,7 +332,7 @@ private slots:
             QTest::mouseClick(d->findChild<QToolButton *>(QStringLiteral("BitPreview")), Qt::LeftButton);
             for (int r = 0; r < s->dataset()->rowCount(); ++r)
                 previewed << s->dataset()->value(r, "SIGLA").toString();
-            QTest::mouseClick(d->bitTerminar(), Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QToolButton *>(QStringLiteral("BitTerminar")), Qt::LeftButton);
         });
         QTest::mouseClick(s->botPrint(), Qt::LeftButton);
         QVERIFY(sawDialog);
@@ -368,7 +368,7 @@ private slots:
         if (!flags.isEmpty())
             reftest::grant("Orgaos Sociais", flags);
         auto *s = open(createGoverningBodiesScreen);
-        const QString shown = QString(s->botInserir()->isVisible() ? "S" : "N") + (s->botCancelar()->isVisible() ? "S" : "N")
+        const QString shown = QString(s->findChild<QToolButton *>(QStringLiteral("BotInserir"))->isVisible() ? "S" : "N") + (s->botCancelar()->isVisible() ? "S" : "N")
             + (s->botDelete()->isVisible() ? "S" : "N") + (s->botPrint()->isVisible() ? "S" : "N");
         QCOMPARE(shown, visible);
     }
@@ -390,7 +390,7 @@ private slots:
         s->grid()->setFocus();
         settle();
         QCOMPARE(designacao(2), QStringLiteral("Direcção"));
-        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
         settle();
         enter();   // proposed 4
         QVERIFY(!s->lineEdit("SIGLA")->isReadOnly());
@@ -427,8 +427,8 @@ private slots:
     {
         rz::i18n::setLanguage(1);
         auto *s = open(createGoverningBodiesScreen);
-        QCOMPARE(s->bitTerminar()->text(), QStringLiteral("End"));
-        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        QCOMPARE(s->findChild<QPushButton *>(QStringLiteral("BitTerminar"))->text(), QStringLiteral("End"));
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
         settle();
         typeEnter(nullptr, "0");
         QCOMPARE(script().last(), QStringLiteral("Invalid Code ... <Enter>"));

@@ -3,6 +3,22 @@
 #include "tables_case.h"
 #include "tests/support/test_classes.h"
 
+#include <QTabWidget>
+
+namespace {
+
+// A bank's account chosen in the list of its accounts, by the code the list shows.
+void pickAccount(BanksScreen *s, const QString &code)
+{
+    auto *list = test::child<QTableView>(s, "DBGrid2");
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        if (list->model()->index(row, 0).data().toString() == code)
+            return list->setCurrentIndex(list->model()->index(row, 0));
+    QFAIL(qPrintable(QStringLiteral("no account %1 in the list").arg(code)));
+}
+
+} // namespace
+
 class TstRefTablesDocuments : public QObject, RefTablesCase {
     Q_OBJECT
 
@@ -29,7 +45,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, message);
         auto *s = open(suppliers ? createSupplierSettlementTypesScreen(nullptr) : createCustomerSettlementTypesScreen(nullptr));
-        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
         settle();
         QCOMPARE(s->editCodigo()->text(), suppliers ? QStringLiteral("201") : QStringLiteral("1"));
         typeEnter(nullptr, code);
@@ -183,7 +199,7 @@ private slots:
         exec("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (1, 'Factura', 'FT', 'D', 'S', 'N')");
         auto *s = open(createDocumentTypesScreen(nullptr));
         for (const char *bad : {"0", "1000"}) {
-            QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+            QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
             settle();
             script().clear();
             typeEnter(nullptr, bad);
@@ -216,7 +232,7 @@ private slots:
         typeEnter(nullptr, "Fact.Rec");
         typeEnter(nullptr, "FR");
         typeEnter(nullptr, "d");   // stored upper case
-        QVERIFY(!s->bitTerminar()->isEnabled());
+        QVERIFY(!s->findChild<QPushButton *>(QStringLiteral("BitTerminar"))->isEnabled());
         s->close();
         settle();
         QCOMPARE(count("CCDOCPARAM", "CNTDESCRI = 'Fact.Rec' AND CNTSIGLA = 'FR' AND DEBCRE = 'D'"), 1);
@@ -240,7 +256,7 @@ private slots:
         QFETCH(QString, kind);
         exec("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Depósitos Ordem'), ('5', 'Prazo')");
         auto *s = open(createAccountKindsScreen(nullptr));
-        QVERIFY(s->botInserir()->isVisible());   // no grant row of its own
+        QVERIFY(s->findChild<QToolButton *>(QStringLiteral("BotInserir"))->isVisible());   // no grant row of its own
         insertCode(s, typed);
         if (!message.isEmpty()) {
             QCOMPARE(script().last(), message);
@@ -296,15 +312,15 @@ private slots:
         QVERIFY(!s->findChild<QToolButton *>(QStringLiteral("BotSaldo1"))->isEnabled());   // only while a bank is changed
         QCOMPARE(s->findChild<QToolButton *>(QStringLiteral("BotSaldo1"))->toolTip(), QStringLiteral("Prazo"));
         for (const char *bad : {"0", "-5", "100000"}) {
-            QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+            QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
             settle();
             script().clear();
             typeEnter(nullptr, bad);
             QCOMPARE(script().last(), QStringLiteral("Digite DE [1...99999]"));
-            QTest::mouseClick(s->botCancelar(), Qt::LeftButton);
+            QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotCancelar")), Qt::LeftButton);
             settle();
         }
-        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
         settle();
         typeEnter(nullptr, "99999");
         QCOMPARE(QApplication::focusWidget(), s->edit("Edit_Nome"));
@@ -321,7 +337,7 @@ private slots:
 
         // Closing writes the pending bank, checked first: without its sigla the screen stays open
         // on the sigla; Cancel then lets it close with nothing written.
-        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
         settle();
         typeEnter(nullptr, "7");
         typeEnter(nullptr, "Banco Sete");
@@ -330,7 +346,7 @@ private slots:
         QVERIFY(s->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), s->edit("Edit_Sigla"));
         QCOMPARE(count("BANCOS", "CODIGO = 7"), 0);
-        QTest::mouseClick(s->botCancelar(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotCancelar")), Qt::LeftButton);
         settle();
         s->close();
         settle();
@@ -344,7 +360,7 @@ private slots:
     {
         exec("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Depósitos Ordem'), ('1', 'Prazo')");
         auto *s = open(new BanksScreen);
-        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
         settle();
         QVERIFY(!s->findChild<QToolButton *>(QStringLiteral("BotSaldo1"))->isEnabled());   // no code yet
         typeEnter(nullptr, "900");
@@ -364,7 +380,7 @@ private slots:
         QCOMPARE(s->mode(), BanksScreen::Browsing);
 
         // Saved by entering the list: its kinds open at once.
-        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
         settle();
         typeEnter(nullptr, "1");
         typeEnter(nullptr, "Banco Um");
@@ -378,7 +394,7 @@ private slots:
         QCOMPARE(s->mode(), BanksScreen::Changing);
         QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1"), 2);
         QCOMPARE(s->edit("Edit_Classif")->text(), QStringLiteral("1"));
-        QTest::mouseClick(s->botCancelar(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotCancelar")), Qt::LeftButton);
         settle();
     }
 
@@ -410,23 +426,23 @@ private slots:
         QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1 AND CLASSIF = '1' AND GESTORCONTA = 'Rui Sousa' "
                                        "AND NIB = '003500000000000000000' AND SALDO_INICIAL = 1500.5"), 1);
         QCOMPARE(reftest::value("SELECT SALDO_DISPONIVEL FROM BANCOS WHERE CODIGO = 1").toDouble(), 750.0);
-        s->notebook()->setCurrentIndex(1);
+        test::child<QTabWidget>(s, "TB")->setCurrentIndex(1);
         settle();
         QVERIFY(s->grab().toImage().save(QDir(QCoreApplication::applicationDirPath()).filePath(
             QStringLiteral("../tfacf1011_%1.png").arg(test::backendName()))));
         // Account "0" cannot be deleted; account 1 can.
-        s->contas()->locate({"CLASSIF"}, {"0"});
+        pickAccount(s, "0");
         script().answers = {true};
         s->eliminarConta();
         QCOMPARE(script().last(), QStringLiteral("Não pode eliminar a Conta de Depósitos à Ordem"));
         QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1"), 2);
-        s->contas()->locate({"CLASSIF"}, {"1"});
+        pickAccount(s, "1");
         script().answers = {true};
         s->eliminarConta();
         QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1"), 1);
         // Deleting the bank takes its accounts along.
         script().answers = {true};
-        QTest::mouseClick(s->botDelete(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotDelete")), Qt::LeftButton);
         QCOMPARE(count("BANCOS"), 0);
         QCOMPARE(count("BANCOSSALDOS"), 0);
     }

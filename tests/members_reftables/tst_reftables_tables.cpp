@@ -270,7 +270,7 @@ private slots:
         seedGeography();
         auto *d = open(createDistrictsScreen(nullptr));
         exec("INSERT INTO CLB_DIST_PROV_EST (CODIGO, SIGLA, DESIGNACAO, CODIGOAREA) VALUES (7, 'BR', 'Braga', 1)");
-        QTest::mouseClick(d->botInserir(), Qt::LeftButton);
+        QTest::mouseClick(d->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
         settle();
         QCOMPARE(d->findChild<QLineEdit *>("Edit_Codigo")->text(), QStringLiteral("8"));
         QTest::mouseClick(d->botCancelar(), Qt::LeftButton);
@@ -357,7 +357,7 @@ private slots:
         else
             QCOMPARE(count("CLB_SITUACAO", insert ? "DESIGNACAO = 'Suspensa' AND GERAL = 'X'" : "SIGLA = 'SP'"), 1);
         script().clear();
-        QTest::mouseClick(s->bitTerminar(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QPushButton *>(QStringLiteral("BitTerminar")), Qt::LeftButton);
         settle();
         QVERIFY(script().shown.isEmpty());
         QVERIFY(!s->isVisible());
@@ -369,7 +369,7 @@ private slots:
         QTest::mouseClick(s->fieldWidget(areas ? "SIGLA" : "PESSOAL"), Qt::LeftButton);
         settle();
         QCOMPARE(s->state(), RefTableScreen::State::Changing);
-        QTest::mouseClick(s->bitTerminar(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QPushButton *>(QStringLiteral("BitTerminar")), Qt::LeftButton);
         settle();
         QVERIFY(script().shown.isEmpty());
         QVERIFY(!s->isVisible());
@@ -428,7 +428,7 @@ private slots:
             return std::optional<QVariantMap>(QVariantMap{{"SIGLA", "PO"}, {"DESIGNACAO", "Porto"}, {"CODIGO", 1},
                                                           {"CODIGOAREA", 1}, {"SIGLAPAIS", "PT"}, {"CODPAIS", 1}});
         };
-        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
         settle();
         QCOMPARE(s->editCodigo()->text(), QStringLiteral("58"));
         enter();
@@ -468,7 +468,7 @@ private slots:
         seedGeography();
         auto *s = open(createPostalCodesScreen(nullptr));
         test::RealBoxes lookups([](QWidget *m) { QTest::keyClick(m, Qt::Key_Escape); });
-        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
         settle();
         for (const QString &keys : std::as_const(bursts)) {
             test::typeAhead(keys);
@@ -484,7 +484,7 @@ private slots:
 
         // The user stops at the district: the look-up opens (here left with Escape) and the focus
         // stays on the district.
-        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
         settle();
         test::typeAhead(QStringLiteral("\r"));
         settle();

@@ -303,7 +303,7 @@ QStringList insertFaults(tables::RefTableScreen *s, const QString &form)
     click(grid->viewport());
     if (test::focused() != grid)
         fault(QStringLiteral("a click on the grid leaves the focus on %1").arg(test::focused() ? test::focused()->objectName() : QStringLiteral("nothing")));
-    click(s->botInserir());
+    click(s->findChild<QToolButton *>(QStringLiteral("BotInserir")));
     if (s->state() != State::Inserting || s->editCodigo()->isReadOnly() || test::focused() != s->editCodigo()) {
         fault(QStringLiteral("Inserir clicked does not open the code (focus on %1)").arg(test::focused() ? test::focused()->objectName() : QString()));
         return out;
@@ -311,7 +311,7 @@ QStringList insertFaults(tables::RefTableScreen *s, const QString &form)
     click(s->botCancelar());
     if (s->state() != State::Browsing || rows() != before || test::focused() != grid)
         fault(QStringLiteral("Cancelar clicked does not give the new row up"));
-    click(s->botInserir());
+    click(s->findChild<QToolButton *>(QStringLiteral("BotInserir")));
     if (s->state() != State::Inserting)
         return out << form + QStringLiteral(": Inserir clicked a second time does nothing");
     if (s->editCodigo()->text().trimmed().isEmpty())

@@ -54,7 +54,7 @@ QString typeNewRecord(tables::RefTableScreen *s, const QString &code, const QMap
     if (!QTest::qWaitForWindowExposed(s))
         return QStringLiteral("%1 not shown").arg(s->objectName());
     test::settle();
-    s->botInserir()->click();
+    s->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
     test::settle();
     msgs->clear();
     test::type(s->editCodigo(), code);

@@ -776,7 +776,7 @@ private slots:
         s->show();
         QVERIFY(QTest::qWaitForWindowActive(s.get()));
         settle();
-        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
         settle();
         keysAndEnter(QString());   // the code proposed
         for (const QString &text : typed)

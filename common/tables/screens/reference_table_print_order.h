@@ -17,7 +17,6 @@ class RefTablePrintOrder : public rz::ui::Screen {
 public:
     RefTablePrintOrder(RefTableScreen &screen, QWidget *parent = nullptr);
     QList<QRadioButton *> orders() const { return radios_; }
-    QToolButton *bitTerminar() const { return terminar_; }
     int chosen() const;
     void preview();
 

@@ -147,11 +147,9 @@ public:
     QWidget *fieldWidget(const QString &field) const;   // by dataset field or control name
     QLineEdit *lineEdit(const QString &field) const;
     QCheckBox *checkBox(const QString &field) const;
-    QToolButton *botInserir() const { return botInserir_; }
     QToolButton *botCancelar() const { return botCancelar_; }
     QToolButton *botDelete() const { return botDelete_; }
     QToolButton *botPrint() const { return botPrint_; }
-    QPushButton *bitTerminar() const { return bitTerminar_; }
     QLabel *statusBar() const { return status_; }
     State state() const { return state_; }
     bool inserting() const { return state_ == State::Inserting; }

@@ -32,13 +32,8 @@ public:
 
     enum Mode { Browsing = 0, Inserting = 1, Changing = 2 };
     Mode mode() const { return mode_; }
-    Dataset *contas() const { return contas_; }
     QTableView *grid() const { return grid_; }
     QLineEdit *edit(const QString &name) const;
-    QToolButton *botInserir() const { return botInserir_; }
-    QToolButton *botCancelar() const { return botCancelar_; }
-    QToolButton *botDelete() const { return botDelete_; }
-    QTabWidget *notebook() const { return tb_; }
 
     void inserir();
     void cancelar();
