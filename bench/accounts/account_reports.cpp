@@ -220,7 +220,10 @@ void benchAccountReports(rz::test::TestDatabases &dbs, const Club &club)
     sel.vencFirst = sel.emiFirst;
     const double rawSt = bestMs(3, [&] { rawStatementMs(db, socio, sel); });
     int lines = 0;
-    const double doc = bestMs(3, [&] { lines = documentStatementRows(db, sel, club.today).size(); });
+    const double doc = bestMs(3, [&] {
+        lines = 0;
+        documentStatementInto(db, sel, club.today, [&lines](QVariantMap &&) { ++lines; });
+    });
     bench::atMost(QStringLiteral("one member's document statement (%1 lines)").arg(lines), doc / 1000.0, "s", 2, rawSt / 1000.0,
                   QStringLiteral("SELECT"));
     const double acc = bestMs(3, [&] { lines = accountingStatementRows(db, sel, club.today).size(); });

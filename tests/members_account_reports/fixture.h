@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "members/accounts/rules/reports/statements.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/support/test_db.h"
@@ -109,6 +110,16 @@ inline void ageingRow(int codigo, double deb0, double deb30 = 0, double predat =
     run(QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
                        "VALUES (:C, :A, :B, 0, 0, 0, 0, 0, :P)"),
         {{":C", codigo}, {":A", deb0}, {":B", deb30}, {":P", predat}});
+}
+
+// The document statement's rows as the statement screen takes them, one at a time, kept in order.
+inline QVector<QVariantMap> documentStatement(const QSqlDatabase &db, const rz::members::accounts::StatementSelection &sel,
+                                              const QDate &today, const rz::StopAsked &stop = {})
+{
+    QVector<QVariantMap> rows;
+    rz::members::accounts::documentStatementInto(db, sel, today, [&rows](QVariantMap &&row) { rows.append(std::move(row)); },
+                                                 stop);
+    return rows;
 }
 
 } // namespace fixture

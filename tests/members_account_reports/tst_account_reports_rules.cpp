@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(column(rowsOf(documentsStatement(club(), 1, false, kToday, accountWindow(club(), kToday))), "SALDOCC"),
                  (QStringList{"10", "30"}));
         const StatementSelection sel = statementDefaults(club(), kToday);
-        QCOMPARE(column(documentStatementRows(club(), sel, kToday), "SALDOCC"), (QStringList{"10", "30"}));
+        QCOMPARE(column(documentStatement(club(), sel, kToday), "SALDOCC"), (QStringList{"10", "30"}));
 
         member(2, QStringLiteral("Bruno"));
         ageingRow(2, 1);
@@ -174,7 +174,7 @@ private slots:
         }
         StatementSelection bruno = sel;
         bruno.socioFrom = bruno.socioTo = 2;
-        QCOMPARE(column(documentStatementRows(club(), bruno, kToday), "SALDOCC"), column(rows, "SALDOCC"));
+        QCOMPARE(column(documentStatement(club(), bruno, kToday), "SALDOCC"), column(rows, "SALDOCC"));
     }
 
     // The accounting statement and the member file's statement print keep the same running
@@ -266,7 +266,7 @@ private slots:
         doc({5, "Quota", 6, QDate(2024, 1, 1), QDate(2024, 2, 1), 10});
         ageingRow(5, 0, 0, 10);
 
-        auto rows = documentStatementRows(club(), sel, printed);
+        auto rows = documentStatement(club(), sel, printed);
         QCOMPARE(column(rows, "CODIGO"), (QStringList{"1", "1", "5"}));
         QCOMPARE(column(rows, "DIAS"), (QStringList{"1", "-1", "151"}));
         QCOMPARE(column(rows, "SALDOCC"), (QStringList{"10", "6", "10"}));
@@ -275,12 +275,12 @@ private slots:
         QCOMPARE(rows[2].value("RESPTOTAL").toDouble(), 10.0);
 
         sel.history = true;
-        rows = documentStatementRows(club(), sel, printed);
+        rows = documentStatement(club(), sel, printed);
         QCOMPARE(column(rows, "CODIGO"), (QStringList{"1", "1", "2", "2", "3", "5"}));
         QCOMPARE(column(rows, "SALDOCC"), (QStringList{"10", "6", "10", "0", "10", "10"}));
 
         sel.socioFrom = sel.socioTo = 5;
-        QCOMPARE(column(documentStatementRows(club(), sel, printed), "CODIGO"), QStringList{"5"});
+        QCOMPARE(column(documentStatement(club(), sel, printed), "CODIGO"), QStringList{"5"});
         // The screen's member list is the document statement's selection.
         sel.socioFrom = 1;
         sel.socioTo = 999999999;
@@ -471,8 +471,8 @@ private slots:
             s.history = QByteArray(kind.name).endsWith("history");
             s.membersPerSlice = 2;
             int n = 0;
-            QVERIFY_THROWS_EXCEPTION(Stopped, documentStatementRows(club(), s, kToday, [&n] { return ++n >= 7; }));
-            QVERIFY(documentStatementRows(club(), s, kToday) == whole);
+            QVERIFY_THROWS_EXCEPTION(Stopped, documentStatement(club(), s, kToday, [&n] { return ++n >= 7; }));
+            QVERIFY(documentStatement(club(), s, kToday) == whole);
         }
     }
 

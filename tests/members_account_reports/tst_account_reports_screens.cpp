@@ -292,7 +292,7 @@ private slots:
     {
         StatementSelection sel = statementDefaults(club(), kScreenToday);
         sel.history = true;
-        auto a = documentStatementForm(documentStatementRows(club(), sel, kScreenToday), sel);
+        auto a = documentStatementForm(documentStatement(club(), sel, kScreenToday), sel);
         const QString t1 = pdfText(*a, QStringLiteral("statement_normal"));
         QVERIFY2(t1.contains(QStringLiteral("Extracto de C/Corrente (Sócios)")), qPrintable(t1));
         QVERIFY(t1.contains(QStringLiteral("02/01/2024")));

@@ -3,6 +3,7 @@
 #include "fees_screens_fixture.h"
 #include "tests/support/real_boxes.h"
 #include "tests/support/test_classes.h"
+#include "platform/ui/fields.h"
 
 using namespace fees_screens;
 
@@ -39,7 +40,7 @@ private slots:
         QVERIFY(!child<QLineEdit>(s.get(), "Edit_QuotaValor")->isEnabled());
         auto *h = s->findChild<HistoryPage *>();
         QVERIFY(h);
-        QCOMPARE(h->fromDate(), QDate(2025, 12, 14));
+        QCOMPARE(child<ui::DateField>(h, "Edit_DataHist")->date(), QDate(2025, 12, 14));
         QCOMPARE(h->window()->rowCount(), 1);
         const QString moment = h->visibleGrid()->model()->index(0, 0).data().toString();
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$")).match(moment).hasMatch(),
@@ -77,12 +78,12 @@ private slots:
         }
 
         // a later "from" date empties the window
-        h->setFromDate(QDate(2027, 1, 1));
+        child<ui::DateField>(h, "Edit_DataHist")->setDate(QDate(2027, 1, 1));
         h->reopen();
         QCOMPARE(h->window()->rowCount(), 0);
 
         // The print of the history goes through the report layer's page model.
-        h->setFromDate(QDate(2025, 12, 14));
+        child<ui::DateField>(h, "Edit_DataHist")->setDate(QDate(2025, 12, 14));
         const report::Document doc = h->buildReport()->layout();
         QVERIFY(doc.pageCount() >= 1);
         QVERIFY(doc.hasText(0, QStringLiteral("Histórico de alterações de Quotas")));

@@ -128,7 +128,9 @@ QList<std::pair<QString, QString>> whatReadersShow()
     add("member file statement", rowsText(accountingStatementRows(club(), memberFile, kToday, true)));
     StatementSelection history = sel;
     history.history = true;
-    add("document statement", rowsText(documentStatementRows(club(), history, kToday)));
+    QVector<QVariantMap> documentLines;
+    documentStatementInto(club(), history, kToday, [&documentLines](QVariantMap &&row) { documentLines.append(std::move(row)); });
+    add("document statement", rowsText(documentLines));
 
     const Statement consultation = documentsStatement(club(), 1, true, kToday, accountWindow(club(), kToday));
     add("consultation", queryText(consultation.sql, consultation.params));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTest>
 
 #include "members/records/screens/events/suspension_letters.h"
@@ -146,7 +147,13 @@ private slots:
         QVERIFY(letter.hasText(0, QStringLiteral("para o(s) ano(s) de 2026 e 2027."), true));
         QVERIFY(letter.hasText(0, QStringLiteral("Exma. Senhora,")));
         // The refused row cannot be granted twice.
-        s.requests()->locate({QStringLiteral("DETAIL")}, {1});
+        auto *list = test::child<QTableView>(&s, "DBGrid1");
+        int refused = -1;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            if (list->model()->index(row, 4).data().toString() == QLatin1String("I"))
+                refused = row;
+        QVERIFY(refused >= 0);
+        list->setCurrentIndex(list->model()->index(refused, 0));
         QVERIFY(!s.button("BotSuspensao")->isEnabled());
     }
 

@@ -218,17 +218,6 @@ void HistoryPage::leave()
     window_->close();
 }
 
-void HistoryPage::setFromDate(const QDate &d)
-{
-    const QSignalBlocker b(editDataHist_);
-    editDataHist_->setDate(d);
-}
-
-QDate HistoryPage::fromDate() const
-{
-    return editDataHist_->date();
-}
-
 void HistoryPage::reopen()
 {
     try {

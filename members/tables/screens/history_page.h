@@ -35,8 +35,6 @@ public:
     void leave();   // the window is closed
     // Reopens the window from the picker's date (as closing the calendar does).
     void reopen();
-    void setFromDate(const QDate &d);
-    QDate fromDate() const;
 
     // Buttons shown by the user's grant (IMPRIMIR).
     void setPrintAllowed(bool on);

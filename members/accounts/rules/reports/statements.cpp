@@ -325,11 +325,6 @@ void documentStatementInto(const QSqlDatabase &db, const StatementSelection &sel
     });
 }
 
-QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StopAsked &stop)
-{
-    return gathered([&](const StatementRowSink &sink) { documentStatementInto(db, sel, today, sink, stop); });
-}
-
 void accountingStatementInto(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly,
                              const StatementRowSink &sink, const StopAsked &stop)
 {

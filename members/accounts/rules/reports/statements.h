@@ -37,6 +37,11 @@ StatementSelection statementDefaults(const QSqlDatabase &db, const QDate &workin
 // EMAIL.
 Statement statementMembers(const StatementSelection &sel, bool openOnly);
 
+// Where a statement's rows go as they are made, one at a time and in their order (each taken over).
+// Every member's statement makes hundreds of thousands of rows: a screen takes them straight into
+// its print form's rows rather than holding them all twice.
+using StatementRowSink = std::function<void(QVariantMap &&row)>;
+
 // Document statement. Each row: the member's particulars (CODIGO, NOMESOCIO, MORADA, MORADA1,
 // CODPOSTAL, LOCALIDADE, TELEMOVEL, EMAIL), the document (TIPDOC, DOCNRO, OBSERV, DATEMI,
 // DATVENC, VALDOC, SVALAPAGAR), DIAS (days from the due date to `today`), SALDOCC (the member's
@@ -44,13 +49,6 @@ Statement statementMembers(const StatementSelection &sel, bool openOnly);
 // a member whose ageing row is missing or all zeros (post-dated receipts included) is left out.
 // `stop` (for both statements) is asked as the rows are read and while each statement runs (it is
 // broken off): a stop throws Stopped.
-QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today,
-                                           const StopAsked &stop = {});
-
-// Where a statement's rows go as they are made, one at a time and in their order (each taken over).
-// Every member's statement makes hundreds of thousands of rows: a screen takes them straight into
-// its print form's rows rather than holding them all twice.
-using StatementRowSink = std::function<void(QVariantMap &&row)>;
 void documentStatementInto(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, const StatementRowSink &sink,
                            const StopAsked &stop = {});
 

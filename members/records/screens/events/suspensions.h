@@ -21,7 +21,6 @@ public:
     ~SuspensionsScreen() override;
 
     SuspensionFlow::State state() const { return flow_.state(); }
-    Dataset *requests() const { return requests_; }
     Money4 balance() const { return balance_; }
     QLineEdit *field(const QString &name) const;
     QPushButton *button(const QString &name) const;
