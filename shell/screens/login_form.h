@@ -34,7 +34,6 @@ public:
     void Timer1Timer();
 
     Dataset *empresas() const { return EMPRESAS; }
-    int activationCounter() const { return contador_; }
     // True once the first activation ended the program (workstation file, database).
     bool ended() const { return ended_; }
     // The main menu run after a good login; replaced by tests.

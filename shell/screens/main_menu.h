@@ -43,7 +43,6 @@ public:
     void Timer2Timer();
 
     // Controls by name, for the login's checks.
-    QAbstractButton *button(const QString &name) const { return buttons_.value(name); }
     // Enabled state of a menu item or button (false for an unknown name).
     bool isControlEnabled(const QString &name) const;
     QStringList controlNames() const;

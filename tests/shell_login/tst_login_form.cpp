@@ -57,7 +57,8 @@ std::unique_ptr<LoginScreen> startForm()
     auto f = std::make_unique<LoginScreen>();
     f->menuRunner = [] { QFAIL("the main menu must not open"); };
     f->show();
-    if (!QTest::qWaitFor([&] { return f->activationCounter() >= 1 || f->ended(); }, 10000))
+    // The first activation names the program in the session (or ends it).
+    if (!QTest::qWaitFor([&] { return !session::CodAplicacao.isEmpty() || f->ended(); }, 10000))
         qWarning("the login form was not activated");
     return f;
 }
@@ -233,6 +234,8 @@ private slots:
             e->open();
             QVERIFY(test::previewedCompanyRecord(e.get()).hasText(0, QStringLiteral("Company : ") + QString(40, QLatin1Char('E'))));
             session::LinguaActiva = 0;   // as the main menu does at its activation
+            // A workstation file spoilt meanwhile: read again, it would end the program.
+            test::writeWorkstationFile(QStringLiteral("Computador.txt"), QByteArray("\nPC01\n"));
         };
         typeInto(f->Edit_Utilizador, QStringLiteral("ana"));   // typed in lower case
         typeInto(f->Edit_Password, QStringLiteral("segredo"));
@@ -247,7 +250,8 @@ private slots:
         QCOMPARE(f->BotOk->text(), QStringLiteral("Entrar"));
         QCOMPARE(f->Edit_Data->date(), QDate::currentDate());
         QVERIFY(f->Edit_Password->text().isEmpty());
-        QCOMPARE(f->activationCounter(), 2);   // the workstation files are not read again
+        QVERIFY(!f->ended());   // the workstation files are not read again
+        QVERIFY(msgs->script.shown.isEmpty());
     }
 
     // At the keyboard: Escape does not end the program; Enter walks the fields, Enter in the

@@ -159,10 +159,10 @@ private slots:
         for (const Case &c : cases) {
             const QString n = QString::fromLatin1(c.control);
             QAction *item = m->findChild<QAction *>(n);
-            QVERIFY2(item || m->button(n), c.control);
+            QVERIFY2(item || m->findChild<QPushButton *>(n), c.control);
             QVERIFY2(m->isControlEnabled(n) == c.enabled, c.control);
             if (c.tip && *c.tip) {
-                const QString tip = item ? item->toolTip() : m->button(n)->toolTip();
+                const QString tip = item ? item->toolTip() : m->findChild<QPushButton *>(n)->toolTip();
                 QVERIFY2(tip == QString::fromUtf8(c.tip), qPrintable(n + ": " + tip));
             }
         }
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(m->Edit_EmpNom->text(), QStringLiteral("Pelmora Clube"));
 
         // "Notas de Lançamento" opens the invoices from its button; a disabled command runs nothing.
-        m->button(QStringLiteral("BOTFAC005"))->click();
+        m->findChild<QPushButton *>(QStringLiteral("BOTFAC005"))->click();
         m->runCommand(QStringLiteral("TAB011"));
         m->runCommand(QStringLiteral("TABFAC006"));
         QCOMPARE(opened, QStringList{QStringLiteral("TFACF101")});
@@ -202,8 +202,8 @@ private slots:
         walk(m->MenuRudezo->objectName(), m->MenuRudezo->actions());
         walk(m->MenuGestCom->objectName(), m->MenuGestCom->actions());
         QCOMPARE(got, want);
-        QCOMPARE(m->button(QStringLiteral("BotTab012A"))->text(), QStringLiteral("Tipos de Pagamentos"));
-        QCOMPARE(m->button(QStringLiteral("BOTFAC005"))->text(), QStringLiteral("Notas de Lançamento ...... "));
+        QCOMPARE(m->findChild<QPushButton *>(QStringLiteral("BotTab012A"))->text(), QStringLiteral("Tipos de Pagamentos"));
+        QCOMPARE(m->findChild<QPushButton *>(QStringLiteral("BOTFAC005"))->text(), QStringLiteral("Notas de Lançamento ...... "));
         QVERIFY(!m->findChild<QAction *>(QStringLiteral("TAB012A"))->isVisible());
         QVERIFY(!m->findChild<QMenu *>(QStringLiteral("MenuAnalises"))->menuAction()->isEnabled());
         QCOMPARE(m->MenuGestCom->actions().last()->objectName(), QStringLiteral("SAFT001"));
@@ -346,7 +346,7 @@ private slots:
         QVERIFY(!m->NB->isVisible());
         onOpen = [] { test::pargerRow(QStringLiteral("2026"), QStringLiteral("Segmento"), QStringLiteral("N")); };
         m->NB->setCurrentIndex(3);
-        m->button(QStringLiteral("BotGes000"))->click();
+        m->findChild<QPushButton *>(QStringLiteral("BotGes000"))->click();
         QCOMPARE(opened, QStringList{QStringLiteral("TFACF000")});
         QCOMPARE(m->Label_ClasCliDesign->text(), QStringLiteral("Segmento ..."));
         QCOMPARE(m->Label_ClasArtgDesign->text(), QStringLiteral("Gama ..."));
@@ -420,7 +420,7 @@ private slots:
         f.close();
         auto m = openMenu();
         QVERIFY(m);
-        m->button(QStringLiteral("BotFicN03"))->click();
+        m->findChild<QPushButton *>(QStringLiteral("BotFicN03"))->click();
         m->findChild<QAction *>(QStringLiteral("SOCM01"))->trigger();   // missing: nothing opens, nothing is said
         ui::Desktop::setRecorder(nullptr);
         QCOMPARE(rec.opened.size(), 1);

@@ -64,6 +64,7 @@ void type(QWidget *screen, QLineEdit *field, const QString &text)
 // The fields and buttons of a register screen, found by name as the tests see them.
 QLineEdit *entityField(QWidget *s) { return s->findChild<QLineEdit *>(QStringLiteral("EdtEntidade")); }
 QLineEdit *numberField(QWidget *s) { return s->findChild<QLineEdit *>(QStringLiteral("EdtDocNro")); }
+QLabel *entityName(QWidget *s) { return s->findChild<QLabel *>(QStringLiteral("LblEntidade")); }
 QLineEdit *typeField(QWidget *s) { return s->findChild<QLineEdit *>(QStringLiteral("EdtTipDoc")); }
 QLineEdit *discountField(QWidget *s) { return s->findChild<QLineEdit *>(QStringLiteral("EdtValDesc")); }
 QPushButton *alterButton(QWidget *s) { return s->findChild<QPushButton *>(QStringLiteral("BitAlterar")); }
@@ -146,7 +147,7 @@ private slots:
         QCoreApplication::processEvents();
         rz::tables::refLookupAnswer = nullptr;
         QCOMPARE(entityField(s.get())->text(), QStringLiteral("1"));
-        QCOMPARE(s->partyCode(), 1);
+        QCOMPARE(entityName(s.get())->text(), QStringLiteral("CAFE CENTRAL"));   // customer 1 read
         QTRY_VERIFY(s->grid()->hasFocus());
         QVERIFY(s->insertButton()->isEnabled());
         s->beginInsert();
@@ -196,7 +197,7 @@ private slots:
         auto s = open<SupplierRegisterScreen>();
         QVERIFY(s->isVisible());   // not refused: it stays open
         type(s.get(), entityField(s.get()), "2");
-        QCOMPARE(s->partyCode(), 2);
+        QCOMPARE(entityName(s.get())->text(), QStringLiteral("PAD"));   // supplier 2 read
         s->beginInsert();
         type(s.get(), typeField(s.get()), "9");
         QCOMPARE(msgs.script.last(), QStringLiteral("NÃO PODE REGISTAR PREVISÕES DE TESOURARIA ... <ENTER>"));
@@ -282,7 +283,7 @@ private slots:
         ui::Screen table;
         QVERIFY(test::visitWindow(s.get(), &table));
         QCOMPARE(s->mode(), RegisterForm::Mode::Browse);
-        QCOMPARE(s->partyCode(), 2);
+        QCOMPARE(entityName(s.get())->text(), QStringLiteral("PAD"));   // supplier 2 read
     }
 };
 

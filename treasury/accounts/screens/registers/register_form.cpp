@@ -104,6 +104,7 @@ QHBoxLayout *RegisterForm::buildPartyAndGrid(QVBoxLayout *left)
                                  });
     partyRow->addWidget(entity_);
     entityName_ = new QLabel(this);
+    entityName_->setObjectName(QStringLiteral("LblEntidade"));
     partyRow->addWidget(entityName_, 1);
     left->addLayout(partyRow);
 

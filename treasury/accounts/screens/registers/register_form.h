@@ -39,7 +39,6 @@ public:
     bool save();
 
     Mode mode() const { return mode_; }
-    int partyCode() const { return party_ ? party_->codigo : 0; }
     QTableView *grid() const { return grid_; }
     QPushButton *insertButton() const { return insert_; }
     QPushButton *deleteButton() const { return delete_; }
@@ -77,6 +76,7 @@ protected:
     void recomputeDue();
     void refreshPostDated();
     RegisterDocument entered() const;
+    int partyCode() const { return party_ ? party_->codigo : 0; }   // 0 without a party
 
     Side side_;
     CurrentAccountRegister rules_;
