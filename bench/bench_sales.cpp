@@ -18,6 +18,7 @@
 //   RZ_BENCH_ONLY=journal runs the journal alone, RZ_BENCH_ONLY=replay the back-dated line's replay alone.
 // Exits 1 when a goal is missed.
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <dlfcn.h>
@@ -57,6 +58,17 @@ QString dayOf(const QSqlDatabase &db, int year, const QString &dayExpr)
 }
 
 void run(const QSqlDatabase &db, const QString &sql) { db::exec(db, sql); }
+
+// Whether a page's paper in a picture of the preview holds more than white: the page was painted.
+bool printedOn(const QImage &shown, const QRect &page)
+{
+    const QRect paper = page.adjusted(2, 2, -2, -2).intersected(shown.rect());
+    for (int y = paper.top(); y <= paper.bottom(); ++y)
+        for (int x = paper.left(); x <= paper.right(); ++x)
+            if (shown.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
+}
 
 void build(const QSqlDatabase &db, int docsPerYear)
 {
@@ -246,15 +258,15 @@ void journal(const QSqlDatabase &db)
     screen.findChild<QLineEdit *>(QStringLiteral("Edit_Data2"))->setText(s.lastDate.toString(QStringLiteral("dd/MM/yyyy")));
     const double listMs = bench::bestMs(3, [&] { screen.rebuildList(); });
     double firstMs = -1, wholeMs = -1;
-    int painted = 0;
+    bool painted = false;
     QElapsedTimer t;
     journalPreview = [&](report::Report &r) {
         report::PreviewDialog dlg(r);
         dlg.start();
         dlg.show();
-        dlg.view()->viewport()->grab();   // page 1 painted
+        const QImage shown = dlg.view()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);   // page 1 painted
         const double first = t.nsecsElapsed() / 1e6;
-        painted = dlg.view()->pagesRendered();
+        painted = printedOn(shown, dlg.view()->pageRect(1));
         bench::waitLaidOut(dlg);
         const double whole = t.nsecsElapsed() / 1e6;
         dlg.reject();
@@ -290,7 +302,7 @@ void journal(const QSqlDatabase &db)
     const double peak = bench::memory().allocatedPeakMb() - before;
     bench::ratioAtMost(QStringLiteral("sales journal of a month printed (%1 documents, %2 pages)").arg(documents).arg(pages), printMs, rawMs,
                        "ms", 2, QStringLiteral("plain grouped read"));
-    if (painted < 1)
+    if (!painted)
         std::printf("sales journal: the preview painted no page\n");
     bench::atMost(QStringLiteral("sales journal: \"Imprimir\" to its preview's first page"), firstMs, "ms", 1500, rawMs,
                   QStringLiteral("plain grouped read"));

@@ -241,7 +241,6 @@ void PageView::paintOne(QPainter &p, int index, const QRect &where, const QRect 
         paintPage(p, *doc_, index, zoom_, fonts_);
     }
     p.restore();
-    ++rendered_;
 }
 
 void PageView::paintEvent(QPaintEvent *e)

@@ -42,9 +42,6 @@ public:
     void fitToWidth();
     void fitInView();
 
-    // How many times a page was painted (tests and benchmarks).
-    int pagesRendered() const { return rendered_; }
-
 signals:
     void currentPageChanged(int page);
 
@@ -69,7 +66,6 @@ private:
     Zoom mode_ = Zoom::FitToWidth;
     double zoom_ = 3.0;
     int current_ = 0;
-    int rendered_ = 0;
     QVector<QFont> fonts_;       // the document's, at the zoom shown
     double fontsZoom_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
@@ -108,6 +109,18 @@ inline QRectF rectOf(const Document &doc, int page, const QString &text)
 {
     const auto found = doc.findText(page, text);
     return found.isEmpty() ? QRectF() : found.first().rect;
+}
+
+// Whether the view shows page `page` printed: its paper, as painted now, holds more than white.
+inline bool pageShown(PageView *view, int page)
+{
+    const QImage shown = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect paper = view->pageRect(page).adjusted(2, 2, -2, -2).intersected(shown.rect());
+    for (int y = paper.top(); y <= paper.bottom(); ++y)
+        for (int x = paper.left(); x <= paper.right(); ++x)
+            if (shown.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
 }
 
 inline QString run(const QString &program, const QStringList &args)

@@ -247,7 +247,7 @@ private slots:
         QVERIFY(dlg.document().pageCount() < 50);   // a first page, not the report's hundreds
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        QTRY_VERIFY(dlg.view()->pagesRendered() >= 1);   // page 1 painted
+        QTRY_VERIFY(pageShown(dlg.view(), 1));   // page 1 painted
         QVERIFY(dlg.layingOut());
         QVERIFY(dlg.view()->isVisible());
         auto *gauge = dlg.findChild<QWidget *>(QStringLiteral("PreviewGauge"));

@@ -288,9 +288,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(s));
         settle();
         type(child<QLineEdit>(s, "Edit_Banco"), QStringLiteral("1"));
-        QCOMPARE(s->movements()->rowCount(), 1);
-        // The list by keys: Space or Enter on a movement does what the double click does.
         auto *grid = child<QTableView>(s, "DBGrid1");
+        QCOMPARE(grid->model()->rowCount(), 1);
+        // The list by keys: Space or Enter on a movement does what the double click does.
         grid->setFocus();
         settle();
         valueDateAnswer = [] { return std::optional<QDate>(); };   // "Cancelar"
@@ -303,7 +303,7 @@ private slots:
         settle();
         QCOMPARE(col(n, QStringLiteral("RECONCILIADO")), QStringLiteral("X"));
         QCOMPARE(val(QStringLiteral("SELECT SALDO_RECON FROM BANCOS WHERE CODIGO = 1")).toDouble(), 600.0);
-        QCOMPARE(s->movements()->rowCount(), 0);   // left the "not reconciled" list
+        QCOMPARE(grid->model()->rowCount(), 0);   // left the "not reconciled" list
         // "Procurar por : Entidade": the list by party, the chosen row current.
         run(QStringLiteral("UPDATE TESMOVIM SET RECONCILIADO = '' , ENTNOME = 'ZULMIRA' WHERE DOCNRO = :N"), {{":N", n}});
         m.valor = Money8::fromDouble(5);
@@ -317,8 +317,8 @@ private slots:
         s->search(1);
         lookupAnswer = nullptr;
         QVERIFY(asked.contains(QStringLiteral("ORDER BY BANCO, ENTNOME")));
-        QCOMPARE(s->movements()->value(0, QStringLiteral("DOCNRO")).toInt(), other);
-        QCOMPARE(s->movements()->value(QStringLiteral("DOCNRO")).toInt(), n);
+        QCOMPARE(grid->model()->index(0, 2).data().toString(), QStringLiteral("ANTONIO"));   // first by name
+        QCOMPARE(grid->currentIndex().siblingAtColumn(2).data().toString(), QStringLiteral("ZULMIRA"));   // the one chosen
         run(QStringLiteral("UPDATE TESMOVIM SET RECONCILIADO = 'X' WHERE DOCNRO = :N OR DOCNRO = :O"), {{":N", n}, {":O", other}});
         report::Document doc;
         previewAnswer = [&](report::Report &r) { doc = r.layout(); };
@@ -351,14 +351,15 @@ private slots:
         settle();
         QCOMPARE(child<ui::DateField>(&s, "Edit_DatVenc")->date(), d.addDays(15));
         type(child<QLineEdit>(&s, "Edit_Banco"), QStringLiteral("1"));
-        QCOMPARE(s.statement()->rowCount(), 2);
-        QCOMPARE(s.statement()->value(1, QStringLiteral("SALDO")).toDouble(), 1150.0);
+        auto *lines = child<QTableView>(&s, "DBGrid1");
+        QCOMPARE(lines->model()->rowCount(), 2);
+        QCOMPARE(lines->model()->index(1, 9).data().toString(), QStringLiteral("1.150,00"));   // the balance
         s.findChild<QCheckBox *>(QStringLiteral("CheckCativos"))->setChecked(true);
         settle();
         QCOMPARE(s.held()->rowCount(), 1);
         QCOMPARE(child<QLabel>(&s, "Label_SaldoCativo")->text(), QStringLiteral("300,00"));
         QCOMPARE(child<QLabel>(&s, "Label_SaldoFinal")->text(), QStringLiteral("1.450,00"));
-        s.statement()->setCurrent(0);
+        lines->setCurrentIndex(lines->model()->index(0, 0));
         s.openDeposit();
         QCOMPARE(msgs->script.last(), QStringLiteral("Este movimento não um Depósito ..."));
         report::Document doc;
@@ -394,7 +395,6 @@ private slots:
         m.valor = Money8::fromDouble(100);
         Posting(club()).insert(m);
         std::unique_ptr<QWidget> w(statement ? createAccountStatementScreen(nullptr) : createReconciliationScreen(nullptr));
-        Dataset *list = statement ? static_cast<AccountStatementScreen *>(w.get())->statement() : static_cast<ReconciliationScreen *>(w.get())->movements();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         settle();
@@ -410,7 +410,7 @@ private slots:
         settle();
         QCOMPARE(bank->text(), QStringLiteral("1"));
         QVERIFY(!name->text().isEmpty());
-        QVERIFY(list->isOpen());
+        QAbstractItemModel *list = child<QTableView>(w.get(), "DBGrid1")->model();
         QCOMPARE(list->rowCount(), 1);
         auto *from = child<ui::DateField>(w.get(), statement ? "Edit_DatDoc1" : "Edit_DataValor1");
         auto *to = child<ui::DateField>(w.get(), statement ? "Edit_DatDoc2" : "Edit_DataValor2");
@@ -429,7 +429,7 @@ private slots:
         QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Datas Inválido"));
         QCOMPARE(QApplication::focusWidget(), bank);
         QVERIFY(name->text().isEmpty());
-        QVERIFY(!list->isOpen());
+        QCOMPARE(list->rowCount(), 0);   // the list is emptied
         w->close();
     }
 
@@ -460,7 +460,7 @@ private slots:
             test::typeAhead(QStringLiteral("\r\r\r"));
             settle();
             QCOMPARE(QApplication::focusWidget(), child<QWidget>(w.get(), "DBGrid1"));
-            QCOMPARE(static_cast<ReconciliationScreen *>(w.get())->movements()->rowCount(), 1);
+            QCOMPARE(child<QTableView>(w.get(), "DBGrid1")->model()->rowCount(), 1);
         }
         w->close();
     }
@@ -489,8 +489,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
         type(child<QLineEdit>(&s, "Edit_Banco"), QStringLiteral("1"));
-        QCOMPARE(s.statement()->rowCount(), 1);
-        s.statement()->setCurrent(0);
+        auto *movs = child<QTableView>(&s, "DBGrid1");
+        QCOMPARE(movs->model()->rowCount(), 1);
+        movs->setCurrentIndex(movs->model()->index(0, 0));
         report::Document doc;
         previewAnswer = [&](report::Report &r) { doc = r.layout(); };
         int lines = -1;
@@ -559,7 +560,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
         s.reread();
-        QCOMPARE(s.movements()->rowCount(), 2);
+        auto *held = child<QTableView>(&s, "DBGrid1");
+        QCOMPARE(held->model()->rowCount(), 2);
         QCOMPARE(child<QTableView>(&s, "DBGridPrevisao")->model()->rowCount(), 1);
         // A due date left blank is refused, and nothing is listed or printed with it.
         auto *venc2 = child<ui::DateField>(&s, "Edit_DatVenc2");
@@ -573,21 +575,20 @@ private slots:
         QCOMPARE(msgs->script.last(), QStringLiteral("Data inválida ... <Enter>"));
         test::typeDate(venc2, d.addDays(365));
         QVERIFY(s.checkField(venc2));
-        QCOMPARE(s.movements()->rowCount(), 2);
+        QCOMPARE(held->model()->rowCount(), 2);
         grab(&s, QStringLiteral("tgtsf306"));
-        s.movements()->setCurrent(0);   // the cheque
+        held->setCurrentIndex(held->model()->index(0, 0));   // the cheque
         depositAnswer = [d] { return std::optional<SlipKey>(SlipKey{1, d, 33}); };
         // Space on the list releases it, as the double click does; Enter too.
-        auto *held = child<QTableView>(&s, "DBGrid1");
         held->setFocus();
         settle();
         QTest::keyClick(held, Qt::Key_Space);
         settle();
-        QCOMPARE(s.movements()->rowCount(), 1);
+        QCOMPARE(held->model()->rowCount(), 1);
         QCOMPARE(val(QStringLiteral("SELECT VALOR FROM TESDEPOSITOSMAS WHERE DEPNRO = 33")).toDouble(), 80.0);
         QCOMPARE(actual(1), 1080.0);
         msgs->script.answers = {true};
-        s.movements()->setCurrent(0);
+        held->setCurrentIndex(held->model()->index(0, 0));
         held->setFocus();
         settle();
         QTest::keyClick(held, Qt::Key_Return);

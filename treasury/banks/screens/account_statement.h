@@ -16,7 +16,6 @@ class AccountStatementScreen : public ui::Screen {
 public:
     static constexpr const char *formCode = forms::accountStatement;
     explicit AccountStatementScreen(QWidget *parent = nullptr);
-    Dataset *statement() const { return movs_; }
     Dataset *held() const { return held_; }
     BankPanel *panel() const { return panel_; }
 public slots:

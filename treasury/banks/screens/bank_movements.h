@@ -25,7 +25,6 @@ public:
     explicit BankMovementsScreen(QWidget *parent = nullptr);
     enum class Mode { None, Insert, Alter, Series };
     Mode mode() const { return mode_; }
-    Dataset *movements() const { return movs_; }
 
 public slots:
     void startInsert();

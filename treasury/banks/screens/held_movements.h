@@ -25,7 +25,6 @@ class HeldMovementsScreen : public ui::Screen {
 public:
     static constexpr const char *formCode = forms::heldMovements;
     explicit HeldMovementsScreen(QWidget *parent = nullptr);
-    Dataset *movements() const { return movs_; }
 public slots:
     void reread();
     void releaseCurrent();

@@ -21,7 +21,6 @@ class ReconciliationScreen : public ui::Screen {
 public:
     static constexpr const char *formCode = forms::reconciliation;
     explicit ReconciliationScreen(QWidget *parent = nullptr);
-    Dataset *movements() const { return movs_; }
     BankPanel *panel() const { return panel_; }
 public slots:
     void toggleCurrent();
