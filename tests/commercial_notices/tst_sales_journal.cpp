@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QRandomGenerator>
+#include <tuple>
 #include <QSqlQuery>
 #include <array>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include "commercial/sales/rules/prints/sales_journal.h"
 #include "commercial/sales/screens/prints/sales_journal.h"
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/spool.h"
 #include "platform/report/pdf.h"
 #include "tests/support/club_sql.h"
@@ -107,6 +109,69 @@ QMap<int, OwnFigures> generatedMonth(const QSqlDatabase &db, int documents)
     return own;
 }
 
+// The journal recomputed from the stored headers: the closed documents (a sales type, a closing
+// user) of the customer and issue-date ranges (a notice's customer is 0) by type, series and
+// number, the cancelled ones and those without values annulled; per type the figures of the
+// others, and the base and VAT of those of them that carry VAT rows.
+struct StoredJournal {
+    QList<JournalDocument> documents;
+    QStringList types;
+    QMap<QString, int> counts;
+    QMap<QString, JournalValues> totals;
+    QMap<QString, std::pair<Money4, Money4>> vat;
+};
+
+StoredJournal storedJournal(const JournalSelection &s)
+{
+    QSqlQuery q = db::exec(db::club(), QStringLiteral(
+        "SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.CANC, M.UTILIZADOR, M.VALMERC, M.VALDESC, M.VALINCID, "
+        "M.VALIVA, M.VALTOT, (SELECT COUNT(*) FROM FACMOVIMIVADET V WHERE V.TIPDOC = M.TIPDOC AND V.SERIE = M.SERIE AND V.DOCNRO = M.DOCNRO "
+        "AND (V.VALINCID <> 0 OR V.VALTOTIVA <> 0)) FROM FACMOVIM M"));
+    StoredJournal out;
+    QList<std::pair<JournalDocument, bool>> read;   // with whether it carries VAT rows
+    while (q.next()) {
+        JournalDocument d;
+        d.tipdoc = q.value(0).toString().trimmed();
+        d.serie = q.value(1).toInt();
+        d.docnro = q.value(2).toInt();
+        d.datemi = q.value(3).toDate();
+        d.clinro = q.value(4).toInt();
+        const bool closed = SalesJournal::types().contains(d.tipdoc) && !q.value(7).toString().isEmpty();
+        if (!closed || d.clinro < s.firstCustomer || d.clinro > s.lastCustomer || d.datemi < s.firstDate || d.datemi > s.lastDate)
+            continue;
+        d.clinom = q.value(5).toString();
+        d.valmerc = db::money4(q.value(8));
+        d.valdesc = db::money4(q.value(9));
+        d.liquido = db::money4(q.value(10));
+        d.valiva = db::money4(q.value(11));
+        d.valtot = db::money4(q.value(12));
+        d.annulled = q.value(6).toString() == QLatin1String("S") || d.valtot.isZero();
+        read.append({d, q.value(13).toInt() > 0});
+    }
+    std::sort(read.begin(), read.end(), [](const auto &a, const auto &b) {
+        return std::tie(a.first.tipdoc, a.first.serie, a.first.docnro) < std::tie(b.first.tipdoc, b.first.serie, b.first.docnro);
+    });
+    for (const auto &[d, withVat] : read) {
+        out.documents << d;
+        if (!out.types.contains(d.tipdoc))
+            out.types << d.tipdoc;
+        ++out.counts[d.tipdoc];
+        if (d.annulled)
+            continue;
+        JournalValues &v = out.totals[d.tipdoc];
+        v.bruto += d.valmerc;
+        v.descontos += d.valdesc;
+        v.liquido += d.liquido;
+        v.iva += d.valiva;
+        v.total += d.valtot;
+        if (withVat) {
+            out.vat[d.tipdoc].first += d.liquido;
+            out.vat[d.tipdoc].second += d.valiva;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 class TstSalesJournal : public QObject {
@@ -152,33 +217,33 @@ private slots:
     {
         const QSqlDatabase db = db::club();
         const JournalSelection s = december();
-        const QList<JournalDocument> listed = SalesJournal::documents(db, s);
-        QCOMPARE(listed.size(), 4);
-        for (const JournalDocument &d : listed)
-            QCOMPARE(d.annulled, d.serie == 2);   // the cancelled one, listed with its values
-        QCOMPARE(SalesJournal::documents(db, s, "1").size(), 2);
-        QCOMPARE(SalesJournal::contents(db, s).types, QStringList({"1", "2", "3"}));
-        const JournalValues inv = SalesJournal::typeTotals(db, s, "1");
+        const JournalContents c = SalesJournal::contents(db, s);
+        QCOMPARE(c.documents.size(), 4);
+        for (int i = 0; i < c.documents.size(); ++i)
+            QCOMPARE(c.documents.at(i).annulled, c.documents.at(i).serie == 2);   // the cancelled one, listed with its values
+        QCOMPARE(c.counts.value("1"), 2);
+        QCOMPARE(c.types, QStringList({"1", "2", "3"}));
+        const JournalValues inv = c.typeTotals("1");
         QCOMPARE(inv.bruto.toDouble(), 106.0);
         QCOMPARE(inv.descontos.toDouble(), 6.0);
         QCOMPARE(inv.liquido.toDouble(), 100.0);   // the exempt 40 is inside the base already
         QCOMPARE(inv.total.toDouble(), 113.8);
-        QCOMPARE(SalesJournal::typeTotals(db, s, "4").total.toDouble(), 0.0);
-        const JournalValues all = SalesJournal::signedTotals(db, s);
+        QCOMPARE(c.typeTotals("4").total.toDouble(), 0.0);
+        const JournalValues all = c.signedTotals();
         QCOMPARE(all.liquido.toDouble(), 130.0);   // 100 + 50 - 20
         QCOMPARE(all.iva.toDouble(), 20.7);
         QCOMPARE(all.total.toDouble(), 150.7);
 
-        const QList<JournalVatRow> vat = SalesJournal::vatAnalysis(db, s);
+        const QList<JournalVatRow> vat = c.vatAnalysis();
         QCOMPARE(vat.size(), 2);
         QCOMPARE(vat[0].caption, QStringLiteral("Isento"));
         QCOMPARE(vat[0].base.toDouble(), 40.0);
         QCOMPARE(vat[1].caption, QStringLiteral("23%"));
         QCOMPARE(vat[1].base.toDouble(), 90.0);
         QCOMPARE(vat[1].vat.toDouble(), 20.7);
-        QCOMPARE(SalesJournal::vatAnalysis(db, s, "3")[0].base.toDouble(), 20.0);   // unsigned in its section
+        QCOMPARE(c.vatAnalysis("3")[0].base.toDouble(), 20.0);   // unsigned in its section
 
-        const QList<JournalValues> kinds = SalesJournal::kindAnalysis(db, s);
+        const QList<JournalValues> kinds = c.kindAnalysis();
         const JournalValues &merc = kinds[int(ArticleKind::Mercadorias)];
         QCOMPARE(merc.bruto.toDouble(), 96.0);       // 66 + 50 - 20
         QCOMPARE(merc.liquido.toDouble(), 90.0);
@@ -198,7 +263,7 @@ private slots:
             "('1', 1, 202700001, 0, 0, 5, 0), ('1', 1, 202700001, 1, 23, 10, 2.3), ('1', 1, 202700001, 2, 0, 30, 0)");
         JournalSelection s = december();
         s.firstDate = s.lastDate = QDate(2027, 1, 5);
-        const QList<JournalVatRow> vat = SalesJournal::vatAnalysis(db::club(), s);
+        const QList<JournalVatRow> vat = SalesJournal::contents(db::club(), s).vatAnalysis();
         QCOMPARE(vat.size(), 2);
         QVERIFY(vat[0].exempt);
         QCOMPARE(vat[0].caption, QStringLiteral("Isento"));
@@ -213,9 +278,12 @@ private slots:
         run("DELETE FROM FACMOVIM WHERE DOCNRO = 202700001");
     }
 
-    // The printed journal's figures, read once each, are the figures the parts give one by one:
-    // every type present and the whole selection (both selections of the fixture).
-    void contentsAreTheSumsOfTheParts()
+    // The printed journal's figures are the stored documents' recomputed: the documents listed,
+    // in the sections' order (by series and number within a type) with every field as stored, the
+    // types present and the counts; each type's totals and the signed "TOTAIS"; the VAT analysis
+    // adding up to the base and VAT of the documents with VAT rows, and the analysis by article
+    // kind to the documents' figures (both selections of the fixture).
+    void contentsAgreeWithTheStoredDocuments()
     {
         const QSqlDatabase db = db::club();
         JournalSelection wide;
@@ -227,48 +295,53 @@ private slots:
                                d.annulled ? QStringLiteral("A") : QString()}
                 .join(QLatin1Char('|'));
         };
+        const auto values = [](const JournalValues &v) {
+            return QList<Money4>{v.bruto, v.descontos, v.liquido, v.iva, v.total};
+        };
+        const auto added = [](const QList<JournalValues> &rows) {
+            JournalValues sum;
+            for (const JournalValues &r : rows)
+                sum += r;
+            return sum;
+        };
+        const auto vatAdded = [](const QList<JournalVatRow> &rows) {
+            std::pair<Money4, Money4> sum;
+            for (const JournalVatRow &r : rows) {
+                sum.first += r.base;
+                sum.second += r.vat;
+            }
+            return sum;
+        };
         for (const JournalSelection &s : {december(), wide}) {
             const JournalContents c = SalesJournal::contents(db, s);
-            // The types with documents in the selection, as the documents read one by one have them.
-            QStringList present;
-            for (const JournalDocument &d : SalesJournal::documents(db, s))
-                if (!present.contains(d.tipdoc))
-                    present << d.tipdoc;
-            QCOMPARE(c.types, present);
-            QStringList order, byType;
-            QMap<QString, int> counted;
-            for (int i = 0; i < c.documents.size(); ++i) {
-                const JournalDocument &d = c.documents.at(i);
-                order << whole(d);
-                ++counted[d.tipdoc];
-            }
-            for (const QString &t : c.types)
-                for (const JournalDocument &d : SalesJournal::documents(db, s, t))
-                    byType << whole(d);
-            // The sections' order (by series and number within a type), every field kept as read.
-            QCOMPARE(order, byType);
-            QCOMPARE(c.counts, counted);
-            const auto same = [](const JournalValues &a, const JournalValues &b) {
-                return a.bruto == b.bruto && a.descontos == b.descontos && a.liquido == b.liquido && a.iva == b.iva && a.total == b.total;
-            };
-            const auto sameVat = [](const QList<JournalVatRow> &a, const QList<JournalVatRow> &b) {
-                if (a.size() != b.size())
-                    return false;
-                for (int i = 0; i < a.size(); ++i)
-                    if (a[i].codiva != b[i].codiva || a[i].caption != b[i].caption || a[i].base != b[i].base || a[i].vat != b[i].vat)
-                        return false;
-                return true;
-            };
-            QVERIFY(same(c.signedTotals(), SalesJournal::signedTotals(db, s)));
-            QVERIFY(sameVat(c.vatAnalysis(), SalesJournal::vatAnalysis(db, s)));
-            for (int k = 0; k < 4; ++k)
-                QVERIFY(same(c.kindAnalysis()[k], SalesJournal::kindAnalysis(db, s)[k]));
+            const StoredJournal stored = storedJournal(s);
+            QStringList listed, expected;
+            for (int i = 0; i < c.documents.size(); ++i)
+                listed << whole(c.documents.at(i));
+            for (const JournalDocument &d : stored.documents)
+                expected << whole(d);
+            QCOMPARE(listed, expected);
+            QCOMPARE(c.types, stored.types);
+            QCOMPARE(c.counts, stored.counts);
+            JournalValues signedTotals;
+            std::pair<Money4, Money4> signedVat;
             for (const QString &t : SalesJournal::types()) {
-                QVERIFY(same(c.typeTotals(t), SalesJournal::typeTotals(db, s, t)));
-                QVERIFY(sameVat(c.vatAnalysis(t), SalesJournal::vatAnalysis(db, s, t)));
-                for (int k = 0; k < 4; ++k)
-                    QVERIFY(same(c.kindAnalysis(t)[k], SalesJournal::kindAnalysis(db, s, t)[k]));
+                const JournalValues own = stored.totals.value(t);
+                const std::pair<Money4, Money4> vat = stored.vat.value(t);
+                QCOMPARE(values(c.typeTotals(t)), values(own));
+                QCOMPARE(vatAdded(c.vatAnalysis(t)), vat);
+                QCOMPARE(values(added(c.kindAnalysis(t))), values(own));
+                if (SalesJournal::sign(t) < 0) {
+                    signedTotals -= own;
+                    signedVat = {signedVat.first - vat.first, signedVat.second - vat.second};
+                } else {
+                    signedTotals += own;
+                    signedVat = {signedVat.first + vat.first, signedVat.second + vat.second};
+                }
             }
+            QCOMPARE(values(c.signedTotals()), values(signedTotals));
+            QCOMPARE(vatAdded(c.vatAnalysis()), signedVat);
+            QCOMPARE(values(added(c.kindAnalysis())), values(signedTotals));
         }
         // Asked to stop, before its reads or between them (PostgreSQL: the second read's rows
         // coming), the read ends without figures, and the connection reads the same figures next.
@@ -485,7 +558,7 @@ private slots:
         QCOMPARE(message, Spool::readFailedMessage());
         QVERIFY(!printed);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("d.pdf"))));
-        QCOMPARE(c.documents.at(1).docnro, SalesJournal::documents(db::club(), s).at(1).docnro);   // read again once readable
+        QCOMPARE(c.documents.at(1).docnro, storedJournal(s).documents.at(1).docnro);   // read again once readable
     }
 
     // The default selection takes every closed document of the dates: the notice without
@@ -496,16 +569,21 @@ private slots:
         QCOMPARE(s.firstCustomer, 0);
         s.firstDate = QDate(2026, 12, 1);
         s.lastDate = QDate(2026, 12, 31);
+        const JournalContents c = SalesJournal::contents(db::club(), s);
         QStringList listed;
-        for (const JournalDocument &d : SalesJournal::documents(db::club(), s))
-            listed << QStringLiteral("%1/%2/%3").arg(d.tipdoc).arg(d.serie).arg(d.docnro);
-        QCOMPARE(listed, QStringList({"1/1/202600001", "1/2/202600001", "1/1/202600003", "2/1/202600001", "3/1/202600001", "5/1/202600001"}));
-        QCOMPARE(SalesJournal::signedTotals(db::club(), s).total.toDouble(), 113.8 + 555 + 61.5 - 24.6 - 5.3);
-        // The screen's list reads the same documents, the cancelled one marked.
+        for (int i = 0; i < c.documents.size(); ++i)
+            listed << QStringLiteral("%1/%2/%3").arg(c.documents.at(i).tipdoc).arg(c.documents.at(i).serie).arg(c.documents.at(i).docnro);
+        QCOMPARE(listed, QStringList({"1/1/202600001", "1/1/202600003", "1/2/202600001", "2/1/202600001", "3/1/202600001", "5/1/202600001"}));
+        QCOMPARE(c.signedTotals().total.toDouble(), 113.8 + 555 + 61.5 - 24.6 - 5.3);
+        // The screen's list reads the same documents (by type and number), the cancelled one marked.
         QSqlQuery q = db::exec(db::club(), SalesJournal::listSql(), SalesJournal::listParams(s));
-        QStringList marks;
-        while (q.next())
+        QStringList onScreen, marks;
+        while (q.next()) {
+            onScreen << QStringLiteral("%1/%2/%3").arg(q.value(QStringLiteral("TIPDOC")).toString().trimmed(), q.value(QStringLiteral("SERIE")).toString(),
+                                                      q.value(QStringLiteral("DOCNRO")).toString());
             marks << q.value(QStringLiteral("ANULADO")).toString();
+        }
+        QCOMPARE(onScreen, QStringList({"1/1/202600001", "1/2/202600001", "1/1/202600003", "2/1/202600001", "3/1/202600001", "5/1/202600001"}));
         QCOMPARE(marks, QStringList({"N", "S", "N", "N", "N", "N"}));
     }
 
@@ -535,7 +613,7 @@ private slots:
         QVERIFY(std::is_sorted(numbers.cbegin(), numbers.cend()));
         QVERIFY(std::adjacent_find(numbers.cbegin(), numbers.cend()) == numbers.cend());
         QVERIFY(!numbers.contains(202600000 + 2499 * 17));   // the one of November
-        QCOMPARE(c.typeTotals("2").total, SalesJournal::typeTotals(db, december(), "2").total);
+        QCOMPARE(c.typeTotals("2").total, storedJournal(december()).totals.value("2").total);
         QCOMPARE(c.typeTotals("2").total.toDouble(), 61.5 + 4999);
         run("DELETE FROM FACMOVIM WHERE SERIE = 7");
     }

@@ -244,9 +244,10 @@ private slots:
         JournalSelection s;
         s.firstDate = QDate(2010, 3, 1);
         s.lastDate = QDate(2010, 3, 31);
-        const QList<JournalDocument> listed = SalesJournal::documents(club(), s);
+        const JournalContents journal = SalesJournal::contents(club(), s);
         QStringList journalNumbers, fileNumbers, journalAnnulled, fileAnnulled;
-        for (const JournalDocument &d : listed) {
+        for (int i = 0; i < journal.documents.size(); ++i) {
+            const JournalDocument &d = journal.documents.at(i);
             journalNumbers << QStringLiteral("%1|%2|%3").arg(d.tipdoc).arg(d.serie).arg(d.docnro);
             if (d.annulled)
                 journalAnnulled << journalNumbers.last();
@@ -279,22 +280,22 @@ private slots:
         fileAnnulled.sort();
         QCOMPARE(journalAnnulled, fileAnnulled);
         QVERIFY(journalAnnulled.contains(QStringLiteral("1|1|%1").arg(entering + 1)));
-        QCOMPARE(listed.size(), valueOf(text, QStringLiteral("NumberOfEntries")).toInt());
+        QCOMPARE(journal.documents.size(), valueOf(text, QStringLiteral("NumberOfEntries")).toInt());
         for (const QString &t : SalesJournal::types()) {
-            const JournalValues v = SalesJournal::typeTotals(club(), s, t);
+            const JournalValues v = journal.typeTotals(t);
             QCOMPARE(qint64(v.liquido.units()), fileByType.value(t).first);
             QCOMPARE(qint64(v.iva.units()), fileByType.value(t).second);
         }
-        const JournalValues all = SalesJournal::signedTotals(club(), s);
+        const JournalValues all = journal.signedTotals();
         QCOMPARE(qint64(all.liquido.units()), unitsOf(valueOf(text, QStringLiteral("TotalCredit"))) - unitsOf(valueOf(text, QStringLiteral("TotalDebit"))));
         // The analyses leave the cancelled invoice out as well: their bases add up to the
         // signed totals.
         rz::Money4 vatBase;
-        for (const JournalVatRow &row : SalesJournal::vatAnalysis(club(), s))
+        for (const JournalVatRow &row : journal.vatAnalysis())
             vatBase += row.base;
         QCOMPARE(vatBase, all.liquido);
         rz::Money4 kindNet;
-        for (const JournalValues &v : SalesJournal::kindAnalysis(club(), s))
+        for (const JournalValues &v : journal.kindAnalysis())
             kindNet += v.liquido;
         QCOMPARE(kindNet, all.liquido);
     }
@@ -323,7 +324,7 @@ private slots:
         JournalSelection s;
         s.firstDate = QDate(2010, 3, 1);
         s.lastDate = QDate(2010, 3, 31);
-        QCOMPARE(qint64(SalesJournal::signedTotals(club(), s).liquido.units()), unitsOf(valueOf(text, QStringLiteral("TotalCredit"))));
+        QCOMPARE(qint64(SalesJournal::contents(club(), s).signedTotals().liquido.units()), unitsOf(valueOf(text, QStringLiteral("TotalCredit"))));
     }
 
     // Stored line values of five decimals are taken at the decimal they stand for and rounded half
@@ -595,23 +596,24 @@ private slots:
         JournalSelection s;
         s.firstDate = QDate(2010, 3, 1);
         s.lastDate = QDate(2010, 3, 31);
+        const JournalContents journal = SalesJournal::contents(club(), s);
         for (const QString &t : SalesJournal::types()) {
-            const JournalValues v = SalesJournal::typeTotals(club(), s, t);
+            const JournalValues v = journal.typeTotals(t);
             QCOMPARE(qint64(v.liquido.units()), netByType.value(t));
             QCOMPARE(v.bruto - v.descontos, v.liquido);
             rz::Money4 vat;
-            for (const JournalVatRow &row : SalesJournal::vatAnalysis(club(), s, t))
+            for (const JournalVatRow &row : journal.vatAnalysis(t))
                 vat += row.vat;
             QCOMPARE(vat, v.iva);
         }
-        const JournalValues all = SalesJournal::signedTotals(club(), s);
+        const JournalValues all = journal.signedTotals();
         QCOMPARE(all.bruto - all.descontos, all.liquido);
         // The control totals have two decimals and are the journal's.
         for (const char *total : {"TotalDebit", "TotalCredit"})
             QCOMPARE(unitsOf(valueOf(text, QLatin1String(total))) % 100, qint64(0));
         QCOMPARE(qint64(all.liquido.units()), unitsOf(valueOf(text, QStringLiteral("TotalCredit"))) - unitsOf(valueOf(text, QStringLiteral("TotalDebit"))));
         rz::Money4 vat;
-        for (const JournalVatRow &row : SalesJournal::vatAnalysis(club(), s))
+        for (const JournalVatRow &row : journal.vatAnalysis())
             vat += row.vat;
         QCOMPARE(vat, all.iva);
     }

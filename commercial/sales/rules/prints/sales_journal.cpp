@@ -35,19 +35,6 @@ const QString kCounted = kFilter + QStringLiteral(" AND ") + countedSalesDocumen
 // The mark of an annulled document, "S" or "N".
 const QString kAnnulledMark = QStringLiteral("CASE WHEN ") + annulledSalesDocument() + QStringLiteral(" THEN 'S' ELSE 'N' END");
 
-db::Params filterParams(const JournalSelection &s, const QString &tipdoc)
-{
-    db::Params p = SalesJournal::listParams(s);
-    if (!tipdoc.isEmpty())
-        p.emplace_back(QStringLiteral(":WTIPDOC"), tipdoc);
-    return p;
-}
-
-QString typeFilter(const QString &tipdoc)
-{
-    return tipdoc.isEmpty() ? QString() : QStringLiteral(" AND M.TIPDOC = :WTIPDOC");
-}
-
 // A part of the month's rows read at once. PostgreSQL reads the whole month in one statement (it
 // sorts and hashes in the server's memory, in parallel). SQLite reads each series by number
 // through the documents' key, a block of numbers at a time: what it sorts to group a document's
@@ -114,15 +101,6 @@ db::Params rangeParams(const JournalSelection &s, const ReadRange &r)
         p.emplace_back(QStringLiteral(":WNRO2"), r.last);
     }
     return p;
-}
-
-// The documents of the filter, annulled ones marked: the statement up to its type filter and order.
-QString documentsSelect()
-{
-    // A null amount reads as 0 (db::money4).
-    return QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, M.VALIVA, "
-                          "M.VALTOT, ") +
-           kAnnulledMark + QStringLiteral(" AS ANULADO FROM FACMOVIM M WHERE ") + kFilter;
 }
 
 // The rows of a statement by the names of its columns: read by the driver (SQLite, whose
@@ -542,44 +520,6 @@ QString SalesJournal::check(const JournalSelection &s)
     if (!s.firstDate.isValid() || !s.lastDate.isValid() || s.lastDate < s.firstDate)
         return tr("Limite de Datas Inválido ...");
     return {};
-}
-
-QList<JournalDocument> SalesJournal::documents(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
-{
-    PartRows q(db,
-               documentsSelect() + typeFilter(tipdoc) +
-                   (tipdoc.isEmpty() ? QStringLiteral(" ORDER BY M.TIPDOC, M.DOCNRO, M.SERIE") : QStringLiteral(" ORDER BY M.SERIE, M.DOCNRO")),
-               filterParams(s, tipdoc), false);
-    QList<JournalDocument> out;
-    while (q.next())
-        out << documentOf(q);
-    return out;
-}
-
-JournalValues SalesJournal::typeTotals(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
-{
-    JournalValues v;
-    for (const JournalDocument &d : documents(db, s, tipdoc))
-        addDocument(v, d);
-    return v;
-}
-
-JournalValues SalesJournal::signedTotals(const QSqlDatabase &db, const JournalSelection &s)
-{
-    QMap<QString, JournalValues> perType;
-    for (const JournalDocument &d : documents(db, s))
-        addDocument(perType[d.tipdoc], d);
-    return signedSum(perType);
-}
-
-QList<JournalVatRow> SalesJournal::vatAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
-{
-    return contents(db, s).vatAnalysis(tipdoc);
-}
-
-QList<JournalValues> SalesJournal::kindAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
-{
-    return contents(db, s).kindAnalysis(tipdoc);
 }
 
 namespace {

@@ -91,9 +91,14 @@ struct JournalContents {
     QMap<QString, JournalValues> totals;             // per type, unsigned
     QMap<QString, QList<JournalVatRow>> vat;         // per type, unsigned
     QMap<QString, QList<JournalValues>> kinds;       // per type, unsigned
+    // Totals of one type, unsigned, annulled documents left out.
     JournalValues typeTotals(const QString &tipdoc) const { return totals.value(tipdoc); }
+    // The "TOTAIS" row: types 1, 2 and 4 added, 3 and 5 subtracted.
     JournalValues signedTotals() const;
+    // VAT analysis by code and rate, in code order; signed over every type, or unsigned for one.
     QList<JournalVatRow> vatAnalysis(const QString &tipdoc = QString()) const;
+    // The analysis by article kind (four rows in the order of ArticleKind); signed over every
+    // type, or unsigned for one.
     QList<JournalValues> kindAnalysis(const QString &tipdoc = QString()) const;
 };
 
@@ -110,18 +115,6 @@ public:
     // Empty when the selection is sound, else the message.
     static QString check(const JournalSelection &s);
 
-    // The documents, by type and number (sections: by series and number within a type).
-    static QList<JournalDocument> documents(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
-    // Totals of one type, unsigned, annulled documents left out.
-    static JournalValues typeTotals(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc);
-    // The "TOTAIS" row: types 1, 2 and 4 added, 3 and 5 subtracted.
-    static JournalValues signedTotals(const QSqlDatabase &db, const JournalSelection &s);
-    // VAT analysis by code and rate, in code order; signed over every type, or unsigned for one
-    // (contents' vatAnalysis).
-    static QList<JournalVatRow> vatAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
-    // The analysis by article kind (four rows in the order of ArticleKind); signed over every
-    // type, or unsigned for one (contents' kindAnalysis).
-    static QList<JournalValues> kindAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
     // Everything the printed journal shows: the documents once (by type, series and number) with
     // their lines' sums per article kind, and their VAT rows once, each document's figures shared
     // out as said above, each part kept per type and the whole selection's figures derived from
