@@ -54,11 +54,6 @@ void Dataset::setRowKey(const QStringList &fields)
     reader_->setRowKey(fields);
 }
 
-QString Dataset::updateTable() const
-{
-    return writer_->table();
-}
-
 QStringList Dataset::keyFields() const
 {
     return writer_->keys();

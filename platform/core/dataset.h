@@ -70,14 +70,12 @@ public:
     void setRowKey(const QStringList &fields);
     // Not buffered: every post writes at once (still through the same statements).
     void setCachedUpdates(bool on) { cached_ = on; }
-    bool cachedUpdates() const { return cached_; }
     void setUpdateErrorHandler(UpdateErrorHandler h) { handler_ = std::move(h); }
     // A check run inside the apply's transaction after its statements, just before the commit:
     // throwing db::DbError from it rolls the whole apply back (the rows stay pending) and the
     // error goes to the caller. For rules over several rows that a concurrent write could break.
     using BeforeCommit = std::function<void(const QSqlDatabase &)>;
     void setBeforeCommit(BeforeCommit check) { beforeCommit_ = std::move(check); }
-    bool hasUpdateErrorHandler() const { return bool(handler_); }
 
     // Master-detail: whenever the master's current row changes, the named parameters take the
     // master's field values and this dataset is read again (pending edits of the detail are
@@ -91,7 +89,6 @@ public:
     void refresh();
 
     QSqlDatabase database() const;
-    QString updateTable() const;
     QStringList keyFields() const;
 
     // Fields of the query.

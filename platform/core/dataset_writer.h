@@ -50,7 +50,6 @@ public:
     // The table the changes are written to and its key columns; only the result's columns that
     // exist in that table are written.
     void setTable(const QString &table, const QStringList &keys);
-    const QString &table() const { return table_; }
     const QStringList &keys() const { return keys_; }
     // The result's columns may differ now (the dataset was opened again).
     void forgetColumns() { baseFields_.clear(); }

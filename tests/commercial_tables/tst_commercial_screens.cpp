@@ -108,9 +108,21 @@ private slots:
         CommercialParametersScreen s;
         show(s);
         int checked = 0;
+        // The tables the parameters write: the general parameters and the documents' observations.
+        const QList<const schema::Table *> written = {schema::findTable("PARGER"), schema::findTable("FACTURAOBS")};
         for (ui::Binder *b : s.findChildren<ui::Binder *>()) {
-            const schema::Table *t = schema::findTable(b->dataset()->updateTable().toLatin1().constData());
-            QVERIFY(t);
+            // A binder's fields are the columns of one of them.
+            const auto holdsAll = [b](const schema::Table *table) {
+                for (QWidget *w : b->widgets())
+                    if (qobject_cast<QLineEdit *>(w)
+                        && std::none_of(table->columns.begin(), table->columns.end(),
+                                        [&](const schema::Column &c) { return w->objectName().mid(5) == QLatin1String(c.name); }))
+                        return false;
+                return true;
+            };
+            const auto found = std::find_if(written.begin(), written.end(), [&](const schema::Table *table) { return table && holdsAll(table); });
+            QVERIFY(found != written.end());
+            const schema::Table *t = *found;
             for (QWidget *w : b->widgets()) {
                 auto *e = qobject_cast<QLineEdit *>(w);
                 if (!e)

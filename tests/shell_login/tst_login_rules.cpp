@@ -15,6 +15,7 @@
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/ladder.h"
 #include "shell/rules/startup.h"
+#include "tests/support/club_sql.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
@@ -335,17 +336,60 @@ private slots:
             QVERIFY2(usersData->dataset(QLatin1String(n))->isOpen(), n);
         QVERIFY(!usersData->dataset(QStringLiteral("UTIL"))->isOpen());
 
-        // Which datasets reach the update-error dialog.
+        // Which datasets reach the update-error dialog: a new row the database refuses is asked
+        // about there (once; the handler here gives the write up), or else only thrown.
+        const auto reachesDialog = [&calls](Dataset *ds, const QString &table) {
+            test::RefusedRows refused(table, test::RefusedRows::Inserts);
+            const int before = calls;
+            ds->open();
+            ds->append();
+            try {
+                ds->applyUpdates();
+            } catch (const db::DbError &) {
+            }
+            ds->cancelUpdates();
+            ds->close();
+            return calls == before + 1;
+        };
         for (const char *n : {"CCDOCPARAM", "LIQDOCPARAM", "TESMOVIM", "TESPARGER", "RECCOBDET"})
-            QVERIFY2(accountsTreasuryData->dataset(QLatin1String(n))->hasUpdateErrorHandler(), n);
-        QVERIFY(!accountsTreasuryData->dataset(QStringLiteral("TESTIPOMOV"))->hasUpdateErrorHandler());
-        QVERIFY(stockData->dataset(QStringLiteral("STKTRS"))->hasUpdateErrorHandler());
-        QVERIFY(stockData->dataset(QStringLiteral("STKARMZ"))->hasUpdateErrorHandler());
-        QVERIFY(!stockData->dataset(QStringLiteral("STKPARGER"))->hasUpdateErrorHandler());
-        QVERIFY(!commercialData->dataset(QStringLiteral("CLIENTES"))->hasUpdateErrorHandler());
-        QVERIFY(!accountsTreasuryData->dataset(QStringLiteral("TESDEPOSITOSDET"))->cachedUpdates());
-        QVERIFY(memberData->dataset(QStringLiteral("CLB_SOCIOS"))->cachedUpdates());
-        QCOMPARE(memberData->dataset(QStringLiteral("CLICOBMAS"))->updateTable(), QStringLiteral("CLB_CLICOBMAS"));
+            QVERIFY2(reachesDialog(accountsTreasuryData->dataset(QLatin1String(n)), QLatin1String(n)), n);
+        QVERIFY(!reachesDialog(accountsTreasuryData->dataset(QStringLiteral("TESTIPOMOV")), QStringLiteral("TESTIPOMOV")));
+        QVERIFY(reachesDialog(stockData->dataset(QStringLiteral("STKTRS")), QStringLiteral("STKTRS")));
+        QVERIFY(reachesDialog(stockData->dataset(QStringLiteral("STKARMZ")), QStringLiteral("STKARMAZEM")));
+        QVERIFY(!reachesDialog(stockData->dataset(QStringLiteral("STKPARGER")), QStringLiteral("STKPARGER")));
+        QVERIFY(!reachesDialog(commercialData->dataset(QStringLiteral("CLIENTES")), QStringLiteral("CLIENTES")));
+        // A deposit slip's line is deleted at once; a member waits for the apply.
+        test::run(QStringLiteral("INSERT INTO TESDEPOSITOSDET (BANCO, DATDEP, DEPNRO, LINHA, ORIGEM, TIPDOCLIQ, CHEQUENRO) VALUES (1, :D, 5, 1, 'C', 1, '')"), {{":D", QDate(2026, 3, 9)}});
+        test::run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO) VALUES (7, 'Maria')"));
+        Dataset *slipLines = accountsTreasuryData->dataset(QStringLiteral("TESDEPOSITOSDET"));
+        slipLines->setParam(QStringLiteral("WBANCO"), 1);
+        slipLines->setParam(QStringLiteral("WDATDEP"), QDate(2026, 3, 9));
+        slipLines->setParam(QStringLiteral("WDEPNRO"), 5);
+        slipLines->open();
+        QCOMPARE(slipLines->rowCount(), 1);
+        slipLines->remove(0);
+        QCOMPARE(test::val(QStringLiteral("SELECT COUNT(*) FROM TESDEPOSITOSDET WHERE DEPNRO = 5")).toInt(), 0);
+        slipLines->close();
+        Dataset *members = memberData->dataset(QStringLiteral("CLB_SOCIOS"));
+        members->open();
+        members->fetchAll();
+        QVERIFY(members->locate({QStringLiteral("CODIGO")}, {7}));
+        members->remove(members->current());
+        QCOMPARE(test::val(QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOS WHERE CODIGO = 7")).toInt(), 1);
+        QVERIFY(members->updatesPending());
+        members->cancelUpdates();
+        members->close();
+        test::run(QStringLiteral("DELETE FROM CLB_SOCIOS WHERE CODIGO = 7"));
+        // The members' CLICOBMAS is the club's CLB_CLICOBMAS.
+        test::run(QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO) VALUES (7, 'Q', 1)"));
+        Dataset *documents = memberData->dataset(QStringLiteral("CLICOBMAS"));
+        documents->open();
+        documents->fetchAll();
+        QVERIFY(documents->locate({QStringLiteral("SOCIONRO"), QStringLiteral("TIPDOC")}, {7, QStringLiteral("Q")}));
+        documents->remove(documents->current());
+        documents->applyUpdates();
+        QCOMPARE(test::val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO = 7")).toInt(), 0);
+        documents->close();
 
         // Every dataset's query runs on a database of the present layout.
         for (DataModule *m : std::initializer_list<DataModule *>{usersData, memberData, commercialData, stockData, accountsTreasuryData})
