@@ -388,6 +388,10 @@ void Screen::fitToScreen()
                 }
             }
             setFieldOrder(chain);
+            // On a screen shown already, the fields show at once: the window activated next gives
+            // the focus to the field that had it (a hidden one would leave it with none).
+            if (isVisible())
+                area->show();
             if (focused && !focused->hasFocus())
                 focused->setFocus(Qt::ActiveWindowFocusReason);
             inCheck_ = checking;
