@@ -196,6 +196,20 @@ QSet<int> altKeysTaken(QWidget *window)
     return taken;
 }
 
+// The keys the window's shortcuts and actions take (a screen's function keys).
+QSet<int> shortcutsOf(QWidget *window)
+{
+    QSet<int> keys;
+    for (QShortcut *sc : window->findChildren<QShortcut *>())
+        if (!sc->key().isEmpty())
+            keys.insert(sc->key()[0].toCombined());
+    for (QAction *a : window->findChildren<QAction *>())
+        for (const QKeySequence &k : a->shortcuts())
+            if (!k.isEmpty())
+                keys.insert(k[0].toCombined());
+    return keys;
+}
+
 // The first widget of `page` Tab reaches.
 QWidget *firstFieldOf(QWidget *page)
 {
@@ -442,16 +456,25 @@ void giveButtonKeys(QWidget *window)
     // offer last.
     const QList<QAbstractButton *> order = clashing + lettered(waiting, true) + lettered(onPages, true) + lettered(waiting, false)
                                            + lettered(onPages, false);
+    // Past the Alt keys (a window with more buttons than free letters and digits, the main
+    // menu's pages): a function key the window's own shortcuts leave free.
+    const QSet<int> used = shortcutsOf(window);
     for (QAbstractButton *b : order) {
         // A caption's own letters first, then any free letter or digit (a short caption whose
-        // letters are all taken, "Can", or one with none): its tooltip shows it.
-        QList<int> keys = candidates(captionOf(b));
+        // letters are all taken, "Can", or one with none), then a function key: its tooltip shows it.
+        QList<int> keys;
+        for (const int k : candidates(captionOf(b)))
+            keys << QKeyCombination(Qt::AltModifier, Qt::Key(k)).toCombined();
         for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k)
-            keys << k;
+            keys << QKeyCombination(Qt::AltModifier, Qt::Key(k)).toCombined();
         for (int k = Qt::Key_1; k <= Qt::Key_9; ++k)
-            keys << k;
-        for (const int k : keys) {
-            const int combined = QKeyCombination(Qt::AltModifier, Qt::Key(k)).toCombined();
+            keys << QKeyCombination(Qt::AltModifier, Qt::Key(k)).toCombined();
+        keys << QKeyCombination(Qt::AltModifier, Qt::Key_0).toCombined();
+        for (int k = Qt::Key_F2; k <= Qt::Key_F12; ++k)
+            if (!used.contains(k))
+                keys << k;
+        for (const int combined : keys) {
+            const int k = QKeyCombination::fromCombined(combined).key();
             // A caption's mnemonic that no button owns (a field's caption, a page) is never
             // shared, nor a letter of a menu bar.
             bool free = !menus.contains(combined) && (!captions.contains(combined) || owners.contains(combined));
