@@ -425,8 +425,8 @@ void suspendedReport(const QSqlDatabase &club)
     SuspendedReportScreen screen;
     screen.show();
     (void)QTest::qWaitForWindowExposed(&screen);
-    screen.radio(QStringLiteral("RadTodos"))->click();
-    screen.radio(QStringLiteral("RadDesign"))->click();
+    screen.findChild<QRadioButton *>(QStringLiteral("RadTodos"))->click();
+    screen.findChild<QRadioButton *>(QStringLiteral("RadDesign"))->click();
     int suspended = 0, suspendedPages = 0;
     const double susp = bench::bestMs(5, [&] {
         const report::Document doc = screen.buildReport()->layout();

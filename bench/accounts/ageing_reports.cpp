@@ -34,6 +34,7 @@
 #include "platform/core/db.h"
 #include "platform/report/report.h"
 #include "screens.h"
+#include "tests/members_ageing_reports/map_recomputed.h"
 #include "tests/support/test_db.h"
 
 namespace bench::accounts {
@@ -540,25 +541,27 @@ void benchStatements()
     benchStatementsScreen();
 }
 
-// The map read as "Imprimir" reads it (on a worker) against the grouped statement that sums the same
-// columns set-based, line by line and in order, by number and by name: a difference is a MISSED.
+// The map read as "Imprimir" reads it (on a worker) against the map recomputed document by
+// document, line by line, by number and by name (in the order of the screen's list): a difference
+// is a MISSED.
 void mapEqualsGrouped(int year)
 {
+    const QMap<int, MapLine> recomputed = agetest::recomputedMap(db::club(), kAllMembersFirst, kAllMembersLast, year);
     for (const bool byName : {false, true}) {
         const AgeingMap map(kAllMembersFirst, kAllMembersLast, year, byName);
         Apart worker;
         const MapData data = map.read(db::club(), [] { return false; }, worker);
         worker.letGo();
-        QSqlQuery q = db::exec(db::club(), map.groupedSql(), map.params());
+        QSqlQuery q = db::exec(db::club(), map.membersSql(), map.params());
         qsizetype i = 0;
-        bool same = true;
+        bool same = data.lines.size() == recomputed.size();
         for (; q.next() && same; ++i) {
-            same = i < data.lines.size() && data.lines.at(i).codigo == q.value(0).toInt() && data.lines.at(i).nome == q.value(1).toString();
-            for (int c = 0; same && c < kMapColumns; ++c)
-                same = qAbs(data.lines.at(i).values[c].toDouble() - q.value(2 + c).toDouble()) < 0.00005;
+            same = i < data.lines.size() && data.lines.at(i).codigo == q.value(0).toInt();
+            const MapLine want = same ? recomputed.value(data.lines.at(i).codigo) : MapLine();
+            same = same && data.lines.at(i).nome == want.nome && data.lines.at(i).values == want.values;
         }
         same = same && i == data.lines.size();
-        std::printf("ageing map read (%s) equals the grouped statement, %lld lines: %s\n", byName ? "by name" : "by number",
+        std::printf("ageing map read (%s) equals the map recomputed document by document, %lld lines: %s\n", byName ? "by name" : "by number",
                     static_cast<long long>(data.lines.size()), same ? "yes" : "no  MISSED");
         if (!same)
             ++bench::missed;

@@ -19,6 +19,7 @@
 #include "members/accounts/rules/documents/numbering.h"
 #include "members/accounts/screens/dues/dues_launch.h"
 #include "platform/core/db.h"
+#include "platform/core/statement_watch.h"
 #include "tests/support/test_db.h"
 
 namespace bench::accounts {
@@ -229,9 +230,11 @@ void benchLaunch(const Club &club)
         raw = raw < 0 ? rawRun : qMin(raw, rawRun);
         QElapsedTimer t;
         t.start();
-        const QList<LaunchRow> rows = launch.rowsToLaunch(d);
+        const DuesLaunch::List list = launch.rowsToLaunchList(d);
+        (void)db::rows(db, list.sql, list.params);
         const double sel = t.nsecsElapsed() / 1e6;
-        r = launch.launch(d, rows);
+        t.restart();
+        r = launch.launch(d);
         const double run_ms = t.nsecsElapsed() / 1e6;
         if (run < 2)
             undoLaunch(db, club, d);
@@ -253,7 +256,8 @@ void benchLaunch(const Club &club)
     // whole wait with the launch (answered Yes), each launch taken back before the next run; and
     // "Parar" pressed when a launch has gone 40% of its time.
     undoLaunch(db, club, d);
-    const int listed = int(launch.rowsToLaunch(d).size());
+    const DuesLaunch::List list = launch.rowsToLaunchList(d);
+    const int listed = int(db::rows(db, list.sql, list.params).size());
     ScreenRun grid, whole;
     screenLaunch(false);   // untimed: the program's first screen (fonts, styles) costs apart
     for (int run = 0; run < (stopsOnly ? 1 : 3); ++run) {

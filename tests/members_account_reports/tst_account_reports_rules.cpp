@@ -532,14 +532,15 @@ private slots:
             QCOMPARE(ageingText(3), QStringLiteral("DEB0=20.25"));
             QCOMPARE(ageingText(4), QStringLiteral("zeros"));
         }
-        // The batch the year-end jobs run creates no rows for members without documents.
+        // The batch the year-end jobs run for one member creates no rows for the others.
         run(QStringLiteral("DELETE FROM CLB_CLIVALCOB WHERE CODIGO = 4"));
-        actualSaldos(club(), wd);
+        actualSaldosMember(club(), wd, 2);
         QCOMPARE(ageingText(4), QStringLiteral("none"));
+        QCOMPARE(ageingText(2), QStringLiteral("DEB30=-10"));
         // A document a credit note settled keeps the payment count the note gave; the note counts
         // only payment lines of its own.
         run(QStringLiteral("UPDATE CLB_CLICOBMAS SET NROPAG = 1 WHERE SOCIONRO = 2 AND DOCNRO IN (7, 8)"));
-        actualSaldos(club(), wd);
+        rebuildAllAgeing(club(), wd);
         QCOMPARE(docText(2, QStringLiteral("Quota"), 7, QStringLiteral("NROPAG")), QStringLiteral("1"));
         QCOMPARE(docText(2, QStringLiteral("N/Crédito"), 8, QStringLiteral("NROPAG")), QStringLiteral("0"));
         QCOMPARE(docText(1, QStringLiteral("Quota"), 3, QStringLiteral("NROPAG")), QStringLiteral("0"));
@@ -557,7 +558,7 @@ private slots:
         int n = 0;
         for (const auto &c : cases)
             doc({++n, "Quota", n, wd, c.due, 10});
-        actualSaldos(club(), wd);
+        rebuildAllAgeing(club(), wd);
         n = 0;
         for (const auto &c : cases)
             QCOMPARE(ageingText(++n), QStringLiteral("%1=10").arg(QLatin1String(c.bucket)));

@@ -318,14 +318,15 @@ private slots:
         member(3, QStringLiteral("Carla Dias"));
         doc({3, "Quota", 7, kScreenToday, QDate::currentDate().addDays(10), 30});
         auto s = open<MemberAccountTotalsScreen>();
-        QCOMPARE(gridColumn(s->listGrid(), 1), (QStringList{"Ana Silva", "Carla Dias"}));   // by overdue value
-        QCOMPARE(gridColumn(s->listGrid(), 0), (QStringList{"#", ""}));
-        QCOMPARE(s->totalLabel(0)->text(), QStringLiteral("36,00"));
-        QCOMPARE(s->totalLabel(1)->text(), QStringLiteral("6,00"));
+        auto *listGrid = test::child<QTableView>(s.get(), "DBGrid7");
+        QCOMPARE(gridColumn(listGrid, 1), (QStringList{"Ana Silva", "Carla Dias"}));   // by overdue value
+        QCOMPARE(gridColumn(listGrid, 0), (QStringList{"#", ""}));
+        QCOMPARE(test::child<QLabel>(s.get(), "LabelTotValTot")->text(), QStringLiteral("36,00"));
+        QCOMPARE(test::child<QLabel>(s.get(), "LabelTotValAtraso")->text(), QStringLiteral("6,00"));
         QCOMPARE(s->view()->socio(), 1);
         QCOMPARE(s->view()->documents()->rowCount(), 2);
         s->findChild<QRadioButton *>(QStringLiteral("RadRespTot"))->setChecked(true);
-        QCOMPARE(gridColumn(s->listGrid(), 1), (QStringList{"Carla Dias", "Ana Silva"}));
+        QCOMPARE(gridColumn(listGrid, 1), (QStringList{"Carla Dias", "Ana Silva"}));
         QCOMPARE(s->view()->socio(), 3);
         s->list()->setCurrent(1);
         QCOMPARE(s->view()->socio(), 1);
@@ -339,7 +340,7 @@ private slots:
         test::ScriptedMessages msgs;
         {
             auto s = open<MemberAgeingRebuildScreen>();
-            QVERIFY(s->beginButton()->isEnabled());
+            QVERIFY(test::child<QPushButton>(s.get(), "BotBegin")->isEnabled());
             QVERIFY(s->start());
             keep(s.get(), QStringLiteral("ageing_rebuild"));
         }
@@ -351,7 +352,7 @@ private slots:
         db::exec(db::general(), QStringLiteral("UPDATE APLICACAODET SET INSERIR = 'N'"));
         rights::clearGrants();
         auto s = open<MemberAgeingRebuildScreen>();
-        QVERIFY(!s->beginButton()->isEnabled());
+        QVERIFY(!test::child<QPushButton>(s.get(), "BotBegin")->isEnabled());
     }
 };
 

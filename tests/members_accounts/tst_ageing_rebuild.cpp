@@ -133,9 +133,9 @@ private slots:
         QCOMPARE(docText(2, "Quota", 2), QStringLiteral("0 40 40 N 777"));
     }
 
-    // Members with documents and no ageing row (outside the member file: the batch as the jobs run
-    // it) get theirs wherever their numbers fall: before the first row, between rows, after the
-    // last, and with no rows at all.
+    // Members with documents and no ageing row (outside the member file: the rebuild's batch, not
+    // its rows for the member file's members) get theirs wherever their numbers fall: before the
+    // first row, between rows, after the last, and with no rows at all.
     void membersWithoutARowGetOne_data()
     {
         QTest::addColumn<QList<int>>("rows");
@@ -154,7 +154,8 @@ private slots:
                 {{":C", socio}});
         for (const int socio : withDocuments)
             put({socio, "Quota", 100 + socio, -40, double(socio)});
-        actualSaldos(club(), kRebuildToday);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOS")).toInt(), 0);
+        rebuildAllAgeing(club(), kRebuildToday);
         for (const int socio : withDocuments)
             QCOMPARE(ageingText(socio), QStringLiteral("DEB3060=%1").arg(socio));
         for (const int socio : rows)

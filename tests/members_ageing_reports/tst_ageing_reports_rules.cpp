@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "fixture.h"
+#include "map_recomputed.h"
 #include "members/accounts/rules/ageing/ageing_analysis.h"
 #include "members/accounts/rules/ageing/ageing_map.h"
 #include "members/accounts/rules/ageing/rebuild.h"
@@ -394,11 +395,11 @@ private slots:
         QCOMPARE(AgeingMap(5, 9, 2024, false).totals(club()).value(MapColumn::Total).toDouble(), 0.0);
     }
 
-    // The printed map (its documents summed member by member) equals the screen's grouped
-    // statement over a generated club: every kind, open and settled, due in every year around
-    // the map's, without a due date, names out of number order, documents of numbers with no
-    // member's record (no line), a range, by number and by name.
-    void mapEqualsGroupedStatement()
+    // The printed map (its documents summed member by member, or grouped by the database) equals
+    // the map recomputed document by document over a generated club: every kind, open and
+    // settled, due in every year around the map's, without a due date, names out of number order,
+    // documents of numbers with no member's record (no line), a range, by number and by name.
+    void mapEqualsRecomputation()
     {
         QRandomGenerator rnd(20241);
         const QStringList kinds = {Q, J, PQ, PJ, NC};
@@ -420,21 +421,23 @@ private slots:
         for (const auto &[first, last, byName] : {std::tuple{1, 999999999, false}, {1, 999999999, true}, {5, 17, false}}) {
             const AgeingMap map(first, last, 2024, byName);
             const MapData data = map.read(club());
-            QSqlQuery q = db::exec(club(), map.groupedSql(), map.params());
+            const QMap<int, MapLine> recomputed = agetest::recomputedMap(club(), first, last, 2024);
             int i = 0;
-            std::array<double, kMapColumns> totals{};
-            for (; q.next(); ++i) {
-                QVERIFY(i < data.lines.size());
-                const MapLine &l = data.lines.at(i);
-                QCOMPARE(l.codigo, q.value(0).toInt());
-                QCOMPARE(l.nome, q.value(1).toString());
+            std::array<Money4, kMapColumns> totals{};
+            for (const MapLine &l : data.lines) {
+                QVERIFY2(recomputed.contains(l.codigo), qPrintable(QString::number(l.codigo)));
+                const MapLine &want = recomputed[l.codigo];
+                QCOMPARE(l.nome, want.nome);
                 for (int c = 0; c < kMapColumns; ++c) {
-                    QVERIFY2(qAbs(l.values[c].toDouble() - q.value(2 + c).toDouble()) < 0.00005,
+                    QVERIFY2(l.values[c] == want.values[c],
                              qPrintable(QStringLiteral("%1 %2").arg(l.codigo).arg(mapColumnName(MapColumn(c)))));
-                    totals[c] += q.value(2 + c).toDouble();
+                    totals[c] += want.values[c];
                 }
+                // By number, the lines in number order; by name, the list's order (below).
+                QVERIFY(byName || i == 0 || data.lines.at(i - 1).codigo < l.codigo);
+                ++i;
             }
-            QCOMPARE(i, data.lines.size());
+            QCOMPARE(i, recomputed.size());
             QVERIFY(i > 0);
             // The screen's list: the same members in the same order.
             QSqlQuery listed = db::exec(club(), map.membersSql(), map.params());
@@ -445,7 +448,7 @@ private slots:
             }
             QCOMPARE(i, data.lines.size());
             for (int c = 0; c < kMapColumns; ++c)
-                QVERIFY(qAbs(data.totals.values[c].toDouble() - totals[c]) < 0.00005);
+                QCOMPARE(data.totals.values[c], totals[c]);
             // The screen's read (on a worker, on a connection of its own) reads the same map.
             rz::waitLeftApart();   // no worker let go earlier still closing its connection
             const QStringList connections = QSqlDatabase::connectionNames();

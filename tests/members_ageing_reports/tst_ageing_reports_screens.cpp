@@ -8,10 +8,13 @@
 #include <QGraphicsTextItem>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +31,7 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
+#include "tests/support/keys.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -116,7 +120,7 @@ private slots:
         MemberAgeingRebuildScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
-        QVERIFY(s.beginButton()->isEnabled());
+        QVERIFY(test::child<QPushButton>(&s, "BotBegin")->isEnabled());
         {
             test::GaugeUnderTest gauge;
             gauge.pressStopAtFirstTurn(QStringLiteral("TFACF1079"));
@@ -180,7 +184,7 @@ private slots:
         keep(*ageingMapReport(whole, whole.read(club()), false), "ageing-map");
 
         // The order by name, the range and the grant to print.
-        s.alfabetica()->click();
+        test::child<QRadioButton>(&s, "RadAlfabetica")->click();
         QCOMPARE(s.members()->value(0, "NOMESOCIO").toString(), QStringLiteral("Ana Silva"));
         typeAndLeave(s.socio1(), "2");
         QCOMPARE(s.members()->rowCount(), 1);
@@ -503,20 +507,22 @@ private slots:
         MemberAgeingAnalysisScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
-        QVERIFY(s.consultar()->isVisible());
-        QVERIFY(!s.rightBook()->isVisible());
+        const auto bucketButton = [&s](int i) { return test::child<QPushButton>(&s, qPrintable(QStringLiteral("BotBucket%1").arg(i + 1))); };
+        auto *totalsChart = test::child<QChartView>(&s, "Chart1");
+        QVERIFY(test::child<QPushButton>(&s, "BotBegin")->isVisible());
+        QVERIFY(!test::child<QWidget>(&s, "NB")->isVisible());
         for (int i = 0; i < 8; ++i)
-            QVERIFY(!s.bucketButton(i)->isEnabled());
+            QVERIFY(!bucketButton(i)->isEnabled());
         s.consult();
         QCOMPARE(s.nome()->text(), QStringLiteral("Todos os Sócios"));
-        QCOMPARE(s.countLabel(1)->text(), QStringLiteral("2"));
-        QCOMPARE(s.sumLabel(1)->text(), QStringLiteral("35,00"));
-        QCOMPARE(s.totalLabel()->text(), QStringLiteral("35,00"));
-        QCOMPARE(s.respLabel()->text(), QStringLiteral("40,00"));
-        QVERIFY(s.bucketButton(1)->isEnabled());
-        QVERIFY(s.bucketButton(7)->isEnabled());
-        QVERIFY(!s.bucketButton(0)->isEnabled());
-        QVERIFY(s.totalsChart()->isVisible());
+        QCOMPARE(test::child<QLabel>(&s, "LabelCount2")->text(), QStringLiteral("2"));
+        QCOMPARE(test::child<QLabel>(&s, "LabelSum2")->text(), QStringLiteral("35,00"));
+        QCOMPARE(test::child<QLabel>(&s, "LabelTotal")->text(), QStringLiteral("35,00"));
+        QCOMPARE(test::child<QLabel>(&s, "LabelRespTotal")->text(), QStringLiteral("40,00"));
+        QVERIFY(bucketButton(1)->isEnabled());
+        QVERIFY(bucketButton(7)->isEnabled());
+        QVERIFY(!bucketButton(0)->isEnabled());
+        QVERIFY(totalsChart->isVisible());
         // The charts' texts whole: every caption drawn, none cut to "...".
         const auto captionsFit = [](QChartView *v) {
             v->grab();
@@ -529,12 +535,12 @@ private slots:
             for (const QString &t : texts)
                 QVERIFY2(!t.endsWith(QStringLiteral("...")) && !t.endsWith(QChar(0x2026)), qPrintable(texts.join('|')));
         };
-        captionsFit(s.totalsChart());
+        captionsFit(totalsChart);
         s.grab().save(QStringLiteral(RZ_BUILD_DIR "/ageing_analysis_%1.png").arg(test::backendName()));
 
         s.chooseBucket(1);
         s.grab().save(QStringLiteral(RZ_BUILD_DIR "/ageing_analysis_member_%1.png").arg(test::backendName()));
-        QVERIFY(s.rightBook()->isVisible());
+        QVERIFY(test::child<QWidget>(&s, "NB")->isVisible());
         QCOMPARE(s.list()->rowCount(), 2);
         QCOMPARE(s.list()->value(0, "CODIGO").toInt(), 2);   // 25,00 before 15,00
         QCOMPARE(s.findChild<QLabel *>(QStringLiteral("Label_Conta"))->text(), QStringLiteral("C/Corrente - Rui Costa"));
@@ -542,19 +548,20 @@ private slots:
         QCOMPARE(docs->rowCount(), 2);
         QCOMPARE(docs->item(0, 4)->text(), QStringLiteral("15"));      // days
         QCOMPARE(docs->item(1, 7)->text(), QStringLiteral("25,00"));   // running balance
-        QCOMPARE(s.memberPanelLabel(7)->text(), QStringLiteral("25,00"));
+        QCOMPARE(test::child<QLabel>(&s, "Label_Socio8")->text(), QStringLiteral("25,00"));
         QCOMPARE(val("SELECT SUM(SALDO) FROM CLB_CLICOBMAS").toDouble(), 0.0);
 
         // The next member of the list: no account to show.
-        s.listGrid()->setCurrentIndex(s.listGrid()->model()->index(1, 0));
+        auto *listGrid = test::child<QTableView>(&s, "DBGrid7");
+        listGrid->setCurrentIndex(listGrid->model()->index(1, 0));
         QCOMPARE(docs->rowCount(), 0);
         QCOMPARE(msgs->script.last(), QStringLiteral("Sócio não tem C/Corrente ..."));
 
         // One member typed: every figure restricted to him; an unknown one is reported.
         typeAndLeave(s.socio(), "1");
         s.consult();
-        QCOMPARE(s.countLabel(1)->text(), QStringLiteral("1"));
-        QCOMPARE(s.respLabel()->text(), QStringLiteral("15,00"));
+        QCOMPARE(test::child<QLabel>(&s, "LabelCount2")->text(), QStringLiteral("1"));
+        QCOMPARE(test::child<QLabel>(&s, "LabelRespTotal")->text(), QStringLiteral("15,00"));
         const int beeps = msgs->script.beeps;
         typeAndLeave(s.socio(), "77");
         QCOMPARE(s.nome()->text(), QStringLiteral("Sócio Inexistente"));

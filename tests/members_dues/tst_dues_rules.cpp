@@ -93,6 +93,17 @@ void setPenalties(const QString &table, double fixed, double percent, int grace,
         run(QStringLiteral("UPDATE %1 SET %2 = 'S'").arg(table, periodFlag));
 }
 
+// The rows the launch screen lists for a date (the launch's list statement), "member/instalment".
+QStringList listedRows(const DuesLaunch &launch, const QDate &d)
+{
+    const DuesLaunch::List list = launch.rowsToLaunchList(d);
+    QStringList rows;
+    QSqlQuery q = db::exec(club(), list.sql, list.params);
+    while (q.next())
+        rows << QStringLiteral("%1/%2").arg(q.value(0).toInt()).arg(q.value(1).toInt());
+    return rows;
+}
+
 } // namespace
 
 class TstDuesRules : public QObject {
@@ -158,7 +169,7 @@ private slots:
             QVERIFY2(d == c.d, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name), d.toString(Qt::ISODate))));
             if (!d.isValid())
                 continue;
-            const LaunchResult r = launch.launch(d, launch.rowsToLaunch(d));
+            const LaunchResult r = launch.launch(d);
             QVERIFY2(launchedRows() == c.launched, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name), launchedRows().join(' '))));
             QCOMPARE(r.launched, int(c.launched.size()));
             QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE DATEMI = :D AND TIPDOC = 'Quota'"), {{":D", d}}).toInt(),
@@ -172,11 +183,11 @@ private slots:
         putSchedule(1, 2, apr);
         DuesLaunch launch(club(), kToday);
         QCOMPARE(launch.processingDate(), jan);
-        launch.launch(jan, launch.rowsToLaunch(jan));
+        launch.launch(jan);
         QCOMPARE(launch.processingDate(), apr);
-        launch.launch(apr, launch.rowsToLaunch(apr));
+        launch.launch(apr);
         QVERIFY(!launch.processingDate().isValid());
-        QVERIFY(launch.rowsToLaunch(apr).isEmpty());
+        QVERIFY(listedRows(launch, apr).isEmpty());
 
         // Charged on the date after the list was read (inside a batch, not at its ends): the claim
         // passes him over; a document of another date or kind does not.
@@ -187,12 +198,17 @@ private slots:
         }
         DuesLaunch late(club(), kToday);
         late.setBatchSize(5);
-        const QList<LaunchRow> listed = late.rowsToLaunch(jan);
-        QCOMPARE(listed.size(), 5);
-        putDocument(3, QStringLiteral("Quota"), 202400900, jan);
-        putDocument(2, QStringLiteral("Quota"), 202400901, apr);
-        putDocument(4, QStringLiteral("Joia"), 202400902, jan);
-        const LaunchResult r = late.launch(jan, listed);
+        QCOMPARE(listedRows(late, jan).size(), 5);
+        // The documents come once the launch has read its list, before its first batch.
+        const auto chargedMeanwhile = [&, done = false](int, int total) mutable {
+            if (done || total == 0)
+                return;
+            done = true;
+            putDocument(3, QStringLiteral("Quota"), 202400900, jan);
+            putDocument(2, QStringLiteral("Quota"), 202400901, apr);
+            putDocument(4, QStringLiteral("Joia"), 202400902, jan);
+        };
+        const LaunchResult r = late.launch(jan, chargedMeanwhile);
         QCOMPARE(launchedRows(), (QStringList{"1/1", "2/1", "4/1", "5/1"}));
         QCOMPARE(r.launched, 4);
         QCOMPARE(r.taken, 1);
@@ -235,7 +251,7 @@ private slots:
         putDocument(9, QStringLiteral("Quota"), 202300044, QDate(2023, 12, 1));   // last year's series
         DuesLaunch launch(club(), kToday);
         const QDate d(2024, 4, 15);
-        const LaunchResult r = launch.launch(d, launch.rowsToLaunch(d));
+        const LaunchResult r = launch.launch(d);
         QCOMPARE(r.launched, 2);
         QCOMPARE(r.zero, 1);
         QCOMPARE(r.firstNumber, 202400001);
@@ -269,7 +285,7 @@ private slots:
         {
             DuesLaunch launch(club(), kToday);
             launch.setAfterDocuments([] { throw db::DbError(db::DbError::Other, QStringLiteral("injected")); });
-            QVERIFY_THROWS_EXCEPTION(db::DbError, launch.launch(d, launch.rowsToLaunch(d)));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, launch.launch(d));
             QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 0);
             QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLIVALCOB").toInt(), 0);
             QCOMPARE(val("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE PROCESSADA = 'N'").toInt(), 4);
@@ -282,14 +298,14 @@ private slots:
                 if (++batches == 2)
                     throw db::DbError(db::DbError::Other, QStringLiteral("injected"));
             });
-            QVERIFY_THROWS_EXCEPTION(db::DbError, launch.launch(d, launch.rowsToLaunch(d)));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, launch.launch(d));
             QCOMPARE(launchedRows(), (QStringList{"1/2", "2/2"}));
             QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 2);
             QCOMPARE(val("SELECT SUM(DEB0) FROM CLB_CLIVALCOB").toDouble(), 60.0);
         }
         // The next run completes the rest.
         DuesLaunch launch(club(), kToday);
-        QCOMPARE(launch.launch(d, launch.rowsToLaunch(d)).launched, 2);
+        QCOMPARE(launch.launch(d).launched, 2);
         QCOMPARE(val("SELECT COUNT(DISTINCT DOCNRO) FROM CLB_CLICOBMAS").toInt(), 4);
     }
 
@@ -307,11 +323,11 @@ private slots:
         DuesLaunch launch(club(), kToday);
         launch.setBatchSize(3);   // members 1-2, 3-4, 5
         QList<std::pair<int, int>> steps;
-        const LaunchResult r = launch.launch(d, launch.rowsToLaunch(d), [&](int done, int total) { steps.append({done, total}); },
+        const LaunchResult r = launch.launch(d, [&](int done, int total) { steps.append({done, total}); },
                                              [&] { return !steps.isEmpty() && steps.last().first > 0; });
         QVERIFY(r.stopped);
         QCOMPARE(r.launched, 4);
-        QCOMPARE(steps, (QList<std::pair<int, int>>{{0, 10}, {4, 10}}));
+        QCOMPARE(steps, (QList<std::pair<int, int>>{{0, 0}, {0, 10}, {4, 10}}));
         QCOMPARE(launchedRows(), (QStringList{"1/1", "1/2", "2/1", "2/2"}));
         QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO > 2").toInt(), 0);
         QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLIVALCOB WHERE CODIGO > 2").toInt(), 0);
@@ -319,11 +335,11 @@ private slots:
         for (int m = 1; m <= 2; ++m)
             QCOMPARE(ageing(m, "DEB0") + ageing(m, "DEB30") + ageing(m, "DEB3060") + ageing(m, "DEB6090") + ageing(m, "DEB90120"), 60.0);
         // Asked before the first batch: nothing at all.
-        const LaunchResult none = launch.launch(d, launch.rowsToLaunch(d), {}, [] { return true; });
+        const LaunchResult none = launch.launch(d, {}, [] { return true; });
         QVERIFY(none.stopped);
         QCOMPARE(none.launched, 0);
         QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 4);
-        const LaunchResult rest = launch.launch(d, launch.rowsToLaunch(d));
+        const LaunchResult rest = launch.launch(d);
         QVERIFY(!rest.stopped);
         QCOMPARE(rest.launched, 6);
         QCOMPARE(val("SELECT COUNT(DISTINCT DOCNRO) FROM CLB_CLICOBMAS").toInt(), 10);
@@ -370,7 +386,7 @@ private slots:
         const test::AtOnce both = test::atOnce(2, QStringLiteral("LAUNCH"), [&](test::Workstation &w) {
             DuesLaunch launch(w.conn, kToday);
             launch.setBatchSize(5);
-            launched += launch.launch(shown, launch.rowsToLaunch(shown)).launched;
+            launched += launch.launch(shown).launched;
         });
         QVERIFY2(both.errors.isEmpty(), qPrintable(both.errors.join('\n')));
         QCOMPARE(launched.load(), members);

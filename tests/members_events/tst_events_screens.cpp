@@ -138,10 +138,10 @@ private slots:
         show(s);
         QCOMPARE(child<QLabel>(&s, "Label_Perc")->text(), QStringLiteral("50%"));
         QCOMPARE(child<QLabel>(&s, "Label_Reduz")->text(), QStringLiteral("20%"));
-        QCOMPARE(s.dateField()->text(), QStringLiteral("10/03/2024"));
-        QVERIFY(s.dateField()->hasFocus());
+        QCOMPARE(child<QLineEdit>(&s, "Edit_DatEmi")->text(), QStringLiteral("10/03/2024"));
+        QVERIFY(child<QLineEdit>(&s, "Edit_DatEmi")->hasFocus());
         msgs.script.answers = {true};
-        QTest::keyClick(s.dateField(), Qt::Key_Return);
+        QTest::keyClick(child<QLineEdit>(&s, "Edit_DatEmi"), Qt::Key_Return);
         QTRY_COMPARE(s.documents()->rowCount(), 3);
         QCOMPARE(msgs.script.shown.last().text, QStringLiteral("Confirma ?"));
         QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO = 10 AND TIPDOC = 'Joia'"), 3);
@@ -167,12 +167,12 @@ private slots:
             // A blank date is refused and nothing is asked or written.
             JoiningFeeScreen s(11);
             show(s);
-            s.dateField()->clear();
+            child<QLineEdit>(&s, "Edit_DatEmi")->clear();
             s.confirmDate();
             QCOMPARE(msgs.script.last(), QStringLiteral("Data Inválida ... <Enter>"));
             QCOMPARE(msgs.script.beeps, 1);
             // "Confirma ?" answered No closes with nothing written.
-            s.dateField()->setText(QStringLiteral("10/03/2024"));
+            child<QLineEdit>(&s, "Edit_DatEmi")->setText(QStringLiteral("10/03/2024"));
             msgs.script.answers = {false};
             s.confirmDate();
             QTRY_VERIFY(!s.isVisible());
@@ -211,7 +211,7 @@ private slots:
         test::ScriptedMessages msgs;
         SituationChangesScreen s(20);
         show(s);
-        QCOMPARE(s.dateField()->text(), QStringLiteral("15/06/2024"));
+        QCOMPARE(child<QLineEdit>(&s, "Edit_DatSit")->text(), QStringLiteral("15/06/2024"));
         // On the spouse's row: refused before any question.
         s.family()->locate({QStringLiteral("TIPO")}, {QStringLiteral("C")});
         s.death();
@@ -219,13 +219,13 @@ private slots:
         QCOMPARE(msgs.script.beeps, 1);
         // A date that is not one: message, field emptied, nothing written.
         s.family()->locate({QStringLiteral("TIPO")}, {QStringLiteral("S")});
-        s.dateField()->setText(QStringLiteral("31/02/2024"));
+        child<QLineEdit>(&s, "Edit_DatSit")->setText(QStringLiteral("31/02/2024"));
         msgs.script.answers = {true};
         s.death();
         QCOMPARE(msgs.script.last(), QStringLiteral("Data de Situação Inválida  ...."));
-        QCOMPARE(s.dateField()->text(), QStringLiteral("//"));
+        QCOMPARE(child<QLineEdit>(&s, "Edit_DatSit")->text(), QStringLiteral("//"));
         QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOSALTER"), 0);
-        s.dateField()->setText(QStringLiteral("01/06/2024"));
+        child<QLineEdit>(&s, "Edit_DatSit")->setText(QStringLiteral("01/06/2024"));
         msgs.script.answers = {true};
         s.death();
         QCOMPARE(textOf("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 20"), QStringLiteral("BEATRIZ"));
@@ -445,7 +445,7 @@ private slots:
         MemberFileScreen file;
         show(file);
         QVERIFY(file.goToMember(80));
-        file.notebook()->setCurrentIndex(4);
+        child<QTabWidget>(&file, "NB")->setCurrentIndex(4);
         auto *page = file.findChild<MemberAccountPage *>();
         QVERIFY(page);
         QCOMPARE(page->firstDate()->text(), QStringLiteral("15/06/2023"));
@@ -455,8 +455,8 @@ private slots:
         QCOMPARE(page->documents()->item(0, 6)->text(), QStringLiteral("10,00"));
         QCOMPARE(page->documents()->item(1, 6)->text(), QStringLiteral("30,00"));
         QCOMPARE(page->documents()->item(0, 3)->text(), QStringLiteral("45"));
-        QCOMPARE(page->ageingText(0), QStringLiteral("20,00"));
-        QCOMPARE(page->ageingText(7), QStringLiteral("30,00"));
+        QCOMPARE(child<QLabel>(page, "LabelCli_Prazo")->text(), QStringLiteral("20,00"));
+        QCOMPARE(child<QLabel>(page, "LabelCli_RespTotal")->text(), QStringLiteral("30,00"));
         // "Histórico ? " runs the consultation with the settled documents too, and their payments.
         page->history()->click();
         QCOMPARE(page->documents()->rowCount(), 3);
@@ -474,9 +474,9 @@ private slots:
         QCOMPARE(msgs.script.beeps, beeps + 1);
         QCOMPARE(page->documents()->rowCount(), 3);
         // A member without documents.
-        file.notebook()->setCurrentIndex(0);
+        child<QTabWidget>(&file, "NB")->setCurrentIndex(0);
         QVERIFY(file.goToMember(81));
-        file.notebook()->setCurrentIndex(4);
+        child<QTabWidget>(&file, "NB")->setCurrentIndex(4);
         page->consult();
         QCOMPARE(msgs.script.last(), QStringLiteral("Não tem C/Corrente ..."));
         QCOMPARE(page->documents()->rowCount(), 0);

@@ -37,7 +37,8 @@ private slots:
         // The history tab: the fee value is locked, the window opens a year back.
         child<QTabWidget>(s.get(), "NBMaster")->setCurrentIndex(1);
         QVERIFY(!child<QLineEdit>(s.get(), "Edit_QuotaValor")->isEnabled());
-        HistoryPage *h = s->historyPage();
+        auto *h = s->findChild<HistoryPage *>();
+        QVERIFY(h);
         QCOMPARE(h->fromDate(), QDate(2025, 12, 14));
         QCOMPARE(h->window()->rowCount(), 1);
         const QString moment = h->visibleGrid()->model()->index(0, 0).data().toString();
@@ -111,7 +112,7 @@ private slots:
         session::LinguaActiva = lingua;
         auto s = open(FeeKind::Joias);
         child<QTabWidget>(s.get(), "NBMaster")->setCurrentIndex(1);
-        QTableView *g = s->historyPage()->visibleGrid();
+        QTableView *g = s->findChild<HistoryPage *>()->visibleGrid();
         QCOMPARE(g->objectName(), grid);
         QVERIFY(g->isVisible());
         QStringList fields;

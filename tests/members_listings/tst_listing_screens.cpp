@@ -21,6 +21,7 @@
 #include "platform/ui/batch.h"
 #include "shell/rules/rights.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/keys.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -169,13 +170,13 @@ private slots:
         QVERIFY(s.button("BitPreview")->isVisible());
         QVERIFY(s.button("BotExcel")->isVisible());
         // Complete layout with children chosen: refused, the layout stays.
-        s.radio("Rad_Filhos")->click();
-        s.radio("RadCompleta1")->click();
+        test::child<QRadioButton>(&s, "Rad_Filhos")->click();
+        test::child<QRadioButton>(&s, "RadCompleta1")->click();
         QCOMPARE(msgs.script.last(), QStringLiteral("Tipo de listagem exclusiva para opção - Sócios"));
         QCOMPARE(s.layout(), int(MemberListingScreen::Labels));
-        s.radio("Rad_Socios")->click();
+        test::child<QRadioButton>(&s, "Rad_Socios")->click();
         // Years: a text that is not a year is refused before any query.
-        s.radio("RadSel_Anos")->click();
+        test::child<QRadioButton>(&s, "RadSel_Anos")->click();
         QCOMPARE(s.field("Edit_AnoAdm1")->text(), QStringLiteral("2026"));
         s.field("Edit_AnoAdm1")->setFocus();
         s.field("Edit_AnoAdm1")->setText("19x0");
@@ -189,7 +190,7 @@ private slots:
         QCOMPARE(msgs.script.last(), QStringLiteral("Limite de Anos de Admissão Inválidos !!!"));
         // Dates read as every date field reads them: a day the mask leaves with one digit
         // ("1_/02/2026") is the 1st; a day the month lacks is refused.
-        s.radio("RadSel_Datas")->click();
+        test::child<QRadioButton>(&s, "RadSel_Datas")->click();
         s.field("Edit_DatAdm1")->setFocus();
         s.field("Edit_DatAdm1")->setText("31/02/2026");
         s.field("Edit_DatAdm2")->setFocus();
@@ -203,7 +204,7 @@ private slots:
         s.setBoundFromLookup(true, 2);
         QCOMPARE(s.field("Edit_SocioNro2")->text(), QStringLiteral("2"));
         MemberLookup::answer = nullptr;
-        s.radio("RadSel_Tudo")->click();
+        test::child<QRadioButton>(&s, "RadSel_Tudo")->click();
         s.restoreDefaults();
         QCOMPARE(s.field("Edit_SocioNro2")->text(), QStringLiteral("999999999"));
         QCOMPARE(s.layout(), int(MemberListingScreen::Labels));
@@ -224,7 +225,7 @@ private slots:
         MemberListingScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
-        s.radio("RadSimples1")->click();
+        test::child<QRadioButton>(&s, "RadSimples1")->click();
         int previews = 0, whole = 0, stoppedAt = 0;
         bool stopped = false;
         listingPreview = [&](report::Report &r) {

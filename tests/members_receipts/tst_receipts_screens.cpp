@@ -71,6 +71,21 @@ QStringList chartTexts(QChartView *view)
     return out;
 }
 
+// The ageing panel's chart as the panel shows it: the view, its line and its captions.
+QChartView *ageingChart(QWidget *panel)
+{
+    return child<QChartView>(panel, "Chart_Idades");
+}
+const QLineSeries *ageingLine(QWidget *panel)
+{
+    return qobject_cast<QLineSeries *>(ageingChart(panel)->chart()->series().value(0));
+}
+QStringList ageingCaptions(QWidget *panel)
+{
+    auto *x = qobject_cast<QCategoryAxis *>(ageingChart(panel)->chart()->axes(Qt::Horizontal).value(0));
+    return x ? x->categoriesLabels() : QStringList();
+}
+
 } // namespace
 
 class TstReceiptsScreens : public QObject {
@@ -152,11 +167,11 @@ private slots:
         QCOMPARE(grid->item(2, 6)->text(), QString());
         QCOMPARE(s.panel()->amountText(2), QStringLiteral("10,00"));   // 31-60 days
         QCOMPARE(s.panel()->amountText(7), QStringLiteral("32,00"));
-        QVERIFY(s.panel()->chartShown());
+        QVERIFY(!ageingChart(s.panel())->isHidden());
         QVERIFY2(test::columnsOutOfSight(grid).isEmpty(), qPrintable(test::columnsOutOfSight(grid).join(QStringLiteral(", "))));
         {
             // A line of eight points: the buckets, then the post-dated cheques, each in its colour.
-            const QLineSeries *line = s.panel()->chartSeries();
+            const QLineSeries *line = ageingLine(s.panel());
             QCOMPARE(line->count(), 8);
             QCOMPARE(line->at(2).y(), 10.0);
             QCOMPARE(line->at(7).y(), 0.0);
@@ -478,10 +493,10 @@ private slots:
         {
             // Every text of the chart whole (nothing cut to "..."), the amounts written as the
             // screen writes them.
-            QCOMPARE(s.panel()->chartCaptions()->categoriesLabels(),
+            QCOMPARE(ageingCaptions(s.panel()),
                      (QStringList{"Prazo", "0-30", "30-60", "60-90", "90-120", "120-180", "+180", "Pré-Dat."}));
             const QStringList texts = chartTexts(child<QChartView>(&s, "Chart_Idades"));
-            for (const QString &c : s.panel()->chartCaptions()->categoriesLabels())
+            for (const QString &c : ageingCaptions(s.panel()))
                 QVERIFY2(texts.contains(c), qPrintable(texts.join('|')));
             QVERIFY2(texts.contains(QStringLiteral("10,00")) && !texts.contains(QStringLiteral("10.00")), qPrintable(texts.join('|')));
             for (const QString &t : texts)
@@ -503,7 +518,7 @@ private slots:
         enter();   // the 10,00 of 31-60 days
         QCOMPARE(s.panel()->amountText(2), QStringLiteral("0,00"));
         QCOMPARE(s.panel()->amountText(7), QStringLiteral("22,00"));
-        QCOMPARE(s.panel()->chartSeries()->at(2).y(), 0.0);
+        QCOMPARE(ageingLine(s.panel())->at(2).y(), 0.0);
         QTest::keyClick(grid, Qt::Key_Insert);
         settle();
         enter();   // the 15,00: the receipt closes
@@ -601,7 +616,7 @@ private slots:
         p.showMember(3);
         for (int i = 0; i < 8; ++i)
             QCOMPARE(p.amountText(i), QStringLiteral("0,00"));
-        QVERIFY(!p.chartShown());
+        QVERIFY(ageingChart(&p)->isHidden());
     }
 
     // Deletion: the button follows the grant; No keeps the receipt, Yes deletes it.

@@ -108,10 +108,16 @@ inline void keyIn(const QStringList &values)
     test::settle();
 }
 
+// The member file's notebook of pages.
+inline QTabWidget *notebookOf(MemberFileScreen *s)
+{
+    return test::child<QTabWidget>(s, "NB");
+}
+
 // A mouse click on one of the notebook's tabs.
 inline void clickTab(MemberFileScreen *s, int index)
 {
-    QTabBar *bar = s->notebook()->tabBar();
+    QTabBar *bar = notebookOf(s)->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     test::settle();
 }

@@ -22,7 +22,7 @@ private slots:
         test::ScriptedMessages msgs;
         auto s = open();
         s->goToMember(8);
-        s->notebook()->setCurrentIndex(1);
+        notebookOf(s.get())->setCurrentIndex(1);
         // Opening the page gives the member his own row, copied from the member record.
         QCOMPARE(text("SELECT TELEMOVEL FROM CLB_SOCIOSDET WHERE CODIGO = 8 AND TIPO = 'S' AND DETAIL = 1"), QStringLiteral("912"));
         QCOMPARE(s->family()->rowCount(), 21);
@@ -61,7 +61,7 @@ private slots:
         test::ScriptedMessages msgs;
         auto s = open();
         s->goToMember(12);
-        s->notebook()->setCurrentIndex(1);
+        notebookOf(s.get())->setCurrentIndex(1);
         QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"F", 1}));
         s->field("Edit_SitNome")->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
@@ -104,15 +104,17 @@ private slots:
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("birth");
         QTest::addColumn<QString>("since");
-        QTest::newRow("child born after") << "F" << "02/03/2021" << "02/03/2021";
-        QTest::newRow("child born before") << "F" << "02/03/2010" << "10/01/2020";
-        QTest::newRow("spouse") << "C" << "02/03/1990" << "15/06/2026";
+        QTest::addColumn<int>("age");   // on the working date, 15/06/2026
+        QTest::newRow("child born after") << "F" << "02/03/2021" << "02/03/2021" << 5;
+        QTest::newRow("child born before") << "F" << "02/03/2010" << "10/01/2020" << 16;
+        QTest::newRow("spouse") << "C" << "02/03/1990" << "15/06/2026" << 36;
     }
     void newFamilyRowDatesFollowTheAdmission()
     {
         QFETCH(QString, tipo);
         QFETCH(QString, birth);
         QFETCH(QString, since);
+        QFETCH(int, age);
         addMember(19, QStringLiteral("TITULAR"));
         test::ScriptedMessages msgs;
         auto s = open();
@@ -131,7 +133,7 @@ private slots:
         QVERIFY2(msgs.script.shown.isEmpty(), qPrintable(said(msgs)));
         QCOMPARE(s->field("Edit_SitDataSit")->text(), since);
         QCOMPARE(s->field("Edit_DtAdm")->text(), since);
-        QCOMPARE(child<QLabel>(s.get(), "Label_Idade")->text(), QStringLiteral("%1 anos").arg(s->rowAge()));
+        QCOMPARE(child<QLabel>(s.get(), "Label_Idade")->text(), QStringLiteral("%1 anos").arg(age));
         s->cancelFamilyRow();
     }
 
@@ -220,7 +222,7 @@ private slots:
         s->field("Edit_Morada")->setFocus(Qt::TabFocusReason);   // leaving the list starts the edit
         QCoreApplication::processEvents();
         s->field("Edit_Morada")->setText(QStringLiteral("RUA DO CLUBE"));
-        s->notebook()->setCurrentIndex(1);
+        notebookOf(s.get())->setCurrentIndex(1);
         QCoreApplication::processEvents();
         QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"S", 1}));
         s->field("Edit_SitSituacao")->setFocus(Qt::TabFocusReason);
@@ -229,7 +231,7 @@ private slots:
         s->familyGrid()->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         QCOMPARE(text("SELECT SITUACAO FROM CLB_SOCIOSDET WHERE CODIGO = 15 AND TIPO = 'S'"), QStringLiteral("SH"));
-        s->notebook()->setCurrentIndex(0);
+        notebookOf(s.get())->setCurrentIndex(0);
         QCoreApplication::processEvents();
         s->field("Edit_Telefone")->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
@@ -243,13 +245,13 @@ private slots:
         // The same with the focus left in the situation field when the page is changed.
         msgs.script.clear();
         QVERIFY(s->goToMember(16));
-        s->notebook()->setCurrentIndex(1);
+        notebookOf(s.get())->setCurrentIndex(1);
         QCoreApplication::processEvents();
         QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"S", 1}));
         s->field("Edit_SitSituacao")->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         s->field("Edit_SitSituacao")->setText(QStringLiteral("SH"));
-        s->notebook()->setCurrentIndex(0);
+        notebookOf(s.get())->setCurrentIndex(0);
         QCoreApplication::processEvents();
         s->field("Edit_Morada")->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
@@ -270,13 +272,13 @@ private slots:
         test::ScriptedMessages msgs;
         auto s = open();
         s->goToMember(13);
-        s->notebook()->setCurrentIndex(1);
+        notebookOf(s.get())->setCurrentIndex(1);
         const QList<QPair<int, bool>> cases{{1, false}, {2, true}, {3, false}};
         for (const auto &c : cases) {
             QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"F", c.first}));
             QCOMPARE(s->isRequired(s->field("Edit_SitBI")), c.second);
         }
-        QCOMPARE(s->rowAge(), 26);
+        QCOMPARE(child<QLabel>(s.get(), "Label_Idade")->text(), QStringLiteral("26 anos"));
     }
 
     void photoFromSixYears()
@@ -294,15 +296,15 @@ private slots:
         test::ScriptedMessages msgs;
         auto s = open();
         s->goToMember(9);
-        s->notebook()->setCurrentIndex(1);
+        notebookOf(s.get())->setCurrentIndex(1);
         QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"F", 1}));
-        QCOMPARE(s->rowAge(), 5);
+        QCOMPARE(child<QLabel>(s.get(), "Label_Idade")->text(), QStringLiteral("5 anos"));
         s->locatePhoto();
         QCOMPARE(msgs.script.last(), QStringLiteral("Tem de ter mais de 6 anos"));
         QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"S", 1}));
         run("UPDATE CLB_SOCIOSDET SET DATANASC = :D WHERE CODIGO = 9 AND TIPO = 'S'", {{":D", QDate(1980, 1, 1)}});
-        s->notebook()->setCurrentIndex(0);
-        s->notebook()->setCurrentIndex(1);
+        notebookOf(s.get())->setCurrentIndex(0);
+        notebookOf(s.get())->setCurrentIndex(1);
         QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"S", 1}));
         s->locatePhoto();
         QCOMPARE(text("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = 9 AND TIPO = 'S'"), QStringLiteral("9S1.Jpg"));
@@ -393,7 +395,7 @@ private slots:
         s->goToMember(60);
         child<QPushButton>(s.get(), "BotSuspensao")->click();
         QCOMPARE(msgs.script.last(), QStringLiteral("´Função Inválida para Sócios Inactivos ..."));
-        s->notebook()->setCurrentIndex(1);
+        notebookOf(s.get())->setCurrentIndex(1);
         child<QPushButton>(s.get(), "BotCartoes")->click();
         QCOMPARE(msgs.script.last(), QStringLiteral("Só pode imprimir cartões para sócios activos ..."));
     }
@@ -414,7 +416,7 @@ private slots:
         test::ScriptedMessages msgs;
         auto s = open();
         s->goToMember(30);
-        s->notebook()->setCurrentIndex(2);
+        notebookOf(s.get())->setCurrentIndex(2);
         s->addSubject();
         QCOMPARE(s->subjects()->rowCount(), 1);
         // A page is filed under the date typed; none is filed without one.
@@ -451,7 +453,7 @@ private slots:
         QCOMPARE(s.field("Edit_NomeSocio")->text(), QStringLiteral("CONSULTADO"));
         QVERIFY(s.field("Edit_NomeSocio")->isReadOnly());
         QVERIFY(!child<QPushButton>(&s, "BotInserir")->isVisible());
-        QCOMPARE(s.notebook()->count(), 4);
+        QCOMPARE(notebookOf(&s)->count(), 4);
         session::SocioConsulta = 0;
     }
 

@@ -7,7 +7,11 @@
 #include <QTest>
 
 #include "members/records/rules/file/consultation.h"
+#include "members/records/rules/file/family_rows.h"
+#include "members/records/rules/file/family_rules.h"
+#include "members/records/rules/file/member_codes.h"
 #include "members/records/rules/file/member_file.h"
+#include "members/records/rules/file/member_file_reads.h"
 #include "members/records/rules/file/member_history.h"
 #include "members/tables/rules/archive.h"
 #include "members/tables/rules/fees_tables.h"
@@ -170,7 +174,7 @@ private slots:
         auto p = FamilyRules::proposeRow(club(), 5, "F");
         QVERIFY(p.error.isEmpty());
         QCOMPARE(p.detail, 20);
-        QVERIFY(MemberFile::saveFamilyRow(club(), 5, "F", 20, {}, {{"NOME", "VIGESIMO"}}, ctx()).ok);
+        QVERIFY(FamilyRows::save(club(), 5, "F", 20, {}, {{"NOME", "VIGESIMO"}}, ctx()).ok);
         QCOMPARE(countOf("SELECT ORDENA FROM CLB_SOCIOSDET WHERE CODIGO = 5 AND TIPO = 'F' AND DETAIL = 20"), 22);
         p = FamilyRules::proposeRow(club(), 5, "F");
         QCOMPARE(p.error, QStringLiteral("O tipo (F), só pode ter um 20 elementos ..."));
@@ -231,13 +235,13 @@ private slots:
         addRulesMember(9);
         addRow(9, "S", 1);
         WorkContext c = ctx();   // limit 25, working date 15/06/2026
-        QVERIFY(MemberFile::saveFamilyRow(club(), 9, "F", 1, {}, {{"NOME", "AT LIMIT"}, {"DATANASC", QDate(2001, 6, 15)}}, c).ok);
-        QVERIFY(MemberFile::saveFamilyRow(club(), 9, "F", 2, {}, {{"NOME", "PAST"}, {"DATANASC", QDate(2000, 6, 15)}}, c).ok);
+        QVERIFY(FamilyRows::save(club(), 9, "F", 1, {}, {{"NOME", "AT LIMIT"}, {"DATANASC", QDate(2001, 6, 15)}}, c).ok);
+        QVERIFY(FamilyRows::save(club(), 9, "F", 2, {}, {{"NOME", "PAST"}, {"DATANASC", QDate(2000, 6, 15)}}, c).ok);
         QCOMPARE(textOf("SELECT ACTIVO FROM CLB_SOCIOSDET WHERE CODIGO = 9 AND TIPO = 'F' AND DETAIL = 1"), QStringLiteral("S"));
         QCOMPARE(textOf("SELECT ACTIVO FROM CLB_SOCIOSDET WHERE CODIGO = 9 AND TIPO = 'F' AND DETAIL = 2"), QStringLiteral("N"));
         // The own row put in a situation that is not active: the member becomes inactive.
-        const QVariantMap before = MemberFile::loadFamilyRow(club(), 9, "S", 1);
-        QVERIFY(MemberFile::saveFamilyRow(club(), 9, "S", 1, before, {{"SITUACAO", "FL"}}, c).ok);
+        const QVariantMap before = FamilyRows::load(club(), 9, "S", 1);
+        QVERIFY(FamilyRows::save(club(), 9, "S", 1, before, {{"SITUACAO", "FL"}}, c).ok);
         QCOMPARE(textOf("SELECT ACTIVO FROM CLB_SOCIOSDET WHERE CODIGO = 9 AND TIPO = 'S'"), QStringLiteral("N"));
         QCOMPARE(textOf("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 9"), QStringLiteral("N"));
         // A situation without limit clears the limit date.
@@ -268,8 +272,8 @@ private slots:
         QCOMPARE(campos, (QVector<int>{1, 10, 15}));   // the old number has its own field
         QCOMPARE(datas.count(datas.first()), datas.size());
 
-        before = MemberFile::loadFamilyRow(club(), 3, "F", 1);
-        r = MemberFile::saveFamilyRow(club(), 3, "F", 1, before, {{"DATANASC", "06/04/2010"}}, c);
+        before = FamilyRows::load(club(), 3, "F", 1);
+        r = FamilyRows::save(club(), 3, "F", 1, before, {{"DATANASC", "06/04/2010"}}, c);
         QVERIFY2(r.ok, qPrintable(r.message));
         q = db::exec(club(), "SELECT TIPO, OLDVALOR, NEWVALOR, DATA, DETAIL FROM CLB_SOCIOSALTER WHERE CAMPO = 22");
         QVERIFY(q.next());
@@ -304,7 +308,7 @@ private slots:
         QCOMPARE(MemberHistory::fieldTipo(15, "F", 1), QStringLiteral("FC"));
 
         // Deleting the family row deletes its own history rows only.
-        QVERIFY(MemberFile::deleteFamilyRow(club(), 3, "F", 1, QString()).ok);
+        QVERIFY(FamilyRows::remove(club(), 3, "F", 1, QString()).ok);
         QCOMPARE(countOf("SELECT COUNT(*) FROM CLB_SOCIOSALTER"), 3);
     }
 
@@ -349,14 +353,14 @@ private slots:
     {
         addRulesMember(6, "RUI");
         addRow(6, "C", 1);
-        const QVariantMap row = MemberFile::loadFamilyRow(club(), 6, "C", 1);
+        const QVariantMap row = FamilyRows::load(club(), 6, "C", 1);
         run("UPDATE CLB_SOCIOSDET SET NOME = 'ANA MARIA' WHERE CODIGO = 6 AND TIPO = 'C' AND DETAIL = 1");
-        QVERIFY(!MemberFile::saveFamilyRow(club(), 6, "C", 1, row, {{"NOME", "ANA RITA"}}, ctx()).ok);
+        QVERIFY(!FamilyRows::save(club(), 6, "C", 1, row, {{"NOME", "ANA RITA"}}, ctx()).ok);
         QCOMPARE(textOf("SELECT NOME FROM CLB_SOCIOSDET WHERE CODIGO = 6 AND TIPO = 'C'"), QStringLiteral("ANA MARIA"));
         // Another column changed meanwhile is kept beside this edit.
-        const QVariantMap row2 = MemberFile::loadFamilyRow(club(), 6, "C", 1);
+        const QVariantMap row2 = FamilyRows::load(club(), 6, "C", 1);
         run("UPDATE CLB_SOCIOSDET SET PROFISSAO = 'MEDICA' WHERE CODIGO = 6 AND TIPO = 'C' AND DETAIL = 1");
-        QVERIFY(MemberFile::saveFamilyRow(club(), 6, "C", 1, row2, {{"TELEMOVEL", "910000000"}}, ctx()).ok);
+        QVERIFY(FamilyRows::save(club(), 6, "C", 1, row2, {{"TELEMOVEL", "910000000"}}, ctx()).ok);
         QCOMPARE(textOf("SELECT PROFISSAO FROM CLB_SOCIOSDET WHERE CODIGO = 6 AND TIPO = 'C'"), QStringLiteral("MEDICA"));
         QCOMPARE(textOf("SELECT TELEMOVEL FROM CLB_SOCIOSDET WHERE CODIGO = 6 AND TIPO = 'C'"), QStringLiteral("910000000"));
         // The member's notes (a memo column) are saved like the other columns.
@@ -579,7 +583,7 @@ private slots:
         run("INSERT INTO CLB_MODOSADMISSAO (CODIGO, SIGLA, DESIGNACAO, OBRIGA_SOCIO) VALUES (2, 'LI', NULL, 'N')");
         run("INSERT INTO CLB_ORGAOSSOCIAIS (CODIGO, SIGLA, DESIGNACAO) VALUES (1, 'DIR', 'Direcção')");
         run("INSERT INTO CLB_PAISES (CODIGO, SIGLA_NIF, DESIGNACAO) VALUES (1, 'PT', 'Portugal ')");
-        using T = MemberFile::CodeTable;
+        using T = MemberCodes::Table;
         struct Case {
             T table;
             const char *sigla;
@@ -601,7 +605,7 @@ private slots:
             {T::Country, "ES", false, "", false, false},
         };
         for (const Case &c : cases) {
-            const auto code = MemberFile::readCode(club(), c.table, QString::fromUtf8(c.sigla));
+            const auto code = MemberCodes::read(club(), c.table, QString::fromUtf8(c.sigla));
             QCOMPARE(code.has_value(), c.found);
             if (!code)
                 continue;
@@ -611,7 +615,7 @@ private slots:
         }
         // Every code list runs on the backend.
         for (T t : {T::Category, T::AdmissionMode, T::Situation, T::SocialBody, T::Country})
-            QVERIFY(db::exec(club(), MemberFile::codeLookupSql(t)).next());
+            QVERIFY(db::exec(club(), MemberCodes::lookupSql(t)).next());
 
         // A postal code's place: its district within its area, and the area; a district of the
         // same sigla in another area is not its district.
@@ -623,20 +627,20 @@ private slots:
             "VALUES (1, '1000-001', 'LISBOA', 'LX', 1, 1)");
         run("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO, CODPAIS, CODIGOAREA) "
             "VALUES (2, '9999-001', 'NENHURES', 'ZZ', 1, 7)");
-        const auto place = MemberFile::postalPlace(club(), QStringLiteral(" 1000-001 "));
+        const auto place = MemberCodes::postalPlace(club(), QStringLiteral(" 1000-001 "));
         QVERIFY(place);
         QCOMPARE(place->localidade, QStringLiteral("LISBOA"));
         QCOMPARE(place->distrito, QStringLiteral("LX Lisboa"));
         QCOMPARE(place->area, QStringLiteral("PT Continente"));
         QCOMPARE(place->pais, QStringLiteral("PT Portugal"));   // the country, not the area
         // Known, with no district nor area rows.
-        const auto bare = MemberFile::postalPlace(club(), QStringLiteral("9999-001"));
+        const auto bare = MemberCodes::postalPlace(club(), QStringLiteral("9999-001"));
         QVERIFY(bare);
         QCOMPARE(bare->localidade, QStringLiteral("NENHURES"));
         QVERIFY(bare->distrito.isEmpty() && bare->area.isEmpty());
-        QVERIFY(!MemberFile::postalPlace(club(), QStringLiteral("1000-002")));
-        QVERIFY(!MemberFile::postalPlace(club(), QString()));
-        QSqlQuery byLocality = db::exec(club(), MemberFile::postalCodeLookupSql(true));
+        QVERIFY(!MemberCodes::postalPlace(club(), QStringLiteral("1000-002")));
+        QVERIFY(!MemberCodes::postalPlace(club(), QString()));
+        QSqlQuery byLocality = db::exec(club(), MemberCodes::postalLookupSql(true));
         QVERIFY(byLocality.next());
         QCOMPARE(byLocality.value("CODPOSTAL").toString(), QStringLiteral("1000-001"));
     }
@@ -653,13 +657,13 @@ private slots:
                 out << q.value("CODIGO").toInt();
             return out;
         };
-        QCOMPARE(codes(MemberFile::listSql()), (QList<int>{1, 2, 3}));
-        QCOMPARE(codes(MemberFile::listSql(true)), (QList<int>{2, 3, 1}));
-        QCOMPARE(codes(MemberFile::findSql(true)), (QList<int>{2, 3, 1}));
+        QCOMPARE(codes(filereads::listSql()), (QList<int>{1, 2, 3}));
+        QCOMPARE(codes(filereads::listSql(true)), (QList<int>{2, 3, 1}));
+        QCOMPARE(codes(filereads::findSql(true)), (QList<int>{2, 3, 1}));
         // The proposer is any member but the one being edited.
-        QCOMPARE(codes(MemberFile::proposerLookupSql(false), {{":WCODIGO", 2}}), (QList<int>{1, 3}));
-        QCOMPARE(codes(MemberFile::proposerLookupSql(true), {{":WCODIGO", 1}}), (QList<int>{2, 3}));
-        QCOMPARE(codes(MemberFile::exportSql(true), {{":WCODIGO", 3}}), (QList<int>{3}));
+        QCOMPARE(codes(filereads::proposerLookupSql(false), {{":WCODIGO", 2}}), (QList<int>{1, 3}));
+        QCOMPARE(codes(filereads::proposerLookupSql(true), {{":WCODIGO", 1}}), (QList<int>{2, 3}));
+        QCOMPARE(codes(filereads::exportSql(true), {{":WCODIGO", 3}}), (QList<int>{3}));
 
         // Suspended until: the limit date of the own row suspended last.
         QVERIFY(!MemberFile::suspendedUntil(club(), 1));

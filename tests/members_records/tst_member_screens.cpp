@@ -108,11 +108,11 @@ private slots:
         QVERIFY2(!s->inserting(), qPrintable(said(msgs)));
         verifyNewMember(6);
         QCOMPARE(s->currentMember(), 6);
-        QCOMPARE(s->notebook()->currentIndex(), 0);
+        QCOMPARE(notebookOf(s.get())->currentIndex(), 0);
         QCOMPARE(s->field("Edit_NomeSocio")->text(), QStringLiteral("JOAO NOVO"));
         QCOMPARE(s->field("DBEdit4")->text(), QStringLiteral("77"));
         clickTab(s.get(), 1);
-        QCOMPARE(s->notebook()->currentIndex(), 1);
+        QCOMPARE(notebookOf(s.get())->currentIndex(), 1);
         QCOMPARE(s->family()->rowCount(), 1);
         QCOMPARE(s->family()->value(0, "NOME").toString().trimmed(), QStringLiteral("JOAO NOVO"));
 
@@ -123,7 +123,7 @@ private slots:
         msgs.script.clear();
         clickTab(s.get(), 3);
         QVERIFY(s->inserting());
-        QCOMPARE(s->notebook()->currentIndex(), 0);
+        QCOMPARE(notebookOf(s.get())->currentIndex(), 0);
         QCOMPARE(msgs.script.last(), QStringLiteral("Categoria Inexistente ... <Enter>\nEscreva a sigla da categoria (a tecla <Insert> lista as categorias)."));
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS WHERE CODIGO = 7"), 0);
         QCOMPARE(s->field("Edit_Codigo")->text(), QStringLiteral("7"));
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSALTER WHERE CODIGO = 3 AND CAMPO = 1 AND TIPO = 'FC'"), 1);
         // The history page lists it, from the date typed on: a later date leaves it out, a field
         // left without a date is refused and the list stays as it was.
-        s->notebook()->setCurrentIndex(3);
+        notebookOf(s.get())->setCurrentIndex(3);
         QCOMPARE(s->history()->rowCount(), 1);
         auto *from = child<ui::DateField>(s.get(), "Edit_DataHist");
         typeDate(from, QDate(2026, 6, 16));
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(s->currentMember(), 5);
         QCOMPARE(child<QLabel>(s.get(), "Label_Pais")->text(), QStringLiteral("PT Portugal"));
 
-        QTabWidget *pages = s->notebook();
+        QTabWidget *pages = notebookOf(s.get());
         QLineEdit *morada = s->field("Edit_Morada");
         morada->setFocus(Qt::TabFocusReason);
         test::settle();
@@ -401,9 +401,9 @@ private slots:
         s->field("Edit_NomeSocio")->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         s->field("Edit_NomeSocio")->setText(QStringLiteral("DEPOIS"));
-        s->notebook()->setCurrentIndex(3);
+        notebookOf(s.get())->setCurrentIndex(3);
         QCOMPARE(text("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 11"), QStringLiteral("DEPOIS"));
-        s->notebook()->setCurrentIndex(0);
+        notebookOf(s.get())->setCurrentIndex(0);
         s->field("Edit_Morada")->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         s->field("Edit_Morada")->setText(QStringLiteral("RUA DO FECHO"));
@@ -522,7 +522,7 @@ private slots:
         };
         walk({"Edit_EMail", "Edit_DataAdmissao", "Edit_ModoAdmissao", "Edit_AdmitidoPor", "Edit_Categoria", "Edit_Cat_DtLimite", "DBEdit4"});
         QVERIFY(msgs.script.shown.isEmpty());
-        s->notebook()->setCurrentIndex(1);
+        notebookOf(s.get())->setCurrentIndex(1);
         test::settle();
         walk({"Edit_SitNome", "Edit_SitDataNasc", "Edit_SitProfissao", "Edit_SitTelemovel"});
         walk({"Edit_SitNif", "Edit_SitSituacao", "Edit_SitDataSit", "Edit_Sit_DtLimite", "Edit_DtAdm", "Edit_SitObserv1"});

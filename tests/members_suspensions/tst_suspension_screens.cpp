@@ -18,6 +18,7 @@
 #include "platform/ui/desktop.h"
 #include "shell/rules/rights.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/keys.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
@@ -232,8 +233,8 @@ private slots:
         s.list()->fetchAll();
         QCOMPARE(s.list()->rowCount(), 2);
         // A year that is not a number is refused before any query.
-        s.radio("RadNoAno")->click();
-        QCOMPARE(s.radio("RadData")->isChecked(), true);
+        test::child<QRadioButton>(&s, "RadNoAno")->click();
+        QCOMPARE(test::child<QRadioButton>(&s, "RadData")->isChecked(), true);
         type(s.field("Edit_Ano1"), "20x6");
         s.field("Edit_Nome")->setFocus();
         QCOMPARE(msgs.script.last(), QStringLiteral("Insira um Ano Válido"));
@@ -241,7 +242,7 @@ private slots:
         s.field("Edit_Nome")->setFocus();
         s.list()->fetchAll();
         QCOMPARE(s.list()->rowCount(), 1);
-        s.radio("RadGrup_Cat")->click();
+        test::child<QRadioButton>(&s, "RadGrup_Cat")->click();
         const auto r = s.buildReport();
         const report::Document doc = r->layout();
         QVERIFY(doc.hasText(0, QStringLiteral("Relatório de Sócios Suspensos  - No Ano de 2027")));

@@ -73,6 +73,9 @@ inline QString walk(const QString &keys)
 // A stored row the screen must have written, else the failure with the keys' trail.
 #define RZ_ROAD_STORED(table, where) QVERIFY2(rz::test::road::rows(table, where) == 1, qPrintable(QStringLiteral("no row of %1 where %2\n%3").arg(table, where, rz::test::road::lastTrail())))
 
+// The same with bound values (dates, amounts typed in the where's placeholders).
+#define RZ_ROAD_STORED_WITH(table, where, params) QVERIFY2(rz::test::road::rows(table, where, params) == 1, qPrintable(QStringLiteral("no row of %1 where %2\n%3").arg(table, where, rz::test::road::lastTrail())))
+
 // Rows of `table` that meet `where`.
 inline int rows(const QString &table, const QString &where = QStringLiteral("1 = 1"), const db::Params &p = {})
 {
@@ -100,5 +103,9 @@ void walkCustomerReceiptTypes();
 void walkMemberAdmitted();
 void walkDuesLaunch();
 void walkMemberReceipt();
+void walkSupplierDocument();
+void walkSupplierAdvice();
+void walkDebitNotice();
+void walkReconciliation();
 
 } // namespace rz::test::road

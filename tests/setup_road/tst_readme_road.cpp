@@ -95,6 +95,10 @@ private slots:
     void memberAdmitted() { test::road::walkMemberAdmitted(); }
     void duesLaunch() { test::road::walkDuesLaunch(); }
     void memberReceipt() { test::road::walkMemberReceipt(); }
+    void supplierDocument() { test::road::walkSupplierDocument(); }
+    void supplierAdvice() { test::road::walkSupplierAdvice(); }
+    void debitNotice() { test::road::walkDebitNotice(); }
+    void reconciliation() { test::road::walkReconciliation(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)

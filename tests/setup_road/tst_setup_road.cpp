@@ -210,7 +210,7 @@ private slots:
         members::accounts::DuesLaunch launch(db::club(), kToday);
         const QDate d = launch.processingDate();
         QCOMPARE(d, QDate(2026, 2, 1));
-        const auto launched = launch.launch(d, launch.rowsToLaunch(d));
+        const auto launched = launch.launch(d);
         QCOMPARE(launched.launched, 1);
 
         // The first member receipt, in cash, pays it.

@@ -433,6 +433,38 @@ private slots:
         w->close();
     }
 
+    // Typed ahead from the bank: its number and Enter list the movements of its first account,
+    // Enter on the accounts' list goes on to the period (the list never keeps it), and Enter on
+    // the period's two dates reaches the movements.
+    void bankAndPeriodTypedAhead_data() { bankFieldFlow_data(); }
+    void bankAndPeriodTypedAhead()
+    {
+        QFETCH(bool, statement);
+        grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Reconciliacao de Movimentos"));
+        grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Extracto de Conta"));
+        MovementInput m;
+        m.tipomov = QStringLiteral("REC");
+        m.banco = 1;
+        m.datdoc = m.dataux = m.vencaux = session::DataTrabalho;
+        m.valor = Money8::fromDouble(100);
+        Posting(club()).insert(m);
+        std::unique_ptr<QWidget> w(statement ? createAccountStatementScreen(nullptr) : createReconciliationScreen(nullptr));
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        settle();
+        test::typeAhead(QStringLiteral("1\r\r"));
+        settle();
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(w.get(), statement ? "Edit_DatDoc1" : "Edit_DataValor1"));
+        if (!statement) {
+            test::typeAhead(QStringLiteral("\r\r\r"));
+            settle();
+            QCOMPARE(QApplication::focusWidget(), child<QWidget>(w.get(), "DBGrid1"));
+            QCOMPARE(static_cast<ReconciliationScreen *>(w.get())->movements()->rowCount(), 1);
+        }
+        w->close();
+    }
+
     // A double click on a deposit movement shows its slip and lines; the slip prints.
     void statementDepositSlipView()
     {

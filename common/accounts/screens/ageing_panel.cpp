@@ -98,7 +98,6 @@ public:
     }
 
     QLineSeries *series() const { return series_; }
-    QCategoryAxis *captions() const { return x_; }
     QValueAxis *amounts() const { return y_; }
 
     static constexpr int kPoints = 8;
@@ -224,11 +223,6 @@ bool PainelIdades::chartShown() const
 QLineSeries *PainelIdades::chartSeries() const
 {
     return chart_->series();
-}
-
-QCategoryAxis *PainelIdades::chartCaptions() const
-{
-    return chart_->captions();
 }
 
 } // namespace rz::accounts

@@ -9,7 +9,6 @@
 
 #include "platform/core/money.h"
 
-class QCategoryAxis;
 class QLabel;
 class QLineSeries;
 
@@ -35,8 +34,6 @@ public:
     bool chartShown() const;
     // The chart's line: eight points, the buckets and the post-dated cheques.
     QLineSeries *chartSeries() const;
-    // The chart's captions: the eight buckets along the bottom.
-    QCategoryAxis *chartCaptions() const;
     // The value marks over the points (customer and supplier look), in point order.
     QStringList valueMarks() const;
     // The chart under the amounts instead of beside them: a panel half as wide, for a screen

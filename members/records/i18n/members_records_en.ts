@@ -116,10 +116,6 @@
         <translation>Invalid Code ... &lt;Enter&gt;</translation>
     </message>
     <message>
-        <source>FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ....</source>
-        <translation>AN INVALID VALUE WAS ENTERED IN THIS FIELD  ....</translation>
-    </message>
-    <message>
         <source>As Quotas não foram definidas ... &lt;Enter&gt;</source>
         <translation>The dues have not been defined ... &lt;Enter&gt;</translation>
     </message>
@@ -128,16 +124,26 @@
         <translation>Partner nº %1 already exists (saved at another workstation). Proposed nº %2 ... &lt;Enter&gt;</translation>
     </message>
     <message>
-        <source>Registo já existe ... &lt;Enter&gt;</source>
-        <translation>Record already exists ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
         <source>O sócio tem documentos de conta corrente: não pode ser eliminado ... &lt;Enter&gt;</source>
         <translation>The partner has current account documents: it cannot be deleted ... &lt;Enter&gt;</translation>
     </message>
     <message>
         <source>Tem de eliminar os anexos primeiro</source>
         <translation>Please delete the annexes first</translation>
+    </message>
+</context>
+<context>
+    <name>MemberRowWriter</name>
+    <message>
+        <source>FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ....</source>
+        <translation>AN INVALID VALUE WAS ENTERED IN THIS FIELD  ....</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyRows</name>
+    <message>
+        <source>Registo já existe ... &lt;Enter&gt;</source>
+        <translation>Record already exists ... &lt;Enter&gt;</translation>
     </message>
 </context>
 <context>

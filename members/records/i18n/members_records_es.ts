@@ -116,10 +116,6 @@
         <translation>Codigo Inválido ... &lt;Enter&gt;</translation>
     </message>
     <message>
-        <source>FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ....</source>
-        <translation>SE HA INTRODUCIDO UN DATO INVÁLIDO EN ESTE CAMPO  ....</translation>
-    </message>
-    <message>
         <source>As Quotas não foram definidas ... &lt;Enter&gt;</source>
         <translation>Las cuotas no han sido definidas ... &lt;Enter&gt;</translation>
     </message>
@@ -128,16 +124,26 @@
         <translation>El socio nº %1 ya existe (grabado en otro puesto de trabajo). Propuesto el nº %2 ... &lt;Enter&gt;</translation>
     </message>
     <message>
-        <source>Registo já existe ... &lt;Enter&gt;</source>
-        <translation>El registro existe ya ... &lt;Enter&gt;</translation>
-    </message>
-    <message>
         <source>O sócio tem documentos de conta corrente: não pode ser eliminado ... &lt;Enter&gt;</source>
         <translation>El socio tiene documentos de cuenta corriente: no se puede eliminar ... &lt;Enter&gt;</translation>
     </message>
     <message>
         <source>Tem de eliminar os anexos primeiro</source>
         <translation>Elimina primero los anexos</translation>
+    </message>
+</context>
+<context>
+    <name>MemberRowWriter</name>
+    <message>
+        <source>FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ....</source>
+        <translation>SE HA INTRODUCIDO UN DATO INVÁLIDO EN ESTE CAMPO  ....</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyRows</name>
+    <message>
+        <source>Registo já existe ... &lt;Enter&gt;</source>
+        <translation>El registro existe ya ... &lt;Enter&gt;</translation>
     </message>
 </context>
 <context>

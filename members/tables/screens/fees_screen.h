@@ -35,7 +35,6 @@ public:
     std::unique_ptr<report::Report> buildReport();   // the table's print form
 
     FeeInstalmentsPage *instalmentsPage() const { return instalments_; }
-    HistoryPage *historyPage() const { return history_; }
 
     // Gives the focus to a field once the current event is done (the pages' checks move on).
     void focusLater(QWidget *w);

@@ -204,6 +204,8 @@ BankPanel::BankPanel(ui::Screen *screen, bool showRecon) : QObject(screen), scre
                       {QStringLiteral("SALDO_PLAFOND"), QStringLiteral("Plafond"), 2}},
                      QStringLiteral("DBGridContas"));
     grid_->setMaximumHeight(110);
+    // The account is picked with the arrows; Enter goes on to the period, as from a field.
+    ui::Screen::enterLeaves(grid_);
     body->addWidget(grid_, 3);
     auto *info = new QGridLayout;
     auto addInfo = [&](int row, const QString &caption, QLabel *&l, const QString &name) {

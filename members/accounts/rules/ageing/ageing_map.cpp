@@ -85,37 +85,35 @@ db::Params AgeingMap::params() const
             {QStringLiteral(":WANO_P1"), QDate(year_ + 1, 1, 1)}};
 }
 
-QString AgeingMap::resultColumnsSql(bool withCounts) const
+QString AgeingMap::resultColumnsSql() const
 {
     QStringList cols;
     for (const ColumnDef &d : columnDefs())
         cols << QStringLiteral("A.") + mapColumnName(d.column);
-    if (withCounts)
-        for (const ColumnDef &d : columnDefs())
-            cols << QStringLiteral("A.N_") + mapColumnName(d.column);
+    for (const ColumnDef &d : columnDefs())
+        cols << QStringLiteral("A.N_") + mapColumnName(d.column);
     return cols.join(QStringLiteral(", "));
 }
 
-QString AgeingMap::valueColumnsSql(bool withCounts) const
+QString AgeingMap::valueColumnsSql() const
 {
     QStringList cols;
     for (const ColumnDef &d : columnDefs())
         cols << QStringLiteral("SUM(CASE WHEN %1 THEN COALESCE(M.SVALAPAGAR, 0) ELSE 0 END) AS %2")
                     .arg(when(d), mapColumnName(d.column));
-    if (withCounts)
-        for (const ColumnDef &d : columnDefs())
-            cols << QStringLiteral("SUM(CASE WHEN %1 THEN 1 ELSE 0 END) AS N_%2").arg(when(d), mapColumnName(d.column));
+    for (const ColumnDef &d : columnDefs())
+        cols << QStringLiteral("SUM(CASE WHEN %1 THEN 1 ELSE 0 END) AS N_%2").arg(when(d), mapColumnName(d.column));
     return cols.join(QStringLiteral(", "));
 }
 
 // The open documents are summed member by member first (found through the index of the open
 // documents by member) and the members' names joined to those sums.
-QString AgeingMap::selectSql(bool withCounts) const
+QString AgeingMap::selectSql() const
 {
     return QStringLiteral("SELECT S.CODIGO, S.NOMESOCIO, %1 FROM (SELECT M.SOCIONRO, %2 FROM CLB_CLICOBMAS M "
                           "WHERE M.TOTPAG = 'N' AND M.SOCIONRO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 GROUP BY M.SOCIONRO) A "
                           "JOIN CLB_SOCIOS S ON S.CODIGO = A.SOCIONRO ORDER BY %3")
-        .arg(resultColumnsSql(withCounts), valueColumnsSql(withCounts),
+        .arg(resultColumnsSql(), valueColumnsSql(),
              byName_ ? QStringLiteral("S.NOMESOCIO, S.CODIGO") : QStringLiteral("S.CODIGO"));
 }
 
@@ -124,11 +122,6 @@ QString AgeingMap::membersSql() const
     return QStringLiteral("SELECT S.CODIGO, S.NOMESOCIO FROM CLB_SOCIOS S WHERE S.CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 "
                           "AND EXISTS (SELECT 1 FROM CLB_CLICOBMAS M WHERE M.TOTPAG = 'N' AND M.SOCIONRO = S.CODIGO) ORDER BY %1")
         .arg(byName_ ? QStringLiteral("S.NOMESOCIO, S.CODIGO") : QStringLiteral("S.CODIGO"));
-}
-
-QString AgeingMap::groupedSql() const
-{
-    return selectSql(false);
 }
 
 namespace {
@@ -217,7 +210,7 @@ void inMapOrder(QVector<MapLine> &lines, QVector<qsizetype> &order)
 
 MapData AgeingMap::readGrouped(const QSqlDatabase &db) const
 {
-    QSqlQuery q = db::exec(db, selectSql(true), params());
+    QSqlQuery q = db::exec(db, selectSql(), params());
     MapData data;
     while (q.next()) {
         MapLine l;

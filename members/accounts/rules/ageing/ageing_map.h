@@ -70,9 +70,6 @@ public:
     // member's open documents only looked for (a page costs its own rows, not the range's
     // documents). The query's parameters are params().
     QString membersSql() const;
-    // The map's lines as one statement grouping the range's open documents, in the same order: the
-    // members and their columns' sums that read() gives, set-based.
-    QString groupedSql() const;
     db::Params params() const;
     // One read gives the lines, the sums over the range and the counts of the documents listed.
     MapData read(const QSqlDatabase &db) const;
@@ -93,9 +90,11 @@ public:
     int year() const { return year_; }
 
 private:
-    QString valueColumnsSql(bool withCounts) const;
-    QString resultColumnsSql(bool withCounts) const;
-    QString selectSql(bool withCounts) const;
+    // The grouped read's statement: the range's open documents summed and counted per column by
+    // member, the members' names joined, in the map's order.
+    QString valueColumnsSql() const;
+    QString resultColumnsSql() const;
+    QString selectSql() const;
     MapData readGrouped(const QSqlDatabase &db) const;
     MapData readOn(Apart &worker, const QSqlDatabase &db, const StopAsked &stop) const;
     static MapData finish(MapData data);

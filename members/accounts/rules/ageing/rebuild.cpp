@@ -670,18 +670,6 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
 
 } // namespace
 
-void actualSaldos(const QSqlDatabase &db, const QDate &workingDate)
-{
-    std::unique_ptr<db::Transaction> tx;
-    if (!db::inTransaction(db))
-        tx = std::make_unique<db::Transaction>(db);
-    rebuildDocuments(db, workingDate, 0, {}, tx != nullptr);
-    // The ageing rows from the open documents by their days, and the post-dated receipts.
-    rebuildAgeingRows(db, workingDate);
-    if (tx)
-        tx->commit();
-}
-
 void actualSaldosMember(const QSqlDatabase &db, const QDate &workingDate, int socio)
 {
     std::unique_ptr<db::Transaction> tx;

@@ -32,12 +32,9 @@
 
 namespace rz::members::accounts {
 
-// The batch alone, as the member year-end jobs run it after changing documents (they create the
-// ageing rows of the members they handle first). Runs in the caller's transaction or its own.
-void actualSaldos(const QSqlDatabase &db, const QDate &workingDate);
-
-// The same batch for one member's documents and ageing row (created when missing); the other
-// members' rows are not read or written. Runs in the caller's transaction or its own.
+// The batch for one member's documents and ageing row (created when missing), as the member
+// year-end jobs run it after changing documents; the other members' rows are not read or written.
+// Runs in the caller's transaction or its own.
 void actualSaldosMember(const QSqlDatabase &db, const QDate &workingDate, int socio);
 
 // The rebuild screen's run: an ageing row (all zeros) for every member of the member file that

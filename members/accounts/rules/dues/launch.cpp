@@ -146,29 +146,6 @@ DuesLaunch::List DuesLaunch::rowsToLaunchList(const QDate &d) const
              {QStringLiteral(":WDATEMI"), d}}};
 }
 
-QList<LaunchRow> DuesLaunch::rowsToLaunch(const QDate &d) const
-{
-    QList<LaunchRow> rows;
-    if (!d.isValid())
-        return rows;
-    const List list = rowsToLaunchList(d);
-    QSqlQuery q = db::exec(db_, list.sql, list.params);
-    while (q.next())
-        rows.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString()});
-    return rows;
-}
-
-LaunchResult DuesLaunch::launch(const QDate &d, const QList<LaunchRow> &rows, const Progress &progress, const StopAsked &stop)
-{
-    MemberRows members;
-    for (const LaunchRow &r : rows) {
-        if (members.isEmpty() || members.last().first != r.socio)
-            members.push_back({r.socio, 0});
-        ++members.last().second;
-    }
-    return launchMembers(d, members, progress, stop);
-}
-
 LaunchResult DuesLaunch::launch(const QDate &d, const Progress &progress, const StopAsked &stop)
 {
     if (!d.isValid())

@@ -25,13 +25,6 @@
 
 namespace rz::members::accounts {
 
-struct LaunchRow {
-    int socio = 0;
-    int prest = 0;          // instalment number
-    QString nome;
-    QString apelido;
-};
-
 struct LaunchResult {
     int launched = 0;       // documents written
     int taken = 0;          // rows another workstation launched meanwhile, or no longer pending
@@ -53,24 +46,21 @@ public:
     QString nothingPendingReason() const;
     // The number of instalments of the year (rows of the instalments table).
     int instalmentCount() const;
-    // The rows that a launch on `d` charges, by member and instalment.
-    QList<LaunchRow> rowsToLaunch(const QDate &d) const;
-    // The statement of those rows, for a list read in pages: SOCIONRO, PREST_QUOTA, NOMESOCIO,
-    // APELIDOFAMILIAR, in member and instalment order (its row key SOCIONRO, PREST_QUOTA).
+    // The statement of the rows that a launch on `d` charges, by member and instalment, for a list
+    // read in pages: SOCIONRO, PREST_QUOTA, NOMESOCIO, APELIDOFAMILIAR, in member and instalment
+    // order (its row key SOCIONRO, PREST_QUOTA).
     struct List {
         QString sql;
         db::Params params;
     };
     List rowsToLaunchList(const QDate &d) const;
 
-    // Charges the rows with emission date `d`. Throws db::DbError; the batches written before a
-    // failure stay launched, the failing batch leaves nothing. `progress` follows the rows done;
-    // `stop` is asked between the batches (and, on SQLite, while a batch's statements run): a stop
-    // leaves the batches done launched and the batch under way pending, so whole members only.
-    LaunchResult launch(const QDate &d, const QList<LaunchRow> &rows, const Progress &progress = {},
-                        const StopAsked &stop = {});
-    // The same for the rows that rowsToLaunch gives now, read by member under the progress and the
-    // stop (the list is not kept: a screen shows it in pages).
+    // Charges the rows that rowsToLaunchList gives now with emission date `d`, read by member under
+    // the progress and the stop (the list is not kept: a screen shows it in pages). Throws
+    // db::DbError; the batches written before a failure stay launched, the failing batch leaves
+    // nothing. `progress` follows the rows done; `stop` is asked while the rows are read and between
+    // the batches (and, on SQLite, while a batch's statements run): a stop leaves the batches done
+    // launched and the batch under way pending, so whole members only.
     LaunchResult launch(const QDate &d, const Progress &progress = {}, const StopAsked &stop = {});
 
     // Called in each batch's transaction after its documents are written, before the ageing rows

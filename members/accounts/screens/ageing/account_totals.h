@@ -23,9 +23,7 @@ public:
     QString exportDocuments();
 
     Dataset *list() const { return list_; }
-    QTableView *listGrid() const { return grid_; }
     AccountView *view() const { return view_; }
-    QLabel *totalLabel(int i) const { return totals_[i]; }
 
 protected:
     void setLanguage() override;

@@ -141,8 +141,10 @@ QWidget *MemberAgeingAnalysisScreen::buildBucketsPage()
         buckets_[i]->setObjectName(QStringLiteral("BotBucket%1").arg(i + 1));
         buckets_[i]->setToolTip(tr("Clientes neste Prazo"));
         counts_[i] = new QLabel(page0);
+        counts_[i]->setObjectName(QStringLiteral("LabelCount%1").arg(i + 1));
         counts_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         sums_[i] = new QLabel(page0);
+        sums_[i]->setObjectName(QStringLiteral("LabelSum%1").arg(i + 1));
         sums_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         g0->addWidget(buckets_[i], i + 1, 0);
         g0->addWidget(counts_[i], i + 1, 1);
@@ -150,8 +152,10 @@ QWidget *MemberAgeingAnalysisScreen::buildBucketsPage()
         connect(buckets_[i], &QPushButton::clicked, this, [this, i] { chooseBucket(i); });
     }
     total_ = new QLabel(page0);
+    total_->setObjectName(QStringLiteral("LabelTotal"));
     total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     resp_ = new QLabel(page0);
+    resp_->setObjectName(QStringLiteral("LabelRespTotal"));
     resp_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g0->addWidget(new QLabel(tr("Total ..."), page0), kAnalysisBuckets + 1, 0);
     g0->addWidget(total_, kAnalysisBuckets + 1, 2);

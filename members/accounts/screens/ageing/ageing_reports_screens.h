@@ -52,7 +52,6 @@ public:
     explicit MemberAgeingMapScreen(QWidget *parent = nullptr);
     // The map's worker, if any, ends on its own.
     ~MemberAgeingMapScreen() override;
-    QRadioButton *alfabetica() const { return alfa_; }
     void print();
 
 protected:
@@ -140,19 +139,9 @@ public:
     explicit MemberAgeingAnalysisScreen(QWidget *parent = nullptr);
     QLineEdit *socio() const { return socio_; }
     QLabel *nome() const { return nome_; }
-    QPushButton *consultar() const { return consultar_; }
-    QPushButton *bucketButton(int i) const { return buckets_[i]; }
-    QLabel *countLabel(int i) const { return counts_[i]; }
-    QLabel *sumLabel(int i) const { return sums_[i]; }
-    QLabel *totalLabel() const { return total_; }
-    QLabel *respLabel() const { return resp_; }
     QCheckBox *history() const { return history_; }
     Dataset *list() const { return list_; }
-    QTableView *listGrid() const { return listGrid_; }
     QStandardItemModel *documents() const { return docs_; }
-    QWidget *rightBook() const { return nb_; }
-    QChartView *totalsChart() const { return chart1_; }
-    QLabel *memberPanelLabel(int i) const { return panel_[i]; }
 
     void consult();
     void chooseBucket(int index);

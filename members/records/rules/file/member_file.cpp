@@ -1,14 +1,13 @@
 #include "member_file.h"
 #include "member_file_parts.h"
 
+#include "member_codes.h"
 #include "member_history.h"
+#include "member_row_writer.h"
 #include "members/tables/rules/archive.h"
 #include "members/tables/rules/dues_schedule.h"
-#include "platform/core/dates.h"
 #include "platform/core/db.h"
-#include "platform/core/session.h"
 #include "platform/core/sql_values.h"
-#include "shell/rules/schema/catalog.h"
 
 #include <algorithm>
 #include <QFile>
@@ -17,99 +16,6 @@
 namespace rz::members {
 
 using namespace fileparts;
-
-// ---------------------------------------------------------------------------------------------
-
-WorkContext WorkContext::fromSession(const QSqlDatabase &db)
-{
-    WorkContext c;
-    c.user = session::UtilActual;
-    c.workingDate = session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate();
-    c.now = QDateTime::currentDateTime();
-    c.childLimitAge = session::FilhosIdadeLimite;
-    c.childDataAge = session::FilhosIdadeDados;
-    c.binifAge = db::scalar(db, QStringLiteral("SELECT FILHOS_BINIF_ANOS FROM CLB_PARAMTABLES WHERE CODIGO = 1")).toInt();
-    return c;
-}
-
-int calendarAge(const QDate &birth, const QDate &on)
-{
-    if (!birth.isValid() || !on.isValid() || birth.year() < 1900 || on < birth)
-        return 0;
-    int age = on.year() - birth.year();
-    if (on.month() < birth.month() || (on.month() == birth.month() && on.day() < birth.day()))
-        --age;
-    return age;
-}
-
-// ---------------------------------------------------------------------------------------------
-
-FamilyRules::Proposal FamilyRules::proposeRow(const QSqlDatabase &db, int codigo, const QString &tipoText)
-{
-    Proposal p;
-    const QString tipo = tipoText.trimmed().toUpper();
-    if (tipo != QLatin1String("S") && tipo != QLatin1String("C") && tipo != QLatin1String("F")) {
-        p.error = tr("Digite [S..C..F] ... <Enter>");
-        return p;
-    }
-    int last = 0;
-    QString lastActivo;
-    {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT DETAIL, ACTIVO FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO AND "
-                                              "TIPO = :WSITTIPO ORDER BY DETAIL DESC LIMIT 1"),
-                               {{QStringLiteral(":WCODIGO"), codigo}, {QStringLiteral(":WSITTIPO"), tipo}});
-        if (q.next()) {
-            last = q.value(0).toInt();
-            lastActivo = q.value(1).toString().trimmed();
-        }
-    }
-    p.detail = last + 1;
-    if (tipo == QLatin1String("S")) {
-        if (p.detail > 1 && lastActivo == QLatin1String("S"))
-            p.error = tr("O tipo (S), só pode ter um elemento Activo ...");
-        else if (p.detail >= 3)
-            p.error = tr("O tipo (S), só pode ter um elemento ...");
-    } else if (tipo == QLatin1String("C")) {
-        if (p.detail > 1
-            && db::scalar(db,
-                          QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO AND TIPO = 'C' "
-                                         "AND ACTIVO = 'S'"),
-                          {{QStringLiteral(":WCODIGO"), codigo}})
-                       .toInt()
-                   > 0)
-            p.error = tr("O tipo (C), só pode ter um elemento ...");
-    } else if (p.detail >= 21) {
-        p.error = tr("O tipo (F), só pode ter um 20 elementos ...");
-    }
-    return p;
-}
-
-QVariant FamilyRules::ordena(const QString &tipoText, int detail)
-{
-    const QString tipo = tipoText.trimmed().toUpper();
-    if (tipo == QLatin1String("S") && detail == 1)
-        return 1;
-    if (tipo == QLatin1String("C") && detail >= 1 && detail <= 4)
-        return 2;
-    if (tipo == QLatin1String("F") && detail >= 1 && detail <= 20)
-        return detail + 2;
-    return QVariant(QMetaType(QMetaType::Int));
-}
-
-bool FamilyRules::hashFieldsAsked(int age, const WorkContext &ctx)
-{
-    return age >= ctx.binifAge && age <= ctx.childDataAge;
-}
-
-QDate FamilyRules::childLimitDate(const QDate &birth, int limitAge)
-{
-    if (!birth.isValid())
-        return {};
-    return QDate(birth.year() + limitAge, 12, 31);
-}
-
-// ---------------------------------------------------------------------------------------------
 
 const QStringList &MemberFile::memberColumns()
 {
@@ -120,18 +26,6 @@ const QStringList &MemberFile::memberColumns()
         QStringLiteral("CATEGORIA"), QStringLiteral("MODOADMISSAO"), QStringLiteral("DATAADMISSAO"),
         QStringLiteral("ADMITIDOPOR"), QStringLiteral("CAT_DTLIMITE"), QStringLiteral("OBSERVACOES"),
         QStringLiteral("CODIGO_ANTIGO")};
-    return c;
-}
-
-const QStringList &MemberFile::familyColumns()
-{
-    static const QStringList c{
-        QStringLiteral("NOME"), QStringLiteral("DATANASC"), QStringLiteral("PROFISSAO"),
-        QStringLiteral("TELEMOVEL"), QStringLiteral("EMAIL"), QStringLiteral("SEXO"),
-        QStringLiteral("NATURALDE"), QStringLiteral("PAIS"), QStringLiteral("BI_NRO"),
-        QStringLiteral("NIF"), QStringLiteral("SITUACAO"), QStringLiteral("DATASIT"),
-        QStringLiteral("SIT_DTLIMITE"), QStringLiteral("DATA_ADMISSAO"), QStringLiteral("OBSERV1"),
-        QStringLiteral("OBSERV2"), QStringLiteral("OBSERV3")};
     return c;
 }
 
@@ -158,127 +52,11 @@ bool MemberFile::exists(const QSqlDatabase &db, int codigo)
         .isValid();
 }
 
-QVariant MemberFile::typed(const QString &table, const QString &column, const QVariant &value, QString *error)
-{
-    const schema::Table *t = schema::findTable(table.toLatin1().constData());
-    const schema::Column *c = nullptr;
-    if (t)
-        for (const schema::Column &x : t->columns)
-            if (column.compare(QLatin1String(x.name), Qt::CaseInsensitive) == 0)
-                c = &x;
-    if (!c)
-        return value;
-    const auto bad = [&] {
-        if (error)
-            *error = tr("FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ....");
-    };
-    if (isEmptyValue(value)) {
-        switch (c->type) {
-        case schema::ColType::SmallInt:
-        case schema::ColType::Int: return QVariant(QMetaType(QMetaType::Int));
-        case schema::ColType::DateTime: return QVariant(QMetaType(QMetaType::QDate));
-        case schema::ColType::Float:
-        case schema::ColType::Numeric: return QVariant(QMetaType(QMetaType::Double));
-        default: return QVariant(QMetaType(QMetaType::QString));
-        }
-    }
-    switch (c->type) {
-    case schema::ColType::SmallInt:
-    case schema::ColType::Int: {
-        bool ok = false;
-        const qlonglong n = value.toString().trimmed().toLongLong(&ok);
-        const qlonglong limit = c->type == schema::ColType::SmallInt ? 32767 : 2147483647;
-        if (!ok || n > limit || n < -limit) {
-            bad();
-            return QVariant(QMetaType(QMetaType::Int));
-        }
-        return int(n);
-    }
-    case schema::ColType::DateTime: {
-        const QDate d = asDate(value);
-        if (!d.isValid() || d.year() < 1900 || d.year() > 2999) {
-            bad();
-            return QVariant(QMetaType(QMetaType::QDate));
-        }
-        return d;
-    }
-    case schema::ColType::Varchar: return value.toString().trimmed().left(c->length);
-    default: return value;
-    }
-}
-
 QVariantMap MemberFile::load(const QSqlDatabase &db, int codigo)
 {
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT * FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"),
                            {{QStringLiteral(":WCODIGO"), codigo}});
     return q.next() ? db::rowMap(q) : QVariantMap();
-}
-
-QVariantMap MemberFile::loadFamilyRow(const QSqlDatabase &db, int codigo, const QString &tipo, int detail)
-{
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT * FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO AND TIPO = :WTIPO "
-                                          "AND DETAIL = :WDETAIL"),
-                           {{QStringLiteral(":WCODIGO"), codigo},
-                            {QStringLiteral(":WTIPO"), tipo},
-                            {QStringLiteral(":WDETAIL"), detail}});
-    return q.next() ? db::rowMap(q) : QVariantMap();
-}
-
-// ---- reads the member file screen names -------------------------------------------------------
-
-namespace {
-
-// The members of `select` by number, or by name (then number).
-QString inMemberOrder(const QString &select, bool byName)
-{
-    return select + (byName ? QStringLiteral(" ORDER BY NOMESOCIO, CODIGO") : QStringLiteral(" ORDER BY CODIGO"));
-}
-
-} // namespace
-
-QString MemberFile::listSql(bool byName)
-{
-    return inMemberOrder(QStringLiteral("SELECT CODIGO, NOMESOCIO, DATAADMISSAO, ACTIVO FROM CLB_SOCIOS"), byName);
-}
-
-QString MemberFile::findSql(bool byName)
-{
-    return inMemberOrder(QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS"), byName);
-}
-
-QString MemberFile::proposerLookupSql(bool byName)
-{
-    return inMemberOrder(QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO <> :WCODIGO"), byName);
-}
-
-QString MemberFile::exportSql(bool oneMember)
-{
-    return oneMember ? QStringLiteral("SELECT * FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO ORDER BY CODIGO")
-                     : QStringLiteral("SELECT * FROM CLB_SOCIOS ORDER BY CODIGO");
-}
-
-QString MemberFile::familySql()
-{
-    return QStringLiteral("SELECT * FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO ORDER BY CODIGO, ORDENA, TIPO, DETAIL");
-}
-
-QString MemberFile::subjectsSql()
-{
-    return QStringLiteral("SELECT CODIGO, ASSUNTO FROM CLB_SOCIOSDOCS WHERE CODIGO = :WCODIGO ORDER BY CODIGO, ASSUNTO");
-}
-
-QString MemberFile::pagesSql()
-{
-    return QStringLiteral("SELECT * FROM CLB_SOCIOSDOCSDET WHERE CODIGO = :WCODIGO AND ASSUNTO = :WASSUNTO "
-                          "ORDER BY CODIGO, ASSUNTO, DATA, PAGINA");
-}
-
-int MemberFile::pageCount(const QSqlDatabase &db, int codigo, const QString &assunto)
-{
-    return db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSDOCSDET WHERE CODIGO = :WCODIGO AND ASSUNTO = :WASSUNTO"),
-                      {{QStringLiteral(":WCODIGO"), codigo}, {QStringLiteral(":WASSUNTO"), assunto}})
-        .toInt();
 }
 
 std::optional<QDate> MemberFile::suspendedUntil(const QSqlDatabase &db, int codigo)
@@ -292,84 +70,222 @@ std::optional<QDate> MemberFile::suspendedUntil(const QSqlDatabase &db, int codi
     return asDate(q.value(0));
 }
 
-std::optional<MemberFile::PostalPlace> MemberFile::postalPlace(const QSqlDatabase &db, const QString &code)
+namespace {
+// The category's limit flag: true when the category exists and has a temporary limit.
+bool categoryLimited(const QSqlDatabase &db, const QVariant &categoria)
 {
-    const QString cp = code.trimmed();
-    if (cp.isEmpty())
-        return std::nullopt;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT P.LOCALIDADE, D.SIGLA, D.DESIGNACAO, Z.SIGLA, Z.DESIGNACAO, C.SIGLA_NIF, C.DESIGNACAO "
-                                          "FROM CLB_CODPOSTAL P "
-                                          "LEFT JOIN CLB_DIST_PROV_EST D ON D.SIGLA = P.DIST_PROV_ESTADO AND D.CODIGOAREA = P.CODIGOAREA "
-                                          "LEFT JOIN CLB_ZONGEO Z ON Z.CODIGO = P.CODIGOAREA "
-                                          "LEFT JOIN CLB_PAISES C ON C.CODIGO = P.CODPAIS WHERE P.CODPOSTAL = :WCODPOSTAL"),
-                           {{QStringLiteral(":WCODPOSTAL"), cp}});
-    if (!q.next())
-        return std::nullopt;
-    const auto pair = [&q](int sigla, int name) {
-        return (q.value(sigla).toString().trimmed() + QLatin1Char(' ') + q.value(name).toString().trimmed()).trimmed();
-    };
-    return PostalPlace{q.value(0).toString().trimmed(), pair(1, 2), pair(3, 4), pair(5, 6)};
+    const auto c = MemberCodes::read(db, MemberCodes::Table::Category, categoria.toString());
+    return c && c->limited;
 }
-
-QString MemberFile::postalCodeLookupSql(bool byLocality)
+// Area and country prefix of the member from its postal code.
+void copyPostalArea(const QSqlDatabase &db, int codigo)
 {
-    return byLocality ? QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY LOCALIDADE, CODPOSTAL")
-                      : QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY CODPOSTAL");
+    db::exec(db,
+             QStringLiteral("UPDATE CLB_SOCIOS SET CODIGOAREA = (SELECT MIN(P.CODIGOAREA) FROM CLB_CODPOSTAL P "
+                            "WHERE P.CODPOSTAL = CLB_SOCIOS.CODPOSTAL), "
+                            "SIGLAPAIS = (SELECT MIN(Z.SIGLA) FROM CLB_CODPOSTAL P JOIN CLB_ZONGEO Z ON Z.CODIGO = "
+                            "P.CODIGOAREA WHERE P.CODPOSTAL = CLB_SOCIOS.CODPOSTAL) "
+                            "WHERE CODIGO = :WCODIGO AND EXISTS (SELECT 1 FROM CLB_CODPOSTAL P WHERE P.CODPOSTAL = "
+                            "CLB_SOCIOS.CODPOSTAL)"),
+             {{QStringLiteral(":WCODIGO"), codigo}});
 }
+} // namespace
 
-std::optional<MemberFile::Code> MemberFile::readCode(const QSqlDatabase &db, CodeTable table, const QString &sigla)
+MemberFile::Result MemberFile::admit(const QSqlDatabase &db, const QVariantMap &values, const WorkContext &ctx)
 {
-    const QString key = sigla.trimmed();
-    if (key.isEmpty())
-        return std::nullopt;
-    QString sql;
-    switch (table) {
-    case CodeTable::Category:
-        sql = QStringLiteral("SELECT DESIGNACAO, LIMITE FROM CLB_CATEGORIAS WHERE SIGLA = :WSIGLA");
-        break;
-    case CodeTable::AdmissionMode:
-        sql = QStringLiteral("SELECT DESIGNACAO, OBRIGA_SOCIO FROM CLB_MODOSADMISSAO WHERE SIGLA = :WSIGLA");
-        break;
-    case CodeTable::Situation:
-        sql = QStringLiteral("SELECT DESIGNACAO, LIMITE FROM CLB_SITUACAO WHERE SIGLA = :WSIGLA");
-        break;
-    case CodeTable::SocialBody:
-        sql = QStringLiteral("SELECT DESIGNACAO FROM CLB_ORGAOSSOCIAIS WHERE SIGLA = :WSIGLA");
-        break;
-    case CodeTable::Country:
-        sql = QStringLiteral("SELECT DESIGNACAO FROM CLB_PAISES WHERE SIGLA_NIF = :WSIGLA");
-        break;
+    Result r;
+    QVariantMap v;
+    if (!MemberRowWriter::typedValues(QStringLiteral("CLB_SOCIOS"), memberColumns(), values, &v, &r.message)) {
+        r.ok = false;
+        return r;
     }
-    QSqlQuery q = db::exec(db, sql, {{QStringLiteral(":WSIGLA"), key}});
-    if (!q.next())
-        return std::nullopt;
-    Code c;
-    c.designacao = q.value(0).toString().trimmed();
-    // The second column, where the table has one, is the flag.
-    const auto flagged = [&q] { return q.value(1).toString().trimmed() == QLatin1String("S"); };
-    if (table == CodeTable::AdmissionMode)
-        c.proposerRequired = flagged();
-    else if (table == CodeTable::Category || table == CodeTable::Situation)
-        c.limited = flagged();
-    return c;
+    int codigo = 0;
+    const QVariant typedCode = MemberRowWriter::columnValue(values, QStringLiteral("CODIGO"));
+    if (!isEmptyValue(typedCode)) {
+        const QString e = checkNumber(typedCode.toString(), &codigo);
+        if (!e.isEmpty()) {
+            r.ok = false;
+            r.message = e;
+            return r;
+        }
+    }
+    if (!categoryLimited(db, v.value(QStringLiteral("CATEGORIA"))))
+        v.insert(QStringLiteral("CAT_DTLIMITE"), QVariant(QMetaType(QMetaType::QDate)));
+    const QDate admissao = v.value(QStringLiteral("DATAADMISSAO")).toDate();
+
+    try {
+        db::Transaction tx(db);
+        if (codigo == 0)
+            codigo = proposeNumber(db);
+        // A number taken meanwhile fails on the unique key (DbError::UniqueViolation).
+        QStringList cols{QStringLiteral("CODIGO"), QStringLiteral("DATAABERTURA"), QStringLiteral("UTILABERTURA"),
+                         QStringLiteral("ACTIVO")};
+        db::Params p{{QStringLiteral(":CODIGO"), codigo},
+                     {QStringLiteral(":DATAABERTURA"), ctx.now},
+                     {QStringLiteral(":UTILABERTURA"), ctx.user.left(15)},
+                     {QStringLiteral(":ACTIVO"), QStringLiteral("S")}};
+        MemberRowWriter::insert(db, QStringLiteral("CLB_SOCIOS"), cols, p, v);
+        if (!v.value(QStringLiteral("CODPOSTAL")).toString().isEmpty())
+            copyPostalArea(db, codigo);
+
+        // The member's own family row, which the dues schedule needs to find him.
+        db::exec(db,
+                 QStringLiteral("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, TELEMOVEL, EMAIL, "
+                                "ACTIVO, DATASIT, DATA_ADMISSAO, DATAABERTURA, UTILABERTURA, PRINTE) VALUES (:WCODIGO, "
+                                "'S', 1, 1, :WNOME, :WTELEMOVEL, :WEMAIL, 'S', :WDATASIT, :WDATASIT2, :WAGORA, :WUTIL, 'N')"),
+                 {{QStringLiteral(":WCODIGO"), codigo},
+                  {QStringLiteral(":WNOME"), v.value(QStringLiteral("NOMESOCIO"))},
+                  {QStringLiteral(":WTELEMOVEL"), v.value(QStringLiteral("TELEMOVEL"))},
+                  {QStringLiteral(":WEMAIL"), v.value(QStringLiteral("EMAIL"))},
+                  {QStringLiteral(":WDATASIT"), admissao.isValid() ? QVariant(admissao) : QVariant(QMetaType(QMetaType::QDate))},
+                  {QStringLiteral(":WDATASIT2"), admissao.isValid() ? QVariant(admissao) : QVariant(QMetaType(QMetaType::QDate))},
+                  {QStringLiteral(":WAGORA"), ctx.now},
+                  {QStringLiteral(":WUTIL"), ctx.user.left(15)}});
+
+        // The working year's dues schedule of the new member.
+        QSqlQuery dues = db::exec(db, QStringLiteral("SELECT QUOTA_VALOR, QUOTA_DIASPAG_APOSVENC, PERC_SUSPENSAO "
+                                                     "FROM CLB_QUOTAS WHERE CODIGO = 1"));
+        if (!dues.next()) {
+            r.warning = tr("As Quotas não foram definidas ... <Enter>");
+        } else {
+            DuesParams params;
+            params.quotaValor = db::money4(dues.value(0));
+            params.diasPagAposVenc = dues.value(1).toInt();
+            params.percSuspensao = dues.value(2).toInt();
+            dues.finish();
+            const DuesSchedule::Result s = DuesSchedule::generateIn(db, QString::number(ctx.workingDate.year()),
+                                                                    params, codigo);
+            if (!s.ok) {
+                tx.rollback();
+                r.ok = false;
+                r.message = s.error;
+                return r;
+            }
+        }
+        tx.commit();
+        r.codigo = codigo;
+    } catch (const db::DbError &e) {
+        if (e.kind != db::DbError::UniqueViolation)
+            throw;
+        r.ok = false;
+        r.numberTaken = true;
+        r.proposal = proposeNumber(db);
+        r.message = tr("O sócio nº %1 já existe (gravado noutro posto de trabalho). Proposto o nº %2 ... <Enter>")
+                        .arg(codigo)
+                        .arg(r.proposal);
+    }
+    return r;
 }
 
-QString MemberFile::codeLookupSql(CodeTable table)
+bool MemberFile::joiningFeeDue(const QSqlDatabase &db, int codigo)
 {
-    switch (table) {
-    case CodeTable::Category:
-        return QStringLiteral("SELECT SIGLA, DESIGNACAO FROM CLB_CATEGORIAS ORDER BY SIGLA");
-    case CodeTable::AdmissionMode:
-        return QStringLiteral("SELECT SIGLA, DESIGNACAO FROM CLB_MODOSADMISSAO ORDER BY SIGLA");
-    case CodeTable::Situation:
-        return QStringLiteral("SELECT SIGLA, DESIGNACAO FROM CLB_SITUACAO ORDER BY SIGLA");
-    case CodeTable::SocialBody:
-        return QStringLiteral("SELECT SIGLA, DESIGNACAO FROM CLB_ORGAOSSOCIAIS ORDER BY SIGLA");
-    case CodeTable::Country:
-        return QStringLiteral("SELECT SIGLA_NIF, DESIGNACAO FROM CLB_PAISES ORDER BY SIGLA_NIF");
+    if (db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO = :WCODIGO AND TIPDOC = 'Joia'"),
+                   {{QStringLiteral(":WCODIGO"), codigo}})
+            .toInt()
+        > 0)
+        return false;
+    return flag(db,
+                QStringLiteral("SELECT C.PAGAJOIA FROM CLB_SOCIOS S JOIN CLB_CATEGORIAS C ON C.SIGLA = S.CATEGORIA "
+                               "WHERE S.CODIGO = :WCODIGO"),
+                {{QStringLiteral(":WCODIGO"), codigo}})
+           == QLatin1String("S");
+}
+
+MemberFile::Result MemberFile::update(const QSqlDatabase &db, int codigo, const QVariantMap &before,
+                                      const QVariantMap &after, const WorkContext &ctx)
+{
+    Result r;
+    r.codigo = codigo;
+    QVariantMap v;
+    if (!MemberRowWriter::typedValues(QStringLiteral("CLB_SOCIOS"), memberColumns(), after, &v, &r.message)) {
+        r.ok = false;
+        return r;
     }
-    return {};
+    const QVariant categoria = v.contains(QStringLiteral("CATEGORIA")) ? v.value(QStringLiteral("CATEGORIA"))
+                                                                       : MemberRowWriter::columnValue(before, QStringLiteral("CATEGORIA"));
+    if (!categoryLimited(db, categoria))
+        v.insert(QStringLiteral("CAT_DTLIMITE"), QVariant(QMetaType(QMetaType::QDate)));
+
+    QStringList sets, conds;
+    db::Params p{{QStringLiteral(":WCODIGO"), codigo}};
+    MemberRowWriter::changedColumns(QStringLiteral("CLB_SOCIOS"), before, v, sets, conds, p);
+    QVariantMap merged = before;
+    for (auto i = v.constBegin(); i != v.constEnd(); ++i)
+        merged.insert(i.key(), i.value());
+    const QVector<HistoryChange> changes = MemberHistory::compareMember(before, merged);
+    if (sets.isEmpty())
+        return r;
+
+    db::Transaction tx(db);
+    if (!MemberRowWriter::updateIfUnchanged(db, QStringLiteral("CLB_SOCIOS"), QStringLiteral("CODIGO = :WCODIGO"), sets, conds, p)) {
+        tx.rollback();
+        r.ok = false;
+        r.message = MemberRowWriter::staleMessage();
+        return r;
+    }
+    if (std::any_of(sets.cbegin(), sets.cend(), [](const QString &x) { return x.startsWith(QLatin1String("CODPOSTAL = ")); }))
+        copyPostalArea(db, codigo);
+    MemberHistory::write(db, codigo, MemberHistory::memberTipo(), changes, ctx.user, ctx.workingDate, ctx.now);
+    alignSituationDates(db, codigo);
+    tx.commit();
+    return r;
+}
+
+void MemberFile::alignSituationDates(const QSqlDatabase &db, int codigo)
+{
+    // Rows in the ordinary situation born on or before the admission: the own row "S" 1 takes
+    // the admission date as its situation date, any other row only when the admission is later.
+    const QString adm = QStringLiteral("(SELECT S.DATAADMISSAO FROM CLB_SOCIOS S WHERE S.CODIGO = CLB_SOCIOSDET.CODIGO)");
+    db::exec(db,
+             QStringLiteral("UPDATE CLB_SOCIOSDET SET DATASIT = %1 WHERE CODIGO = :WCODIGO AND SITUACAO = 'SC' "
+                            "AND %1 IS NOT NULL AND DATANASC IS NOT NULL AND DATANASC <= %1 AND ((TIPO = 'S' AND DETAIL = 1 "
+                            "AND (DATASIT IS NULL OR DATASIT <> %1)) OR DATASIT < %1)")
+                 .arg(adm),
+             {{QStringLiteral(":WCODIGO"), codigo}});
+}
+
+MemberFile::Result MemberFile::deleteMember(const QSqlDatabase &db, int codigo, const QString &photoFolder)
+{
+    Result r;
+    r.codigo = codigo;
+    const db::Params key{{QStringLiteral(":WCODIGO"), codigo}};
+    QStringList photos;
+    {
+        db::Transaction tx(db);
+        if (db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO = :WCODIGO"), key).toInt() > 0) {
+            r.ok = false;
+            r.message = tr("O sócio tem documentos de conta corrente: não pode ser eliminado ... <Enter>");
+            return r;
+        }
+        if (db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSDOCSDET WHERE CODIGO = :WCODIGO"), key).toInt() > 0) {
+            r.ok = false;
+            r.message = tr("Tem de eliminar os anexos primeiro");
+            return r;
+        }
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO"), key);
+        while (q.next())
+            photos << q.value(0).toString();
+        for (const char *sql : {"DELETE FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO",
+                                "DELETE FROM CLB_SOCIOSALTER WHERE CODIGO = :WCODIGO",
+                                "DELETE FROM CLB_SOCIOSQUOTAS WHERE SOCIONRO = :WCODIGO",
+                                "DELETE FROM CLB_SOCIOS_OS WHERE CODIGO = :WCODIGO",
+                                "DELETE FROM CLB_SOCIOSDOCS WHERE CODIGO = :WCODIGO"})
+            db::exec(db, QString::fromLatin1(sql), key);
+        if (db::exec(db, QStringLiteral("DELETE FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"), key).numRowsAffected() != 1) {
+            tx.rollback();
+            r.ok = false;
+            r.message = MemberRowWriter::staleMessage();
+            return r;
+        }
+        tx.commit();
+    }
+    // The files go only once the rows are gone for good.
+    for (const QString &f : photos) {
+        const QString path = MemberArchive::photoPath(photoFolder, f);
+        if (!path.isEmpty() && QFile::exists(path))
+            QFile::remove(path);
+    }
+    return r;
 }
 
 } // namespace rz::members

@@ -1,5 +1,6 @@
 #include "members/records/rules/file/member_file_reads.h"
 
+#include "members/records/rules/file/member_file.h"
 #include "members/records/rules/file/member_history.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
@@ -7,6 +8,13 @@
 namespace rz::members::filereads {
 
 namespace {
+
+// The members of `select` by number, or by name (then number).
+QString inMemberOrder(const QString &select, bool byName)
+{
+    return select + (byName ? QStringLiteral(" ORDER BY NOMESOCIO, CODIGO") : QStringLiteral(" ORDER BY CODIGO"));
+}
+
 Dataset *made(QObject *parent, const QString &sql, const QStringList &key)
 {
     auto *d = new Dataset(db::Club, parent);
@@ -15,23 +23,68 @@ Dataset *made(QObject *parent, const QString &sql, const QStringList &key)
     d->setRowKey(key);
     return d;
 }
+
 } // namespace
+
+QString listSql(bool byName)
+{
+    return inMemberOrder(QStringLiteral("SELECT CODIGO, NOMESOCIO, DATAADMISSAO, ACTIVO FROM CLB_SOCIOS"), byName);
+}
+
+QString findSql(bool byName)
+{
+    return inMemberOrder(QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS"), byName);
+}
+
+QString proposerLookupSql(bool byName)
+{
+    return inMemberOrder(QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO <> :WCODIGO"), byName);
+}
+
+QString exportSql(bool oneMember)
+{
+    return oneMember ? QStringLiteral("SELECT * FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO ORDER BY CODIGO")
+                     : QStringLiteral("SELECT * FROM CLB_SOCIOS ORDER BY CODIGO");
+}
+
+QString familySql()
+{
+    return QStringLiteral("SELECT * FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO ORDER BY CODIGO, ORDENA, TIPO, DETAIL");
+}
+
+QString subjectsSql()
+{
+    return QStringLiteral("SELECT CODIGO, ASSUNTO FROM CLB_SOCIOSDOCS WHERE CODIGO = :WCODIGO ORDER BY CODIGO, ASSUNTO");
+}
+
+QString pagesSql()
+{
+    return QStringLiteral("SELECT * FROM CLB_SOCIOSDOCSDET WHERE CODIGO = :WCODIGO AND ASSUNTO = :WASSUNTO "
+                          "ORDER BY CODIGO, ASSUNTO, DATA, PAGINA");
+}
+
+int pageCount(const QSqlDatabase &db, int codigo, const QString &assunto)
+{
+    return db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSDOCSDET WHERE CODIGO = :WCODIGO AND ASSUNTO = :WASSUNTO"),
+                      {{QStringLiteral(":WCODIGO"), codigo}, {QStringLiteral(":WASSUNTO"), assunto}})
+        .toInt();
+}
 
 Dataset *membersDataset(QObject *parent)
 {
-    return made(parent, MemberFile::listSql(), {QStringLiteral("CODIGO")});
+    return made(parent, listSql(), {QStringLiteral("CODIGO")});
 }
 
 void orderMembers(Dataset &members, bool byName)
 {
     members.close();
-    members.setSql(MemberFile::listSql(byName));
+    members.setSql(listSql(byName));
     members.open();
 }
 
 Dataset *familyDataset(QObject *parent)
 {
-    return made(parent, MemberFile::familySql(), {QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")});
+    return made(parent, familySql(), {QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")});
 }
 
 void openFamily(Dataset &family, int codigo)
@@ -43,12 +96,12 @@ void openFamily(Dataset &family, int codigo)
 
 Dataset *subjectsDataset(QObject *parent)
 {
-    return made(parent, MemberFile::subjectsSql(), {QStringLiteral("CODIGO"), QStringLiteral("ASSUNTO")});
+    return made(parent, subjectsSql(), {QStringLiteral("CODIGO"), QStringLiteral("ASSUNTO")});
 }
 
 Dataset *pagesDataset(QObject *parent)
 {
-    return made(parent, MemberFile::pagesSql(),
+    return made(parent, pagesSql(),
                 {QStringLiteral("CODIGO"), QStringLiteral("ASSUNTO"), QStringLiteral("DATA"), QStringLiteral("PAGINA")});
 }
 
@@ -103,7 +156,7 @@ void openFieldHistory(Dataset &rows, const QDate &from)
 
 std::unique_ptr<Dataset> exportDataset(bool oneMember, int codigo)
 {
-    std::unique_ptr<Dataset> all(made(nullptr, MemberFile::exportSql(oneMember), {QStringLiteral("CODIGO")}));
+    std::unique_ptr<Dataset> all(made(nullptr, exportSql(oneMember), {QStringLiteral("CODIGO")}));
     if (oneMember)
         all->setParam(QStringLiteral(":WCODIGO"), codigo);
     all->open();
@@ -115,15 +168,15 @@ bool memberInactive(const QSqlDatabase &db, int codigo)
     return MemberFile::load(db, codigo).value(QStringLiteral("ACTIVO")).toString().trimmed() == QLatin1String("N");
 }
 
-QString codeDesignation(const QSqlDatabase &db, MemberFile::CodeTable table, const QString &sigla)
+QString codeDesignation(const QSqlDatabase &db, MemberCodes::Table table, const QString &sigla)
 {
-    const auto c = MemberFile::readCode(db, table, sigla);
+    const auto c = MemberCodes::read(db, table, sigla);
     return c ? c->designacao : QString();
 }
 
-bool codeLimited(const QSqlDatabase &db, MemberFile::CodeTable table, const QString &sigla)
+bool codeLimited(const QSqlDatabase &db, MemberCodes::Table table, const QString &sigla)
 {
-    const auto c = MemberFile::readCode(db, table, sigla);
+    const auto c = MemberCodes::read(db, table, sigla);
     return c && c->limited;
 }
 

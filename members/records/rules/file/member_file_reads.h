@@ -1,15 +1,15 @@
 #pragma once
-// What the member file screen reads: its lists as datasets with their statements, keys and
-// parameters (members, family rows, document subjects and pages, the change history and one
-// field's history, every column for the export), and the small look-ups its buttons and checks
-// make. Reads only; what the screen writes goes through MemberFile, MemberArchive and
-// MemberHistory.
+// What the member file screen reads: its statements, its lists as datasets with their
+// statements, keys and parameters (members, family rows, document subjects and pages, the change
+// history and one field's history, every column for the export), and the small look-ups its
+// buttons and checks make. Reads only; what the screen writes goes through MemberFile,
+// FamilyRows, MemberArchive and MemberHistory.
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 #include <memory>
 
-#include "members/records/rules/file/member_file.h"
+#include "members/records/rules/file/member_codes.h"
 
 class QObject;
 
@@ -18,6 +18,26 @@ class Dataset;
 }
 
 namespace rz::members::filereads {
+
+// The member list (CODIGO, NOMESOCIO, DATAADMISSAO, ACTIVO) in number order, or in name then
+// number order.
+QString listSql(bool byName = false);
+// The find over the members (CODIGO, NOMESOCIO), in the same orders.
+QString findSql(bool byName);
+// The members who may have proposed the member bound as :WCODIGO (every other one), for the
+// lookup (CODIGO, NOMESOCIO), in the same orders.
+QString proposerLookupSql(bool byName);
+// Every column of the members in number order, or of the member bound as :WCODIGO alone (the
+// spreadsheet export).
+QString exportSql(bool oneMember);
+// The family rows of the member bound as :WCODIGO, in display order.
+QString familySql();
+// The member's document subjects (:WCODIGO), and the pages of one subject (:WCODIGO,
+// :WASSUNTO) by date and page.
+QString subjectsSql();
+QString pagesSql();
+// The pages archived under a subject of the member.
+int pageCount(const QSqlDatabase &db, int codigo, const QString &assunto);
 
 // The member list (CODIGO, NOMESOCIO, DATAADMISSAO, ACTIVO), in number order.
 Dataset *membersDataset(QObject *parent);
@@ -45,7 +65,7 @@ std::unique_ptr<Dataset> exportDataset(bool oneMember, int codigo);
 bool memberInactive(const QSqlDatabase &db, int codigo);
 // The designation of a typed code (empty when the code is empty or unknown), and whether the
 // code has a limit date (a category or situation with LIMITE "S").
-QString codeDesignation(const QSqlDatabase &db, MemberFile::CodeTable table, const QString &sigla);
-bool codeLimited(const QSqlDatabase &db, MemberFile::CodeTable table, const QString &sigla);
+QString codeDesignation(const QSqlDatabase &db, MemberCodes::Table table, const QString &sigla);
+bool codeLimited(const QSqlDatabase &db, MemberCodes::Table table, const QString &sigla);
 
 } // namespace rz::members::filereads

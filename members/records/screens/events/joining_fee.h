@@ -21,7 +21,6 @@ public:
     void confirmDate();   // leaving Edit_DatEmi
     void cancelFee();     // BotCancelar
     Dataset *documents() const { return docs_; }
-    QLineEdit *dateField() const { return datEmi_; }
 
 protected:
     void setLanguage() override;

@@ -18,7 +18,6 @@ public:
     void childToMember();  // BotFilhos and BotJustif ("Gravar")
     void readmission();    // BotReadmissao
     Dataset *family() const { return det_; }
-    QLineEdit *dateField() const { return datSit_; }
 
 protected:
     void setLanguage() override;

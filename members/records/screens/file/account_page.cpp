@@ -232,11 +232,6 @@ void MemberAccountPage::showAgeing()
     }
 }
 
-QString MemberAccountPage::ageingText(int i) const
-{
-    return ageing_->amountText(i);
-}
-
 void MemberAccountPage::printStatement()
 {
     if (codigo_ == 0)

@@ -34,7 +34,6 @@ public:
     QLineEdit *firstDate() const { return date1_; }
     QLineEdit *lastDate() const { return date2_; }
     QCheckBox *history() const { return hist_; }
-    QString ageingText(int i) const;   // 0..6 the buckets, 7 the total
 
 private:
     void showPayments();

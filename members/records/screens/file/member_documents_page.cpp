@@ -165,7 +165,7 @@ void MemberDocumentsPage::deleteSubject()
         return;
     const QString s = docs_->value(QStringLiteral("ASSUNTO")).toString();
     try {
-        if (MemberFile::pageCount(db::club(), frame_.currentMember(), s) > 0) {
+        if (filereads::pageCount(db::club(), frame_.currentMember(), s) > 0) {
             ui::Messages::error(this, tr("Tem de eliminar os anexos primeiro"));
             return;
         }

@@ -6,6 +6,8 @@
 #include "member_file_checks.h"
 #include "member_file_parts.h"
 
+#include "members/records/rules/file/family_rows.h"
+#include "members/records/rules/file/family_rules.h"
 #include "members/records/rules/file/member_file_reads.h"
 #include "members/records/screens/events/mandates.h"
 #include "members/records/screens/events/member_cards.h"
@@ -246,11 +248,11 @@ void MemberFamilyPage::showRow()
     set("Edit_SitObserv2", "OBSERV2");
     set("Edit_SitObserv3", "OBSERV3");
     labels_.value(QStringLiteral("Label_SitPais"))
-        ->setText(filereads::codeDesignation(db::club(), MemberFile::CodeTable::Country, v("PAIS").toString()));
+        ->setText(filereads::codeDesignation(db::club(), MemberCodes::Table::Country, v("PAIS").toString()));
     labels_.value(QStringLiteral("Label_SitSituacao"))
-        ->setText(filereads::codeDesignation(db::club(), MemberFile::CodeTable::Situation, v("SITUACAO").toString()));
+        ->setText(filereads::codeDesignation(db::club(), MemberCodes::Table::Situation, v("SITUACAO").toString()));
     labels_.value(QStringLiteral("Label_SitOrgaosSociais"))
-        ->setText(filereads::codeDesignation(db::club(), MemberFile::CodeTable::SocialBody, v("ORGAOSSOCIAIS").toString()));
+        ->setText(filereads::codeDesignation(db::club(), MemberCodes::Table::SocialBody, v("ORGAOSSOCIAIS").toString()));
     age_ = calendarAge(asDate(v("DATANASC")), workingDate());
     labelIdade_->setText(has && asDate(v("DATANASC")).isValid() ? tr("%1 anos").arg(age_) : QString());
     paintAgeFields();
@@ -385,7 +387,7 @@ void MemberFamilyPage::startRowEdit()
     botSitDelete_->setEnabled(false);
     if (det_->current() < 0)
         return;
-    rowBefore_ = MemberFile::loadFamilyRow(db::club(), frame_.currentMember(), rowTipo(), rowDetail());
+    rowBefore_ = FamilyRows::load(db::club(), frame_.currentMember(), rowTipo(), rowDetail());
     checks_.forgetRefused();
     setRowFieldsEnabled(true);
 }
@@ -409,7 +411,7 @@ bool MemberFamilyPage::saveRow()
     const int detail = rowDetail();
     if (frame_.editState() == MemberFileFrame::Editing && (rowInserting_ || !rowBefore_.isEmpty())) {
         try {
-            const MemberFile::Result r = MemberFile::saveFamilyRow(db::club(), frame_.currentMember(), tipo, detail,
+            const MemberFile::Result r = FamilyRows::save(db::club(), frame_.currentMember(), tipo, detail,
                                                                    rowInserting_ ? QVariantMap() : rowBefore_, rowValues(),
                                                                    WorkContext::fromSession(db::club()));
             if (!r.ok) {
@@ -441,7 +443,7 @@ void MemberFamilyPage::deleteFamilyRow()
     if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?"), ui::Messages::Enter::No))
         return;
     try {
-        MemberFile::deleteFamilyRow(db::club(), frame_.currentMember(), rowTipo(), rowDetail(), session::PathFotosSocios);
+        FamilyRows::remove(db::club(), frame_.currentMember(), rowTipo(), rowDetail(), session::PathFotosSocios);
         refreshFamily();
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
@@ -501,7 +503,7 @@ void MemberFamilyPage::open()
 {
     const int codigo = frame_.currentMember();
     frame_.setEditState(MemberFileFrame::Idle);
-    if (codigo && !frame_.readOnly() && MemberFile::ensureOwnRow(db::club(), codigo, WorkContext::fromSession(db::club())))
+    if (codigo && !frame_.readOnly() && FamilyRows::ensureOwnRow(db::club(), codigo, WorkContext::fromSession(db::club())))
         frame_.refreshMembers(codigo);
     refreshFamily();
     setRowFieldsEnabled(false);
@@ -543,7 +545,7 @@ void MemberFamilyPage::addChecks()
                    : QString();
     });
     check(QStringLiteral("Edit_SitPais"), [this] {
-        const auto country = MemberFile::readCode(db::club(), MemberFile::CodeTable::Country, fields_.textOf(QStringLiteral("Edit_SitPais")));
+        const auto country = MemberCodes::read(db::club(), MemberCodes::Table::Country, fields_.textOf(QStringLiteral("Edit_SitPais")));
         labels_.value(QStringLiteral("Label_SitPais"))->setText(country ? country->designacao : QString());
         const bool exists = country.has_value();
         return isRequired(fields_[QStringLiteral("Edit_SitPais")]) && !exists ? tr("País Inexistente ... <Enter>") + QLatin1Char('\n')
@@ -551,7 +553,7 @@ void MemberFamilyPage::addChecks()
                                                                             : QString();
     });
     check(QStringLiteral("Edit_SitSituacao"), [this] {
-        const auto situation = MemberFile::readCode(db::club(), MemberFile::CodeTable::Situation, fields_.textOf(QStringLiteral("Edit_SitSituacao")));
+        const auto situation = MemberCodes::read(db::club(), MemberCodes::Table::Situation, fields_.textOf(QStringLiteral("Edit_SitSituacao")));
         labels_.value(QStringLiteral("Label_SitSituacao"))->setText(situation ? situation->designacao : QString());
         const bool exists = situation.has_value();
         return isRequired(fields_[QStringLiteral("Edit_SitSituacao")]) && !exists ? tr("Situação Inexistente ... <Enter>") + QLatin1Char('\n')
@@ -600,7 +602,7 @@ void MemberFamilyPage::addDateChecks()
                 admShown_ = t;
             }
             if (QLatin1String(n) == QLatin1String("Edit_SitDataSit") && rowTipo() == QLatin1String("F")
-                && filereads::codeLimited(db::club(), MemberFile::CodeTable::Situation, fields_.textOf(QStringLiteral("Edit_SitSituacao")))) {
+                && filereads::codeLimited(db::club(), MemberCodes::Table::Situation, fields_.textOf(QStringLiteral("Edit_SitSituacao")))) {
                 const QDate birth = parseData(fields_.textOf(QStringLiteral("Edit_SitDataNasc")));
                 if (birth.isValid())
                     fields_[QStringLiteral("Edit_Sit_DtLimite")]

@@ -54,7 +54,6 @@ public:
 
     QString rowTipo() const;
     int rowDetail() const;
-    int rowAge() const { return age_; }
     Dataset *family() const { return det_; }
     QTableView *grid() const { return grid2_; }
 

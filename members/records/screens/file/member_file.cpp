@@ -9,6 +9,7 @@
 #include "member_history_page.h"
 #include "member_identification_page.h"
 
+#include "members/records/rules/file/member_file_reads.h"
 #include "members/records/rules/file/member_history.h"
 #include "members/tables/rules/params.h"
 #include "members/tables/screens/table_forms.h"
@@ -181,7 +182,6 @@ bool MemberFileScreen::inserting() const { return identification_->inserting(); 
 void MemberFileScreen::insertFamilyRow() { family_->insertFamilyRow(); }
 void MemberFileScreen::cancelFamilyRow() { family_->cancelFamilyRow(); }
 void MemberFileScreen::locatePhoto() { family_->locatePhoto(); }
-int MemberFileScreen::rowAge() const { return family_->rowAge(); }
 void MemberFileScreen::addSubject() { documents_->addSubject(); }
 void MemberFileScreen::attachDocument() { documents_->attachDocument(); }
 void MemberFileScreen::deleteSubject() { documents_->deleteSubject(); }
@@ -440,23 +440,23 @@ void MemberFileScreen::lookupField(QWidget *w, bool byName)
         QList<RefLookupColumn> cols;
         db::Params params;
     } l;
-    const auto codes = [this](const QString &title, MemberFile::CodeTable t, const QString &key) {
-        return L{title, MemberFile::codeLookupSql(t), key, {{key, tr("Sigla")}, {QStringLiteral("DESIGNACAO"), tr("Designação")}}, {}};
+    const auto codes = [this](const QString &title, MemberCodes::Table t, const QString &key) {
+        return L{title, MemberCodes::lookupSql(t), key, {{key, tr("Sigla")}, {QStringLiteral("DESIGNACAO"), tr("Designação")}}, {}};
     };
     if (name == QLatin1String("Edit_CodPostal"))
-        l = {tr("Localizar Código Postal"), MemberFile::postalCodeLookupSql(byName), QStringLiteral("CODPOSTAL"),
+        l = {tr("Localizar Código Postal"), MemberCodes::postalLookupSql(byName), QStringLiteral("CODPOSTAL"),
              {{QStringLiteral("CODPOSTAL"), tr("Código Postal")}, {QStringLiteral("LOCALIDADE"), tr("Localidade")}}, {}};
     else if (name == QLatin1String("Edit_Categoria"))
-        l = codes(tr("Localizar Categoria"), MemberFile::CodeTable::Category, QStringLiteral("SIGLA"));
+        l = codes(tr("Localizar Categoria"), MemberCodes::Table::Category, QStringLiteral("SIGLA"));
     else if (name == QLatin1String("Edit_ModoAdmissao"))
-        l = codes(tr("Localizar Modo de Admissão"), MemberFile::CodeTable::AdmissionMode, QStringLiteral("SIGLA"));
+        l = codes(tr("Localizar Modo de Admissão"), MemberCodes::Table::AdmissionMode, QStringLiteral("SIGLA"));
     else if (name == QLatin1String("Edit_SitSituacao"))
-        l = codes(tr("Localizar Situação"), MemberFile::CodeTable::Situation, QStringLiteral("SIGLA"));
+        l = codes(tr("Localizar Situação"), MemberCodes::Table::Situation, QStringLiteral("SIGLA"));
     else if (name == QLatin1String("Edit_SitPais"))
-        l = codes(tr("Localizar País"), MemberFile::CodeTable::Country, QStringLiteral("SIGLA_NIF"));
+        l = codes(tr("Localizar País"), MemberCodes::Table::Country, QStringLiteral("SIGLA_NIF"));
     else if (name == QLatin1String("Edit_AdmitidoPor")) {
         // Every member but the one being edited.
-        l = {byName ? tr("Localizar por Nome") : tr("Localizar Sócio"), MemberFile::proposerLookupSql(byName),
+        l = {byName ? tr("Localizar por Nome") : tr("Localizar Sócio"), filereads::proposerLookupSql(byName),
              QStringLiteral("CODIGO"), {{QStringLiteral("CODIGO"), tr("Sócio Nº")}, {QStringLiteral("NOMESOCIO"), tr("Nome")}},
              {{QStringLiteral(":WCODIGO"), currentMember()}}};
     } else {

@@ -51,7 +51,6 @@ public:
     void refreshMembers(int codigo) override;
 
     MemberDocumentsPage *documents() const { return documents_; }
-    MemberHistoryPage *historyPage() const { return history_; }
 
     // The commands of the pages' buttons, for the tests and the menu.
     void insertMember();          // BotInserir
@@ -62,7 +61,6 @@ public:
     void insertFamilyRow();       // BotSitInserir
     void cancelFamilyRow();       // BotSitCancelar
     void locatePhoto();           // BotLocalizar
-    int rowAge() const;
     void addSubject();            // BotAddDoc
     void attachDocument();        // BotAnexoDocs
     void deleteSubject();         // BotDelDoc
@@ -78,7 +76,6 @@ public:
     Dataset *pages() const;
     Dataset *history() const;
     QLineEdit *field(const QString &name) const { return fields_[name]; }   // by object name ("Edit_NomeSocio")
-    QTabWidget *notebook() const { return nb_; }
     QTableView *memberGrid() const;
     QTableView *familyGrid() const;
     bool isRequired(QWidget *w) const { return memberfile::isRequired(w); }

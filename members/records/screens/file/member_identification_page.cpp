@@ -204,15 +204,15 @@ int MemberIdentificationPage::currentMember() const
 MemberIdentificationPage::ShownCodes MemberIdentificationPage::showLookups()
 {
     ShownCodes shown;
-    const auto place = MemberFile::postalPlace(db::club(), fields_[QStringLiteral("Edit_CodPostal")]->text());
+    const auto place = MemberCodes::postalPlace(db::club(), fields_[QStringLiteral("Edit_CodPostal")]->text());
     shown.postalCode = place.has_value();
     labels_.value(QStringLiteral("Label_Localidade"))->setText(place ? place->localidade : QString());
     labels_.value(QStringLiteral("Label_Distrito"))->setText(place ? place->distrito : QString());
     labels_.value(QStringLiteral("Label_Pais"))->setText(place ? place->pais : QString());
-    shown.category = MemberFile::readCode(db::club(), MemberFile::CodeTable::Category,
+    shown.category = MemberCodes::read(db::club(), MemberCodes::Table::Category,
                                           fields_[QStringLiteral("Edit_Categoria")]->text());
     labels_.value(QStringLiteral("Label_Categoria"))->setText(shown.category ? shown.category->designacao : QString());
-    shown.admissionMode = MemberFile::readCode(db::club(), MemberFile::CodeTable::AdmissionMode,
+    shown.admissionMode = MemberCodes::read(db::club(), MemberCodes::Table::AdmissionMode,
                                                fields_[QStringLiteral("Edit_ModoAdmissao")]->text());
     labels_.value(QStringLiteral("Label_ModoAdmissao"))->setText(shown.admissionMode ? shown.admissionMode->designacao : QString());
     // A proposer typed as anything but a member number names nobody.
@@ -551,7 +551,7 @@ void MemberIdentificationPage::findMember(bool byName)
     if (inserting_)
         return;
     const auto chosen = refLookup(this, byName ? tr("Busca por Nome de Sócio") : tr("Busca por Nº de Sócio"),
-                                  MemberFile::findSql(byName),
+                                  filereads::findSql(byName),
                                   {{QStringLiteral("CODIGO"), tr("Código")}, {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")}});
     if (!chosen)
         return;
@@ -621,7 +621,7 @@ void MemberIdentificationPage::addChecks()
                 // A category with a temporary limit needs its limit date.
                 if (QLatin1String(n) == QLatin1String("Edit_Cat_DtLimite")
                     && isRequired(fields_[QStringLiteral("Edit_Categoria")])
-                    && filereads::codeLimited(db::club(), MemberFile::CodeTable::Category, fields_.textOf(QStringLiteral("Edit_Categoria"))))
+                    && filereads::codeLimited(db::club(), MemberCodes::Table::Category, fields_.textOf(QStringLiteral("Edit_Categoria"))))
                     return tr("Insira a data limite para a categoria seleccionada ou altere a categoria!!!");
                 return QString();
             }
@@ -647,7 +647,7 @@ void MemberIdentificationPage::addChecks()
         if (!ok)
             return tr("Sócio Inexistente ... <Enter>");
         if (n == 0) {
-            const auto mode = MemberFile::readCode(db::club(), MemberFile::CodeTable::AdmissionMode,
+            const auto mode = MemberCodes::read(db::club(), MemberCodes::Table::AdmissionMode,
                                                    fields_.textOf(QStringLiteral("Edit_ModoAdmissao")));
             return mode && mode->proposerRequired ? QString(BeepOnly) : QString();
         }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "members/records/rules/file/member_file.h"
+#include "members/records/rules/file/member_codes.h"
 
 class QBoxLayout;
 class QGridLayout;
@@ -44,7 +45,7 @@ public:
     // What showLookups found of the codes typed (nothing for a code empty or unknown).
     struct ShownCodes {
         bool postalCode = false;
-        std::optional<MemberFile::Code> category, admissionMode;
+        std::optional<MemberCodes::Code> category, admissionMode;
     };
     ShownCodes showLookups();
     void showMember();

@@ -68,11 +68,6 @@ QLineEdit *MemberSelectionScreen::field(const QString &name) const
     return findChild<QLineEdit *>(name);
 }
 
-QRadioButton *MemberSelectionScreen::radio(const QString &name) const
-{
-    return findChild<QRadioButton *>(name);
-}
-
 QPushButton *MemberSelectionScreen::button(const QString &name) const
 {
     return findChild<QPushButton *>(name);

@@ -28,7 +28,6 @@ class MemberSelectionScreen : public rz::ui::Screen {
 public:
     Dataset *list() const { return list_; }
     QLineEdit *field(const QString &name) const;
-    QRadioButton *radio(const QString &name) const;
     QPushButton *button(const QString &name) const;
     // The numeric or alphabetical lookup of a bound: the chosen member's number becomes the bound
     // (nothing changes when the user closed the lookup without choosing).
