@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSet>
 #include <algorithm>
 
@@ -95,7 +96,13 @@ void Batch::step(const QString &label, int done, int total)
         dialog_ = new QProgressDialog(label, QString(), 0, total, parent_);
         dialog_->setObjectName(QStringLiteral("BatchGauge"));
         if (stoppable_) {
-            dialog_->setCancelButtonText(QCoreApplication::translate("rz::ui::Batch", "Parar"));
+            // "Parar" answers Escape and a click only: an Enter or a Space typed ahead for what
+            // follows the run never stops it.
+            auto *stop = new QPushButton(QCoreApplication::translate("rz::ui::Batch", "Parar"), dialog_);
+            stop->setAutoDefault(false);
+            stop->setDefault(false);
+            stop->setFocusPolicy(Qt::NoFocus);
+            dialog_->setCancelButton(stop);
             QObject::connect(dialog_, &QProgressDialog::canceled, dialog_, [this] { stopped_ = true; });
         } else {
             dialog_->setCancelButton(nullptr);

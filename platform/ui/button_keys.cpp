@@ -456,23 +456,10 @@ void giveButtonKeys(QWidget *window)
     // offer last.
     const QList<QAbstractButton *> order = clashing + lettered(waiting, true) + lettered(onPages, true) + lettered(waiting, false)
                                            + lettered(onPages, false);
-    // Past the Alt keys (a window with more buttons than free letters and digits, the main
-    // menu's pages): a function key the window's own shortcuts leave free.
-    const QSet<int> used = shortcutsOf(window);
-    for (QAbstractButton *b : order) {
-        // A caption's own letters first, then any free letter or digit (a short caption whose
-        // letters are all taken, "Can", or one with none), then a function key: its tooltip shows it.
-        QList<int> keys;
-        for (const int k : candidates(captionOf(b)))
-            keys << QKeyCombination(Qt::AltModifier, Qt::Key(k)).toCombined();
-        for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k)
-            keys << QKeyCombination(Qt::AltModifier, Qt::Key(k)).toCombined();
-        for (int k = Qt::Key_1; k <= Qt::Key_9; ++k)
-            keys << QKeyCombination(Qt::AltModifier, Qt::Key(k)).toCombined();
-        keys << QKeyCombination(Qt::AltModifier, Qt::Key_0).toCombined();
-        for (int k = Qt::Key_F2; k <= Qt::Key_F12; ++k)
-            if (!used.contains(k))
-                keys << k;
+    // A caption's own letters first, for every button, then any free letter or digit for those
+    // whose letters are all taken (a short caption, "Can", or one with none): its tooltip shows
+    // it. A button left without a letter of its own never takes another button's own letter.
+    const auto give = [&](QAbstractButton *b, const QList<int> &keys) {
         for (const int combined : keys) {
             const int k = QKeyCombination::fromCombined(combined).key();
             // A caption's mnemonic that no button owns (a field's caption, a page) is never
@@ -492,9 +479,35 @@ void giveButtonKeys(QWidget *window)
             } else {
                 keyButton(b, QKeySequence(combined));
             }
-            break;
+            return true;
         }
-    }
+        return false;
+    };
+    const auto withAlt = [](const QList<int> &keys) {
+        QList<int> out;
+        for (const int k : keys)
+            out << QKeyCombination(Qt::AltModifier, Qt::Key(k)).toCombined();
+        return out;
+    };
+    QList<QAbstractButton *> unkeyed;
+    for (QAbstractButton *b : order)
+        if (!give(b, withAlt(candidates(captionOf(b)))))
+            unkeyed << b;
+    QList<int> any;
+    for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k)
+        any << k;
+    for (int k = Qt::Key_1; k <= Qt::Key_9; ++k)
+        any << k;
+    any << Qt::Key_0;
+    any = withAlt(any);
+    // Past the Alt keys (a window with more buttons than free letters and digits, the main
+    // menu's pages): a function key the window's own shortcuts leave free.
+    const QSet<int> used = shortcutsOf(window);
+    for (int k = Qt::Key_F2; k <= Qt::Key_F12; ++k)
+        if (!used.contains(k))
+            any << k;
+    for (QAbstractButton *b : unkeyed)
+        give(b, any);
     givePageKeys(window);
 }
 

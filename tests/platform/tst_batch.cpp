@@ -122,6 +122,33 @@ private slots:
         QVERIFY(again.started() && !again.stopped());
     }
 
+    // Keys a clerk typed ahead for what comes after the run (an Enter for its closing message,
+    // a Space) reach the gauge once it shows: they never stop the run. Escape, "Parar"'s key,
+    // does.
+    void keysTypedAheadDoNotStop()
+    {
+        QWidget screen;
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        ui::Batch batch(&screen, QStringLiteral("TEST backup"));
+        batch.allowStop();
+        const Progress gauge = batch.gauge(QStringLiteral("Cópia"));
+        reportProgress(gauge, 0, 10);
+        auto *dialog = screen.findChild<QProgressDialog *>(QStringLiteral("BatchGauge"));
+        QVERIFY(dialog);
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
+            QTest::keyClick(to, key);
+            QCoreApplication::processEvents();
+            QVERIFY2(!batch.stopped(), qPrintable(QKeySequence(key).toString()));
+        }
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);
+        QVERIFY(batch.stopped());
+    }
+
     // Every turn of the loop shows the last step reported, a step that came within a tick of
     // the turn before it too: a rule whose statements turn the loop up to the moment its step
     // comes (a commit waited for, then the rows done) still moves the gauge.

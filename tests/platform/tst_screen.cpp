@@ -858,6 +858,31 @@ private slots:
         QCOMPARE(tabs->currentIndex(), 1);
     }
 
+    // A short caption whose letters are all taken gets a free key, but never a letter another
+    // button's caption offers: the notes' "Can" (Cancelar Linha) once took Alt+F from "Fech"
+    // (Fechar Documento), which went to Alt+H.
+    void shortCaptionLeavesOthersTheirLetters()
+    {
+        test::ScriptedMessages msgs;
+        ui::Screen s;
+        auto *l = new QVBoxLayout(&s);
+        QHash<QString, QPushButton *> buttons;
+        for (const char *caption : {"&A", "&B", "&C", "&D", "&E", "&N", "Can", "Fech"}) {
+            auto *b = new QPushButton(QString::fromLatin1(caption), &s);
+            l->addWidget(b);
+            buttons.insert(QString::fromLatin1(caption), b);
+        }
+        s.show();
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        settle();
+        QCOMPARE(ui::buttonKey(buttons.value(QStringLiteral("Fech"))), QKeySequence(Qt::ALT | Qt::Key_F));
+        const QKeySequence can = ui::buttonKey(buttons.value(QStringLiteral("Can")));
+        QVERIFY(!can.isEmpty());
+        for (QPushButton *b : std::as_const(buttons))
+            QVERIFY2(b == buttons.value(QStringLiteral("Can")) || ui::buttonKey(b) != can, qPrintable(b->text()));
+    }
+
     // A screen taller than the monitor shows in a scroll area and fits the free area; a small
     // one keeps its layout and its size.
     void largeScreenFitsTheMonitor()

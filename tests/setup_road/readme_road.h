@@ -62,12 +62,13 @@ inline QString walk(const QString &keys)
     const bool typed = burst.type(keys);
     settle();
     lastTrail() = burst.trailText();
-    if (!typed || burst.stuck != 0) {
+    const bool whole = typed && burst.stuck == 0 && burst.missed == 0;
+    if (!whole) {
         // A test's message keeps only its first lines: the whole of the trail goes to the log.
         for (const QString &line : burst.trail.mid(qMax(0, int(burst.trail.size()) - 48)))
             qWarning("%s", qPrintable(line));
     }
-    return typed && burst.stuck == 0 ? QString() : lastTrail();
+    return whole ? QString() : lastTrail();
 }
 
 // A stored row the screen must have written, else the failure with the keys' trail.
@@ -103,9 +104,29 @@ void walkCustomerReceiptTypes();
 void walkMemberAdmitted();
 void walkDuesLaunch();
 void walkMemberReceipt();
+void walkStockTables();
+void walkStockParameters();
+void walkWarehouseGrant();
+void walkInvoice();
+void walkCreditNote();
+void walkDeliveryNote();
+void walkCustomerReceipts();
+void walkCustomerAdvance();
 void walkSupplierDocument();
 void walkSupplierAdvice();
 void walkDebitNotice();
 void walkReconciliation();
+void walkMemberBillingJournal();
+void walkMemberReceiptsJournal();
+void walkSalesJournal();
+void walkSaft();
+void walkBackupAndRestore();
+
+// An amount read back, in whole cents (none: 0).
+inline qint64 cents(const QVariant &v) { return qRound64(v.toDouble() * 100); }
+
+// The final consumer's ageing row (CLIVALCOB) as a full recomputation from his current account
+// gives it: the sum of its buckets is what his open documents still owe, signed.
+void checkCustomerAgeing();
 
 } // namespace rz::test::road

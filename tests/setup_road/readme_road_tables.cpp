@@ -2,12 +2,11 @@
 // menu "B - Tabelas".
 #include <QTest>
 
-#include "platform/core/passwords.h"
 #include "platform/core/session.h"
 #include "readme_road.h"
-#include "shell/rules/catalogue.h"
 #include "shell/screens/login_form.h"
 #include "shell/screens/main_menu.h"
+#include "tools/users/rules/users.h"
 
 namespace rz::test::road {
 
@@ -15,12 +14,11 @@ namespace rz::test::road {
 // morvath made signs in.
 void walkCompanyAndSignIn()
 {
-    db::exec(db::general(),
-             QStringLiteral("INSERT INTO UTILIZADORES (NRO, PASSWOR, NOM, SUPUTIL, SERIEFAC, ARMZ_FAC) "
-                            "VALUES ('SUPER', :P, 'Supervisor', 'S', 1, 1)"),
-             {{":P", passwords::hash(QStringLiteral("ROAD"))}});
-    rights::seedCatalogue();
-    rights::seedUserGrants(QStringLiteral("SUPER"), true);
+    // The supervisor morvath asks for at the first start, with the series and warehouses of a
+    // new user.
+    QCOMPARE(users::createFirstSupervisor(QStringLiteral("SUPER"), QStringLiteral("Supervisor"), QStringLiteral("ROAD"),
+                                          QStringLiteral("ROAD")),
+             users::FirstSupervisor::Created);
     shell::LoginScreen login;
     int menus = 0;
     login.menuRunner = [&] { ++menus; };

@@ -95,10 +95,23 @@ private slots:
     void memberAdmitted() { test::road::walkMemberAdmitted(); }
     void duesLaunch() { test::road::walkDuesLaunch(); }
     void memberReceipt() { test::road::walkMemberReceipt(); }
+    void stockTables() { test::road::walkStockTables(); }
+    void stockParameters() { test::road::walkStockParameters(); }
+    void warehouseGrant() { test::road::walkWarehouseGrant(); }
+    void invoice() { test::road::walkInvoice(); }
+    void creditNote() { test::road::walkCreditNote(); }
+    void deliveryNote() { test::road::walkDeliveryNote(); }
+    void customerReceipts() { test::road::walkCustomerReceipts(); }
+    void customerAdvance() { test::road::walkCustomerAdvance(); }
     void supplierDocument() { test::road::walkSupplierDocument(); }
     void supplierAdvice() { test::road::walkSupplierAdvice(); }
     void debitNotice() { test::road::walkDebitNotice(); }
     void reconciliation() { test::road::walkReconciliation(); }
+    void memberBillingJournal() { test::road::walkMemberBillingJournal(); }
+    void memberReceiptsJournal() { test::road::walkMemberReceiptsJournal(); }
+    void salesJournal() { test::road::walkSalesJournal(); }
+    void saft() { test::road::walkSaft(); }
+    void backupAndRestore() { test::road::walkBackupAndRestore(); }
 };
 
 RZ_TEST_MAIN(tst_readme_road, TstReadmeRoad)

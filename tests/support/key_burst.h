@@ -25,6 +25,8 @@ public:
     QStringList trail;
     // Windows that stayed open with no keys left for them, closed so that the test goes on.
     int stuck = 0;
+    // Waits for a window that never opened (nor closed): the keys after them went elsewhere.
+    int missed = 0;
 
     // Types `keys` (strokes()) from the window in front. True when every key was typed.
     bool type(const QString &keys)
@@ -68,6 +70,7 @@ private:
                     return;
                 }
                 if (!moved) {
+                    ++missed;
                     trail << QStringLiteral("%1: no window opened or closed").arg(at);
                     return;
                 }
@@ -121,6 +124,10 @@ private:
     {
         QWidget *m = QApplication::activeModalWidget();
         if (!m || !m->isVisible() || levels_.contains(m))
+            return;
+        // A long job's gauge (platform/ui/batch.h) shows only when the job outlasts half a
+        // second: the clerk waits for what comes after it, and the keys typed ahead go there.
+        if (m->objectName() == QLatin1String("BatchGauge"))
             return;
         if (m != waiting_) {
             waiting_ = m;

@@ -280,11 +280,11 @@ std::unique_ptr<TestDatabases> indexedDatabases(const QDate &workingDate)
     return dbs;
 }
 
-QString tableSnapshot(const QStringList &tables)
+QString tableSnapshot(const QStringList &tables, const QString &alias)
 {
     QStringList out;
     for (const QString &t : tables) {
-        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT * FROM ") + t);
+        QSqlQuery q = db::exec(db::Connections::get(alias), QStringLiteral("SELECT * FROM ") + t);
         QStringList rows;
         while (q.next()) {
             QStringList cols;

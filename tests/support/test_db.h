@@ -54,9 +54,10 @@ private:
 // makes at start (`schema::ensureIndexes`), on `workingDate`. What a rule test of the accounts opens.
 std::unique_ptr<TestDatabases> indexedDatabases(const QDate &workingDate);
 
-// Every row of the tables in the club database as text, the rows of each table sorted: what an
-// operation wrote, to compare before and after one that must leave nothing behind.
-QString tableSnapshot(const QStringList &tables);
+// Every row of the tables in the club database (or the database of `alias`) as text, the rows of
+// each table sorted: what an operation wrote, to compare before and after one that must leave
+// nothing behind.
+QString tableSnapshot(const QStringList &tables, const QString &alias = db::Club);
 
 // The files under `path` (a file, or a folder at every level) that group or others may read or
 // write, by their paths: what the programs write must be their owner's only. The process's file

@@ -58,6 +58,50 @@
         <source>O número não pode ficar vago na série: o documento fica ANULADO ...</source>
         <translation>The number may not be left vacant in the series: the document stays ANNULLED ...</translation>
     </message>
+    <message>
+        <source>Factura</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Venda a Dinheiro</source>
+        <translation>Cash Sale</translation>
+    </message>
+    <message>
+        <source>Nota de Crédito</source>
+        <translation>Credit Note</translation>
+    </message>
+    <message>
+        <source>Aviso de Débito</source>
+        <translation>Debit Notice</translation>
+    </message>
+    <message>
+        <source>Aviso de Crédito</source>
+        <translation>Credit Notice</translation>
+    </message>
+    <message>
+        <source>%1 nº %2 (Série %3)</source>
+        <translation>%1 no. %2 (Series %3)</translation>
+    </message>
+    <message>
+        <source>Nos &quot;Parâmetros Gerais&quot; das C/Correntes de Clientes (&quot;C - C/Correntes&quot;, &quot;1 - Clientes&quot;, &quot;A - Parâmetros Gerais&quot;) as facturas, as notas de crédito e os avisos têm de ter tipos de documento diferentes. Nada foi gravado.</source>
+        <translation>In the customers' current-account &quot;Parâmetros Gerais&quot; (&quot;C - C/Correntes&quot;, &quot;1 - Clientes&quot;, &quot;A - Parâmetros Gerais&quot;) invoices, credit notes and notices must have different document types. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>o documento %1</source>
+        <translation>the document %1</translation>
+    </message>
+    <message>
+        <source>um documento</source>
+        <translation>a document</translation>
+    </message>
+    <message>
+        <source>Não se pode lançar o documento %1 na conta corrente do cliente %2: a conta já tem %3 com o mesmo tipo de documento de C/Corrente (%4) e o mesmo número.</source>
+        <translation>The document %1 cannot be posted to the current account of customer %2: the account already holds %3 with the same current-account document type (%4) and the same number.</translation>
+    </message>
+    <message>
+        <source>O documento %1 do cliente %2 não pode ser alterado nem eliminado: a linha da conta corrente com o seu tipo de documento de C/Corrente (%3) e o seu número é do documento %4.</source>
+        <translation>The document %1 of customer %2 cannot be altered or deleted: the current-account row with its current-account document type (%3) and its number belongs to the document %4.</translation>
+    </message>
 </context>
 <context>
     <name>SalesLines</name>

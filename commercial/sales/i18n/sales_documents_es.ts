@@ -58,6 +58,50 @@
         <source>O número não pode ficar vago na série: o documento fica ANULADO ...</source>
         <translation>El número no puede quedar vacío en la serie: el documento queda ANULADO ...</translation>
     </message>
+    <message>
+        <source>Factura</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Venda a Dinheiro</source>
+        <translation>Venta al Contado</translation>
+    </message>
+    <message>
+        <source>Nota de Crédito</source>
+        <translation>Nota de Crédito</translation>
+    </message>
+    <message>
+        <source>Aviso de Débito</source>
+        <translation>Aviso de Débito</translation>
+    </message>
+    <message>
+        <source>Aviso de Crédito</source>
+        <translation>Aviso de Crédito</translation>
+    </message>
+    <message>
+        <source>%1 nº %2 (Série %3)</source>
+        <translation>%1 nº %2 (Serie %3)</translation>
+    </message>
+    <message>
+        <source>Nos &quot;Parâmetros Gerais&quot; das C/Correntes de Clientes (&quot;C - C/Correntes&quot;, &quot;1 - Clientes&quot;, &quot;A - Parâmetros Gerais&quot;) as facturas, as notas de crédito e os avisos têm de ter tipos de documento diferentes. Nada foi gravado.</source>
+        <translation>En los &quot;Parâmetros Gerais&quot; de las C/Corrientes de Clientes (&quot;C - C/Correntes&quot;, &quot;1 - Clientes&quot;, &quot;A - Parâmetros Gerais&quot;) las facturas, las notas de crédito y los avisos deben tener tipos de documento diferentes. No se ha grabado nada.</translation>
+    </message>
+    <message>
+        <source>o documento %1</source>
+        <translation>el documento %1</translation>
+    </message>
+    <message>
+        <source>um documento</source>
+        <translation>un documento</translation>
+    </message>
+    <message>
+        <source>Não se pode lançar o documento %1 na conta corrente do cliente %2: a conta já tem %3 com o mesmo tipo de documento de C/Corrente (%4) e o mesmo número.</source>
+        <translation>No se puede anotar el documento %1 en la cuenta corriente del cliente %2: la cuenta ya tiene %3 con el mismo tipo de documento de C/Corriente (%4) y el mismo número.</translation>
+    </message>
+    <message>
+        <source>O documento %1 do cliente %2 não pode ser alterado nem eliminado: a linha da conta corrente com o seu tipo de documento de C/Corrente (%3) e o seu número é do documento %4.</source>
+        <translation>El documento %1 del cliente %2 no se puede modificar ni eliminar: la línea de la cuenta corriente con su tipo de documento de C/Corriente (%3) y su número es del documento %4.</translation>
+    </message>
 </context>
 <context>
     <name>SalesLines</name>

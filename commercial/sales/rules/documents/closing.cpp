@@ -67,6 +67,39 @@ void markInvoicedNotes(const QSqlDatabase &db, const QList<int> &notes, int clin
 
 } // namespace
 
+std::optional<DocKey> accountRowHolder(const QSqlDatabase &db, const QString &ano, int customer, int type, const DocKey &own)
+{
+    if (type == 0)
+        return std::nullopt;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT F.TIPDOC FROM FACMOVIM F, GTSPARGER G WHERE G.ANO = :WANO AND F.CLINRO = :WCLI AND "
+                                          "F.SERIE = :WSERIE AND F.DOCNRO = :WDOCNRO AND F.TIPDOC <> :WOWN AND F.ACTCOB = 'S' AND "
+                                          "((F.TIPDOC = '1' AND G.DESCFACTURA = :WT1) OR (F.TIPDOC = '3' AND G.DESCNCREDITO = :WT3) OR "
+                                          "(F.TIPDOC = '4' AND G.DESCAVDEBITO = :WT4) OR (F.TIPDOC = '5' AND G.DESCAVCREDITO = :WT5)) "
+                                          "ORDER BY F.TIPDOC"),
+                           {{QStringLiteral(":WANO"), ano},
+                            {QStringLiteral(":WCLI"), customer},
+                            {QStringLiteral(":WSERIE"), own.serie},
+                            {QStringLiteral(":WDOCNRO"), own.docnro},
+                            {QStringLiteral(":WOWN"), own.tipdoc},
+                            {QStringLiteral(":WT1"), type},
+                            {QStringLiteral(":WT3"), type},
+                            {QStringLiteral(":WT4"), type},
+                            {QStringLiteral(":WT5"), type}});
+    if (!q.next())
+        return std::nullopt;
+    const DocKey holder{q.value(0).toString().trimmed(), own.serie, own.docnro};
+    db::drain(q);
+    return holder;
+}
+
+void refuseHeldAccountKey(const QSqlDatabase &db, const QString &ano, int customer, int type, const DocKey &own)
+{
+    if (!accountRow(db, customer, type, own).found)
+        return;
+    throw SalesError(SalesClosing::accountKeyTakenMessage(own, customer, type, accountRowHolder(db, ano, customer, type, own)));
+}
+
 QString alterationRefusal(const QSqlDatabase &db, const SalesSettings &settings, const DocKey &key)
 {
     const std::optional<SalesHeader> h = readHeader(db, key);
@@ -74,7 +107,10 @@ QString alterationRefusal(const QSqlDatabase &db, const SalesSettings &settings,
         return SalesClosing::tr("Documento Inválido ...");
     if (!settings.postsAccounts() || h->actcob != QLatin1String("S"))
         return {};
-    const AccountRow row = accountRow(db, h->clinro, settings.accountTypeOf(key.tipdoc), key);
+    const int code = settings.accountTypeOf(key.tipdoc);
+    if (const auto holder = accountRowHolder(db, settings.ano, h->clinro, code, key))
+        return SalesClosing::accountRowOfAnotherMessage(key, h->clinro, code, *holder);
+    const AccountRow row = accountRow(db, h->clinro, code, key);
     if (row.found && row.nropag != 0)
         return SalesClosing::paymentsMessage();
     return {};
@@ -92,6 +128,48 @@ QString SalesClosing::deleteQuestion() { return tr("ELIMINAR DOCUMENTO !!! Confi
 QString SalesClosing::postedQuestion() { return tr("ESTE DOCUMENTO JÁ FOI ACTUALIZADO NA TESOURARIA !!! Confirma Eliminação ?"); }
 QString SalesClosing::paymentsMessage() { return tr("JÁ FORAM EFECTUADOS PAGAMENTOS S/ ESTE DOCUMENTO !!!"); }
 QString SalesClosing::postingProblem() { return tr("PROBLEMAS COM ACTUALIZAÇÃO DE C/CORRENTE !!!"); }
+
+QString SalesClosing::documentText(const DocKey &key)
+{
+    QString kind;
+    if (key.tipdoc == TipFactura)
+        kind = tr("Factura");
+    else if (key.tipdoc == TipVendaDinheiro)
+        kind = tr("Venda a Dinheiro");
+    else if (key.tipdoc == TipNotaCredito)
+        kind = tr("Nota de Crédito");
+    else if (key.tipdoc == QLatin1String("4"))
+        kind = tr("Aviso de Débito");
+    else
+        kind = tr("Aviso de Crédito");
+    return tr("%1 nº %2 (Série %3)").arg(kind).arg(key.docnro).arg(key.serie);
+}
+
+namespace {
+QString accountTypesAdvice()
+{
+    return SalesClosing::tr("Nos \"Parâmetros Gerais\" das C/Correntes de Clientes (\"C - C/Correntes\", \"1 - Clientes\", "
+                            "\"A - Parâmetros Gerais\") as facturas, as notas de crédito e os avisos têm de ter tipos de documento "
+                            "diferentes. Nada foi gravado.");
+}
+} // namespace
+
+QString SalesClosing::accountKeyTakenMessage(const DocKey &own, int customer, int type, const std::optional<DocKey> &holder)
+{
+    const QString held = holder ? tr("o documento %1").arg(documentText(*holder)) : tr("um documento");
+    return tr("Não se pode lançar o documento %1 na conta corrente do cliente %2: a conta já tem %3 com o mesmo tipo de documento "
+              "de C/Corrente (%4) e o mesmo número.")
+               .arg(documentText(own), QString::number(customer), held, QString::number(type))
+           + QLatin1Char('\n') + accountTypesAdvice();
+}
+
+QString SalesClosing::accountRowOfAnotherMessage(const DocKey &own, int customer, int type, const DocKey &holder)
+{
+    return tr("O documento %1 do cliente %2 não pode ser alterado nem eliminado: a linha da conta corrente com o seu tipo de "
+              "documento de C/Corrente (%3) e o seu número é do documento %4.")
+               .arg(documentText(own), QString::number(customer), QString::number(type), documentText(holder))
+           + QLatin1Char('\n') + accountTypesAdvice();
+}
 
 void SalesClosing::changeAccountRow(int customer, int code, const DocKey &key, const std::function<void()> &change)
 {
@@ -120,8 +198,8 @@ bool SalesClosing::createAccountRow(const SalesHeader &h, const DocumentTotals &
     const QString debcre = d.value(1).toString().trimmed();
     const QDate datvenc = d.value(2).toString().trimmed() == QLatin1String("N") ? h.datemi : h.datemi.addDays(nrdias);
     const int days = int(datvenc.daysTo(working_));
-    if (accountRow(db_, h.clinro, code, h.key).found)
-        return true;
+    // Never over a row already under the key: another document's, or one entered by hand.
+    refuseHeldAccountKey(db_, settings_.ano, h.clinro, code, h.key);
     const bool discount = d.value(3).toString().trimmed() == QLatin1String("S") && prcdesc > 0 && days <= 0;
     const Money8 valdesc = discount ? percentOf(t.valincid, prcdesc, Rounding::fourThenCents()) : Money8();
     const Money4 amount = toMoney4(t.valtot, Rounding::fourDecimals());
@@ -236,6 +314,10 @@ CloseResult SalesClosing::close(const CloseRequest &req)
             }
         } else {
             const int before = req.openedCustomer > 0 ? req.openedCustomer : h->clinro;
+            // The row under the key is another document's (the parameters gave its kind this
+            // account type since): it is neither corrected nor taken off.
+            if (const auto holder = accountRowHolder(db_, settings_.ano, before, code, req.key))
+                throw SalesError(accountRowOfAnotherMessage(req.key, before, code, *holder));
             const AccountRow row = accountRow(db_, before, code, req.key);
             if (row.found && row.totpag != QLatin1String("S")) {
                 if (t.valtot.isZero() || before != h->clinro) {
@@ -359,9 +441,17 @@ DeleteResult SalesClosing::remove(const DocKey &key, const DocumentStamp &picked
         YearlyNumbers(db_, NumberedFile::Documents, key.tipdoc, key.serie, settings_.ano.toInt()).takeTurn();
         const bool posted = h->actcob == QLatin1String("S") && !unfinished;
         const int code = settings_.accountTypeOf(key.tipdoc);
+        // Only a document marked posted has a row in the account, and only while no other
+        // document under its key is marked so.
         AccountRow row;
-        if (settings_.postsAccounts() && key.tipdoc != TipVendaDinheiro && h->actcob != QLatin1String("N"))
+        if (settings_.postsAccounts() && key.tipdoc != TipVendaDinheiro && h->actcob == QLatin1String("S")) {
+            if (const auto holder = accountRowHolder(db_, settings_.ano, h->clinro, code, key)) {
+                r.status = DeleteResult::Status::Refused;
+                r.message = accountRowOfAnotherMessage(key, h->clinro, code, *holder);
+                return r;
+            }
             row = accountRow(db_, h->clinro, code, key);
+        }
         if (row.found && (row.nropag > 0 || row.totpag == QLatin1String("S"))) {
             r.status = DeleteResult::Status::Refused;
             r.message = paymentsMessage();

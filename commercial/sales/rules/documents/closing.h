@@ -58,9 +58,25 @@ struct DocumentStamp {
 std::optional<DocumentStamp> readStamp(const QSqlDatabase &db, const DocKey &key);
 
 // Whether a document may be opened for alteration: refused when it is gone ("Documento Inválido
-// ...") or when it was posted to the customer's account and payments were recorded against it.
-// Empty when it may be opened.
+// ...") or when it was posted to the customer's account and payments were recorded against it, or
+// when the account row under its key is another document's (accountRowHolder). Empty when it may
+// be opened.
 QString alterationRefusal(const QSqlDatabase &db, const SalesSettings &settings, const DocKey &key);
+
+// A sales document or notice is posted to the customer's account as the row keyed by the customer,
+// the account document type its kind posts as (the year's current-account parameters), its series
+// and number. Kinds given one account type share the key (an invoice and a debit notice of the same
+// number), and the row holds nothing of the document that wrote it: it is the row of the one
+// document under the key marked posted (ACTCOB "S"), since a first posting never takes a key that
+// holds a row (refuseHeldAccountKey).
+//
+// The document other than `own` (another kind, the same series and number) of the customer,
+// marked posted, whose kind posts as `type` in year `ano`: the account row under the key is its.
+// Nothing when there is none.
+std::optional<DocKey> accountRowHolder(const QSqlDatabase &db, const QString &ano, int customer, int type, const DocKey &own);
+// A first posting of `own` as `type`: refused (SalesError with SalesClosing::accountKeyTakenMessage,
+// the operation rolled back) when the customer's account already holds a row under the key.
+void refuseHeldAccountKey(const QSqlDatabase &db, const QString &ano, int customer, int type, const DocKey &own);
 
 class SalesClosing {
     Q_DECLARE_TR_FUNCTIONS(SalesClosing)
@@ -71,11 +87,13 @@ public:
     // Refused (SalesError, nothing written) when a first closing's date breaks the date order of
     // its year (SalesNumbering::dateOrderMessage, checked as the date field checks it), when the
     // document's customer is not in the customer file (unknownCustomerMessage) or its total lies
-    // above kMaxValor (valorRangeMessage).
+    // above kMaxValor (valorRangeMessage); so is a first posting under a key the customer's
+    // account already holds a row under, and a posting again whose row is another document's.
     CloseResult close(const CloseRequest &req);
     // `picked`: the document as the user has it (readStamp when it was opened, or after the
     // user's own changes); anything else under the number is refused (Changed), nothing deleted.
     // `confirmedPosted`: the user confirmed deleting a document already posted to the account.
+    // A posted document whose account row is another document's is refused (Refused).
     // A deletion keeps the series whole: the lines go, and the header too only while it is the
     // series' last number; otherwise the document stays closed as annulled (`annulled`). The
     // deletion of a closed document is recorded either way; that of a document never closed (a
@@ -90,6 +108,13 @@ public:
     static QString postedQuestion();      // "ESTE DOCUMENTO JÁ FOI ACTUALIZADO NA TESOURARIA !!! ..."
     static QString paymentsMessage();     // "JÁ FORAM EFECTUADOS PAGAMENTOS S/ ESTE DOCUMENTO !!!"
     static QString postingProblem();      // "PROBLEMAS COM ACTUALIZAÇÃO DE C/CORRENTE !!!"
+    // "Factura nº 202600001 (Série 1)", "Aviso de Débito nº ...": a document named for the user.
+    static QString documentText(const DocKey &key);
+    // `own` cannot be posted: the customer's account holds a row under its key (`holder`'s, when a
+    // document holds it).
+    static QString accountKeyTakenMessage(const DocKey &own, int customer, int type, const std::optional<DocKey> &holder);
+    // `own` cannot be altered nor deleted: the account row under its key is `holder`'s.
+    static QString accountRowOfAnotherMessage(const DocKey &own, int customer, int type, const DocKey &holder);
 
 private:
     bool createAccountRow(const SalesHeader &h, const DocumentTotals &t, QStringList &messages);

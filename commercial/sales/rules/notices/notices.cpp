@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 
+#include "commercial/sales/rules/documents/closing.h"
 #include "commercial/sales/rules/documents/documents.h"
 #include "commercial/sales/rules/documents/lines.h"
 #include "commercial/sales/rules/entry/customer_block.h"
@@ -27,6 +28,8 @@ using treasury::accounts::CurrentAccountRegister;
 using treasury::accounts::Side;
 
 namespace {
+
+DocKey docKey(const NoticeKey &k) { return DocKey{k.tipdoc, k.serie, k.docnro}; }
 
 // The customer-account document a notice is posted as.
 treasury::accounts::DocumentKey accountKey(int customer, int type, const NoticeKey &k)
@@ -480,10 +483,9 @@ QString Notices::post(const NoticeHeader &h, const NoticeParameters &par, bool f
         const int days = int(due.daysTo(working_));
         const Money4 valdoc = h.valtot.rounded(Rounding::cents());
         const Money4 valmer = h.valincid.rounded(Rounding::cents());
-        if (db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM CLICOBMAS WHERE ") + rowWhere, k).toInt() > 0) {
-            *posted = true;   // already in the account: nothing added twice
-            return {};
-        }
+        // Never over a row already under the key: another document's (an invoice of the number,
+        // when the parameters give invoices the notices' account type), or one entered by hand.
+        refuseHeldAccountKey(db_, QString::number(year_), h.customer.clinro, t, docKey(h.key));
         const Money4 valdesc = CurrentAccountRegister::automaticDiscount(*type, cond->prcdesc, valmer, std::max(0, days));
         const Money4 signedOpen = treasury::accounts::signedAmount(Side::Customer, type->debcre, valdoc);
         db::Params p = k;
@@ -515,6 +517,10 @@ QString Notices::post(const NoticeHeader &h, const NoticeParameters &par, bool f
         return {};
     if (!type)
         return typeMissingMessage();
+    // The row under the key is another document's (the parameters gave its kind this account
+    // type since): it is not corrected.
+    if (const auto holder = accountRowHolder(db_, QString::number(year_), h.customer.clinro, t, docKey(h.key)))
+        throw SalesError(SalesClosing::accountRowOfAnotherMessage(docKey(h.key), h.customer.clinro, t, *holder));
     QSqlQuery q = db::exec(db_, QStringLiteral("SELECT COALESCE(NROPAG, 0) FROM CLICOBMAS WHERE ") + rowWhere + QStringLiteral(" AND TOTPAG = 'N'"), k);
     if (!q.next())
         return {};
@@ -625,6 +631,8 @@ QString Notices::alterationRefusal(const NoticeKey &key) const
     if (par.diascob < daysSinceIssue(h->datemi))
         return tooOldMessage();
     const int t = par.accountType(key.tipdoc);
+    if (const auto holder = accountRowHolder(db_, QString::number(year_), h->customer.clinro, t, docKey(key)))
+        return SalesClosing::accountRowOfAnotherMessage(docKey(key), h->customer.clinro, t, *holder);
     const QVariant pays = db::scalar(db_,
                                      QStringLiteral("SELECT COALESCE(NROPAG, 0) FROM CLICOBMAS WHERE CLIENTE = :WCLIENTE AND TIPDOC = :WT "
                                                     "AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO"),

@@ -149,7 +149,9 @@ public:
     // "&Fechar": recalculation from the lines, rounding, state and the customer-account posting.
     // A notice taken for alteration records the supervisor who authorised it (UTILALTER) and when.
     // A customer (other than 0) no longer in the customer file is refused (SalesError with
-    // unknownCustomerMessage), checked inside the close's transaction: nothing written.
+    // unknownCustomerMessage), checked inside the close's transaction: nothing written. So is a
+    // first posting under a key the customer's account already holds a row under, and a posting
+    // again whose row is another document's (refuseHeldAccountKey, accountRowHolder).
     NoticeCloseResult close(const NoticeKey &key, const QString &authorisedBy = QString());
     // "&C": removes a notice without lines (header and VAT rows); one with lines stays. True when removed.
     bool abandon(const NoticeKey &key);
