@@ -27,7 +27,7 @@ void walkCompanyAndSignIn()
     const QString typed = walk(QStringLiteral("{Wait}Clube Recreativo de Velmorad\rRua do Clube, 1\r\r"
                                               "Clube Recreativo de Velmorad\r4700-123\rBraga\rPortugal\r500000000\r"
                                               "253000000\r\rclube@velmorad.pt\r{Alt+G}\r{Alt+T}"
-                                              "SUPER\rROAD\r"));
+                                              "SUPER\rROAD{Tab}10/02/2026{Shift+Tab}\r"));
     QVERIFY2(typed.isEmpty(), qPrintable(typed));
     QVERIFY2(menus == 1, qPrintable(lastTrail()));
     QCOMPARE(db::scalar(db::general(), QStringLiteral("SELECT COUNT(*) FROM EMPRESAS WHERE EMPNRO = 1 AND NOME = :N "
@@ -38,6 +38,9 @@ void walkCompanyAndSignIn()
                  .toInt(),
              1);
     QCOMPARE(session::UtilActual, QStringLiteral("SUPER"));
+    // The road's working day typed over the day the login proposes: every date and number of the
+    // road follows it, whatever day the road is walked.
+    QCOMPARE(session::DataTrabalho, kRoadDay);
 }
 
 // Situations, admission modes, categories, then the postal-code chain.
