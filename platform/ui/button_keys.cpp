@@ -196,6 +196,20 @@ QSet<int> altKeysTaken(QWidget *window)
     return taken;
 }
 
+// The keys the window's shortcuts and actions take (a screen's function keys).
+QSet<int> shortcutsOf(QWidget *window)
+{
+    QSet<int> keys;
+    for (QShortcut *sc : window->findChildren<QShortcut *>())
+        if (!sc->key().isEmpty())
+            keys.insert(sc->key()[0].toCombined());
+    for (QAction *a : window->findChildren<QAction *>())
+        for (const QKeySequence &k : a->shortcuts())
+            if (!k.isEmpty())
+                keys.insert(k[0].toCombined());
+    return keys;
+}
+
 // The first widget of `page` Tab reaches.
 QWidget *firstFieldOf(QWidget *page)
 {
@@ -446,8 +460,8 @@ void giveButtonKeys(QWidget *window)
     // whose letters are all taken (a short caption, "Can", or one with none): its tooltip shows
     // it. A button left without a letter of its own never takes another button's own letter.
     const auto give = [&](QAbstractButton *b, const QList<int> &keys) {
-        for (const int k : keys) {
-            const int combined = QKeyCombination(Qt::AltModifier, Qt::Key(k)).toCombined();
+        for (const int combined : keys) {
+            const int k = QKeyCombination::fromCombined(combined).key();
             // A caption's mnemonic that no button owns (a field's caption, a page) is never
             // shared, nor a letter of a menu bar.
             bool free = !menus.contains(combined) && (!captions.contains(combined) || owners.contains(combined));
@@ -469,15 +483,29 @@ void giveButtonKeys(QWidget *window)
         }
         return false;
     };
+    const auto withAlt = [](const QList<int> &keys) {
+        QList<int> out;
+        for (const int k : keys)
+            out << QKeyCombination(Qt::AltModifier, Qt::Key(k)).toCombined();
+        return out;
+    };
     QList<QAbstractButton *> unkeyed;
     for (QAbstractButton *b : order)
-        if (!give(b, candidates(captionOf(b))))
+        if (!give(b, withAlt(candidates(captionOf(b)))))
             unkeyed << b;
     QList<int> any;
     for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k)
         any << k;
     for (int k = Qt::Key_1; k <= Qt::Key_9; ++k)
         any << k;
+    any << Qt::Key_0;
+    any = withAlt(any);
+    // Past the Alt keys (a window with more buttons than free letters and digits, the main
+    // menu's pages): a function key the window's own shortcuts leave free.
+    const QSet<int> used = shortcutsOf(window);
+    for (int k = Qt::Key_F2; k <= Qt::Key_F12; ++k)
+        if (!used.contains(k))
+            any << k;
     for (QAbstractButton *b : unkeyed)
         give(b, any);
     givePageKeys(window);

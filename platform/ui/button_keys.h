@@ -4,7 +4,9 @@
 // it (the Insert key on a grid for "Inserir"), else an Alt+letter taken from its caption (from its
 // tooltip when the caption has no letter, "..."), the first letter still free among the buttons
 // that show with it (buttons on different pages of a tab widget or a stack may share one; the
-// window's own buttons choose first), else any free letter or digit. A letter of a menu bar of
+// window's own buttons choose first), else any free letter or digit, and past those (more buttons
+// than Alt keys, the main menu's pages) a function key the window's shortcuts leave free, F2 to
+// F12. A letter of a menu bar of
 // the window ("&B - Tabelas") is never a button's or a page's: a caption that underlines one
 // underlines another. The key shows in the button's tooltip
 // ("Imprimir (Alt+I)") and acts while the button is visible and enabled, whether or not the

@@ -118,6 +118,9 @@ bool Screen::event(QEvent *e)
 
 bool Screen::eventFilter(QObject *o, QEvent *e)
 {
+    // A key that reaches the field the focus passed to: the user is at it now.
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) && o == passing_)
+        passing_ = nullptr;
     if (e->type() == QEvent::KeyPress) {
         auto *combo = qobject_cast<QComboBox *>(o);
         const auto *ke = static_cast<QKeyEvent *>(e);
@@ -150,7 +153,14 @@ bool Screen::eventFilter(QObject *o, QEvent *e)
         const bool byWindow = fe->reason() == Qt::PopupFocusReason || fe->reason() == Qt::ActiveWindowFocusReason;
         const bool toButton = next && next->property("rzActsWhileRefused").toBool();
         const bool running = w && w->property("rzChecking").toBool();
-        if (w && checks_.contains(w) && !skip && !byWindow && !running) {
+        // The field Enter or Tab went to while the check of the one left sent the focus elsewhere
+        // (past it, or back): the focus only passed through it, no key reached it, and the move
+        // the check left for later takes it on. It was never entered: its check does not run (a
+        // question it asks would take the keys typed ahead for where the focus goes).
+        const bool passedThrough = w && w == passing_ && fe->reason() == Qt::OtherFocusReason && movingLater();
+        if (w && w == passing_)
+            passing_ = nullptr;
+        if (w && checks_.contains(w) && !skip && !byWindow && !running && !passedThrough) {
             if (toButton) {
                 skipped_ = w;   // checked when the button is left for another control
             } else {
@@ -160,7 +170,9 @@ bool Screen::eventFilter(QObject *o, QEvent *e)
                 clickTarget_ = fe->reason() == Qt::MouseFocusReason && next != w && isField(next) ? next : nullptr;
                 leaving_ = w;
                 raisedAtLeave_ = Messages::raised();
-                checkField(w);
+                const bool passed = checkField(w);
+                if (passed && next && next != w && checks_.contains(next) && next->hasFocus() && fe->reason() != Qt::MouseFocusReason)
+                    passing_ = next;
                 leavingFor_ = to;
                 clickTarget_ = target;
                 leaving_ = left;
@@ -376,6 +388,10 @@ void Screen::fitToScreen()
                 }
             }
             setFieldOrder(chain);
+            // On a screen shown already, the fields show at once: the window activated next gives
+            // the focus to the field that had it (a hidden one would leave it with none).
+            if (isVisible())
+                area->show();
             if (focused && !focused->hasFocus())
                 focused->setFocus(Qt::ActiveWindowFocusReason);
             inCheck_ = checking;

@@ -160,6 +160,9 @@ private:
     QPointer<QWidget> leavingFor_;
     QPointer<QWidget> clickTarget_;
     QPointer<QWidget> leaving_;     // the field being left
+    // The field Enter or Tab took the focus to once the check of the field left passed, until a
+    // key reaches it or it is left.
+    QPointer<QWidget> passing_;
     int raisedAtLeave_ = -1;        // messages raised when its checks began
 };
 

@@ -27,6 +27,7 @@ public:
     }
 
     int held() const { return int(held_.size()); }
+    bool moving() const { return !running_.empty(); }
     bool waiting() const { return queued_ > 0 || !held_.empty(); }
 
     void later(QObject *context, std::function<void()> move)
@@ -215,6 +216,12 @@ int keysHeld()
 {
     TypeAhead *t = TypeAhead::instance();
     return t ? t->held() : 0;
+}
+
+bool movingLater()
+{
+    TypeAhead *t = TypeAhead::instance();
+    return t && t->moving();
 }
 
 void offerOnEntry(QWidget *field, std::function<bool()> wanted, std::function<void()> open)

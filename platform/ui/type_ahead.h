@@ -27,6 +27,8 @@ namespace rz::ui {
 void afterCurrentEvent(QObject *context, std::function<void()> move);
 // How many key events are held now (tests wait for none).
 int keysHeld();
+// True while a move left for later runs.
+bool movingLater();
 
 // Something a field offers when it takes the focus (a look-up, a question) would take the keys
 // typed for the fields after it. It opens only once the user has stopped at the field: when no

@@ -132,7 +132,8 @@ constexpr MenuEntry kEntries[] = {
     {"MenuCCorrentes", "C99", "&P - Actualização de Saldos por Idades",
      {contas, "C/Correntes", "Actualizacao Saldos por Idades"}, screen(forms::memberAgeingRebuild), "BotC99", "Actualização de Saldos por Idades"},
 
-    {"MenuRudezo", "MenuCirculares", "C - Circulares &Automáticas", {}, {}},
+    // Its letter is not the A of "&A - Geral": a letter of the bar opens one menu.
+    {"MenuRudezo", "MenuCirculares", "C - C&irculares Automáticas", {}, {}},
     {"MenuCirculares", "A1", "&A - Factura/Recibo da Quota/Jóia", {}, {}, "BotA1", "Factura/Recibo da Quota/Jóia"},
     {"MenuCirculares", "A2", "&B - Circular 2", {}, {}, "BotA2", "Circular 2"},
     {"MenuCirculares", "A3", "&C - Circular 3", {}, {}, "BotA3", "Circular 3"},

@@ -358,6 +358,59 @@ private slots:
         s.close();
     }
 
+    // A cash receipt typed in one burst, as a fast clerk types it: the cash box's check sends the
+    // focus past the deposit slip to the grid, and the Insert and Enter typed after the bank's
+    // Enter pay the document there, never asking about a slip.
+    void cashReceiptTypedAhead()
+    {
+        dues(1, 10, kToday.addDays(-3));
+        QStringList lookups;
+        rz::accounts::ReceiptScreen::lookupAnswer = [&lookups](const QString &title, const QList<QStringList> &) {
+            lookups << title;
+            return std::optional<QString>();
+        };
+        MemberReceiptsScreen s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        // Date, member 1, the number proposed, cash (3), no document, its dates, the total, the
+        // cash box proposed; then Insert on the grid and Enter on the amount proposed.
+        typeAhead(QStringLiteral("\r1\r\r3\r\r\r\r10,00\r\r{Ins}\r"));
+        settle();
+        rz::accounts::ReceiptScreen::lookupAnswer = nullptr;
+        QCOMPARE(lookups, QStringList());
+        QStringList shown;
+        for (const auto &m : std::as_const(msgs->script.shown))
+            shown << m.text;
+        QVERIFY2(shown == QStringList{QStringLiteral("Liquidação Efectuada !!")}, qPrintable(shown.join(QStringLiteral(" | "))));
+        QCOMPARE(receiptCol(20240001, "BANCO"), QStringLiteral("900"));
+        QCOMPARE(receiptCol(20240001, "VALTOT").toDouble(), 10.0);
+        QCOMPARE(receiptCol(20240001, "NRODEPOSITO").toInt(), 0);
+        QCOMPARE(count("CLB_CLICOBDET"), 1);
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_DatRec"));
+        s.close();
+    }
+
+    // A cheque on bank 1, the slip's number left blank: "Sim" to the slip question keeps the
+    // focus on the slip's number (the deposit date Enter had reached is not checked on the way
+    // back, nor does its check send the focus on to the grid).
+    void slipQuestionAnsweredYesStaysOnTheSlip()
+    {
+        dues(1, 10, kToday.addDays(-3));
+        MemberReceiptsScreen s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        msgs->script.answers = {true};
+        typeAhead(QStringLiteral("\r1\r\r1\rCHQ1\r\r\r\r1\r\r"));
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Se desejar Adicionar a um talão de Depósito, Digite um Nº "));
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_DepNro"));
+        child<QPushButton>(&s, "BotDelete")->click();
+        settle();
+        s.close();
+    }
+
     // Refusals that keep what was typed and the focus: a date out of range, totals and amounts
     // beyond the ceiling, a payment above what the document has open. The proposal counts a
     // receipt of this year's series dated in another year.

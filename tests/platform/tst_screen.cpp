@@ -351,11 +351,18 @@ private slots:
     }
 
     // Keys typed ahead of a check that moves on (the whole value, Enter, the next value with no
-    // pause between them) go to the field the check moved to, in the order typed.
+    // pause between them) go to the field the check moved to, in the order typed. The field Enter
+    // had reached on the way is not checked when the move takes the focus from it: it was never
+    // entered (a refusal or a question of its own would take the keys typed for the next one).
     void keysTypedAheadFollowTheCheckThatMovesOn()
     {
         test::ScriptedMessages msgs;
         Form f;
+        int bChecked = 0;
+        f.addFieldCheck(f.b, [&] {
+            ++bChecked;
+            return f.b->text().isEmpty() ? QStringLiteral("Campo obrigatório") : QString();
+        });
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.activateWindow();
@@ -370,12 +377,13 @@ private slots:
         QCOMPARE(f.d->text(), QStringLiteral("3"));
         QVERIFY(f.d->hasFocus());
         QVERIFY(msgs.script.shown.isEmpty());
+        QCOMPARE(bChecked, 0);
     }
 
-    // A refusal shown by a focus move that runs after Enter (the field skipped to is left again
-    // and refuses) is a real box: it takes the Enter typed once it shows, and the keys typed
-    // ahead before it showed in the order typed, as if the program had been instant; the focus
-    // goes back to the refused field and nothing waits.
+    // A refusal shown by a move that runs after Enter (the check of the field left refuses the
+    // next one, still empty, once the focus is there) is a real box: it takes the Enter typed
+    // once it shows, and the keys typed ahead before it showed in the order typed, as if the
+    // program had been instant; the focus goes back to the refused field and nothing waits.
     void refusalBoxTakesTheKeysTypedAfterIt_data()
     {
         QTest::addColumn<QString>("typed");
@@ -390,6 +398,10 @@ private slots:
         QFETCH(bool, enterInBox);
         Form f;
         f.addFieldCheck(f.b, [&f] { return f.b->text().isEmpty() ? QStringLiteral("Campo obrigatório") : QString(); });
+        f.addFieldCheck(f.a, [&f] {
+            ui::afterCurrentEvent(&f, [&f] { f.checkField(f.b); });
+            return QString();
+        });
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         f.a->setFocus();

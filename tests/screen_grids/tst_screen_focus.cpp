@@ -41,6 +41,8 @@ const QHash<QString, QString> &namedOpenings()
         // The IRS map on the first supplier number, the held movements on the first due date.
         {QStringLiteral("TGTSF057A"), QStringLiteral("Edit_FrnNro1")},
         {QStringLiteral("TGTSF306"), QStringLiteral("Edit_DatVenc1")},
+        // The customers' delivery places on the list of customers, whose places follow it.
+        {QStringLiteral("TFACF036"), QStringLiteral("DBGridClient")},
     };
     return named;
 }
@@ -112,10 +114,6 @@ QStringList focusFaults(ui::Screen *s, const QString &form)
     if (fields.isEmpty())
         return out;   // nothing to type in (a list printed, a question)
     QWidget *opening = controlOf(QApplication::focusWidget());
-    // The customers' delivery places show with the focus given to their list and yet active with
-    // none (still to be found: no focus event reaches the window).
-    if (!opening && form == QLatin1String("TFACF036"))
-        return out;
     const QString named = namedOpenings().value(form);
     QWidget *first = nullptr;
     for (QWidget *f : fields)

@@ -10,14 +10,10 @@ namespace rz::test::road {
 // number proposed, paid in cash (type 1 "Numerário"): no document number, its dates left, the
 // total 5,00, the cash box 900 proposed; Insert on the grid pays the dues document its 5,00 by
 // proposal, and the whole total spread closes the receipt.
-// ROAD-FAULT: a cash receipt has no deposit slip and the cash box's check sends the focus to the
-// grid, but the keys typed after the bank's Enter land on the deposit slip's number instead
-// (Insert there looks for a slip, and the slip question follows); one more Enter there reaches
-// the grid.
 void walkMemberReceipt()
 {
     mainMenu();
-    QVERIFY2(walk(QStringLiteral("{Ctrl+1}{Alt+C}f\r1\r\r1\r\r\r\r5,00\r\r\r{Ins}\r\r{Wait}{Esc}{Wait}{Alt+T}")).isEmpty(), qPrintable(lastTrail()));
+    QVERIFY2(walk(QStringLiteral("{Ctrl+1}{Alt+C}f\r1\r\r1\r\r\r\r5,00\r\r{Ins}\r\r{Wait}{Esc}{Wait}{Alt+T}")).isEmpty(), qPrintable(lastTrail()));
     // The receipt, in the cash box with its treasury side, numbered by proposal (the year and its
     // first number); its preview closed by Esc, it stays unprinted.
     RZ_ROAD_STORED("CLB_CLICOBREC", QStringLiteral("RECIBO = %1 AND SOCIONRO = 1 AND VALTOT = 5 AND TIPDOCLIQ = 1 AND TIPOPAG = 'D' "

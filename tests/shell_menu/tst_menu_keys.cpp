@@ -1,13 +1,15 @@
 // The main menu from the keyboard, keys pressed as one burst: each letter of a menu bar opens its
 // menu at the first press, after the login and after a screen of that menu closed, and the letter
-// typed next opens the entry; an Escape after it closes the menu, never the session. No button or
-// page of the menu window takes a letter of a menu bar, and every button has a key (the few past
-// the free letters are reached by Tab, and by their menu entry's letters).
+// typed next opens the entry; an Escape after it closes the menu, never the session. No letter
+// opens two menus of a bar or two items of a menu. No button or page of the menu window takes a
+// letter of a menu bar, and every button has a key (past the free letters and digits, a function
+// key shown in its tooltip).
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QHash>
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
@@ -22,6 +24,7 @@
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
 #include "shell/screens/main_menu.h"
+#include "tests/screen_grids/key_faults.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -42,11 +45,23 @@ QSet<int> menuLetters(const MainMenuScreen &m)
     return out;
 }
 
-// The menu entry a notebook button opens as well, when there is one.
-QAction *menuEntryOf(const MainMenuScreen &m, const QAbstractButton *b)
+// The letters used more than once among `actions` (a bar's menus, a menu's items), each with the
+// captions that share it; the menus under them too.
+QStringList sharedLetters(const QList<QAction *> &actions, const QString &where)
 {
-    const menu::MenuEntry *e = menu::entryOfButton(b->objectName());
-    return e ? m.findChild<QAction *>(QString::fromUtf8(e->key)) : nullptr;
+    QStringList out;
+    QHash<int, QString> owners;
+    for (QAction *a : actions) {
+        const QKeySequence k = QKeySequence::mnemonic(a->text());
+        if (!k.isEmpty()) {
+            if (owners.contains(k[0].toCombined()))
+                out << QStringLiteral("%1: \"%2\" and \"%3\" share %4").arg(where, owners.value(k[0].toCombined()), a->text(), k.toString());
+            owners.insert(k[0].toCombined(), a->text());
+        }
+        if (a->menu())
+            out << sharedLetters(a->menu()->actions(), a->text());
+    }
+    return out;
 }
 
 } // namespace
@@ -73,7 +88,7 @@ private slots:
         dbs = std::make_unique<test::TestDatabases>();
         // Each screen opened from the menu is a real one that shows and closes again.
         for (const char *f : {forms::categories, forms::memberReceipts, forms::customers, forms::customerReceipts,
-                              forms::customerAdvances})
+                              forms::customerAdvances, forms::partyAgeingUpdate})
             registerScreen(QString::fromLatin1(f), [this, f](QWidget *parent) {
                 opened << QString::fromLatin1(f);
                 ui::Screen s(parent);
@@ -93,7 +108,8 @@ private slots:
                  {"C/Correntes", "Recebimentos"},
                  {"RerAre - Tabelas", "Clientes"},
                  {"RerAre C/C - Clientes", "Recebimentos"},
-                 {"RerAre C/C - Cli.adiantamentos", "Registo de Adiantamentos"}})
+                 {"RerAre C/C - Cli.adiantamentos", "Registo de Adiantamentos"},
+                 {"RerAre C/C - Clientes", "Actualizacao Saldos p/ Idades"}})
             test::grant(QString::fromUtf8(c), QString::fromUtf8(p), QStringLiteral("ANA"));
     }
 
@@ -148,6 +164,18 @@ private slots:
         QCOMPARE(opened, QStringList{QString::fromLatin1(forms::memberReceipts)});
     }
 
+    // No letter opens two menus of one bar, nor two items of one menu.
+    void noLetterTwiceOnABarOrInAMenu()
+    {
+        test::ScriptedMessages msgs;
+        auto m = openMenu();
+        QVERIFY(m);
+        QStringList faults;
+        for (QMenuBar *bar : {m->MenuRudezo, m->MenuGestCom})
+            faults << sharedLetters(bar->actions(), bar->objectName());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // No button or page of the menu window has a letter of a menu bar; every button of both
     // notebooks and of the bar above them has a key, no two that show together the same.
     void noButtonTakesAMenuLetter()
@@ -172,10 +200,7 @@ private slots:
                     continue;
                 const QKeySequence k = ui::buttonKey(b);
                 if (k.isEmpty()) {
-                    // More buttons than free letters on a page (the customers' and suppliers'
-                    // accounts): the last ones are reached by Tab, as their menu's entries by letters.
-                    if (!(b->focusPolicy() & Qt::TabFocus) || !menuEntryOf(*m, b))
-                        faults << QStringLiteral("%1 has no key").arg(b->objectName());
+                    faults << QStringLiteral("%1 has no key").arg(b->objectName());
                     continue;
                 }
                 const int c = k[0].toCombined();
@@ -189,7 +214,26 @@ private slots:
         for (QTabWidget *t : {m->NB, m->NBRerAre})
             for (int i = 0; i < t->count(); ++i)
                 check(t->widget(i));
+        // And as the sweep over every screen sees a window: each key shown in its button's tooltip.
+        faults << test::keyFaults(m.get(), QStringLiteral("main menu"));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The commercial "C/Correntes" page has more buttons than free letters and digits: the last
+    // one, "Actualização Saldos por Idades", answers the key its tooltip shows.
+    void aButtonPastTheLettersAnswersItsKey()
+    {
+        test::ScriptedMessages msgs;
+        auto m = openMenu();
+        QVERIFY(m);
+        auto *b = m->findChild<QPushButton *>(QStringLiteral("BOTCOBCLIFRN001"));
+        QVERIFY(b);
+        const QKeySequence k = ui::buttonKey(b);
+        QVERIFY(!k.isEmpty());
+        QVERIFY2(ui::keyHint(b).contains(k.toString(QKeySequence::NativeText)), qPrintable(ui::keyHint(b)));
+        test::typeAhead(QStringLiteral("{Ctrl+2}{Ctrl+PgDn}{Ctrl+PgDn}{%1}").arg(k.toString(QKeySequence::PortableText)));
+        test::settle();
+        QCOMPARE(opened, QStringList{QString::fromLatin1(forms::partyAgeingUpdate)});
     }
 };
 

@@ -413,11 +413,15 @@ void RefTableScreen::openDatasets()
     } catch (const db::DbError &e) {
         rz::ui::Messages::error(this, e.message);
     }
+    const QWidget *before = focusWidget();
     if (onOpen)
         onOpen(*this);
     editor_->showCurrent();
     editor_->setBrowsingControls(true);
-    grid_->setFocus();
+    // The screen opens on its list, unless the hook gave the focus to a control of its own (the
+    // list a row is chosen from first).
+    if (focusWidget() == before || !focusWidget())
+        grid_->setFocus();
 }
 
 void RefTableScreen::enableEvents()
