@@ -6,34 +6,14 @@
 #include <QDate>
 #include <QString>
 
-#include "commercial/sales/screens/documents/sales_commands.h"
-#include "commercial/sales/screens/notes/note_commands.h"
-#include "commercial/sales/screens/notices/notice_commands.h"
-#include "commercial/sales/screens/saft/saft_commands.h"
-#include "commercial/tables/screens/commands.h"
 #include "members/accounts/rules/documents/documents.h"
-#include "members/accounts/screens/commands.h"
-#include "members/records/screens/commands.h"
-#include "members/tables/screens/commands.h"
 #include "platform/core/db.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "shell/rules/data_modules.h"
 #include "shell/rules/rights.h"
 #include "tests/support/club_sql.h"
-#include "treasury/accounts/screens/advices/advice_commands.h"
-#include "treasury/accounts/screens/cheques_letters/cheque_letter_commands.h"
-#include "treasury/accounts/screens/commands.h"
-#include "treasury/accounts/screens/parameters/parameter_commands.h"
-#include "treasury/accounts/screens/print_commands.h"
-#include "treasury/accounts/screens/receipts/receipt_commands.h"
-#include "treasury/accounts/screens/registers/register_commands.h"
-#include "treasury/accounts/screens/reports/consultation_commands.h"
-#include "treasury/accounts/screens/reports/report_commands.h"
-#include "treasury/advances/screens/advance_commands.h"
-#include "treasury/advances/screens/advance_print_commands.h"
-#include "treasury/advances/screens/conciliation_commands.h"
-#include "treasury/banks/screens/screens.h"
+#include "tests/support/program_screens.h"
 
 namespace rz::test {
 
@@ -119,27 +99,7 @@ inline void seedScreenClub()
 // seeded, the user's grants read and the data modules made (shell::DestroyDataModules when done).
 inline void openScreenClub()
 {
-    members::registerMembersTablesCommands();
-    members::registerMemberRecordsCommands();
-    members::accounts::registerMemberAccountsCommands();
-    treasury::registerTreasuryBanksCommands();
-    commercial::registerCommercialTablesCommands();
-    treasury::accounts::registerTreasuryAccountsCommands();
-    treasury::accounts::registerCurrentAccountParameterCommands();
-    treasury::accounts::registerCurrentAccountRegisterCommands();
-    treasury::accounts::registerCurrentAccountConsultationCommands();
-    treasury::accounts::registerChequeAndLetterCommands();
-    treasury::accounts::registerReceiptCommands();
-    treasury::accounts::registerCurrentAccountReportCommands();
-    treasury::accounts::registerReceiptPrintCommands();
-    commercial::registerSaftCommands();
-    commercial::sales::registerSalesDocumentCommands();
-    commercial::sales::registerSalesNoticeCommands();
-    commercial::sales::registerDeliveryNoteCommands();
-    treasury::accounts::registerAdviceCommands();
-    treasury::advances::registerAdvanceCommands();
-    treasury::advances::registerAdvancePrintCommands();
-    treasury::advances::registerConciliationCommands();
+    registerProgramScreens();
     session::UtilActual = QStringLiteral("ANA");
     session::CodAplicacao = QStringLiteral("RUDEZO");
     session::NroEmpresa = 1;

@@ -7,31 +7,11 @@
 
 #include "readme_road.h"
 #include "shell/screens/main_menu.h"
+#include "tests/support/program_screens.h"
 #include "tests/support/real_boxes.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 
-#include "commercial/sales/screens/documents/sales_commands.h"
-#include "commercial/sales/screens/notes/note_commands.h"
-#include "commercial/sales/screens/notices/notice_commands.h"
-#include "commercial/sales/screens/saft/saft_commands.h"
-#include "commercial/tables/screens/commands.h"
-#include "members/accounts/screens/commands.h"
-#include "members/records/screens/commands.h"
-#include "members/tables/screens/commands.h"
-#include "treasury/accounts/screens/advices/advice_commands.h"
-#include "treasury/accounts/screens/cheques_letters/cheque_letter_commands.h"
-#include "treasury/accounts/screens/commands.h"
-#include "treasury/accounts/screens/parameters/parameter_commands.h"
-#include "treasury/accounts/screens/print_commands.h"
-#include "treasury/accounts/screens/receipts/receipt_commands.h"
-#include "treasury/accounts/screens/registers/register_commands.h"
-#include "treasury/accounts/screens/reports/consultation_commands.h"
-#include "treasury/accounts/screens/reports/report_commands.h"
-#include "treasury/advances/screens/advance_commands.h"
-#include "treasury/advances/screens/advance_print_commands.h"
-#include "treasury/advances/screens/conciliation_commands.h"
-#include "treasury/banks/screens/screens.h"
 
 using namespace rz;
 
@@ -45,28 +25,7 @@ private slots:
     {
         dbs = std::make_unique<test::TestDatabases>(true, test::road::kRoadDay);
         boxes = std::make_unique<test::UnscriptedMessages>();
-        // Every screen of the program, as rudezo registers them.
-        rz::members::registerMembersTablesCommands();
-        rz::members::registerMemberRecordsCommands();
-        rz::members::accounts::registerMemberAccountsCommands();
-        rz::treasury::registerTreasuryBanksCommands();
-        rz::commercial::registerCommercialTablesCommands();
-        rz::treasury::accounts::registerTreasuryAccountsCommands();
-        rz::treasury::accounts::registerCurrentAccountParameterCommands();
-        rz::treasury::accounts::registerCurrentAccountRegisterCommands();
-        rz::treasury::accounts::registerCurrentAccountConsultationCommands();
-        rz::treasury::accounts::registerChequeAndLetterCommands();
-        rz::treasury::accounts::registerReceiptPrintCommands();
-        rz::commercial::registerSaftCommands();
-        rz::treasury::accounts::registerReceiptCommands();
-        rz::treasury::accounts::registerCurrentAccountReportCommands();
-        rz::commercial::sales::registerSalesDocumentCommands();
-        rz::treasury::accounts::registerAdviceCommands();
-        rz::treasury::advances::registerAdvanceCommands();
-        rz::treasury::advances::registerAdvancePrintCommands();
-        rz::treasury::advances::registerConciliationCommands();
-        rz::commercial::sales::registerSalesNoticeCommands();
-        rz::commercial::sales::registerDeliveryNoteCommands();
+        test::registerProgramScreens();
     }
     void cleanupTestCase()
     {
