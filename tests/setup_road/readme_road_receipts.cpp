@@ -99,7 +99,7 @@ void walkCustomerReceipts()
 void walkCustomerAdvance()
 {
     mainMenu();
-    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+A}1a\r\r1\r1\r\r\r\r61,50\r1\r900\r\r\r\r\r{Alt+T}")).isEmpty(), qPrintable(lastTrail()));
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+A}1a\r\r1\r1\r\r\r\r61,50\r1\r\r\r\r\r{Alt+T}")).isEmpty(), qPrintable(lastTrail()));
     QVERIFY2(rows(QStringLiteral("CLICOBREC"), QStringLiteral("RECIBO = %1 AND CLIENTE = 1 AND DATEMI = :D AND TIPOREC = 'A' AND VALTOT = 61.5 "
                                                               "AND CODIVA = 1 AND VALIVA = 11.5 AND TIPDOCLIQ = 1 AND TIPOPAG = 'D' "
                                                               "AND BANCO = 900 AND NRODEPOSITO = 0 AND TESDOCNRO > 0")

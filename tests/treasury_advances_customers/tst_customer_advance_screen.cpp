@@ -11,6 +11,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
+#include "tests/support/key_burst.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -92,7 +93,8 @@ private slots:
         enter(QStringLiteral("2"));
         QVERIFY(child<QLabel>(&s, "Label_Iva")->text().contains(QStringLiteral("23,00")));
         QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_BncNro"));
-        enter();
+        QCOMPARE(child<QLineEdit>(&s, "Edit_BncNro")->text(), QStringLiteral("900"));   // proposed for cash
+        enter(QString(), true);
         QCOMPARE(msgs->script.last(), QStringLiteral("Indique o Banco da Operação ..."));
         enter(QStringLiteral("900"));   // the cash box takes no deposit slip
         QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_Observ1"));
@@ -245,6 +247,47 @@ private slots:
         QVERIFY(!s.open());
         QCOMPARE(val("SELECT DATDOCLIQ FROM CLICOBREC WHERE RECIBO = 20260001").toDate(), QDate(2026, 12, 10));
         QCOMPARE(val("SELECT DATVENCLIQ FROM CLICOBREC WHERE RECIBO = 20260001").toDate(), QDate(2027, 1, 10));
+    }
+
+    // A cash settlement type proposes the cash box as the bank, which Enter takes and which asks
+    // no deposit-slip question; the clerk may type a bank over it, and a cheque gets no proposal.
+    // Keys as one burst, the screen's own boxes answered by the keys typed after them.
+    void cashProposesTheCashBox_data()
+    {
+        const QString slip = QStringLiteral("Se desejar Adicionar a um talão de Depósito, Digite um Nº ");
+        const QString save = QStringLiteral("Deseja Gravar ? ");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("bankKeys");   // from the bank field to the save's answer
+        QTest::addColumn<int>("banco");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("cash: Enter takes the cash box") << "2" << "\r\r\r\r" << 900 << QStringList{save};
+        QTest::newRow("cash: the cash box typed") << "2" << "900\r\r\r\r" << 900 << QStringList{save};
+        QTest::newRow("cash: a bank typed over it") << "2" << "3\r\r\r\r\r\r" << 3 << QStringList{slip, save};
+        QTest::newRow("cheque: nothing proposed")
+            << "1" << "\r\r3\r\r\r\r\r\r" << 3 << QStringList{QStringLiteral("Indique o Banco da Operação ..."), slip, save};
+    }
+    void cashProposesTheCashBox()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, bankKeys);
+        QFETCH(int, banco);
+        QFETCH(QStringList, boxes);
+        msgs.reset();   // the screen's real boxes
+        CustomerAdvancesScreen s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        test::KeyBurst burst;
+        // Date, number, customer, settlement type, document, its dates, value, no VAT.
+        QVERIFY2(burst.type(QStringLiteral("\r\r2\r%1\r\r\r\r50\r\r%2").arg(tipo, bankKeys)), qPrintable(burst.trailText()));
+        settle();
+        QStringList shown;
+        for (const QString &t : burst.trail)
+            if (t.startsWith(QLatin1String("box: ")))
+                shown << t.mid(5);
+        QVERIFY2(shown == boxes && burst.stuck == 0, qPrintable(burst.trailText()));
+        QVERIFY(!s.open());
+        QCOMPARE(count("CLICOBREC", QStringLiteral("RECIBO = 20260001 AND TIPOREC = 'A' AND BANCO = %1 AND NRODEPOSITO = 0").arg(banco)), 1);
     }
 
 private:

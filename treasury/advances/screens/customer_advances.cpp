@@ -93,11 +93,17 @@ QString CustomerAdvancesScreen::checkParty()
 QString CustomerAdvancesScreen::checkType()
 {
     tipDocDesc_->clear();
+    const int before = advance_.receipt.tipo.codigo;
     const QString refused =
         CustomerAdvances(db::club(), session::DataTrabalho, params_.banks).checkSettlementType(tipDoc_->text(), &advance_.receipt.tipo);
     if (!refused.isEmpty())
         return refused;
     tipDocDesc_->setText(advance_.receipt.tipo.descricao);
+    // A new type proposes its bank, as on a receipt (cash: the cash box); the same type checked
+    // again (at the save) keeps the bank typed.
+    if (advance_.receipt.tipo.codigo != before)
+        if (const int banco = accounts::CustomerReceipts::proposedBank(advance_.receipt.tipo))
+            banco_->setText(QString::number(banco));
     return {};
 }
 
@@ -133,6 +139,10 @@ QString CustomerAdvancesScreen::checkBank()
 
 QString CustomerAdvancesScreen::checkDepNro()
 {
+    // No slip to ask about for a bank that takes none (Enter on the bank passes this field on its
+    // way to the observations).
+    if (!CustomerAdvances(db::club(), session::DataTrabalho, params_.banks).slipAllowed(advance_.receipt))
+        return {};
     const int n = depNro_->text().trimmed().toInt();
     if (n > 0) {
         advance_.receipt.nrodeposito = n;

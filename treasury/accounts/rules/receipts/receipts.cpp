@@ -104,6 +104,11 @@ QString CustomerReceipts::checkBank(const CustomerReceipt &r, const QString &tex
     return {};
 }
 
+int CustomerReceipts::proposedBank(const ReceiptSettlementType &t)
+{
+    return t.tipopag == QLatin1String("D") ? kCashBox : 0;
+}
+
 bool CustomerReceipts::slipAllowed(const CustomerReceipt &r) const
 {
     return banks_ && r.banco > 0 && r.banco < kCashBox && r.tipo.tipopag != QLatin1String("T") && r.tipo.tipopag != QLatin1String("P")

@@ -80,6 +80,9 @@ public:
     static QString checkValue(Money8 valtot);                                                 // B7
     // B8: the bank for the kind (empty bank only for bills; `banco` 0 when empty).
     QString checkBank(const CustomerReceipt &r, const QString &text, int *banco, QString *nome = nullptr) const;
+    // The bank proposed for a receipt of settlement type `t`: the first cash box for cash, else
+    // none (0). The user may type over it.
+    static int proposedBank(const ReceiptSettlementType &t);
     // Whether the receipt may go on a deposit slip: banks in use, a bank below the cash boxes, a
     // kind other than transfer or post-dated cheque, and a document due on its issue date.
     bool slipAllowed(const CustomerReceipt &r) const;

@@ -385,8 +385,8 @@ QString CustomerReceiptsScreen::checkValue()
     valLiq_->setText(formatValor(receipt_.valtot));
     settlement_ = CustomerReceipts::newSettlement(receipt_);
     valueEntered_ = true;
-    if (receipt_.tipo.tipopag == QLatin1String("D")) {
-        banco_->setText(QString::number(kCashBox));
+    if (const int banco = CustomerReceipts::proposedBank(receipt_.tipo)) {
+        banco_->setText(QString::number(banco));
         receipt_.nrodeposito = 0;
         depNro_->clear();
     }
