@@ -34,6 +34,18 @@ namespace {
 
 using rz::test::run;
 
+// A journal row's five figures, to compare two rows at once.
+QList<Money4> values(const JournalValues &v) { return {v.bruto, v.descontos, v.liquido, v.iva, v.total}; }
+
+// The rows summed.
+JournalValues added(const QList<JournalValues> &rows)
+{
+    JournalValues sum;
+    for (const JournalValues &r : rows)
+        sum += r;
+    return sum;
+}
+
 JournalSelection december()
 {
     JournalSelection s;
@@ -295,15 +307,6 @@ private slots:
                                d.annulled ? QStringLiteral("A") : QString()}
                 .join(QLatin1Char('|'));
         };
-        const auto values = [](const JournalValues &v) {
-            return QList<Money4>{v.bruto, v.descontos, v.liquido, v.iva, v.total};
-        };
-        const auto added = [](const QList<JournalValues> &rows) {
-            JournalValues sum;
-            for (const JournalValues &r : rows)
-                sum += r;
-            return sum;
-        };
         const auto vatAdded = [](const QList<JournalVatRow> &rows) {
             std::pair<Money4, Money4> sum;
             for (const JournalVatRow &r : rows) {
@@ -372,15 +375,6 @@ private slots:
         s.firstCustomer = 1001;
         s.lastCustomer = 1000 + documents;
         s.firstDate = s.lastDate = QDate(2029, 3, 10);
-        const auto values = [](const JournalValues &v) {
-            return QList<Money4>{v.bruto, v.descontos, v.liquido, v.iva, v.total};
-        };
-        const auto added = [](const QList<JournalValues> &rows) {
-            JournalValues sum;
-            for (const JournalValues &r : rows)
-                sum += r;
-            return sum;
-        };
         const JournalContents month = SalesJournal::contents(db, s);
         QMap<QString, QList<JournalValues>> sumOfDocuments;
         QMap<QString, Money4> vatBases, vats;

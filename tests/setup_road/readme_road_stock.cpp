@@ -9,6 +9,7 @@
 
 #include "platform/core/session.h"
 #include "readme_road.h"
+#include "stock_script_settings.h"
 #include "tools/users/screens/users_menu.h"
 
 namespace rz::test::road {
@@ -23,22 +24,13 @@ int stockScript(const QStringList &args, QString *out)
     QTemporaryDir root;
     const db::Target t = db::Connections::target(db::Club);
     const QString ini = root.filePath(QStringLiteral("velmorad.ini"));
-    QFile f(ini);
-    if (!f.open(QIODevice::WriteOnly))
-        return -1;
-    if (t.backend == db::Backend::PostgreSQL) {
-        f.write(QStringLiteral("[Database]\nBackend=postgresql\nHost=%1\nPort=%2\nClubDatabase=%3\nClubUser=%4\nClubPassword=%5\n")
-                    .arg(t.host)
-                    .arg(t.port)
-                    .arg(t.database, t.user, t.password)
-                    .toUtf8());
-    } else {
+    if (t.backend != db::Backend::PostgreSQL) {
         QDir().mkpath(root.filePath(QStringLiteral("BDados")));
         if (!QFile::link(t.sqliteFile, root.filePath(QStringLiteral("BDados/RUDEZO.db"))))
             return -1;
-        f.write(QStringLiteral("[Folders]\nRoot=%1\n[Database]\nBackend=sqlite\n").arg(root.path()).toUtf8());
     }
-    f.close();
+    if (!writeStockScriptSettings(ini, root.path()))
+        return -1;
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VELMORAD_SETTINGS"), ini);

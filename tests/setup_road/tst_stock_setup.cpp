@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "platform/core/db.h"
+#include "stock_script_settings.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -59,18 +60,7 @@ private slots:
         QDir().mkpath(root.filePath(QStringLiteral("BDados")));
         copy = root.filePath(QStringLiteral("BDados/RUDEZO.db"));
         ini = root.filePath(QStringLiteral("velmorad.ini"));
-        QFile f(ini);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        if (dbs->isPostgres()) {
-            const db::Target t = db::Connections::target(db::Club);
-            f.write(QStringLiteral("[Database]\nBackend=postgresql\nHost=%1\nPort=%2\nClubDatabase=%3\nClubUser=%4\nClubPassword=%5\n")
-                        .arg(t.host)
-                        .arg(t.port)
-                        .arg(t.database, t.user, t.password)
-                        .toUtf8());
-        } else {
-            f.write(QStringLiteral("[Folders]\nRoot=%1   ; the test's root\n[Database]\nBackend=sqlite\n").arg(root.path()).toUtf8());
-        }
+        QVERIFY(test::writeStockScriptSettings(ini, root.path()));
     }
     void cleanupTestCase() { dbs.reset(); }
 
