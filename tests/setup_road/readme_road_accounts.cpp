@@ -1,6 +1,7 @@
 // The road through the current accounts of the commercial menu, "C - C/Correntes" (which document
 // type each sales document and notice posts as, for the customers and for the suppliers), the
 // customers' receipt types, and the first member admitted with his spouse.
+#include <QMenuBar>
 #include <QTest>
 
 #include "readme_road.h"
@@ -11,12 +12,17 @@ namespace rz::test::road {
 // update (the working day); Enter runs on to the interval's days, the invoicing's integration
 // and the document types: invoices and debit notices as 1 "Factura", credit notes and credit
 // notices as 2 "N/Credito", posting notes as 1, advances as 3 "Recibo"; then the receipts'
-// copies. Closing saves the year's row.
+// copies. Enter goes on round the form, past the date it opened on, and never closes it: only
+// "Terminar" (Alt+T) does, saving the year's row. An Enter typed after the close runs nothing on
+// the main menu: its commercial menu bar stays.
 void walkCustomerAccountParameters()
 {
     mainMenu();
-    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+C}1a\r\rS\r1\r2\r1\r2\r1\r3\rOriginal\rDuplicado\r{Alt+T}")).isEmpty(),
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+C}1a\r\rS\r1\r2\r1\r2\r1\r3\rOriginal\rDuplicado\r") + QString(40, QLatin1Char('\r'))
+                  + QStringLiteral("{Alt+T}\r"))
+                 .isEmpty(),
              qPrintable(lastTrail()));
+    QVERIFY2(mainMenu()->MenuGestCom->isVisible() && !mainMenu()->MenuRudezo->isVisible(), qPrintable(lastTrail()));
     RZ_ROAD_STORED("GTSPARGER", QStringLiteral("ANO = '%1' AND INTEGRAFACTURACAO = 'S' AND DESCFACTURA = 1 AND DESCNCREDITO = 2 "
                                                "AND DESCAVDEBITO = 1 AND DESCAVCREDITO = 2 AND DESCNOTLAN = 1 AND DESCADIANT = 3 "
                                                "AND DIASACT = 1 AND VIARECIBO1 = 'Original' AND VIARECIBO2 = 'Duplicado'")
@@ -52,21 +58,23 @@ void walkCustomerReceiptTypes()
 // name, the family name, the address, the admission on the working day by proposal, category 1
 // "EF" (it pays the joining fee). Ctrl+PgDn saves him and opens the joining fee's window: Enter
 // leaves its issue date, "Confirma ?" answered Sim by Enter, "Confirmar" (Alt+C) closes it. The
-// next Ctrl+PgDn opens the family page, where "Inserir" takes his spouse, saved by the Enter after
-// her last note.
+// next Ctrl+PgDn opens the family page, where "Inserir" takes his spouse in one burst: her
+// admission typed over the one proposed, "Confirma Data de Admissão ?" answered Sim by the Enter
+// typed ahead for it, and the row saved by the Enter after her last note.
 void walkMemberAdmitted()
 {
     mainMenu();
     QVERIFY2(walk(QStringLiteral("{Ctrl+1}{Alt+U}o{Alt+I}\rJOAO SILVA\rSILVA\rRUA DO CLUBE, 2\r\r4700-123\r\r\r\r\r10022026\rPR\r\rEF\r"
                                  "{Ctrl+PgDn}\r\r{Alt+C}{Ctrl+PgDn}{Alt+I}C\rMARIA SILVA\r02031990\rPROFESSORA\r\r\rF\rBRAGA\rPT\r\r\rSC\r"
-                                 "10022026\r\r10022026\r\r\r\r{Alt+T}"))
+                                 "10022026\r\r01022026\r\r\r\r\r{Alt+T}"))
                  .isEmpty(),
              qPrintable(lastTrail()));
     RZ_ROAD_STORED("CLB_SOCIOS", "CODIGO = 1 AND NOMESOCIO = 'JOAO SILVA' AND APELIDOFAMILIAR = 'SILVA' AND MORADA = 'RUA DO CLUBE, 2' "
                                  "AND CODPOSTAL = '4700-123' AND CATEGORIA = 'EF' AND MODOADMISSAO = 'PR'");
     RZ_ROAD_STORED("CLB_CLICOBMAS", "SOCIONRO = 1 AND TIPDOC = 'Joia' AND VALDOC = 25");
-    RZ_ROAD_STORED("CLB_SOCIOSDET", "CODIGO = 1 AND TIPO = 'C' AND NOME = 'MARIA SILVA' AND PROFISSAO = 'PROFESSORA' AND SEXO = 'F' "
-                                    "AND NATURALDE = 'BRAGA' AND PAIS = 'PT' AND SITUACAO = 'SC'");
+    RZ_ROAD_STORED_WITH("CLB_SOCIOSDET", "CODIGO = 1 AND TIPO = 'C' AND NOME = 'MARIA SILVA' AND PROFISSAO = 'PROFESSORA' AND SEXO = 'F' "
+                                         "AND NATURALDE = 'BRAGA' AND PAIS = 'PT' AND SITUACAO = 'SC' AND DATA_ADMISSAO = :A",
+                        (db::Params{{":A", QDate(2026, 2, 1)}}));
 }
 
 // Club menu "C/Correntes", "A - Lançamento automático de  Quotas": the date of the instalment due
