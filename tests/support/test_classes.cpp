@@ -1,4 +1,5 @@
 #include "tests/support/test_classes.h"
+#include "tests/support/x_display.h"
 
 #include <QApplication>
 #include <QMetaMethod>
@@ -118,6 +119,13 @@ int runTestProgram(int argc, char **argv)
     if (!it->second.gui) {
         QCoreApplication app(argc, argv);
         return runClasses(it->second.classes, argc, argv);
+    }
+    // A run in real windows has an X server and a window manager of its own, made before the
+    // application and ended after it.
+    XDisplay display;
+    if (realWindows() && !display.start()) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), qPrintable(display.error()));
+        return 1;
     }
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
