@@ -14,6 +14,8 @@
 #include "shell/screens/main_menu.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/key_burst.h"
+#include "tests/support/x_display.h"
+#include "x_walk.h"
 
 namespace rz::test::road {
 
@@ -57,6 +59,16 @@ inline QString walk(const QString &keys)
     if (!QApplication::activeWindow() && theMainMenu()) {
         theMainMenu()->activateWindow();
         (void)QTest::qWaitForWindowActive(theMainMenu().get());
+    }
+    if (realWindows()) {
+        // Through the X server, as the keyboard sends them (x_walk.h).
+        XWalk x;
+        const bool whole = x.type(keys);
+        lastTrail() = x.trailText();
+        if (!whole)
+            for (const QString &line : x.trail.mid(qMax(0, int(x.trail.size()) - 48)))
+                qWarning("%s", qPrintable(line));
+        return whole ? QString() : lastTrail();
     }
     KeyBurst burst;
     const bool typed = burst.type(keys);

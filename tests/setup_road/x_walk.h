@@ -1,0 +1,150 @@
+#pragma once
+// The road's keys in real windows (tests/support/x_display.h): each burst typed through the X
+// server at once (xType), the window system handing every key to whichever window has the focus
+// when it arrives. A {Wait} is where the clerk looks up: the keys after it go once the program has
+// taken those before it and is quiet (no key held, no window opening, no gauge running), with the
+// window it opened or closed in front. The walk ends when every key was taken and no window it
+// opened is still open; a window left open with no key for it is closed after a few quiet seconds
+// (what was typed missed it) and named in the trail.
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/ui/type_ahead.h"
+#include "tests/support/x_keys.h"
+
+namespace rz::test::road {
+
+class XWalk : public QObject {
+public:
+    // What the keys met: the keys each window took, the boxes shown, the waits and the windows
+    // left open.
+    QStringList trail;
+    // Windows that stayed open with no keys left for them.
+    int stuck = 0;
+
+    // Types `keys` (tests/support/keys.h: strokes) from the window in front. True when every key
+    // was typed and taken and no window was left open.
+    bool type(const QString &keys)
+    {
+        parts_ = keys.split(QStringLiteral("{Wait}"));
+        next_ = 0;
+        finished_ = false;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                before_.insert(w);
+        qApp->installEventFilter(this);
+        QTimer tick;
+        tick.setInterval(20);
+        QObject::connect(&tick, &QTimer::timeout, this, [this] { look(); });
+        tick.start();
+        sendNext();
+        QElapsedTimer total;
+        total.start();
+        // The timer looks on inside the windows' own loops; this one only waits for the end.
+        while (!finished_ && total.elapsed() < 180000)
+            QTest::qWait(20);
+        qApp->removeEventFilter(this);
+        if (!finished_)
+            trail << QStringLiteral("the keys were not taken within 3 minutes");
+        return finished_ && stuck == 0;
+    }
+    QString trailText(int last = 48) const { return trail.mid(qMax(0, int(trail.size()) - last)).join(QLatin1Char('\n')); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress && e->spontaneous() && o->isWidgetType() && o == QApplication::focusWidget()) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            auto *w = static_cast<QWidget *>(o);
+            const QString key = k->text().isEmpty() || k->text().at(0).unicode() < 32 || k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)
+                                    ? QKeySequence(k->keyCombination()).toString()
+                                    : k->text();
+            trail << QStringLiteral("%1 -> %2/%3").arg(key, w->window()->objectName(), w->objectName());
+            quiet_.restart();
+        } else if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow()) {
+            if (auto *box = qobject_cast<QMessageBox *>(o))
+                trail << QStringLiteral("box: %1").arg(box->text());
+            else if (qobject_cast<QDialog *>(o))
+                trail << QStringLiteral("window: %1 (%2)").arg(o->objectName(), static_cast<QWidget *>(o)->windowTitle());
+        }
+        return false;
+    }
+
+private:
+    void sendNext()
+    {
+        if (next_ > 0) {
+            QWidget *front = QApplication::activeWindow();
+            trail << QStringLiteral("wait over, in front: %1").arg(front ? front->objectName() : QStringLiteral("none"));
+        }
+        rz::test::xType(parts_.at(next_++));
+        quiet_.restart();
+    }
+    // A modal window is shown that the window system has not given the focus yet.
+    static bool windowOpening()
+    {
+        QWindow *modal = QGuiApplication::modalWindow();
+        if (!modal || !modal->isVisible())
+            return false;
+        for (QWindow *w = QGuiApplication::focusWindow(); w; w = w->transientParent())
+            if (w == modal)
+                return false;
+        return true;
+    }
+    static bool gaugeRunning()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("BatchGauge"))
+                return true;
+        return false;
+    }
+    void look()
+    {
+        if (finished_)
+            return;
+        if (rz::ui::keysHeld() > 0 || windowOpening() || gaugeRunning()) {
+            quiet_.restart();
+            return;
+        }
+        if (quiet_.elapsed() < 300)
+            return;
+        if (next_ < parts_.size()) {
+            sendNext();
+            return;
+        }
+        QWidget *m = QApplication::activeModalWidget();
+        if (m && m->isVisible() && !before_.contains(m)) {
+            if (quiet_.elapsed() < 3000)
+                return;
+            ++stuck;
+            QWidget *f = QApplication::focusWidget();
+            trail << QStringLiteral("stuck: %1 (%2), the focus on %3/%4")
+                         .arg(m->objectName(), m->windowTitle(), f ? f->window()->objectName() : QString(), f ? f->objectName() : QString());
+            // Put away without the questions its closing would ask.
+            if (auto *d = qobject_cast<QDialog *>(m))
+                d->QDialog::done(QDialog::Rejected);
+            else
+                m->hide();
+            quiet_.restart();
+            return;
+        }
+        finished_ = true;
+    }
+
+    QStringList parts_;
+    int next_ = 0;
+    bool finished_ = false;
+    QSet<QWidget *> before_;
+    QElapsedTimer quiet_;
+};
+
+} // namespace rz::test::road
