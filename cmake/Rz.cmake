@@ -17,6 +17,8 @@ set(RZ_UNITY_APART
 
 # The X libraries of the runs in real windows: the test support types through the X server (XTest).
 pkg_check_modules(RZ_XTEST REQUIRED IMPORTED_TARGET x11 xtst)
+# The X connection's library: the program hands out the keys typed on X itself (platform/ui/x11_keys.h).
+pkg_check_modules(RZ_XCB REQUIRED IMPORTED_TARGET xcb)
 
 # A static library from every .cpp under a folder (sub-folders included).
 function(rz_library name dir)
@@ -49,6 +51,8 @@ function(rz_library name dir)
   target_link_libraries(${name} PUBLIC ${ARGN})
   if(name STREQUAL "rz_testsupport")
     target_link_libraries(${name} PUBLIC PkgConfig::RZ_XTEST)
+  elseif(name STREQUAL "rz_platform_ui")
+    target_link_libraries(${name} PUBLIC PkgConfig::RZ_XCB)
   endif()
 endfunction()
 

@@ -4,6 +4,7 @@
 #include "platform/core/installation.h"
 #include "platform/core/settings.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/x11_keys.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ namespace rz::ui {
 bool startProgram(const QString &name, const QString &displayName)
 {
     useProgramFormats();
+    installX11Keys();
     QApplication::setApplicationName(name);
     QApplication::setApplicationDisplayName(displayName);
     if (!useInstallation()) {

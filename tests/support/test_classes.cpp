@@ -1,5 +1,6 @@
 #include "tests/support/test_classes.h"
 #include "tests/support/x_display.h"
+#include "platform/ui/x11_keys.h"
 
 #include <QApplication>
 #include <QMetaMethod>
@@ -129,6 +130,7 @@ int runTestProgram(int argc, char **argv)
     }
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    rz::ui::installX11Keys();   // real windows: keys typed ahead handed out as the program does
     return runClasses(it->second.classes, argc, argv);
 }
 

@@ -84,7 +84,19 @@ QByteArray readDisplayNumber(int fd, int timeoutMs)
 bool managerRunning(Display *d)
 {
     const Atom wm = XInternAtom(d, "WM_S0", False);
-    return XGetSelectionOwner(d, wm) != None;
+    if (XGetSelectionOwner(d, wm) == None)
+        return false;
+    // ... and has said so on the root window, once set up (EWMH's supporting window).
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, left = 0;
+    unsigned char *data = nullptr;
+    const bool got = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, AnyPropertyType, &type, &format,
+                                        &items, &left, &data) == Success && items > 0;
+    if (data)
+        XFree(data);
+    return got;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "tests/support/x_keys.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QKeyEvent>
@@ -9,6 +11,7 @@
 #include <QWindow>
 
 #include "platform/ui/type_ahead.h"
+#include "platform/ui/x11_keys.h"
 #include "tests/support/keys.h"
 
 // Xlib's names (KeyPress, None, Bool...) meet Qt's: this file compiles outside the batches
@@ -260,7 +263,7 @@ bool xSettle(int quietMs, int timeoutMs)
     while (total.elapsed() < timeoutMs) {
         QTest::qWait(10);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const bool busy = rz::ui::keysHeld() > 0 || windowOpening();
+        const bool busy = rz::ui::keysHeld() > 0 || rz::ui::x11KeysWaiting() > 0 || windowOpening();
         if (busy)
             quiet.restart();
         if (quiet.elapsed() >= quietMs && watch.since.elapsed() >= quietMs)
@@ -272,6 +275,42 @@ bool xSettle(int quietMs, int timeoutMs)
 int xKeysReceived()
 {
     return KeyWatch::instance().received;
+}
+
+XBoxes::XBoxes(const QString &answer, int stuckMs) : answer_(answer), stuckMs_(stuckMs)
+{
+    KeyWatch::instance();
+    connect(&tick_, &QTimer::timeout, this, [this] { look(); });
+    tick_.start(20);
+}
+
+void XBoxes::look()
+{
+    QWidget *m = QApplication::activeModalWidget();
+    if (!m || !m->isVisible())
+        return;
+    if (m != current_) {
+        current_ = m;
+        answered_ = false;
+        since_.start();
+        auto *box = qobject_cast<QMessageBox *>(m);
+        shown << (box ? box->text() : m->windowTitle());
+    }
+    if (!answer_.isEmpty() && !answered_ && m->windowHandle() && QGuiApplication::focusWindow() == m->windowHandle()) {
+        answered_ = true;
+        xType(answer_);
+        since_.start();
+        return;
+    }
+    if (since_.elapsed() > stuckMs_ && KeyWatch::instance().since.elapsed() > stuckMs_
+        && rz::ui::x11KeysWaiting() == 0) {
+        ++stuck;
+        qWarning("a window waited for keys that never came: %s", qPrintable(shown.last()));
+        if (auto *d = qobject_cast<QDialog *>(m))
+            d->QDialog::done(QDialog::Rejected);
+        else
+            m->hide();
+    }
 }
 
 } // namespace rz::test
