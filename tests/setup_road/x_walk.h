@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include "platform/ui/type_ahead.h"
+#include "platform/ui/x11_keys.h"
 #include "tests/support/x_keys.h"
 
 namespace rz::test::road {
@@ -50,11 +51,17 @@ public:
         QElapsedTimer total;
         total.start();
         // The timer looks on inside the windows' own loops; this one only waits for the end.
-        while (!finished_ && total.elapsed() < 180000)
+        while (!finished_ && total.elapsed() < 60000)
             QTest::qWait(20);
         qApp->removeEventFilter(this);
-        if (!finished_)
-            trail << QStringLiteral("the keys were not taken within 3 minutes");
+        if (!finished_) {
+            QWidget *m = QApplication::activeModalWidget();
+            trail << QStringLiteral("the keys were not taken within a minute: %1 held, %2 waiting, window %3, modal %4, gauge %5")
+                         .arg(rz::ui::keysHeld())
+                         .arg(rz::ui::x11KeysWaiting())
+                         .arg(windowOpening() ? QStringLiteral("opening") : QStringLiteral("in front"), m ? m->objectName() : QStringLiteral("none"))
+                         .arg(gaugeRunning());
+        }
         return finished_ && stuck == 0;
     }
     QString trailText(int last = 48) const { return trail.mid(qMax(0, int(trail.size()) - last)).join(QLatin1Char('\n')); }
@@ -100,6 +107,14 @@ private:
                 return false;
         return true;
     }
+    // A window of the program is shown: keys typed after its last window closed have nowhere to go.
+    static bool programShown()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                return true;
+        return false;
+    }
     static bool gaugeRunning()
     {
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -111,7 +126,7 @@ private:
     {
         if (finished_)
             return;
-        if (rz::ui::keysHeld() > 0 || windowOpening() || gaugeRunning()) {
+        if (rz::ui::keysHeld() > 0 || (rz::ui::x11KeysWaiting() > 0 && programShown()) || windowOpening() || gaugeRunning()) {
             quiet_.restart();
             return;
         }
