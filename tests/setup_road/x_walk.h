@@ -56,11 +56,18 @@ public:
         qApp->removeEventFilter(this);
         if (!finished_) {
             QWidget *m = QApplication::activeModalWidget();
-            trail << QStringLiteral("the keys were not taken within a minute: %1 held, %2 waiting, window %3, modal %4, gauge %5")
+            QWindow *focus = QGuiApplication::focusWindow();
+            QStringList shown;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    shown << w->objectName();
+            trail << QStringLiteral("the keys were not taken within a minute: %1 held, %2 waiting, window %3, modal %4, gauge %5, "
+                                    "the focus on %6, shown: %7")
                          .arg(rz::ui::keysHeld())
                          .arg(rz::ui::x11KeysWaiting())
                          .arg(windowOpening() ? QStringLiteral("opening") : QStringLiteral("in front"), m ? m->objectName() : QStringLiteral("none"))
-                         .arg(gaugeRunning());
+                         .arg(gaugeRunning())
+                         .arg(focus ? focus->objectName() : QStringLiteral("no window"), shown.join(QLatin1Char(' ')));
         }
         return finished_ && stuck == 0;
     }
