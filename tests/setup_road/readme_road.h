@@ -3,7 +3,8 @@
 // what the steps of the road share. Each screen is opened from the main menu by its keys (Alt and
 // the menu bar's letter, then the entry's letter), its values typed as one burst with the keys of
 // its buttons and the answers of its questions, and closed by its keys; then its stored rows are
-// compared with what was typed.
+// compared with what was typed. Offscreen the burst goes through key_burst.h; in real windows
+// (tests/support/x_display.h) through the X server (x_walk.h).
 #include <QApplication>
 #include <QDate>
 #include <QString>
@@ -54,14 +55,9 @@ inline QString &lastTrail()
 // left open for want of keys; else what each key met.
 inline QString walk(const QString &keys)
 {
-    // A screen closed by a button's key a moment after the last key: the window under it is the
-    // active one again, as the window system makes it.
-    if (!QApplication::activeWindow() && theMainMenu()) {
-        theMainMenu()->activateWindow();
-        (void)QTest::qWaitForWindowActive(theMainMenu().get());
-    }
     if (realWindows()) {
-        // Through the X server, as the keyboard sends them (x_walk.h).
+        // Through the X server, as the keyboard sends them, the window manager giving the focus
+        // (x_walk.h).
         XWalk x;
         const bool whole = x.type(keys);
         lastTrail() = x.trailText();
@@ -69,6 +65,12 @@ inline QString walk(const QString &keys)
             for (const QString &line : x.trail.mid(qMax(0, int(x.trail.size()) - 48)))
                 qWarning("%s", qPrintable(line));
         return whole ? QString() : lastTrail();
+    }
+    // A screen closed by a button's key a moment after the last key: the window under it is the
+    // active one again, as the window system makes it.
+    if (!QApplication::activeWindow() && theMainMenu()) {
+        theMainMenu()->activateWindow();
+        (void)QTest::qWaitForWindowActive(theMainMenu().get());
     }
     KeyBurst burst;
     const bool typed = burst.type(keys);
