@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -203,6 +205,27 @@ private slots:
         QCOMPARE(boxes.stuck, 0);
         QCOMPARE(payments.notes, QStringList{QStringLiteral("ok")});
         QCOMPARE(payments.amount->text(), QStringLiteral("12"));
+    }
+
+    // A menu opened by its key takes the entry's letter typed ahead (the keys handed to the
+    // window in front reach its open menu), and the keys after it go where the entry leads.
+    void menuTakesTheEntryTypedAhead()
+    {
+        form_.reset();
+        QMainWindow menuWindow;
+        auto *field = new QLineEdit(&menuWindow);
+        menuWindow.setCentralWidget(field);
+        int opened = 0;
+        menuWindow.menuBar()->addMenu(QStringLiteral("&Tabelas"))->addAction(QStringLiteral("&Bancos"), [&] {
+            ++opened;
+            field->setFocus();
+        });
+        menuWindow.show();
+        QVERIFY(QTest::qWaitForWindowActive(&menuWindow));
+        test::xType(QStringLiteral("{Alt+T}b123"));
+        QVERIFY(test::xSettle());
+        QCOMPARE(opened, 1);
+        QCOMPARE(field->text(), QStringLiteral("123"));
     }
 
     // A value refused (a beep and its box) drops the keys typed before the box appeared: they reach
