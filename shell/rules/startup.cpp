@@ -130,7 +130,7 @@ bool refusesTables(const QString &alias)
     const QSqlDatabase d = db::Connections::get(alias);
     try {
         db::Transaction t(d);
-        db::exec(d, QStringLiteral("CREATE TABLE RZ_PROVA_PERMISSAO (A INTEGER)"));
+        db::execScript(d, {QStringLiteral("CREATE TABLE RZ_PROVA_PERMISSAO (A INTEGER)")});
     } catch (const db::DbError &e) {
         return e.nativeCode == QLatin1String(kInsufficientPrivilege);
     }
