@@ -22,6 +22,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/readonly_grid.h"
+#include "platform/ui/type_ahead.h"
 #include "shell/screens/command_registry.h"
 #include "shell/screens/spreadsheet_export.h"
 #include "shell/rules/form_codes.h"
@@ -33,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -563,6 +565,20 @@ void MemberFamilyPage::addChecks()
     addDateChecks();
 }
 
+void MemberFamilyPage::confirmAdmissionLater(const QString &typed)
+{
+    QPointer<QLineEdit> field = fields_[QStringLiteral("Edit_DtAdm")];
+    rz::ui::afterCurrentEvent(this, [this, field, typed] {
+        // Nothing to ask once the row is saved or given up, or the date typed again meanwhile.
+        if (!field || !editing() || admShown_ == typed || fields_.textOf(QStringLiteral("Edit_DtAdm")) != typed)
+            return;
+        if (ui::Messages::ask(this, tr("Confirma Data de Admissão ?"), ui::Messages::Enter::Yes))
+            admShown_ = typed;
+        else
+            checks_.refuse(field);   // No keeps the focus on the field
+    });
+}
+
 void MemberFamilyPage::addDateChecks()
 {
     const auto check = [this](const QString &name, std::function<QString()> fn) { checks_.add(fields_[name], std::move(fn)); };
@@ -597,6 +613,12 @@ void MemberFamilyPage::addDateChecks()
                 }
             }
             if (QLatin1String(n) == QLatin1String("Edit_DtAdm") && t != admShown_) {
+                // Left with Enter: the question waits for the move to the next field, and the
+                // keys typed after that Enter answer it and go on to the notes.
+                if (checks_.leaving()) {
+                    confirmAdmissionLater(t);
+                    return QString();
+                }
                 if (!ui::Messages::ask(this, tr("Confirma Data de Admissão ?"), ui::Messages::Enter::Yes))
                     return StayQuiet;
                 admShown_ = t;

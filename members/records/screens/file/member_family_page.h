@@ -66,6 +66,9 @@ private:
     void showRow();
     void showPhoto();
     bool testRowFields();
+    // Asks to confirm the admission date typed once the move to the next field is done; No
+    // takes the focus back to it.
+    void confirmAdmissionLater(const QString &typed);
     QVariantMap rowValues() const;
     QLineEdit *edit(const QString &name, int maxLength = 0);
     QLabel *label(const QString &name);

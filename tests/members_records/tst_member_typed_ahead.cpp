@@ -1,0 +1,99 @@
+// The member file typed fast: a family row typed as one burst through the admission date's question,
+// and the keys typed ahead on the family page.
+#include "member_screens_fixture.h"
+#include <QMessageBox>
+
+#include "platform/ui/type_ahead.h"
+#include "tests/support/key_burst.h"
+#include "tests/support/test_classes.h"
+
+using namespace member_screens;
+
+// Whether each box that shows is asked from a focus move left for later (platform/ui/type_ahead.h):
+// then the keys typed ahead of it are held for it, wherever the window system sent them.
+class BoxesAskedLater : public QObject {
+public:
+    BoxesAskedLater() { qApp->installEventFilter(this); }
+    QStringList shown;
+    QList<bool> later;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (auto *box = qobject_cast<QMessageBox *>(o); box && e->type() == QEvent::Show) {
+            shown << box->text();
+            later << ui::movingLater();
+        }
+        return false;
+    }
+};
+
+class TstMemberTypedAhead : public QObject, MemberScreensCase {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startCase(); }
+    void cleanupTestCase() { dbs.reset(); }
+    void init() { startTest(); }
+
+    // A spouse typed as one burst with real boxes, as the clerk types the values of the family
+    // row: the situation date and the admission date typed over the ones given (with their
+    // slashes), empty fields left with Enter. The admission date's question takes the one Enter
+    // typed for it and the keys after it go on to the notes; the last Enter saves the row.
+    void familyRowTypedAsOneBurstThroughTheAdmissionQuestion_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QDate>("situation");
+        QTest::addColumn<QDate>("admission");
+        QTest::addColumn<QStringList>("notes");
+        QTest::newRow("empty notes") << QStringList{"C", "Marta Gomes Pereira", "22/07/1982", "Enfermeira", "916333444", "", "F",
+                                                    "Porto", "PT", "11223344", "234567891", "SC", "01/12/2026", "", "01/12/2026\r",
+                                                    "", "", ""}
+                                     << QDate(2026, 12, 1) << QDate(2026, 12, 1) << QStringList{"", "", ""};
+        QTest::newRow("notes typed") << QStringList{"C", "Marta Gomes Pereira", "22071982", "Enfermeira", "916333444", "", "F",
+                                                    "Porto", "PT", "11223344", "234567891", "SC", "01122026", "", "02122026\r",
+                                                    "NOTA", "", "FIM"}
+                                     << QDate(2026, 12, 1) << QDate(2026, 12, 2) << QStringList{"NOTA", "", "FIM"};
+    }
+    void familyRowTypedAsOneBurstThroughTheAdmissionQuestion()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QDate, situation);
+        QFETCH(QDate, admission);
+        QFETCH(QStringList, notes);
+        session::setDataTrabalho(QDate(2026, 12, 18));
+        addMember(31, QStringLiteral("TITULAR"));
+        run("DELETE FROM CLB_PAISES");
+        run("INSERT INTO CLB_PAISES (CODIGO, SIGLA_NIF, DESIGNACAO) VALUES (1, 'PT', 'Portugal')");
+        test::ScriptedMessages msgs;
+        auto s = open();
+        QVERIFY(s->goToMember(31));
+        clickTab(s.get(), 1);
+        QVERIFY(QTest::qWaitForWindowActive(s.get()));
+        test::UnscriptedMessages real;
+        BoxesAskedLater asked;
+        test::KeyBurst burst;
+        QVERIFY2(burst.type(QStringLiteral("{Alt+I}") + values.join(QLatin1Char('\r')) + QLatin1Char('\r')), qPrintable(burst.trailText()));
+        test::settle();
+        session::setDataTrabalho(QDate(2026, 6, 15));
+        QCOMPARE(asked.shown, QStringList{QStringLiteral("Confirma Data de Admissão ?")});
+        QVERIFY2(burst.stuck == 0, qPrintable(burst.trailText()));
+        QCOMPARE(asked.later, QList<bool>{true});
+        QCOMPARE(QApplication::focusWidget(), s->familyGrid());
+        const QString row = QStringLiteral("FROM CLB_SOCIOSDET WHERE CODIGO = 31 AND TIPO = 'C' AND DETAIL = 1");
+        QCOMPARE(count("SELECT COUNT(*) " + row), 1);
+        const QList<QPair<const char *, QString>> stored{
+            {"NOME", "Marta Gomes Pereira"}, {"PROFISSAO", "Enfermeira"}, {"TELEMOVEL", "916333444"}, {"EMAIL", ""},
+            {"SEXO", "F"}, {"NATURALDE", "Porto"}, {"PAIS", "PT"}, {"BI_NRO", "11223344"}, {"NIF", "234567891"},
+            {"SITUACAO", "SC"}, {"OBSERV1", notes.at(0)}, {"OBSERV2", notes.at(1)}, {"OBSERV3", notes.at(2)}};
+        for (const auto &c : stored)
+            QCOMPARE(c.first + (" " + text(QStringLiteral("SELECT COALESCE(%1, '') ").arg(QLatin1String(c.first)) + row)),
+                     c.first + (" " + c.second));
+        const QList<QPair<const char *, QDate>> dates{{"DATANASC", {1982, 7, 22}}, {"DATASIT", situation}, {"DATA_ADMISSAO", admission}};
+        for (const auto &d : dates)
+            QCOMPARE(db::scalar(club(), QStringLiteral("SELECT %1 ").arg(QLatin1String(d.first)) + row).toDate(), d.second);
+    }
+};
+
+RZ_TEST_CLASS(tst_member_screens, TstMemberTypedAhead)
+#include "tst_member_typed_ahead.moc"
