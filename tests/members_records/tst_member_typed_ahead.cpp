@@ -2,7 +2,13 @@
 // and the keys typed ahead on the family page.
 #include "member_screens_fixture.h"
 #include <QMessageBox>
+#include <QTimer>
 
+#include "members/records/screens/commands.h"
+#include "members/records/screens/events/joining_fee.h"
+#include "platform/core/money.h"
+#include "platform/core/sql_values.h"
+#include "platform/ui/button_keys.h"
 #include "platform/ui/type_ahead.h"
 #include "tests/support/key_burst.h"
 #include "tests/support/test_classes.h"
@@ -73,6 +79,7 @@ private slots:
         test::UnscriptedMessages real;
         BoxesAskedLater asked;
         test::KeyBurst burst;
+        // The member saved, the box that says the dues are not set up yet, then the fee's window.
         QVERIFY2(burst.type(QStringLiteral("{Alt+I}") + values.join(QLatin1Char('\r')) + QLatin1Char('\r')), qPrintable(burst.trailText()));
         test::settle();
         session::setDataTrabalho(QDate(2026, 6, 15));
@@ -92,6 +99,61 @@ private slots:
         const QList<QPair<const char *, QDate>> dates{{"DATANASC", {1982, 7, 22}}, {"DATASIT", situation}, {"DATA_ADMISSAO", admission}};
         for (const auto &d : dates)
             QCOMPARE(db::scalar(club(), QStringLiteral("SELECT %1 ").arg(QLatin1String(d.first)) + row).toDate(), d.second);
+    }
+
+    // A new member of a category with a joining fee typed as one burst with the fee's keys after
+    // it, as the README has the clerk charge it: Enter leaves the emission date, Enter answers
+    // Sim to "Confirma ?", Alt+C ("Confirmar") closes the window. The fee is charged once, and
+    // the window's buttons each have a key of their own.
+    void joiningFeeTypedAheadIsCharged_data()
+    {
+        QTest::addColumn<QString>("feeKeys");
+        QTest::addColumn<int>("instalments");
+        QTest::newRow("Enter, Enter, Alt+C") << "\r\r{Alt+C}" << 2;
+        // "Confirmar" typed from the date confirms the date first.
+        QTest::newRow("Alt+C answered Sim") << "{Alt+C}\r" << 2;
+    }
+    void joiningFeeTypedAheadIsCharged()
+    {
+        QFETCH(QString, feeKeys);
+        QFETCH(int, instalments);
+        seedNewMemberCodes();
+        registerMemberEventCommands();
+        run("UPDATE CLB_CATEGORIAS SET PERCJOIA = 100");
+        run("DELETE FROM CLB_JOIAS");
+        run("DELETE FROM CLB_JOIASPRESTACOES");
+        run("INSERT INTO CLB_JOIAS (CODIGO, JOIA_VALOR) VALUES (1, 25)");
+        run("INSERT INTO CLB_JOIASPRESTACOES (PREST_NRO, PREST_PERC, PREST_DIAS) VALUES (1, 60, 0)");
+        run("INSERT INTO CLB_JOIASPRESTACOES (PREST_NRO, PREST_PERC, PREST_DIAS) VALUES (2, 40, 30)");
+        auto s = open();
+        test::UnscriptedMessages real;
+        QStringList fees;
+        QStringList keys;
+        BoxesAskedLater asked;
+        test::KeyBurst burst;
+        // The joining fee window shows: its buttons' keys as the clerk sees them.
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto *fee = qobject_cast<JoiningFeeScreen *>(QApplication::activeModalWidget());
+            if (!fee || !keys.isEmpty())
+                return;
+            for (const char *b : {"BotOk", "BotCancelar"})
+                keys << ui::buttonKey(child<QPushButton>(fee, b)).toString();
+        });
+        look.start(5);
+        QVERIFY2(burst.type(QStringLiteral("{Alt+I}") + NewMemberKeys.join(QLatin1Char('\r')) + QStringLiteral("\r{Wait}\r{Wait}") + feeKeys),
+                 qPrintable(burst.trailText()));
+        test::settle();
+        look.stop();
+        QVERIFY2(burst.stuck == 0 && burst.missed == 0, qPrintable(burst.trailText(12)));
+        QVERIFY2(!s->inserting(), qPrintable(burst.trailText()));
+        verifyNewMember(6);
+        QVERIFY(!qobject_cast<JoiningFeeScreen *>(QApplication::activeModalWidget()));
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO = 6 AND TIPDOC = 'Joia'"), instalments);
+        QCOMPARE(db::money4(db::scalar(club(), "SELECT SUM(VALDOC) FROM CLB_CLICOBMAS WHERE SOCIONRO = 6 AND TIPDOC = 'Joia'")),
+                 Money4::fromDouble(25));
+        QVERIFY2(asked.shown.contains(QStringLiteral("Confirma ?")), qPrintable(asked.shown.join(QLatin1Char('|'))));
+        QCOMPARE(keys, (QStringList{QStringLiteral("Alt+C"), QStringLiteral("Alt+A")}));
     }
 };
 
