@@ -12,6 +12,7 @@
 #include "platform/ui/type_ahead.h"
 #include "tests/support/key_burst.h"
 #include "tests/support/test_classes.h"
+#include "tests/support/workstations.h"
 
 using namespace member_screens;
 
@@ -99,6 +100,47 @@ private slots:
         const QList<QPair<const char *, QDate>> dates{{"DATANASC", {1982, 7, 22}}, {"DATASIT", situation}, {"DATA_ADMISSAO", admission}};
         for (const auto &d : dates)
             QCOMPARE(db::scalar(club(), QStringLiteral("SELECT %1 ").arg(QLatin1String(d.first)) + row).toDate(), d.second);
+    }
+
+    // Two clerks admit a member at once and both are proposed the same number: the other
+    // workstation saves first. The member typed here is saved once, under the next number, every
+    // field as typed, and the clerk is told; the other workstation's member stays as it typed him.
+    void memberTypedWhileAnotherWorkstationTakesHisNumber()
+    {
+        seedNewMemberCodes();
+        test::ScriptedMessages msgs;
+        auto s = open();
+        const test::OtherConnection other(QStringLiteral("MEMBERS_WS2"));
+        QTest::keyClick(test::focused(), Qt::Key_I, Qt::AltModifier);
+        test::settle();
+        QCOMPARE(s->field("Edit_Codigo")->text(), QStringLiteral("6"));
+        QCOMPARE(MemberFile::proposeNumber(other), 6);
+        // Every field but the last Enter, which saves.
+        test::typeAhead(NewMemberKeys.join(QLatin1Char('\r')));
+        test::settle();
+        QCOMPARE(QApplication::focusWidget(), s->field("DBEdit4"));
+        const QVariantMap theirs{{QStringLiteral("CODIGO"), 6}, {QStringLiteral("NOMESOCIO"), QStringLiteral("RUI OUTRO POSTO")},
+                                 {QStringLiteral("APELIDOFAMILIAR"), QStringLiteral("OUTRO")}, {QStringLiteral("CATEGORIA"), QStringLiteral("EF")},
+                                 {QStringLiteral("DATAADMISSAO"), QStringLiteral("11/03/2026")}};
+        const MemberFile::Result r = MemberFile::admit(other, theirs, WorkContext::fromSession(other));
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(r.codigo, 6);
+        msgs.script.clear();
+        QTest::keyClick(test::focused(), Qt::Key_Return);
+        test::settle();
+        QVERIFY2(!s->inserting(), qPrintable(said(msgs)));
+        QCOMPARE(QApplication::focusWidget(), s->memberGrid());
+        QCOMPARE(s->currentMember(), 7);
+        QCOMPARE(s->field("Edit_Codigo")->text(), QStringLiteral("7"));
+        verifyNewMember(7);
+        QCOMPARE(text("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 6"), QStringLiteral("RUI OUTRO POSTO"));
+        QCOMPARE(text("SELECT APELIDOFAMILIAR FROM CLB_SOCIOS WHERE CODIGO = 6"), QStringLiteral("OUTRO"));
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS"), 3);
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSDET WHERE TIPO = 'S' AND CODIGO IN (6, 7)"), 2);
+        QCOMPARE(text("SELECT NOME FROM CLB_SOCIOSDET WHERE CODIGO = 7 AND TIPO = 'S'"), QStringLiteral("JOAO NOVO"));
+        QVERIFY2(said(msgs).contains(QStringLiteral("O sócio nº 6 já existe (gravado noutro posto de trabalho). Gravado com o nº 7")),
+                 qPrintable(said(msgs)));
+        QVERIFY2(!said(msgs).contains(QStringLiteral("Registo já existe")), qPrintable(said(msgs)));
     }
 
     // A new member of a category with a joining fee typed as one burst with the fee's keys after

@@ -363,16 +363,25 @@ bool MemberIdentificationPage::save()
             const WorkContext ctx = WorkContext::fromSession(db::club());
             if (inserting_) {
                 QVariantMap v = memberValues();
+                const int asked = working_;
                 v.insert(QStringLiteral("CODIGO"), working_);
-                const MemberFile::Result r = MemberFile::admit(db::club(), v, ctx);
+                MemberFile::Result r = MemberFile::admit(db::club(), v, ctx);
+                // Another workstation saved a member under this number meanwhile: the member
+                // typed here takes the next free one, every field as typed, and the clerk is told.
+                for (int tries = 0; !r.ok && r.numberTaken && tries < 5; ++tries) {
+                    working_ = r.proposal;
+                    fields_[QStringLiteral("Edit_Codigo")]->setText(QString::number(r.proposal));
+                    v.insert(QStringLiteral("CODIGO"), working_);
+                    r = MemberFile::admit(db::club(), v, ctx);
+                }
                 if (!r.ok) {
                     ui::Messages::error(this, r.message);
-                    if (r.numberTaken) {
-                        working_ = r.proposal;
-                        fields_[QStringLiteral("Edit_Codigo")]->setText(QString::number(r.proposal));
-                    }
                     return false;
                 }
+                if (r.codigo != asked && asked != 0)
+                    ui::Messages::info(this, tr("O sócio nº %1 já existe (gravado noutro posto de trabalho). Gravado com o nº %2 ... <Enter>")
+                                                 .arg(asked)
+                                                 .arg(r.codigo));
                 if (!r.warning.isEmpty()) {
                     ui::Messages::beep();
                     ui::Messages::warning(this, r.warning);
