@@ -1,5 +1,6 @@
-// The member file typed fast: a family row typed as one burst through the admission date's question,
-// and the keys typed ahead on the family page.
+// The member file typed fast and by two clerks at once: a family row typed as one burst through the
+// admission date's question, a member whose number another workstation took while he was typed, the
+// joining fee's window typed ahead after the save; and the mail links of the member and family row.
 #include "member_screens_fixture.h"
 #include <QMessageBox>
 #include <QTimer>
@@ -100,6 +101,63 @@ private slots:
         const QList<QPair<const char *, QDate>> dates{{"DATANASC", {1982, 7, 22}}, {"DATASIT", situation}, {"DATA_ADMISSAO", admission}};
         for (const auto &d : dates)
             QCOMPARE(db::scalar(club(), QStringLiteral("SELECT %1 ").arg(QLatin1String(d.first)) + row).toDate(), d.second);
+    }
+
+    // The member's and the family row's addresses as mail links, on the member file and on the
+    // read-only one: each shows the address of the record shown, a click opens the mail program on
+    // a new message to it, and an address typed goes to the link when its field is left.
+    void mailLinksOfTheMemberAndTheFamilyRow_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("member file") << false;
+        QTest::newRow("read-only member file") << true;
+    }
+    void mailLinksOfTheMemberAndTheFamilyRow()
+    {
+        QFETCH(bool, readOnly);
+        addMember(42, QStringLiteral("COM EMAIL"));
+        run("UPDATE CLB_SOCIOS SET EMAIL = 'socio42@clube.pt' WHERE CODIGO = 42");
+        run("UPDATE CLB_SOCIOSDET SET EMAIL = 'titular42@casa.pt' WHERE CODIGO = 42");
+        ui::Desktop::Recorder opened;
+        ui::Desktop::setRecorder(&opened);
+        test::ScriptedMessages msgs;
+        session::SocioConsulta = 42;
+        std::unique_ptr<MemberFileScreen> s;
+        if (readOnly) {
+            s = std::make_unique<MemberFileScreen>(nullptr, true);
+            s->show();
+            QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+        } else {
+            s = open();
+            QVERIFY(s->goToMember(42));
+        }
+        session::SocioConsulta = 0;
+        auto *mailSocio = child<QLabel>(s.get(), "MailSocio");
+        QVERIFY(mailSocio->isVisible());
+        QCOMPARE(mailSocio->text(), QStringLiteral("socio42@clube.pt"));
+        QTest::mouseClick(mailSocio, Qt::LeftButton);
+        QCOMPARE(opened.last().toString(), QStringLiteral("mailto:socio42@clube.pt?Subject=&cc=&bcc="));
+        if (!readOnly) {
+            // A new address typed: the link follows it once the field is left.
+            QTest::keyClick(s->memberGrid(), Qt::Key_Return);
+            s->field("Edit_EMail")->setFocus(Qt::TabFocusReason);
+            test::settle();
+            s->field("Edit_EMail")->selectAll();
+            QTest::keyClicks(s->field("Edit_EMail"), QStringLiteral("novo42@clube.pt"));
+            QTest::keyClick(s->field("Edit_EMail"), Qt::Key_Return);
+            test::settle();
+            QCOMPARE(mailSocio->text(), QStringLiteral("novo42@clube.pt"));
+            backToList(s.get());
+            QCOMPARE(text("SELECT EMAIL FROM CLB_SOCIOS WHERE CODIGO = 42"), QStringLiteral("novo42@clube.pt"));
+        }
+        clickTab(s.get(), 1);
+        auto *mailAgregado = child<QLabel>(s.get(), "MailAgregado");
+        QVERIFY(mailAgregado->isVisible());
+        QCOMPARE(mailAgregado->text(), QStringLiteral("titular42@casa.pt"));
+        QTest::mouseClick(mailAgregado, Qt::LeftButton);
+        QCOMPARE(opened.last().toString(), QStringLiteral("mailto:titular42@casa.pt?Subject=&cc=&bcc="));
+        QCOMPARE(opened.opened.size(), 2);
+        ui::Desktop::setRecorder(nullptr);
     }
 
     // Two clerks admit a member at once and both are proposed the same number: the other

@@ -16,6 +16,9 @@ class QTableView;
 namespace rz {
 class Dataset;
 }
+namespace rz::shell {
+class TMailit;
+}
 
 namespace rz::members {
 
@@ -88,6 +91,7 @@ private:
     QComboBox *sitTipo_ = nullptr;
     QLabel *labelIdade_ = nullptr, *photo_ = nullptr;
     QHash<QString, QLabel *> labels_;
+    shell::TMailit *mailAgregado_ = nullptr;
     QPushButton *botSitInserir_ = nullptr, *botSitCancelar_ = nullptr, *botSitDelete_ = nullptr;
 };
 

@@ -22,6 +22,7 @@
 #include "platform/ui/readonly_grid.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
+#include "shell/screens/mail_link.h"
 #include "shell/screens/spreadsheet_export.h"
 #include "platform/ui/type_ahead.h"
 #include "shell/rules/form_codes.h"
@@ -120,7 +121,8 @@ void MemberIdentificationPage::buildRecord(QWidget *page, QGridLayout *form, int
     row(tr("Telefone : "), edit(QStringLiteral("Edit_Telefone"), 20));
     row(tr("Telemóvel : "), edit(QStringLiteral("Edit_Telemovel"), 20));
     row(tr("Fax : "), edit(QStringLiteral("Edit_Fax"), 20));
-    row(tr("Email : "), edit(QStringLiteral("Edit_EMail"), 70));
+    mailSocio_ = mailLink(page, QStringLiteral("MailSocio"), tr("Enviar Email"));
+    row(tr("Email : "), edit(QStringLiteral("Edit_EMail"), 70), mailSocio_);
     for (const char *d : {"Edit_DataAdmissao", "Edit_Cat_DtLimite"})
         edit(QString::fromLatin1(d))->setInputMask(QStringLiteral("99/99/9999;_"));
     row(tr("Dat.Admis. : "), fields_[QStringLiteral("Edit_DataAdmissao")]);
@@ -247,6 +249,7 @@ void MemberIdentificationPage::showMember()
     set("Edit_Cat_DtLimite", "CAT_DTLIMITE");
     set("DBEdit4", "CODIGO_ANTIGO");
     observ_->setPlainText(m.value(QStringLiteral("OBSERVACOES")).toString());
+    mailSocio_->setMailTo(fields_.textOf(QStringLiteral("Edit_EMail")));
     showLookups();
     if (m.isEmpty()) {
         labelActivo_->hide();
@@ -460,6 +463,7 @@ void MemberIdentificationPage::insertMember()
         if (!it.key().startsWith(QLatin1String("Edit_Sit")) && it.key() != QLatin1String("Edit_DtAdm"))
             it.value()->clear();
     observ_->clear();
+    mailSocio_->setMailTo(QString());
     for (QLabel *l : labels_)
         l->clear();
     setHeaderEnabled(true);
@@ -595,8 +599,15 @@ void MemberIdentificationPage::addChecks()
     requiredEmpty(QStringLiteral("Edit_NomeSocio"), tr("Nome de Sócio Inválido ... <Enter>"));
     requiredEmpty(QStringLiteral("Edit_ApelidoFamiliar"), tr("Apelido Familar Inválido ... <Enter>"));
     requiredEmpty(QStringLiteral("Edit_Morada"), tr("Morada Inválida ... <Enter>"));
-    for (const char *n : {"Edit_Morada1", "Edit_Telefone", "Edit_Telemovel", "Edit_Fax", "Edit_EMail"})
+    for (const char *n : {"Edit_Morada1", "Edit_Telefone", "Edit_Telemovel", "Edit_Fax"})
         requiredEmpty(QString::fromLatin1(n), BeepOnly);
+    // An address typed goes to the mail link.
+    addCheck(QStringLiteral("Edit_EMail"), [this] {
+        const QString mail = fields_.textOf(QStringLiteral("Edit_EMail"));
+        if (!mail.isEmpty())
+            mailSocio_->setMailTo(mail);
+        return isRequired(fields_[QStringLiteral("Edit_EMail")]) && mail.isEmpty() ? QString(BeepOnly) : QString();
+    });
     addCheck(QStringLiteral("Edit_CodPostal"), [this] {
         const QString cp = fields_.textOf(QStringLiteral("Edit_CodPostal"));
         if (!showLookups().postalCode && (isRequired(fields_[QStringLiteral("Edit_CodPostal")]) || !cp.isEmpty()))

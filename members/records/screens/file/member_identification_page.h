@@ -22,6 +22,9 @@ class QTextEdit;
 namespace rz {
 class Dataset;
 }
+namespace rz::shell {
+class TMailit;
+}
 namespace rz::rights {
 struct Grant;
 }
@@ -95,6 +98,7 @@ private:
     QTextEdit *observ_ = nullptr;
     QLabel *labelActivo_ = nullptr, *labelSuspenso_ = nullptr;
     QHash<QString, QLabel *> labels_;
+    shell::TMailit *mailSocio_ = nullptr;
     QPushButton *botInserir_ = nullptr, *botCancelar_ = nullptr, *botDelete_ = nullptr, *botPrint_ = nullptr;
 };
 
