@@ -103,6 +103,34 @@ private slots:
             QCOMPARE(db::scalar(club(), QStringLiteral("SELECT %1 ").arg(QLatin1String(d.first)) + row).toDate(), d.second);
     }
 
+    // "Não" to the admission date's question keeps the focus on the date and writes nothing; the
+    // date left again is asked about again, and "Sim" lets the row go on to its save.
+    void admissionDateRefusedKeepsTheFocus()
+    {
+        addMember(32, QStringLiteral("TITULAR"));
+        run("DELETE FROM CLB_PAISES");
+        run("INSERT INTO CLB_PAISES (CODIGO, SIGLA_NIF, DESIGNACAO) VALUES (1, 'PT', 'Portugal')");
+        test::ScriptedMessages msgs;
+        auto s = open();
+        QVERIFY(s->goToMember(32));
+        clickTab(s.get(), 1);
+        QTest::keyClick(test::focused(), Qt::Key_I, Qt::AltModifier);
+        test::settle();
+        msgs.script.answers = {false};
+        test::typeAhead(QStringList{"C", "RUTE", "01021985", "", "", "", "F", "", "PT", "", "", "SC", "", "", "03062026", ""}.join(QLatin1Char('\r')));
+        test::settle();
+        QCOMPARE(msgs.script.last(), QStringLiteral("Confirma Data de Admissão ?"));
+        QCOMPARE(QApplication::focusWidget(), s->field("Edit_DtAdm"));
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSDET WHERE CODIGO = 32 AND TIPO = 'C'"), 0);
+        msgs.script.clear();
+        msgs.script.answers = {true};
+        test::typeAhead(QStringLiteral("\r\r\r\r"));
+        test::settle();
+        QCOMPARE(msgs.script.shown.size(), 1);
+        QCOMPARE(QApplication::focusWidget(), s->familyGrid());
+        QCOMPARE(db::scalar(club(), "SELECT DATA_ADMISSAO FROM CLB_SOCIOSDET WHERE CODIGO = 32 AND TIPO = 'C'").toDate(), QDate(2026, 6, 3));
+    }
+
     // The member's and the family row's addresses as mail links, on the member file and on the
     // read-only one: each shows the address of the record shown, a click opens the mail program on
     // a new message to it, and an address typed goes to the link when its field is left.
