@@ -563,6 +563,8 @@ private slots:
     void windowsOpenedAfterASave()
     {
         run(QStringLiteral("UPDATE CLB_CATEGORIAS SET PAGAJOIA = 'S', PERCJOIA = 100 WHERE SIGLA = 'EF'"));
+        run(QStringLiteral("DELETE FROM CLB_JOIASPRESTACOES"));
+        run(QStringLiteral("DELETE FROM CLB_JOIAS"));
         run(QStringLiteral("INSERT INTO CLB_JOIAS (CODIGO, JOIA_VALOR) VALUES (1, 25)"));
         run(QStringLiteral("INSERT INTO CLB_JOIASPRESTACOES (PREST_NRO, PREST_PERC, PREST_DIAS) VALUES (1, 100, 0)"));
         members::MemberFileScreen s;
