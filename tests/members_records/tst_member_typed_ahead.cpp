@@ -189,10 +189,18 @@ private slots:
     }
 
     // Two clerks admit a member at once and both are proposed the same number: the other
-    // workstation saves first. The member typed here is saved once, under the next number, every
-    // field as typed, and the clerk is told; the other workstation's member stays as it typed him.
+    // workstation saves first, before this clerk leaves the number or while he types the rest. The
+    // member typed here is saved once, under the next number, every field as typed, and the clerk is
+    // told; the other workstation's member stays as it typed him.
+    void memberTypedWhileAnotherWorkstationTakesHisNumber_data()
+    {
+        QTest::addColumn<int>("typedFirst");   // keys typed before the other workstation saves
+        QTest::newRow("taken before the number is left") << 0;
+        QTest::newRow("taken before the save") << int(NewMemberKeys.size());
+    }
     void memberTypedWhileAnotherWorkstationTakesHisNumber()
     {
+        QFETCH(int, typedFirst);
         seedNewMemberCodes();
         test::ScriptedMessages msgs;
         auto s = open();
@@ -201,18 +209,17 @@ private slots:
         test::settle();
         QCOMPARE(s->field("Edit_Codigo")->text(), QStringLiteral("6"));
         QCOMPARE(MemberFile::proposeNumber(other), 6);
-        // Every field but the last Enter, which saves.
-        test::typeAhead(NewMemberKeys.join(QLatin1Char('\r')));
+        // Every field's value and Enter; the last Enter saves.
+        const QString keys = NewMemberKeys.join(QLatin1Char('\r')) + QLatin1Char('\r');
+        test::typeAhead(keys.left(typedFirst ? keys.size() - 1 : 0));
         test::settle();
-        QCOMPARE(QApplication::focusWidget(), s->field("DBEdit4"));
         const QVariantMap theirs{{QStringLiteral("CODIGO"), 6}, {QStringLiteral("NOMESOCIO"), QStringLiteral("RUI OUTRO POSTO")},
                                  {QStringLiteral("APELIDOFAMILIAR"), QStringLiteral("OUTRO")}, {QStringLiteral("CATEGORIA"), QStringLiteral("EF")},
                                  {QStringLiteral("DATAADMISSAO"), QStringLiteral("11/03/2026")}};
         const MemberFile::Result r = MemberFile::admit(other, theirs, WorkContext::fromSession(other));
         QVERIFY2(r.ok, qPrintable(r.message));
         QCOMPARE(r.codigo, 6);
-        msgs.script.clear();
-        QTest::keyClick(test::focused(), Qt::Key_Return);
+        test::typeAhead(keys.mid(typedFirst ? keys.size() - 1 : 0));
         test::settle();
         QVERIFY2(!s->inserting(), qPrintable(said(msgs)));
         QCOMPARE(QApplication::focusWidget(), s->memberGrid());
@@ -224,9 +231,7 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS"), 3);
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSDET WHERE TIPO = 'S' AND CODIGO IN (6, 7)"), 2);
         QCOMPARE(text("SELECT NOME FROM CLB_SOCIOSDET WHERE CODIGO = 7 AND TIPO = 'S'"), QStringLiteral("JOAO NOVO"));
-        QVERIFY2(said(msgs).contains(QStringLiteral("O sócio nº 6 já existe (gravado noutro posto de trabalho). Gravado com o nº 7")),
-                 qPrintable(said(msgs)));
-        QVERIFY2(!said(msgs).contains(QStringLiteral("Registo já existe")), qPrintable(said(msgs)));
+        QCOMPARE(msgs.script.shown.value(0).text, QStringLiteral("O sócio nº 6 já existe (gravado noutro posto de trabalho). Gravado com o nº 7 ... <Enter>"));
     }
 
     // A new member of a category with a joining fee typed as one burst with the fee's keys after

@@ -366,7 +366,7 @@ bool MemberIdentificationPage::save()
             const WorkContext ctx = WorkContext::fromSession(db::club());
             if (inserting_) {
                 QVariantMap v = memberValues();
-                const int asked = working_;
+                const int asked = taken_ ? taken_ : working_;
                 v.insert(QStringLiteral("CODIGO"), working_);
                 MemberFile::Result r = MemberFile::admit(db::club(), v, ctx);
                 // Another workstation saved a member under this number meanwhile: the member
@@ -453,12 +453,14 @@ void MemberIdentificationPage::insertMember()
     frame_.setEditState(MemberFileFrame::Editing);
     checks_.forgetRefused();
     working_ = 0;
+    taken_ = 0;
     int proposal = 1;
     try {
         proposal = MemberFile::proposeNumber(db::club());
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
     }
+    proposed_ = proposal;
     for (auto it = fields_.all().constBegin(); it != fields_.all().constEnd(); ++it)
         if (!it.key().startsWith(QLatin1String("Edit_Sit")) && it.key() != QLatin1String("Edit_DtAdm"))
             it.value()->clear();
@@ -485,8 +487,17 @@ void MemberIdentificationPage::insertMember()
             const QString e = MemberFile::checkNumber(t, &n);
             if (!e.isEmpty())
                 return e;
+            if (n == proposed_ && MemberFile::exists(db::club(), n)) {
+                // The number proposed was taken by another workstation meanwhile: the member
+                // goes on under the next free one (the clerk is told once he is saved).
+                if (!taken_)
+                    taken_ = n;
+                n = MemberFile::proposeNumber(db::club());
+                proposed_ = n;
+                fields_[QStringLiteral("Edit_Codigo")]->setText(QString::number(n));
+            }
             if (MemberFile::exists(db::club(), n)) {
-                // The number is taken: the insertion ends and the list takes the focus.
+                // A number typed that is taken: the insertion ends and the list takes the focus.
                 rz::ui::afterCurrentEvent(this, [this] {
                     ui::Messages::fieldError(this, tr("Registo já existe ... <Enter>"));
                     cancelMember();

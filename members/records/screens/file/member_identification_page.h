@@ -93,6 +93,8 @@ private:
     Dataset *socios_ = nullptr;
     bool inserting_ = false;
     int working_ = 0;
+    int proposed_ = 0;   // the number the new member was proposed (moved on when another workstation took it)
+    int taken_ = 0;      // the proposed number another workstation took meanwhile (0: none)
     QVariantMap before_;
     QTableView *grid1_ = nullptr;
     QTextEdit *observ_ = nullptr;
