@@ -243,8 +243,9 @@ private slots:
         QTest::addColumn<QString>("feeKeys");
         QTest::addColumn<int>("instalments");
         QTest::newRow("Enter, Enter, Alt+C") << "\r\r{Alt+C}" << 2;
-        // "Confirmar" typed from the date confirms the date first.
+        // "Confirmar" typed from the date confirms the date first; Não writes nothing.
         QTest::newRow("Alt+C answered Sim") << "{Alt+C}\r" << 2;
+        QTest::newRow("Alt+C answered Não") << "{Alt+C}{Esc}" << 0;
     }
     void joiningFeeTypedAheadIsCharged()
     {
@@ -260,7 +261,6 @@ private slots:
         run("INSERT INTO CLB_JOIASPRESTACOES (PREST_NRO, PREST_PERC, PREST_DIAS) VALUES (2, 40, 30)");
         auto s = open();
         test::UnscriptedMessages real;
-        QStringList fees;
         QStringList keys;
         BoxesAskedLater asked;
         test::KeyBurst burst;
@@ -274,7 +274,9 @@ private slots:
                 keys << ui::buttonKey(child<QPushButton>(fee, b)).toString();
         });
         look.start(5);
-        QVERIFY2(burst.type(QStringLiteral("{Alt+I}") + NewMemberKeys.join(QLatin1Char('\r')) + QStringLiteral("\r{Wait}\r{Wait}") + feeKeys),
+        // The member, the Enter that saves him, the Enter for the box that says this club has no
+        // dues set up yet, then the fee's keys.
+        QVERIFY2(burst.type(QStringLiteral("{Alt+I}") + NewMemberKeys.join(QLatin1Char('\r')) + QStringLiteral("\r\r") + feeKeys),
                  qPrintable(burst.trailText()));
         test::settle();
         look.stop();
@@ -283,8 +285,8 @@ private slots:
         verifyNewMember(6);
         QVERIFY(!qobject_cast<JoiningFeeScreen *>(QApplication::activeModalWidget()));
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO = 6 AND TIPDOC = 'Joia'"), instalments);
-        QCOMPARE(db::money4(db::scalar(club(), "SELECT SUM(VALDOC) FROM CLB_CLICOBMAS WHERE SOCIONRO = 6 AND TIPDOC = 'Joia'")),
-                 Money4::fromDouble(25));
+        QCOMPARE(db::money4(db::scalar(club(), "SELECT COALESCE(SUM(VALDOC), 0) FROM CLB_CLICOBMAS WHERE SOCIONRO = 6 AND TIPDOC = 'Joia'")),
+                 Money4::fromDouble(instalments ? 25 : 0));
         QVERIFY2(asked.shown.contains(QStringLiteral("Confirma ?")), qPrintable(asked.shown.join(QLatin1Char('|'))));
         QCOMPARE(keys, (QStringList{QStringLiteral("Alt+C"), QStringLiteral("Alt+A")}));
     }
