@@ -430,7 +430,6 @@ bool NoticesScreen::acceptPostalCode()
     if (loc.isNull()) {
         ui::Messages::beep();
         codPostal_->clear();
-        localidade_->clear();
         focusTo(codPostal_);
         return false;
     }
