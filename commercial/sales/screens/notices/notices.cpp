@@ -222,14 +222,17 @@ void NoticesScreen::tableScreenClosed(const QString &form)
 {
     if (form != QLatin1String(forms::customers) && form != QLatin1String(forms::articles))
         return;
-    if (!attempt([&] { params_ = notices_->parameters(); }))
+    NoticeParameters read;
+    if (!attempt([&] { read = notices_->parameters(); }))
         return;
-    if (!params_.found) {
+    if (!read.found) {
         ui::Messages::error(this, tr("<PARAMETROS GERAIS> INEXISTENTES"));
         // An open notice is closed first; the screen ends at once only when none is.
         if (!key_)
             closeSoon();
+        return;
     }
+    params_ = read;   // the invoicing decimals as the year's parameters have them now
 }
 
 void NoticesScreen::setLanguage()
