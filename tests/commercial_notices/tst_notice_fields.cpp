@@ -75,6 +75,14 @@ void retype(const QString &text)
     QTest::keyClicks(e, text);
 }
 
+// Enter from field to field, as the clerk goes, until `w` has the focus (a dozen at the most).
+bool enterUntil(QWidget *w)
+{
+    for (int i = 0; i < 12 && test::focused() != w; ++i)
+        test::enter();
+    return test::focused() == w;
+}
+
 bool pictured(QWidget *w)
 {
     return !test::child<QLabel>(w, "ImageFoto")->pixmap().isNull();
@@ -111,10 +119,8 @@ class TstNoticeFields : public QObject {
     static void customerToLines(NoticesScreen *s, const QString &customer)
     {
         test::enter(customer, true);
-        while (test::focused() != static_cast<QWidget *>(s->linesGrid()) && test::focused() != field(s, "Edit_CndPgt"))
-            test::enter();
-        if (test::focused() == field(s, "Edit_CndPgt"))
-            test::enter(QStringLiteral("1"), true);
+        QVERIFY(enterUntil(field(s, "Edit_CndPgt")));
+        test::enter(QStringLiteral("1"), true);
         QCOMPARE(test::focused(), static_cast<QWidget *>(s->linesGrid()));
     }
 
@@ -241,9 +247,7 @@ private slots:
                      {"Edit_Iva", Qt::NoModifier, commercial::lookups::vatCodes(), QStringLiteral("2")}};
         for (const auto &c : cases) {
             // Enter on to the field, as the clerk goes; Enter on the lines begins a line.
-            for (int i = 0; i < 12 && test::focused() != field(s.get(), c.field); ++i)
-                test::enter();
-            QVERIFY2(test::focused() == field(s.get(), c.field), c.field);
+            QVERIFY2(enterUntil(field(s.get(), c.field)), c.field);
             retype(QString());
             press(Qt::Key_Insert, c.mods);
             QCOMPARE(asked.last(), c.read);
@@ -291,8 +295,7 @@ private slots:
         auto s = openScreen();
         openNotice(s.get());
         test::enter(QStringLiteral("1"), true);
-        while (test::focused() != field(s.get(), "Edit_CndPgt"))
-            test::enter();
+        QVERIFY(enterUntil(field(s.get(), "Edit_CndPgt")));
         retype(QString());
         {
             test::RealBoxes boxes(Qt::Key_Escape);   // the list left with nothing chosen
@@ -323,8 +326,7 @@ private slots:
         auto *postal = field(s.get(), "Edit_CliCodPostal");
         auto *locality = test::child<QLabel>(s.get(), "Edit_CliLocalidade");
         auto *sigla = field(s.get(), "Edit_CliSigla");
-        while (test::focused() != postal)
-            test::enter();
+        QVERIFY(enterUntil(postal));
         const struct {
             QString typed, stored, locality, sigla;
             const char *focus;
@@ -345,8 +347,7 @@ private slots:
             QVERIFY(msgs->script.shown.isEmpty());
         }
         QCOMPARE(test::child<QLabel>(s.get(), "Edit_CndPgtDesc")->text(), QStringLiteral("30 N Trinta dias 5%"));
-        while (test::focused() != static_cast<QWidget *>(s->linesGrid()))
-            test::enter();
+        QVERIFY(enterUntil(s->linesGrid()));
         QCOMPARE(val("SELECT CODPOSTAL FROM FACMOVIM WHERE TIPDOC = '4' AND DOCNRO = :N", {{":N", number}}).toString(), QStringLiteral("1000-001"));
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE CODPOSTAL = '9999-999'").toInt(), 0);
         s->abandonNotice();
@@ -355,8 +356,7 @@ private slots:
         openNotice(s.get());
         test::enter();
         test::enter(QStringLiteral("AVULSO"));
-        while (test::focused() != postal)
-            test::enter();
+        QVERIFY(enterUntil(postal));
         test::type(postal, QStringLiteral("1000-001"));
         QCOMPARE(locality->text(), QStringLiteral("LISBOA"));
         QCOMPARE(test::focused(), static_cast<QWidget *>(sigla));
