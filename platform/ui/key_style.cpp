@@ -3,6 +3,8 @@
 #include "platform/ui/button_keys.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QPen>
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -113,6 +115,21 @@ void widenForKeys(QWidget *window)
     }
 }
 
+void KeyStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    // A list's frame shows its focus: it is painted again when the focus comes or goes.
+    if (qobject_cast<QAbstractItemView *>(widget))
+        widget->installEventFilter(this);
+}
+
+bool KeyStyle::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && watched->isWidgetType())
+        static_cast<QWidget *>(watched)->update();
+    return QProxyStyle::eventFilter(watched, event);
+}
+
 int KeyStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *returnData) const
 {
     if (hint == SH_UnderlineShortcut)
@@ -139,6 +156,22 @@ QFont fitted(QFont font, const QString &caption, int width)
 }
 
 } // namespace
+
+void KeyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    if (element == PE_FrameFocusRect && (option->state & State_HasFocus || (widget && widget->hasFocus()))) {
+        // Drawn whether or not the focus came by Tab (the base style shows it only then).
+        QStyleOptionFocusRect copy;
+        if (const auto *o = qstyleoption_cast<const QStyleOptionFocusRect *>(option))
+            copy = *o;
+        else
+            copy.QStyleOption::operator=(*option);
+        copy.state |= State_KeyboardFocusChange | State_HasFocus;
+        QProxyStyle::drawPrimitive(element, &copy, painter, widget);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
 
 void KeyStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
@@ -168,6 +201,14 @@ void KeyStyle::drawControl(ControlElement element, const QStyleOption *option, Q
         }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+    // A list or grid with the focus: a frame in the highlight colour round it.
+    if (element == CE_ShapedFrame && qobject_cast<const QAbstractItemView *>(widget) && widget->hasFocus()) {
+        painter->save();
+        painter->setPen(QPen(option->palette.color(QPalette::Active, QPalette::Highlight), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
 }
 
 QSize KeyStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size, const QWidget *widget) const

@@ -4,6 +4,9 @@
 // caption's mnemonic or one given by keyButton, and writes the key beside a caption that lacks
 // its letter ("... Alt+D", "Recibo F2"). Mnemonics show always, not only while Alt is held.
 // Only what is drawn changes: the button's text and its keys stay as they are.
+// The control that has the focus shows it however the focus came to it (by Enter, by a screen's
+// own move, not only by Tab): a check box or radio button its focus frame, a list or grid a frame
+// in the highlight colour.
 #include <QProxyStyle>
 #include <QString>
 
@@ -25,12 +28,19 @@ class KeyStyle : public QProxyStyle {
     Q_OBJECT
 public:
     using QProxyStyle::QProxyStyle;
+    void polish(QWidget *widget) override;
+    using QProxyStyle::polish;
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
                            const QWidget *widget) const override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 // Makes the application's style show the buttons' keys (once; every program and test at start).

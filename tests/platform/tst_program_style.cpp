@@ -1,7 +1,12 @@
-// Buttons show their keys without the mouse: the letter of a key given to a button is underlined
-// in its caption as a mnemonic is, a caption without that letter gets the key written beside it,
-// and the button widens to show it; what the button's text says and its key do stay as they were.
+// What the program's style shows without the mouse. Buttons show their keys: the letter of a key
+// given to a button is underlined in its caption as a mnemonic is, a caption without that letter
+// gets the key written beside it, and the button widens to show it; what the button's text says
+// and its key do stay as they were. The control with the focus shows it, however it got it.
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPushButton>
@@ -22,7 +27,7 @@ QImage picture(QWidget *w)
 }
 } // namespace
 
-class TstKeyCaptions : public QObject {
+class TstProgramStyle : public QObject {
     Q_OBJECT
 
 private slots:
@@ -80,7 +85,33 @@ private slots:
         QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
         QCOMPARE(clicks, 1);
     }
+
+    // A check box and a list given the focus by the program (Enter's move, a screen's own) paint
+    // differently from the same without it.
+    void focusShows()
+    {
+        QWidget window;
+        auto *lay = new QHBoxLayout(&window);
+        auto *box = new QCheckBox(QStringLiteral("Stocks"), &window);
+        auto *list = new QTableView(&window);
+        auto *other = new QLineEdit(&window);
+        QStandardItemModel model(3, 2);
+        list->setModel(&model);
+        for (QWidget *w : {static_cast<QWidget *>(box), static_cast<QWidget *>(list), static_cast<QWidget *>(other)})
+            lay->addWidget(w);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (QWidget *w : {static_cast<QWidget *>(box), static_cast<QWidget *>(list)}) {
+            other->setFocus(Qt::OtherFocusReason);
+            QTest::qWait(20);
+            const QImage without = picture(w);
+            w->setFocus(Qt::OtherFocusReason);
+            QTest::qWait(20);
+            QVERIFY(w->hasFocus());
+            QVERIFY2(picture(w) != without, w->metaObject()->className());
+        }
+    }
 };
 
-RZ_TEST_MAIN(tst_key_captions, TstKeyCaptions)
-#include "tst_key_captions.moc"
+RZ_TEST_MAIN(tst_program_style, TstProgramStyle)
+#include "tst_program_style.moc"
