@@ -303,7 +303,7 @@ void Screen::fitToScreen()
             // The field with the focus is scrolled into view.
             connect(qApp, &QApplication::focusChanged, area, [area, inner](QWidget *, QWidget *now) {
                 if (now && inner->isAncestorOf(now))
-                    area->ensureWidgetVisible(now, 8, 8);
+                    showInArea(area, now);
             });
         }
     } else if (auto *area = findChild<QScrollArea *>(QStringLiteral("ScreenScroll"), Qt::FindDirectChildrenOnly); area && area->widget()) {

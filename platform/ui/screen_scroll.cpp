@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace rz::ui {
 
 namespace {
@@ -119,6 +121,17 @@ QScrollArea *moveIntoScrollArea(QWidget *window, QLayout *l)
         }
     }
     return area;
+}
+
+void showInArea(QScrollArea *area, QWidget *w)
+{
+    if (!qobject_cast<QAbstractItemView *>(w) || !area->widget()) {
+        area->ensureWidgetVisible(w, 8, 8);
+        return;
+    }
+    const int shown = std::min(w->height(), 96);   // its captions and a few rows
+    const QPoint top = w->mapTo(area->widget(), QPoint(0, 0));
+    area->ensureVisible(top.x(), top.y() + shown / 2, 8, shown / 2 + 8);
 }
 
 } // namespace rz::ui

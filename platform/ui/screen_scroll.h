@@ -15,4 +15,8 @@ int gridsOverflowOf(const QWidget *w);
 // below them) that end the layout are taken out of it and stay below the area. Returns the area.
 QScrollArea *moveIntoScrollArea(QWidget *window, QLayout *l);
 
+// Scrolls `area` to show `w`, which has the focus: a field whole; a list or grid by its first
+// rows only, so that the fields above it stay in sight as far as they can.
+void showInArea(QScrollArea *area, QWidget *w);
+
 } // namespace rz::ui
