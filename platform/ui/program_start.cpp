@@ -3,6 +3,7 @@
 #include "platform/core/formats.h"
 #include "platform/core/installation.h"
 #include "platform/core/settings.h"
+#include "platform/ui/key_style.h"
 #include "platform/ui/messages.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ namespace rz::ui {
 bool startProgram(const QString &name, const QString &displayName)
 {
     useProgramFormats();
+    useKeyStyle();
     QApplication::setApplicationName(name);
     QApplication::setApplicationDisplayName(displayName);
     if (!useInstallation()) {

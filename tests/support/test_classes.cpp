@@ -1,5 +1,7 @@
 #include "tests/support/test_classes.h"
 
+#include "platform/ui/key_style.h"
+
 #include <QApplication>
 #include <QMetaMethod>
 #include <QTest>
@@ -121,6 +123,7 @@ int runTestProgram(int argc, char **argv)
     }
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    ui::useKeyStyle();   // buttons show their keys, as in the programs
     return runClasses(it->second.classes, argc, argv);
 }
 
