@@ -112,6 +112,8 @@ DbError DbError::from(const QSqlError &e, const QSqlDatabase &db)
     Kind k = Other;
     // A value missing or refused by a rule of the table (not null, check, reference).
     bool refused = false;
+    // The login lacks a right on the database (insufficient_privilege).
+    bool denied = false;
     if (isSqlite(db)) {
         if (code == QLatin1String("2067") || code == QLatin1String("1555"))
             k = UniqueViolation;
@@ -125,6 +127,8 @@ DbError DbError::from(const QSqlError &e, const QSqlDatabase &db)
             k = UniqueViolation;
         else if (code == QLatin1String("55P03") || code == QLatin1String("40P01"))
             k = Locked;
+        else if (code == QLatin1String("42501"))
+            denied = true;
         else
             refused = code.startsWith(QLatin1String("23"));
     }
@@ -149,6 +153,12 @@ DbError DbError::from(const QSqlError &e, const QSqlDatabase &db)
         msg = QCoreApplication::translate("rz::db", "A ligação à base de dados falhou: a operação não foi feita.");
         break;
     default:
+        if (denied) {
+            msg = QCoreApplication::translate("rz::db", "O utilizador %1 não tem permissão para esta operação na base de dados %2: "
+                                                        "a operação não foi feita.")
+                      .arg(db.userName(), db.databaseName());
+            break;
+        }
         msg = refused ? QCoreApplication::translate("rz::db", "A base de dados recusou os dados: falta um valor ou um valor não é "
                                                               "válido. Nada foi gravado.")
                       : QCoreApplication::translate("rz::db", "Erro na base de dados: a operação não foi feita.");

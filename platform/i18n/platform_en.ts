@@ -90,6 +90,10 @@ Uma base de dados SQLite numa pasta de rede pode ficar danificada: guarde o fich
         <translation>The %1 database (file %2) is in a network folder.
 A SQLite database in a network folder may be damaged: keep the file on a disk of this workstation or, for several workstations, use a PostgreSQL server (Backend=postgresql in the settings file).</translation>
     </message>
+    <message>
+        <source>O utilizador %1 não tem permissão para esta operação na base de dados %2: a operação não foi feita.</source>
+        <translation>The user %1 has no permission for this operation on the database %2: the operation was not done.</translation>
+    </message>
 </context>
 <context>
     <name>rz::ui::Messages</name>

@@ -90,6 +90,10 @@ Uma base de dados SQLite numa pasta de rede pode ficar danificada: guarde o fich
         <translation>La base de datos %1 (fichero %2) está en una carpeta de red.
 Una base de datos SQLite en una carpeta de red puede dañarse: guarde el fichero en un disco de este puesto de trabajo o, para varios puestos de trabajo, use un servidor PostgreSQL (Backend=postgresql en el fichero de configuración).</translation>
     </message>
+    <message>
+        <source>O utilizador %1 não tem permissão para esta operação na base de dados %2: a operação não foi feita.</source>
+        <translation>El usuario %1 no tiene permiso para esta operación en la base de datos %2: la operación no se ha hecho.</translation>
+    </message>
 </context>
 <context>
     <name>rz::ui::Messages</name>

@@ -1,4 +1,5 @@
 #include "platform/ui/button_keys.h"
+#include "platform/ui/key_style.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -509,6 +510,7 @@ void giveButtonKeys(QWidget *window)
     for (QAbstractButton *b : unkeyed)
         give(b, any);
     givePageKeys(window);
+    widenForKeys(window);
 }
 
 } // namespace rz::ui

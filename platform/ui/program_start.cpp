@@ -3,6 +3,7 @@
 #include "platform/core/formats.h"
 #include "platform/core/installation.h"
 #include "platform/core/settings.h"
+#include "platform/ui/key_style.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/x11_keys.h"
 
@@ -14,6 +15,7 @@ bool startProgram(const QString &name, const QString &displayName)
 {
     useProgramFormats();
     installX11Keys();
+    useKeyStyle();
     QApplication::setApplicationName(name);
     QApplication::setApplicationDisplayName(displayName);
     if (!useInstallation()) {

@@ -4,6 +4,7 @@
 #include "button_keys.h"
 #include "fields.h"
 #include "grids.h"
+#include "screen_scroll.h"
 #include "messages.h"
 #include "type_ahead.h"
 
@@ -232,73 +233,6 @@ void Screen::editFrom(QWidget *first, Qt::FocusReason reason)
 
 namespace {
 
-// The most the shown columns of a window's grids reach past their right edges.
-int gridsOverflowOf(const QWidget *w)
-{
-    int most = 0;
-    for (QAbstractItemView *v : w->findChildren<QAbstractItemView *>())
-        if (v->isVisible())
-            most = std::max(most, columnsOverflow(v));
-    return most;
-}
-
-// Whether a layout item holds only buttons, captions and spaces (a row of Inserir, Cancelar,
-// Terminar, a status line): no field, grid or box that takes input. `button` is set when it holds
-// a push or tool button.
-bool buttonsOnly(QWidget *w, bool *button)
-{
-    if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
-        return false;
-    if (qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w) || qobject_cast<QDialogButtonBox *>(w)) {
-        *button = true;
-        return true;
-    }
-    if (qobject_cast<QLabel *>(w))
-        return true;
-    // A plain container of such controls.
-    if (w->metaObject() != &QWidget::staticMetaObject && w->metaObject() != &QFrame::staticMetaObject)
-        return false;
-    for (QWidget *c : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!buttonsOnly(c, button))
-            return false;
-    return true;
-}
-
-bool buttonsOnly(QLayoutItem *item, bool *button)
-{
-    if (item->spacerItem())
-        return true;
-    if (QLayout *l = item->layout()) {
-        for (int i = 0; i < l->count(); ++i)
-            if (!buttonsOnly(l->itemAt(i), button))
-                return false;
-        return true;
-    }
-    if (QWidget *w = item->widget())
-        return buttonsOnly(w, button);
-    return false;
-}
-
-// The rows of buttons that end a screen's layout (with the status line below them), taken out of
-// it: they stay in sight below a scroll area instead of scrolling with the fields. None when the
-// layout does not end in buttons.
-QList<QLayoutItem *> takeButtonRows(QLayout *l)
-{
-    QList<QLayoutItem *> rows;
-    auto *box = qobject_cast<QBoxLayout *>(l);
-    if (!box || box->direction() != QBoxLayout::TopToBottom)
-        return rows;
-    bool button = false;
-    int first = box->count();
-    while (first > 1 && buttonsOnly(box->itemAt(first - 1), &button))
-        --first;
-    if (!button)
-        return rows;
-    while (box->count() > first)
-        rows.append(box->takeAt(first));
-    return rows;
-}
-
 // The controls Tab stops at in a window, in its tab order (a spin box or a list box once, not
 // again for the line inside it).
 QList<QWidget *> tabChain(QWidget *window)
@@ -347,14 +281,6 @@ void Screen::fitToScreen()
             // As wide as the layout wants (with a scroll bar) when the monitor has the room.
             const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
             want = want.expandedTo(l->sizeHint()).expandedTo(need) + QSize(bar, 0);
-            auto *area = new QScrollArea(this);
-            area->setObjectName(QStringLiteral("ScreenScroll"));
-            area->setFrameShape(QFrame::NoFrame);
-            area->setWidgetResizable(true);
-            // The area itself never takes the focus: a click on a button that takes none (a
-            // grid's Inserir) leaves the focus where it was, as on a screen that fits, and Tab
-            // and Enter go from field to field.
-            area->setFocusPolicy(Qt::NoFocus);
             // Moving the fields takes the focus from the one that has it: no check runs for that,
             // and the focus goes back to it (what is typed next goes on there).
             // (the window's own: before its first activation the application has none yet).
@@ -363,30 +289,8 @@ void Screen::fitToScreen()
             inCheck_ = true;
             // The fields move into the area after the buttons left below it: Tab keeps its order.
             const QList<QWidget *> chain = tabChain(this);
-            auto *inner = new QWidget(area);
-            inner->setObjectName(QStringLiteral("ScreenScrollContents"));
-            // The buttons that end the screen (Inserir, Terminar) stay in sight below the area.
-            const QList<QLayoutItem *> buttonRows = takeButtonRows(l);
-            const QMargins margins = l->contentsMargins();
-            inner->setLayout(l);   // the layout and its widgets move into the scroll area
-            area->setWidget(inner);
-            auto *outer = new QVBoxLayout(this);
-            outer->setContentsMargins(0, 0, 0, buttonRows.isEmpty() ? 0 : margins.bottom());
-            outer->addWidget(area, 1);
-            for (QLayoutItem *row : buttonRows) {
-                if (QLayout *sub = row->layout()) {
-                    sub->setContentsMargins(margins.left(), 0, margins.right(), 0);
-                    outer->addLayout(sub);
-                } else if (QWidget *w = row->widget()) {
-                    auto *line = new QHBoxLayout;
-                    line->setContentsMargins(margins.left(), 0, margins.right(), 0);
-                    line->addWidget(w);
-                    outer->addLayout(line);
-                    delete row;
-                } else {
-                    outer->addItem(row);
-                }
-            }
+            QScrollArea *area = moveIntoScrollArea(this, l);
+            QWidget *inner = area->widget();
             setFieldOrder(chain);
             // On a screen shown already, the fields show at once: the window activated next gives
             // the focus to the field that had it (a hidden one would leave it with none).
@@ -399,7 +303,7 @@ void Screen::fitToScreen()
             // The field with the focus is scrolled into view.
             connect(qApp, &QApplication::focusChanged, area, [area, inner](QWidget *, QWidget *now) {
                 if (now && inner->isAncestorOf(now))
-                    area->ensureWidgetVisible(now, 8, 8);
+                    showInArea(area, now);
             });
         }
     } else if (auto *area = findChild<QScrollArea *>(QStringLiteral("ScreenScroll"), Qt::FindDirectChildrenOnly); area && area->widget()) {

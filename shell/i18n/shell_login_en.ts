@@ -308,5 +308,13 @@ Corrija a configuração (pasta ou nome da base de dados) ou restaure a base de 
         <translation>The %1 database (%2) has tables, but not this program's: it belongs to another program or is not the club's database.
 Correct the settings (folder or database name) or restore the database from its backup (program tenbrisk). Nothing was changed.</translation>
     </message>
+    <message>
+        <source>O utilizador %1 não tem permissão para criar tabelas na base de dados %2 (%3): a base de dados deve pertencer a esse utilizador.</source>
+        <translation>The user %1 has no permission to create tables in the database %2 (%3): the database must belong to that user.</translation>
+    </message>
+    <message>
+        <source>No servidor, como administrador: ALTER DATABASE &lt;base de dados&gt; OWNER TO &lt;utilizador&gt;; depois volte a abrir o programa.</source>
+        <translation>On the server, as its administrator: ALTER DATABASE &lt;database&gt; OWNER TO &lt;user&gt;; then open the program again.</translation>
+    </message>
 </context>
 </TS>

@@ -308,5 +308,13 @@ Corrija a configuração (pasta ou nome da base de dados) ou restaure a base de 
         <translation>La base de datos %1 (%2) tiene tablas, pero no las de este programa: es de otro programa o no es la base de datos del club.
 Corrija la configuración (carpeta o nombre de la base de datos) o restaure la base de datos de su copia de seguridad (programa tenbrisk). No se ha cambiado nada.</translation>
     </message>
+    <message>
+        <source>O utilizador %1 não tem permissão para criar tabelas na base de dados %2 (%3): a base de dados deve pertencer a esse utilizador.</source>
+        <translation>El usuario %1 no tiene permiso para crear tablas en la base de datos %2 (%3): la base de datos debe pertenecer a ese usuario.</translation>
+    </message>
+    <message>
+        <source>No servidor, como administrador: ALTER DATABASE &lt;base de dados&gt; OWNER TO &lt;utilizador&gt;; depois volte a abrir o programa.</source>
+        <translation>En el servidor, como administrador: ALTER DATABASE &lt;base de datos&gt; OWNER TO &lt;usuario&gt;; después vuelva a abrir el programa.</translation>
+    </message>
 </context>
 </TS>

@@ -318,9 +318,9 @@ constexpr MenuEntry kEntries[] = {
     {"MenuGestCom", "MenuGesRelatorios", "&R - Relatórios", {}, {}},
 
     {"MenuGestCom", "MenuUtilitarios", "&X - Utilitários", {}, {}},
-    {"MenuUtilitarios", "UTILFAC001", "Abertura novo ano, Facturação",
+    {"MenuUtilitarios", "UTILFAC001", "&A - Abertura novo ano, Facturação",
      {gesUtilitarios, "RerAre - Utilitarios", "Abertura novo ano, Facturacao"}, screen(forms::salesNewYear), "BotUtilFac001", "Abertura novo ano, Facturação"},
-    {"MenuUtilitarios", "UTILFAC002", "Abertura novo ano, C/Correntes",
+    {"MenuUtilitarios", "UTILFAC002", "&B - Abertura novo ano, C/Correntes",
      {gesUtilitarios, "RerAre - Utilitarios", "Abertura novo ano, C/Correntes"}, screen(forms::newYearOpening), "BotUtilFac002", "Abertura novo ano, C/Correntes"},
 
     {"MenuGestCom", "SAFT001", "&Z - SAF-T_PT", {gesUtilitarios, "SAT-T_PT", "Geracao de Ficheiro"}, screen(forms::saftExport)},

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace rz::shell::startup {
 
@@ -64,6 +65,9 @@ DatabaseState databaseState(const QString &alias)
 }
 
 namespace {
+// PostgreSQL's SQLSTATE for a right the login lacks.
+constexpr const char *kInsufficientPrivilege = "42501";
+
 QString where(const QString &alias)
 {
     const db::Target t = db::Connections::target(alias);
@@ -119,6 +123,47 @@ void refuseForeign(const QString &alias)
                                                   "dados da sua cópia de segurança (programa tenbrisk). Nada foi alterado.")
                           .arg(nameOf(alias), where(alias)));
 }
+// True when the login of `alias` may not create tables in its database (tried in a transaction
+// that is rolled back).
+bool refusesTables(const QString &alias)
+{
+    const QSqlDatabase d = db::Connections::get(alias);
+    try {
+        db::Transaction t(d);
+        db::execScript(d, {QStringLiteral("CREATE TABLE RZ_PROVA_PERMISSAO (A INTEGER)")});
+    } catch (const db::DbError &e) {
+        return e.nativeCode == QLatin1String(kInsufficientPrivilege);
+    }
+    return false;
+}
+
+// A new installation's tables. A login without the right to create them is told which database
+// refused it and what it needs, never by the server's words.
+void createTables()
+{
+    try {
+        schema::createFresh(QDate::currentDate());
+    } catch (const db::DbError &e) {
+        if (e.nativeCode != QLatin1String(kInsufficientPrivilege))
+            throw;
+        QStringList which;
+        for (const QString &alias : {db::General, db::Club}) {
+            if (!refusesTables(alias))
+                continue;
+            const db::Target t = db::Connections::target(alias);
+            which << QCoreApplication::translate("rz::shell::startup",
+                                                 "O utilizador %1 não tem permissão para criar tabelas na base de dados %2 (%3): "
+                                                 "a base de dados deve pertencer a esse utilizador.")
+                         .arg(t.user, t.database, nameOf(alias));
+        }
+        if (which.isEmpty())
+            throw;
+        which << QCoreApplication::translate("rz::shell::startup",
+                                             "No servidor, como administrador: ALTER DATABASE <base de dados> OWNER TO <utilizador>; "
+                                             "depois volte a abrir o programa.");
+        throw db::DbError(db::DbError::Other, which.join(QLatin1Char('\n')), e.nativeCode, e.message.detail);
+    }
+}
 } // namespace
 
 bool prepareNewDatabases()
@@ -134,14 +179,14 @@ bool prepareNewDatabases()
         db::CreatingDatabases creating;
         db::general();
         db::club();
-        schema::createFresh(QDate::currentDate());
+        createTables();
         return true;
     }
     if (g == DatabaseState::Populated && unfinishedInstallation()) {
         // A first start that did not finish: the ladder goes on from the step it recorded.
         db::CreatingDatabases creating;
         db::club();
-        schema::createFresh(QDate::currentDate());
+        createTables();
         return true;
     }
     if (g == DatabaseState::Populated && c == DatabaseState::Populated)

@@ -37,6 +37,8 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QAbstractButton>
+#include <QTabBar>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -155,6 +157,13 @@ MainMenuScreen::MainMenuScreen(QWidget *parent) : rz::ui::Screen(parent)
         setControlState(n, false, QString());
     MenuGestCom->hide();
     notebooks_->setCurrentWidget(NB);
+    // Keys typed ahead for a screen that has closed meanwhile reach this window: none of its
+    // switches, buttons or page tabs takes the focus, so no Enter or Space typed for the screen
+    // presses one here. Each keeps its key, and the menu bars their letters.
+    for (QAbstractButton *b : findChildren<QAbstractButton *>())
+        b->setFocusPolicy(Qt::NoFocus);
+    for (QTabBar *t : findChildren<QTabBar *>())
+        t->setFocusPolicy(Qt::NoFocus);
 }
 
 

@@ -13,6 +13,7 @@
 #include "platform/core/db.h"
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
+#include "tests/support/sales_fixture.h"
 
 namespace rz::test::sales {
 
@@ -95,6 +96,30 @@ inline void grantInvoicing()
     db::exec(db::general(), "INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ALTERAR, ELIMINAR, IMPRIMIR) "
                             "VALUES ('RUDEZO', 'RerAre - Vendas', 'Facturacao', 'ANA', 'S', 'S', 'S', 'S', 'S')");
     rights::clearGrants();
+}
+
+// The year 2010 of the sales screens' tests, on `today`: stock kept (transactions 51 "Venda" and 52
+// "Devolucao", warehouse 1 granted to ANA), invoices posted to the account as type 1, customer 1,
+// article A1 "CAFE EM GRAO" at 12,50 (23 %) with 10 in stock; ANA sells in series 2, RUI in none,
+// and ANA may do everything on the sales documents.
+inline void setUpSalesScreen(const QDate &today)
+{
+    startSession(today);
+    insertParameters("2010", {.stocks = true, .stockProducts = true, .trsInvoice = 51, .trsCashSale = 51, .trsCreditNote = 52});
+    insertDocumentTypes(false);
+    insertPaymentCondition();
+    insertVatRates();
+    insertCustomer(true);
+    run("INSERT INTO STKARMAZEM (CODIGO, NOME, BLOQUEADO) VALUES (1, 'CENTRAL', 'N')");
+    run("INSERT INTO UTIL_ARMAZEM (UTIL, ARMAZEM) VALUES ('ANA', 1)");
+    run("INSERT INTO STKTRS (TRSCOD, TRSNOM, REDNOM, TRSCALC, TRSTIP, PMCUST, PULENT, DEVOLUCAO) VALUES "
+        "(51, 'Venda', 'VENDA', '3', 'S', 'S', 'N', 'N'), (52, 'Devolucao', 'DEVOL', '3', 'E', 'S', 'N', 'N')");
+    run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1, UNVENDA, PMCUSTO, EXIQTD, EXIVAL) VALUES "
+        "('A1', 'CAFE EM GRAO', '2', 'F', 1, 12.5, 'KG', 5, 10, 50)");
+    run("INSERT INTO ARTGSTKANT (ARTIGO, ANO, EXIQTD, EXIVAL, PMC, PUE) VALUES ('A1', '2010', 10, 50, 5, 0)");
+    run("INSERT INTO STKARTGARMZ (ARTIGO, ANO, CODIGO, EXIQTD00, EXIVAL00, EXIQTD, EXIVAL) VALUES ('A1', '2010', 1, 10, 50, 10, 50)");
+    db::exec(db::general(), "INSERT INTO UTILIZADORES (NRO, NOM, SERIEFAC, ARMZ_FAC) VALUES ('ANA', 'ANA', 2, 1), ('RUI', 'RUI', 0, 1)");
+    grantInvoicing();
 }
 
 } // namespace rz::test::sales

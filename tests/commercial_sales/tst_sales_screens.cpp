@@ -56,22 +56,7 @@ private slots:
     {
         dbs = std::make_unique<test::TestDatabases>(true, kScreenToday);
         msgs = std::make_unique<test::ScriptedMessages>();
-        test::sales::startSession(kScreenToday);
-        test::sales::insertParameters("2010", {.stocks = true, .stockProducts = true, .trsInvoice = 51, .trsCashSale = 51, .trsCreditNote = 52});
-        test::sales::insertDocumentTypes(false);
-        test::sales::insertPaymentCondition();
-        test::sales::insertVatRates();
-        test::sales::insertCustomer(true);
-        run("INSERT INTO STKARMAZEM (CODIGO, NOME, BLOQUEADO) VALUES (1, 'CENTRAL', 'N')");
-        run("INSERT INTO UTIL_ARMAZEM (UTIL, ARMAZEM) VALUES ('ANA', 1)");
-        run("INSERT INTO STKTRS (TRSCOD, TRSNOM, REDNOM, TRSCALC, TRSTIP, PMCUST, PULENT, DEVOLUCAO) VALUES "
-            "(51, 'Venda', 'VENDA', '3', 'S', 'S', 'N', 'N'), (52, 'Devolucao', 'DEVOL', '3', 'E', 'S', 'N', 'N')");
-        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1, UNVENDA, PMCUSTO, EXIQTD, EXIVAL) VALUES "
-            "('A1', 'CAFE EM GRAO', '2', 'F', 1, 12.5, 'KG', 5, 10, 50)");
-        run("INSERT INTO ARTGSTKANT (ARTIGO, ANO, EXIQTD, EXIVAL, PMC, PUE) VALUES ('A1', '2010', 10, 50, 5, 0)");
-        run("INSERT INTO STKARTGARMZ (ARTIGO, ANO, CODIGO, EXIQTD00, EXIVAL00, EXIQTD, EXIVAL) VALUES ('A1', '2010', 1, 10, 50, 10, 50)");
-        db::exec(db::general(), "INSERT INTO UTILIZADORES (NRO, NOM, SERIEFAC, ARMZ_FAC) VALUES ('ANA', 'ANA', 2, 1), ('RUI', 'RUI', 0, 1)");
-        test::sales::grantInvoicing();
+        test::sales::setUpSalesScreen(kScreenToday);
     }
 
     void newInvoiceLineAndClose()
@@ -296,8 +281,8 @@ private slots:
     }
 
     // Another workstation gives back the number it took after the screen proposed the next one:
-    // accepting what the screen shows is refused with the message that the series moved, and the
-    // number given back is proposed again. A number typed ahead is taken as typed.
+    // accepting what the screen shows takes the number given back instead, and the screen says so
+    // beside the number without stopping the clerk. A number typed ahead is taken as typed.
     void numberGivenBackMeanwhileIsProposedAgain()
     {
         {
@@ -311,16 +296,24 @@ private slots:
             QCOMPARE(number->text(), QString::number(taken.key.docnro + 1));
             QCOMPARE(theirs.abandon(taken.key, "RUI"), SalesNumbering::Abandoned::Removed);
             msgs->script.clear();
-            QVERIFY(!s->checkField(number));
-            QCOMPARE(msgs->script.last(), QString("Nº de FACTURA %1 já não é o seguinte da série: o seguinte é o nº %2 !!!")
-                                              .arg(taken.key.docnro + 1)
-                                              .arg(taken.key.docnro));
+            QVERIFY(s->checkField(number));
+            QCOMPARE(msgs->script.shown.size(), 0);
+            QCOMPARE(s->document(), std::optional<DocKey>(taken.key));
             QCOMPARE(number->text(), QString::number(taken.key.docnro));
-            QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE DOCNRO >= :D AND SERIE = 2 AND TIPDOC = '1'", {{":D", taken.key.docnro}}).toInt(), 0);
+            QCOMPARE(child<QLabel>(s.get(), "Lbl_AvisoNumero")->text(),
+                     QString("Nº de FACTURA %1 já não era o seguinte da série (tomado noutro posto de trabalho): o documento fica com o nº %2.")
+                         .arg(taken.key.docnro + 1)
+                         .arg(taken.key.docnro));
+            QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE DOCNRO > :D AND SERIE = 2 AND TIPDOC = '1'", {{":D", taken.key.docnro}}).toInt(), 0);
+            type(s.get(), "Edit_DatDoc", "30/06/2010");
+            child<QPushButton>(s.get(), "BotCancelar")->click();
+            QTRY_COMPARE_WITH_TIMEOUT(val("SELECT COUNT(*) FROM FACMOVIM WHERE SERIE = 2 AND TIPDOC = '1'").toInt(), 0, 5000);
             // Typed ahead instead: taken as typed, and given back when abandoned (the series' last).
+            chooseType(s.get(), "FACTURA");
             const DocKey ahead{"1", 2, taken.key.docnro + 49};
             type(s.get(), "Edit_DocNro", QString::number(ahead.docnro));
             QCOMPARE(s->document(), std::optional<DocKey>(ahead));
+            QCOMPARE(child<QLabel>(s.get(), "Lbl_AvisoNumero")->text(), QString());
             type(s.get(), "Edit_DatDoc", "30/06/2010");
             QCOMPARE(s->state(), SalesDocumentsScreen::State::Header);
             msgs->script.answers = {true, true};

@@ -2,6 +2,7 @@
 // The keys of a screen's buttons and pages, as the sweep over every screen checks them.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QHash>
 #include <QKeySequence>
@@ -18,6 +19,7 @@
 #include <QToolButton>
 
 #include "platform/ui/button_keys.h"
+#include "platform/ui/key_style.h"
 #include "platform/ui/screen.h"
 
 namespace rz::test {
@@ -87,6 +89,11 @@ inline QStringList keyFaults(QWidget *w, const QString &where)
         }
         if (!ui::keyHint(b).contains(k.toString(QKeySequence::NativeText)))
             out << QStringLiteral("%1: button %2 does not show its key").arg(where, name);
+        // Without the mouse too: the caption drawn underlines its letter or writes the key.
+        const QString drawn = ui::keyCaption(b);
+        if (!qobject_cast<const ui::KeyStyle *>(QApplication::style())
+            || (QKeySequence::mnemonic(drawn) != k && !drawn.contains(k.toString(QKeySequence::NativeText))))
+            out << QStringLiteral("%1: button %2 does not show its key in its caption").arg(where, name);
         const int c = k[0].toCombined();
         if (menus.contains(c))
             out << QStringLiteral("%1: button %2 takes %3 of the menu bar").arg(where, name, k.toString());

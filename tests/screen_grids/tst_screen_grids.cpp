@@ -41,6 +41,7 @@
 #include "members/accounts/screens/commands.h"
 #include "members/records/screens/commands.h"
 #include "members/records/screens/events/mandates.h"
+#include "members/records/screens/file/member_file.h"
 #include "members/records/screens/file/member_lookup.h"
 #include "members/tables/screens/commands.h"
 #include "members/tables/screens/table_forms.h"
@@ -554,6 +555,43 @@ private slots:
                                 {QStringLiteral("CODIGOAREA"), QStringLiteral("Área")}});
         });
         faults << checkModals(QStringLiteral("memberLookup"), [] { members::MemberLookup::pick(nullptr, true); });
+        report(faults);
+    }
+
+    // Windows a screen opens after a save, which no menu row opens: the joining fee's, opened by
+    // the member file once a new member of a category that pays one is saved.
+    void windowsOpenedAfterASave()
+    {
+        run(QStringLiteral("UPDATE CLB_CATEGORIAS SET PAGAJOIA = 'S', PERCJOIA = 100 WHERE SIGLA = 'EF'"));
+        run(QStringLiteral("DELETE FROM CLB_JOIASPRESTACOES"));
+        run(QStringLiteral("DELETE FROM CLB_JOIAS"));
+        run(QStringLiteral("INSERT INTO CLB_JOIAS (CODIGO, JOIA_VALOR) VALUES (1, 25)"));
+        run(QStringLiteral("INSERT INTO CLB_JOIASPRESTACOES (PREST_NRO, PREST_PERC, PREST_DIAS) VALUES (1, 100, 0)"));
+        members::MemberFileScreen s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        int seen = 0;
+        const QStringList faults = checkModals(QStringLiteral("TFACF1050E-after-save"), [&s] {
+            s.insertMember();
+            s.field(QStringLiteral("Edit_NomeSocio"))->setText(LongName);
+            s.field(QStringLiteral("Edit_Categoria"))->setText(QStringLiteral("EF"));
+            s.field(QStringLiteral("Edit_DataAdmissao"))->setText(QStringLiteral("10/03/2026"));
+            s.memberGrid()->setFocus(Qt::TabFocusReason);
+            settle();
+        }, &seen);
+        const int admitted = db::scalar(test::club(), QStringLiteral("SELECT MAX(CODIGO) FROM CLB_SOCIOS")).toInt();
+        s.close();
+        // The club as the other cases know it.
+        for (const auto &[table, key] : {std::pair{"CLB_CLICOBMAS", "SOCIONRO"}, std::pair{"CLB_CLIVALCOB", "CODIGO"},
+                                         std::pair{"CLB_SOCIOSQUOTAS", "SOCIONRO"}, std::pair{"CLB_SOCIOSDET", "CODIGO"},
+                                         std::pair{"CLB_SOCIOS", "CODIGO"}})
+            run(QStringLiteral("DELETE FROM %1 WHERE %2 = :C").arg(QLatin1String(table), QLatin1String(key)), {{":C", admitted}});
+        run(QStringLiteral("DELETE FROM CLB_JOIASPRESTACOES"));
+        run(QStringLiteral("DELETE FROM CLB_JOIAS"));
+        run(QStringLiteral("UPDATE CLB_CATEGORIAS SET PAGAJOIA = NULL, PERCJOIA = NULL WHERE SIGLA = 'EF'"));
+        QVERIFY(admitted > 3);
+        QCOMPARE(seen, 1);
         report(faults);
     }
 

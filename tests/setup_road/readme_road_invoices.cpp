@@ -62,13 +62,14 @@ void checkCustomerAgeing()
 // customer 1, his particulars, conditions and delivery left as they come (Enter through the three
 // pages leads to the lines); Insert begins a line: 10 waters at 1,00 less 10% (9,00, VAT 23%
 // 2,07) and the club's book at 10,00, exempt, each saved by Enter on its price ("Gravação"
-// answered Sim by Enter); "Fechar" (Alt+F) closes the invoice, 21,07, and Esc the screen.
+// answered Sim by Enter); "Fechar" (Alt+F) closes the invoice, 21,07, its issue declined ("n"), and
+// Esc the screen.
 void walkInvoice()
 {
     mainMenu();
     QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+F}a\r\r\r1") + throughTheHeader()
                   + QStringLiteral("{Ins}\rAGUA\r\r\r10\r\r\r10\r\r\r"
-                                 "{Ins}\rLIVRO\r\r\r1\r\r\r\r\r\r{Alt+F}{Esc}"))
+                                 "{Ins}\rLIVRO\r\r\r1\r\r\r\r\r\r{Alt+F}n{Esc}"))
                  .isEmpty(),
              qPrintable(lastTrail()));
     const db::Params day{{QStringLiteral(":D"), session::DataTrabalho}};
@@ -114,12 +115,12 @@ void walkInvoice()
 }
 
 // The same screen, "N/ CRÉDITO" chosen by its letter: 2 of the waters come back, at the invoice's
-// price and discount (1,80, VAT 0,41); closed, 2,21 to the customer's credit.
+// price and discount (1,80, VAT 0,41); closed (its issue declined), 2,21 to the customer's credit.
 void walkCreditNote()
 {
     mainMenu();
     QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+F}aN\r\r\r1") + throughTheHeader()
-                  + QStringLiteral("{Ins}\rAGUA\r\r\r2\r\r\r10\r\r\r{Alt+F}{Esc}"))
+                  + QStringLiteral("{Ins}\rAGUA\r\r\r2\r\r\r10\r\r\r{Alt+F}n{Esc}"))
                  .isEmpty(),
              qPrintable(lastTrail()));
     RZ_ROAD_STORED("FACMOVIM", QStringLiteral("TIPDOC = '3' AND SERIE = 1 AND DOCNRO = %1 AND CLINRO = 1 AND VALMERC = 2 "

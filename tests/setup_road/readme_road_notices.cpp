@@ -11,8 +11,9 @@ namespace rz::test::road {
 // Clientes": 4 "Aviso Débito", a debit due by the condition), given as "Aviso a Débito" in the
 // customers' parameters ("C - C/Correntes", "1 - Clientes", "A - Parâmetros Gerais": Enter runs
 // on to it, the earlier answers kept). Then "C - Avisos de Lançamento": "N/DEBITO" and the number
-// proposed, the working day; customer 1 with his particulars and condition as they come; Insert
-// begins a line: the water, its designation typed over, 5,00 at the normal rate, saved by Enter
+// proposed, the working day; customer 1 with his particulars and condition as they come (his
+// postal code known, Enter goes on from it to the VAT-exempt flag); Insert on the lines begins a
+// line: the water, its designation typed over, 5,00 at the normal rate, saved by Enter
 // on its VAT code ("GRAVAÇÃO !!! Confirma ?" answered Sim by Enter); "Fechar" (Alt+F) closes the
 // notice, 6,15, and posts it; "EMISSÃO DO DOCUMENTO !!! Confirma ?" answered Não by Esc.
 void walkDebitNotice()
@@ -25,7 +26,7 @@ void walkDebitNotice()
     RZ_ROAD_STORED("GTSPARGER", QStringLiteral("ANO = '%1' AND DESCFACTURA = 1 AND DESCNCREDITO = 2 AND DESCAVDEBITO = 4").arg(session::AnoTrabalho));
 
     const double owed = val("SELECT COALESCE(SUM(DEB0), 0) FROM CLIVALCOB WHERE CODIGO = 1").toDouble();
-    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+F}c\r\r\r1\r\r\r\r\r\r\r\r\r\r{Ins}AGUA\rPortes de envio\r5,00\r1\r\r{Alt+F}{Esc}{Alt+T}")).isEmpty(),
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+F}c\r\r\r1\r\r\r\r\r\r\r\r{Ins}AGUA\rPortes de envio\r5,00\r1\r\r{Alt+F}{Esc}{Alt+T}")).isEmpty(),
              qPrintable(lastTrail()));
     // The year's first debit notice of the user's series, to customer 1 on his prompt payment.
     const db::Params key{{":N", session::AnoTrabalho + QStringLiteral("00001")}, {":D", session::DataTrabalho}};

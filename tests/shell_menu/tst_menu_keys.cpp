@@ -53,6 +53,10 @@ QStringList sharedLetters(const QList<QAction *> &actions, const QString &where)
     QHash<int, QString> owners;
     for (QAction *a : actions) {
         const QKeySequence k = QKeySequence::mnemonic(a->text());
+        // Every entry the user sees is reached by a letter of its own (a heading runs nothing).
+        const bool heading = !a->isEnabled() && !a->menu() && a->font().bold();
+        if (k.isEmpty() && a->isVisible() && !a->isSeparator() && !a->text().isEmpty() && !heading)
+            out << QStringLiteral("%1: \"%2\" has no letter").arg(where, a->text());
         if (!k.isEmpty()) {
             if (owners.contains(k[0].toCombined()))
                 out << QStringLiteral("%1: \"%2\" and \"%3\" share %4").arg(where, owners.value(k[0].toCombined()), a->text(), k.toString());
@@ -147,6 +151,28 @@ private slots:
         QVERIFY(msgs.script.shown.isEmpty());
     }
 
+    // Enters and Spaces typed ahead for a screen that closed meanwhile reach the menu window: no
+    // switch or button takes them, wherever the focus was left (the bar shown stays, nothing opens).
+    void keysTypedAfterAScreenRunNothing()
+    {
+        test::ScriptedMessages msgs;
+        auto m = openMenu();
+        QVERIFY(m);
+        test::typeAhead(QStringLiteral("{Alt+C}f"));
+        test::settle();
+        QCOMPARE(opened, QStringList{QString::fromLatin1(forms::memberReceipts)});
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        test::typeAhead(QStringLiteral("\r\r{Space}\t\r{Space}\t\t\r{Space}\r"));
+        test::settle();
+        QVERIFY(m->MenuRudezo->isVisible());
+        QVERIFY(!m->MenuGestCom->isVisible());
+        QCOMPARE(opened.size(), 1);
+        for (QAbstractButton *b : m->findChildren<QAbstractButton *>())
+            QVERIFY2(!b->hasFocus(), qPrintable(b->objectName()));
+        QVERIFY(msgs.script.shown.isEmpty());
+    }
+
     // An Escape typed after a menu's letter closes the menu: the user stays signed in, and the
     // next letter opens the menu again.
     void escapeAfterAMenuLetterKeepsTheSession()
@@ -164,7 +190,7 @@ private slots:
         QCOMPARE(opened, QStringList{QString::fromLatin1(forms::memberReceipts)});
     }
 
-    // No letter opens two menus of one bar, nor two items of one menu.
+    // No letter opens two menus of one bar, nor two items of one menu; every item has one.
     void noLetterTwiceOnABarOrInAMenu()
     {
         test::ScriptedMessages msgs;

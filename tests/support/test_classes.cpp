@@ -2,6 +2,8 @@
 #include "tests/support/x_display.h"
 #include "platform/ui/x11_keys.h"
 
+#include "platform/ui/key_style.h"
+
 #include <QApplication>
 #include <QMetaMethod>
 #include <QTest>
@@ -131,6 +133,7 @@ int runTestProgram(int argc, char **argv)
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     rz::ui::installX11Keys();   // real windows: keys typed ahead handed out as the program does
+    ui::useKeyStyle();   // buttons show their keys, as in the programs
     return runClasses(it->second.classes, argc, argv);
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -197,6 +198,40 @@ private slots:
         QCOMPARE(c->descAdiant, 6);
         QCOMPARE(c->diasAct, 1);
         QCOMPARE(c->datUltAct, QDate(2023, 12, 31));
+    }
+
+    // Enter goes round the fields as often as it is typed and never closes the screen; only
+    // Escape (or Terminar's key) closes it, saving what was typed.
+    void entersGoRoundOnlyTerminarCloses()
+    {
+        grant("RerAre C/C - Clientes", "Parametros Gerais");
+        grant("RerAre C/C - Fornecedores", "Parametros Gerais");
+        customerRow("2024", 1, "ORIGINAL");
+        supplierRow("2024", 1, 10);
+        docType("CCDOCPARAM", 1, "FACTURA");
+        docType("FCDOCPARAM", 1, "FACTURA");
+        run(QStringLiteral("UPDATE GTSPARGER SET DESCNCREDITO = 1, DESCAVDEBITO = 1, DESCAVCREDITO = 1, DESCNOTLAN = 1"));
+        run(QStringLiteral("UPDATE GTSFRNPARGER SET DESCNOTLAN = 1"));
+        for (const bool customers : {true, false}) {
+            std::unique_ptr<ui::Screen> s(customers ? createCustomerParametersScreen(nullptr) : createSupplierParametersScreen(nullptr));
+            s->show();
+            QVERIFY(QTest::qWaitForWindowActive(s.get()));
+            settle();
+            QWidget *first = QApplication::focusWidget();
+            QSet<QWidget *> visited;
+            for (int i = 0; i < 80 && s->isVisible(); ++i) {
+                test::typeAhead(QStringLiteral("\r"));
+                visited << QApplication::focusWidget();
+            }
+            settle();
+            QVERIFY2(s->isVisible(), customers ? "customers" : "suppliers");
+            QVERIFY(visited.contains(first) && visited.size() > 10);   // round the form and back
+            QVERIFY(!child<QPushButton>(s.get(), "BitTerminar")->hasFocus());
+            test::typeAhead(QStringLiteral("{Esc}"));
+            settle();
+            QVERIFY(!s->isVisible());
+        }
+        QCOMPARE(rows("GTSPARGER", "2024"), 1);
     }
 
     // Without INSERIR nothing is created; without ALTERAR an existing row stays as it was.

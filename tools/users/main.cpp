@@ -79,7 +79,9 @@ int main(int argc, char **argv)
         }
         result = 0;
     } catch (const rz::db::DbError &e) {
-        rz::ui::Messages::error(nullptr, QCoreApplication::translate("morvath", "Erro na base de dados: %1").arg(e.message));
+        // The message says in the session language what failed (and, at a first start on a server,
+        // which right the login lacks): shown as it is, without a second "Erro na base de dados".
+        rz::ui::Messages::error(nullptr, e.message);
     }
     rz::db::Connections::closeAll();
     return result;

@@ -106,5 +106,21 @@
         <source>MODELO</source>
         <translation>MODEL</translation>
     </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Procura Alfabética</source>
+        <translation>Alphabetical Search</translation>
+    </message>
+    <message>
+        <source>TAXA</source>
+        <translation>RATE</translation>
+    </message>
+    <message>
+        <source>DESIGNAÇÃO</source>
+        <translation>DESCRIPTION</translation>
+    </message>
 </context>
 </TS>

@@ -106,5 +106,21 @@
         <source>MODELO</source>
         <translation>MODELO</translation>
     </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Procura Alfabética</source>
+        <translation>Búsqueda Alfabética</translation>
+    </message>
+    <message>
+        <source>TAXA</source>
+        <translation>TASA</translation>
+    </message>
+    <message>
+        <source>DESIGNAÇÃO</source>
+        <translation>DESIGNACIÓN</translation>
+    </message>
 </context>
 </TS>

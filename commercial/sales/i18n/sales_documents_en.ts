@@ -102,6 +102,14 @@
         <source>O documento %1 do cliente %2 não pode ser alterado nem eliminado: a linha da conta corrente com o seu tipo de documento de C/Corrente (%3) e o seu número é do documento %4.</source>
         <translation>The document %1 of customer %2 cannot be altered or deleted: the current-account row with its current-account document type (%3) and its number belongs to the document %4.</translation>
     </message>
+    <message>
+        <source>Não se pode lançar o documento %1 na conta corrente do cliente %2: a conta já tem, com o mesmo tipo de documento de C/Corrente (%3) e o mesmo número, o documento %4 nº %5 (Série %6) de %7, no valor de %8, lançado à mão na &quot;Manutenção de C/Correntes&quot;.</source>
+        <translation>Document %1 cannot be posted to the current account of customer %2: the account already holds, under the same current-account document type (%3) and the same number, document %4 no. %5 (Series %6) of %7, worth %8, typed by hand in &quot;Manutenção de C/Correntes&quot;.</translation>
+    </message>
+    <message>
+        <source>Se esse lançamento não é devido, elimine-o em &quot;C - C/Correntes&quot;, &quot;1 - Clientes&quot;, &quot;B - Manutenção de C/Correntes&quot; (cliente %1) e feche de novo o documento. Nada foi gravado.</source>
+        <translation>If that entry is not owed, delete it in &quot;C - C/Correntes&quot;, &quot;1 - Clientes&quot;, &quot;B - Manutenção de C/Correntes&quot; (customer %1) and close the document again. Nothing was saved.</translation>
+    </message>
 </context>
 <context>
     <name>SalesLines</name>
@@ -261,6 +269,14 @@
     <message>
         <source>Parametrização de Stocks inexistente ...</source>
         <translation>Stock parameters do not exist ...</translation>
+    </message>
+    <message>
+        <source>Nº de %1 %2 já não era o seguinte da série (tomado noutro posto de trabalho): o documento fica com o nº %3.</source>
+        <translation>%1 no. %2 was no longer the next of the series (taken on another workstation): the document takes no. %3.</translation>
+    </message>
+    <message>
+        <source>Emissão do Documento !!! Confirma ?</source>
+        <translation>Print the Document !!! Confirm ?</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,14 @@
         <source>O documento %1 do cliente %2 não pode ser alterado nem eliminado: a linha da conta corrente com o seu tipo de documento de C/Corrente (%3) e o seu número é do documento %4.</source>
         <translation>El documento %1 del cliente %2 no se puede modificar ni eliminar: la línea de la cuenta corriente con su tipo de documento de C/Corriente (%3) y su número es del documento %4.</translation>
     </message>
+    <message>
+        <source>Não se pode lançar o documento %1 na conta corrente do cliente %2: a conta já tem, com o mesmo tipo de documento de C/Corrente (%3) e o mesmo número, o documento %4 nº %5 (Série %6) de %7, no valor de %8, lançado à mão na &quot;Manutenção de C/Correntes&quot;.</source>
+        <translation>No se puede anotar el documento %1 en la cuenta corriente del cliente %2: la cuenta ya tiene, con el mismo tipo de documento de C/Corriente (%3) y el mismo número, el documento %4 nº %5 (Serie %6) de %7, por valor de %8, anotado a mano en &quot;Manutenção de C/Correntes&quot;.</translation>
+    </message>
+    <message>
+        <source>Se esse lançamento não é devido, elimine-o em &quot;C - C/Correntes&quot;, &quot;1 - Clientes&quot;, &quot;B - Manutenção de C/Correntes&quot; (cliente %1) e feche de novo o documento. Nada foi gravado.</source>
+        <translation>Si esa anotación no se debe, elimínela en &quot;C - C/Correntes&quot;, &quot;1 - Clientes&quot;, &quot;B - Manutenção de C/Correntes&quot; (cliente %1) y cierre de nuevo el documento. No se ha grabado nada.</translation>
+    </message>
 </context>
 <context>
     <name>SalesLines</name>
@@ -261,6 +269,14 @@
     <message>
         <source>Parametrização de Stocks inexistente ...</source>
         <translation>Parametrización de stocks inexistente ...</translation>
+    </message>
+    <message>
+        <source>Nº de %1 %2 já não era o seguinte da série (tomado noutro posto de trabalho): o documento fica com o nº %3.</source>
+        <translation>El nº de %1 %2 ya no era el siguiente de la serie (tomado en otro puesto de trabajo): el documento queda con el nº %3.</translation>
+    </message>
+    <message>
+        <source>Emissão do Documento !!! Confirma ?</source>
+        <translation>Emisión del Documento !!! ¿Confirma?</translation>
     </message>
 </context>
 <context>

@@ -175,7 +175,9 @@ void MasterList::layoutFields()
                                        QStringLiteral("Label_Distrito"), QStringLiteral("Label_CodArea"),
                                        QStringLiteral("Label_Area"), QStringLiteral("Label_SiglaPais"),
                                        QStringLiteral("Label_Pais")};
-            const QList<QPair<int, int>> at = {{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}};
+            // Two lines (the locality and the district; the area and the country): the file fits
+            // an office monitor's height without scrolling.
+            const QList<QPair<int, int>> at = {{0, 0}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}, {1, 3}};
             for (int i = 0; i < names.size(); ++i) {
                 auto *l = new QLabel(s_);
                 l->setObjectName(names.at(i));
@@ -184,6 +186,7 @@ void MasterList::layoutFields()
                 pl->addWidget(l, at.at(i).first, at.at(i).second, 1, i == 0 ? 2 : 1);
             }
             pl->setColumnStretch(1, 1);
+            pl->setColumnStretch(3, 1);
             g->addLayout(pl, row++, 1);
         }
     }

@@ -150,6 +150,18 @@
         <source> Não especificou nºda prestação!! </source>
         <translation> No instalment number given!! </translation>
     </message>
+    <message>
+        <source>&amp;Inserir Lançamento</source>
+        <translation>&amp;Insert Entry</translation>
+    </message>
+    <message>
+        <source>&amp;Alterar Lançamento</source>
+        <translation>&amp;Change Entry</translation>
+    </message>
+    <message>
+        <source>&amp;Eliminar Lançamento</source>
+        <translation>&amp;Delete Entry</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::accounts::PenaltiesScreen</name>

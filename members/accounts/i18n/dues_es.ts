@@ -150,6 +150,18 @@
         <source> Não especificou nºda prestação!! </source>
         <translation> No especificó el nº del plazo!! </translation>
     </message>
+    <message>
+        <source>&amp;Inserir Lançamento</source>
+        <translation>&amp;Insertar Movimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Alterar Lançamento</source>
+        <translation>&amp;Modificar Movimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Eliminar Lançamento</source>
+        <translation>&amp;Eliminar Movimiento</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::accounts::PenaltiesScreen</name>

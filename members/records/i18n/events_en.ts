@@ -294,8 +294,8 @@
         <translation>Confirm the joining fee</translation>
     </message>
     <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancel</translation>
     </message>
     <message>
         <source>Cancelar lançamento da Jóia</source>

@@ -294,8 +294,8 @@
         <translation>Confirmar Lanzamiento de la Cuota de Ingreso</translation>
     </message>
     <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancelar</translation>
     </message>
     <message>
         <source>Cancelar lançamento da Jóia</source>

@@ -719,6 +719,10 @@
 <context>
     <name>rz::members::MemberFamilyPage</name>
     <message>
+        <source>Enviar Email</source>
+        <translation>Send e-mail</translation>
+    </message>
+    <message>
         <source>Tipo : </source>
         <translation>Type : </translation>
     </message>
@@ -988,6 +992,14 @@
 </context>
 <context>
     <name>rz::members::MemberIdentificationPage</name>
+    <message>
+        <source>Enviar Email</source>
+        <translation>Send e-mail</translation>
+    </message>
+    <message>
+        <source>O sócio nº %1 já existe (gravado noutro posto de trabalho). Gravado com o nº %2 ... &lt;Enter&gt;</source>
+        <translation>Member no. %1 already exists (saved at another workstation). Saved as no. %2 ... &lt;Enter&gt;</translation>
+    </message>
     <message>
         <source>Sócio Nº</source>
         <translation>Partner Nº</translation>

@@ -719,6 +719,10 @@
 <context>
     <name>rz::members::MemberFamilyPage</name>
     <message>
+        <source>Enviar Email</source>
+        <translation>Enviar correo electrónico</translation>
+    </message>
+    <message>
         <source>Tipo : </source>
         <translation>Tipo : </translation>
     </message>
@@ -988,6 +992,14 @@
 </context>
 <context>
     <name>rz::members::MemberIdentificationPage</name>
+    <message>
+        <source>Enviar Email</source>
+        <translation>Enviar correo electrónico</translation>
+    </message>
+    <message>
+        <source>O sócio nº %1 já existe (gravado noutro posto de trabalho). Gravado com o nº %2 ... &lt;Enter&gt;</source>
+        <translation>El socio nº %1 ya existe (grabado en otro puesto de trabajo). Grabado con el nº %2 ... &lt;Enter&gt;</translation>
+    </message>
     <message>
         <source>Sócio Nº</source>
         <translation>Socio Nº</translation>

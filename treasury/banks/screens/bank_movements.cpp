@@ -717,12 +717,8 @@ bool BankMovementsScreen::eventFilter(QObject *o, QEvent *e)
         }
         if (o == tipo_ && (key == Qt::Key_Insert || key == Qt::Key_F1 || key == Qt::Key_F2)) {
             const QString direction = key == Qt::Key_F1 ? QStringLiteral("R") : key == Qt::Key_F2 ? QStringLiteral("P") : QString();
-            const auto r = lookup(this, banktables::movementTypeLookupSql(direction),
-                                  {{QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")},
-                                   {QStringLiteral("CODIGO"), QStringLiteral("Código")},
-                                   {QStringLiteral("TIPMOV"), QStringLiteral("Pag/Rec")}});
-            if (r)
-                tipo_->setText(r->value(QStringLiteral("CODIGO")).toString().trimmed());
+            if (const auto code = lookupMovementType(this, direction))
+                tipo_->setText(*code);
             return true;
         }
         if (o == banco_ && key == Qt::Key_Insert) {
@@ -736,14 +732,9 @@ bool BankMovementsScreen::eventFilter(QObject *o, QEvent *e)
             return true;
         }
         if (o == entidade_ && key == Qt::Key_Insert) {
-            const QString sql = banktables::partyLookupSql(tipoEnt_->text());
-            if (!sql.isEmpty()) {
-                const auto r = lookup(this, sql,
-                                      {{QStringLiteral("NOME"), QStringLiteral("Nome")}, {QStringLiteral("CODIGO"), QStringLiteral("Código")}});
-                if (r) {
-                    entidade_->setText(r->value(QStringLiteral("CODIGO")).toString());
-                    entNome_->setText(r->value(QStringLiteral("NOME")).toString().trimmed());
-                }
+            if (const auto r = lookupParty(this, tipoEnt_->text())) {
+                entidade_->setText(r->value(QStringLiteral("CODIGO")).toString());
+                entNome_->setText(r->value(QStringLiteral("NOME")).toString().trimmed());
             }
             return true;
         }

@@ -107,6 +107,25 @@ std::optional<int> lookupBank(QWidget *parent)
     return r->value(QStringLiteral("CODIGO")).toInt();
 }
 
+std::optional<QString> lookupMovementType(QWidget *parent, const QString &direction)
+{
+    const auto r = lookup(parent, banktables::movementTypeLookupSql(direction),
+                          {{QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")},
+                           {QStringLiteral("CODIGO"), QStringLiteral("Código")},
+                           {QStringLiteral("TIPMOV"), QStringLiteral("Pag/Rec")}});
+    if (!r)
+        return std::nullopt;
+    return r->value(QStringLiteral("CODIGO")).toString().trimmed();
+}
+
+std::optional<QVariantMap> lookupParty(QWidget *parent, const QString &kind)
+{
+    const QString sql = banktables::partyLookupSql(kind);
+    if (sql.isEmpty())
+        return std::nullopt;
+    return lookup(parent, sql, {{QStringLiteral("NOME"), QStringLiteral("Nome")}, {QStringLiteral("CODIGO"), QStringLiteral("Código")}});
+}
+
 QLabel *docNumberLabel(QWidget *parent, Dataset *movements)
 {
     auto *l = new QLabel(parent);

@@ -49,6 +49,11 @@ void actOnKeys(QTableView *grid, const QString &caption, const std::function<voi
 
 // "Localizar": banks by name; the chosen code.
 std::optional<int> lookupBank(QWidget *parent);
+// "Localizar": the movement types (of one direction, "P" or "R", or all); the chosen code.
+std::optional<QString> lookupMovementType(QWidget *parent, const QString &direction = {});
+// "Localizar": the parties of a kind ("B", "C", "F", "E"); the chosen row (CODIGO, NOME), nothing
+// for another kind.
+std::optional<QVariantMap> lookupParty(QWidget *parent, const QString &kind);
 // "Localizar" over a read (with its bound parameters); the chosen row.
 std::optional<QVariantMap> lookup(QWidget *parent, const QString &sql, const QList<QPair<QString, QString>> &cols,
                                   const QVariantMap &params = {});

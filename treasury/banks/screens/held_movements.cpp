@@ -8,6 +8,7 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/search_keys.h"
 #include "screens.h"
 #include "shell/rules/rights.h"
 #include "treasury/banks/rules/bank_tables.h"
@@ -16,12 +17,14 @@
 #include "treasury/banks/rules/params.h"
 #include "shell/rules/form_codes.h"
 
+#include <QAction>
 #include <QBarSet>
 #include <QButtonGroup>
 #include <QChart>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -228,7 +231,46 @@ HeldMovementsScreen::HeldMovementsScreen(QWidget *parent) : ui::Screen(parent)
     connect(tipo1_, &QLineEdit::textEdited, tipo1_, [this](const QString &t) { tipo1_->setText(t.toUpper()); });
     connect(tipo2_, &QLineEdit::textEdited, tipo2_, [this](const QString &t) { tipo2_->setText(t.toUpper()); });
     kind_->installEventFilter(this);
+    addLookups();
     resize(1000, 640);
+}
+
+// "Procurar" (Insert, or the field's pop-up menu) on each filter field: the banks, the parties of
+// the kind chosen (none while it is "0", all parties) and the movement types. The code chosen goes
+// into the field, checked when the field is left.
+void HeldMovementsScreen::addLookups()
+{
+    auto add = [this](QLineEdit *field, std::function<std::optional<QString>()> pick) {
+        auto *search = new QAction(QStringLiteral("Procurar"), field);
+        search->setObjectName(QStringLiteral("Procurar"));
+        connect(search, &QAction::triggered, field, [field, pick] {
+            if (!field->isEnabled() || field->isReadOnly())
+                return;
+            if (const auto code = pick())
+                field->setText(*code);
+            field->setFocus();
+        });
+        ui::addSearchMenu(field, {search});
+    };
+    const auto bank = [this]() -> std::optional<QString> {
+        const auto b = lookupBank(this);
+        return b ? std::optional<QString>(QString::number(*b)) : std::nullopt;
+    };
+    const auto party = [this]() -> std::optional<QString> {
+        static const QHash<QString, QString> kinds{{QStringLiteral("1"), QStringLiteral("B")},
+                                                   {QStringLiteral("2"), QStringLiteral("C")},
+                                                   {QStringLiteral("3"), QStringLiteral("F")},
+                                                   {QStringLiteral("4"), QStringLiteral("E")}};
+        const auto r = lookupParty(this, kinds.value(kind_->text().trimmed()));
+        return r ? std::optional<QString>(r->value(QStringLiteral("CODIGO")).toString()) : std::nullopt;
+    };
+    const auto type = [this] { return lookupMovementType(this); };
+    add(banco1_, bank);
+    add(banco2_, bank);
+    add(ent1_, party);
+    add(ent2_, party);
+    add(tipo1_, type);
+    add(tipo2_, type);
 }
 
 void HeldMovementsScreen::readGrants()

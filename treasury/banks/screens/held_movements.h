@@ -39,6 +39,7 @@ protected:
 
 private:
     HeldFilter filter() const;
+    void addLookups();
     void buildChart();
     QLineEdit *banco1_, *banco2_, *kind_, *ent1_, *ent2_, *tipo1_, *tipo2_;
     ui::DateField *venc1_, *venc2_;

@@ -6,12 +6,14 @@
 #include <algorithm>
 
 #include "commercial/sales/rules/entry/numbering.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
 #include "commercial/sales/rules/entry/stock.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
+#include "treasury/accounts/rules/settlement/documents.h"
 #include "commercial/sales/rules/entry/yearly_numbers.h"
 
 namespace rz::commercial::sales {
@@ -93,10 +95,31 @@ std::optional<DocKey> accountRowHolder(const QSqlDatabase &db, const QString &an
     return holder;
 }
 
+std::optional<HandTypedRow> handTypedAccountRow(const QSqlDatabase &db, const QString &ano, int customer, int type, const DocKey &own)
+{
+    if (accountRowHolder(db, ano, customer, type, own))
+        return std::nullopt;
+    // The money a receipt left over, or an advance, holds its row as its own document.
+    if (ta::advanceOrigin(db, ta::DocumentKey{ta::Side::Customer, customer, type, own.docnro, own.serie, QDate()}))
+        return std::nullopt;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT CNTSIGLA, DATEMI, VALDOC FROM CLICOBMAS WHERE CLIENTE = :WCLI AND TIPDOC = :WCODE AND "
+                                          "SERIE = :WSERIE AND DOCNRO = :WDOCNRO"),
+                           {{QStringLiteral(":WCLI"), customer}, {QStringLiteral(":WCODE"), type}, {QStringLiteral(":WSERIE"), own.serie},
+                            {QStringLiteral(":WDOCNRO"), own.docnro}});
+    if (!q.next())
+        return std::nullopt;
+    HandTypedRow row{customer, type, own.serie, own.docnro, q.value(0).toString().trimmed(), q.value(1).toDate(), db::money4(q.value(2))};
+    db::drain(q);
+    return row;
+}
+
 void refuseHeldAccountKey(const QSqlDatabase &db, const QString &ano, int customer, int type, const DocKey &own)
 {
     if (!accountRow(db, customer, type, own).found)
         return;
+    if (const auto typed = handTypedAccountRow(db, ano, customer, type, own))
+        throw SalesError(SalesClosing::handTypedRowMessage(own, *typed));
     throw SalesError(SalesClosing::accountKeyTakenMessage(own, customer, type, accountRowHolder(db, ano, customer, type, own)));
 }
 
@@ -161,6 +184,19 @@ QString SalesClosing::accountKeyTakenMessage(const DocKey &own, int customer, in
               "de C/Corrente (%4) e o mesmo número.")
                .arg(documentText(own), QString::number(customer), held, QString::number(type))
            + QLatin1Char('\n') + accountTypesAdvice();
+}
+
+QString SalesClosing::handTypedRowMessage(const DocKey &own, const HandTypedRow &row)
+{
+    return tr("Não se pode lançar o documento %1 na conta corrente do cliente %2: a conta já tem, com o mesmo tipo de documento "
+              "de C/Corrente (%3) e o mesmo número, o documento %4 nº %5 (Série %6) de %7, no valor de %8, lançado à mão na "
+              "\"Manutenção de C/Correntes\".")
+               .arg(documentText(own), QString::number(row.customer), QString::number(row.type), row.sigla, QString::number(row.docnro),
+                    QString::number(row.serie), formatData(row.datemi), formatValor(Money8(row.valdoc)))
+           + QLatin1Char('\n')
+           + tr("Se esse lançamento não é devido, elimine-o em \"C - C/Correntes\", \"1 - Clientes\", \"B - Manutenção de C/Correntes\" "
+                "(cliente %1) e feche de novo o documento. Nada foi gravado.")
+                 .arg(row.customer);
 }
 
 QString SalesClosing::accountRowOfAnotherMessage(const DocKey &own, int customer, int type, const DocKey &holder)
@@ -230,6 +266,138 @@ bool SalesClosing::createAccountRow(const SalesHeader &h, const DocumentTotals &
     return true;
 }
 
+// A first closing's date order, after the year's turn, and the customer: refused (SalesError)
+// before anything is written.
+void SalesClosing::checkBeforeClosing(const CloseRequest &req, const SalesHeader &h, bool altered)
+{
+    if (!altered && h.datemi.isValid()) {
+        // Closed with the date it holds: the date order is checked again, after the year's turn
+        // (the date field's check may never have run on it, as for a header closed with its
+        // provisional date, and another workstation may have dated a lower number later since).
+        const int year = h.datemi.year();
+        YearlyNumbers(db_, NumberedFile::Documents, req.key.tipdoc, req.key.serie, year).takeTurn();
+        const QString refusal = SalesNumbering(db_, QString::number(year)).checkDateOrder(req.key, h.datemi);
+        if (!refusal.isEmpty())
+            throw SalesError(refusal);
+    }
+    // The document is the customer's: one not in the file is neither closed nor posted.
+    if (!customerExists(db_, h.clinro))
+        throw SalesError(unknownCustomerMessage());
+}
+
+// The header's totals, year and month, its closing user (a first closing) or its alteration, and
+// its VAT rows, as the recomputed totals give them.
+void SalesClosing::writeClosedTotals(const CloseRequest &req, const SalesHeader &h, const DocumentTotals &t, bool altered, bool annulled)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    P p = totalsParams(req.key, t);
+    p.insert(p.end(), {{QStringLiteral(":NOW"), now},
+                       {QStringLiteral(":TODAY"), now.date()},
+                       {QStringLiteral(":UTIL"), util_},
+                       {QStringLiteral(":ANO"), QString::number(h.datemi.year())},
+                       {QStringLiteral(":MES"), h.datemi.month()}});
+    QString sql = QStringLiteral("UPDATE FACMOVIM SET VALMERC = :VALMERC, VALDESC = :VALDESC, VALINCID = :VALINCID, "
+                                 "VALISENTO = :VALISENTO, VALIVA = :VALIVA, VALTOT = :VALTOT, IRS_VALOR = :IRS_VALOR, CANC = 'N', "
+                                 "TIPFAC = 'N', ANO = :ANO, MES = :MES");
+    if (annulled) {
+        sql += QStringLiteral(", OBSERV1 = :OBS, OBSERV2 = ''");
+        p.push_back({QStringLiteral(":OBS"), annulledText()});
+    }
+    if (!altered) {
+        sql += QStringLiteral(", DATAABERTURA = :TODAY, HORAABERTURA = :NOW, UTILIZADOR = :UTIL, UTILALTER = '', ACTCOB = 'N', PRINTE = 'N'");
+        if (!settings_.postsStock(req.key.tipdoc))
+            sql += QStringLiteral(", STKDOCNRO = 0");
+    } else {
+        sql += QStringLiteral(", DTULTALTER = :NOW, UTILALTER = :UTIL");
+    }
+    db::exec(db_, sql + QStringLiteral(" WHERE ") + kDocKeyWhere, p);
+    for (auto it = t.vat.cbegin(); it != t.vat.cend(); ++it) {
+        P v = docKeyParams(req.key);
+        v.insert(v.end(), {{QStringLiteral(":WCOD"), it.key()}, {QStringLiteral(":WVAL"), db::param(it->valtotiva)}});
+        db::exec(db_, QStringLiteral("UPDATE FACMOVIMIVADET SET VALTOTIVA = :WVAL WHERE ") + kDocKeyWhere + QStringLiteral(" AND CODIVA = :WCOD"), v);
+    }
+}
+
+// The customer's current account after the close: a first posting, or the row of a document
+// posted before brought in line (taken off when no value is left or the customer changed). True
+// when the document is posted afterwards.
+bool SalesClosing::postToAccount(const CloseRequest &req, const SalesHeader &h, const DocumentTotals &t, bool altered, QStringList &messages)
+{
+    bool posted = altered && h.actcob == QLatin1String("S");
+    if (!settings_.postsAccounts() || req.key.tipdoc == TipVendaDinheiro)
+        return posted;
+    const int code = settings_.accountTypeOf(req.key.tipdoc);
+    SalesHeader now = h;
+    now.valtot = toMoney4(t.valtot, Rounding::fourDecimals());
+    const auto firstPosting = [&] {
+        QStringList msgs;
+        if (createAccountRow(now, t, msgs))
+            return true;
+        messages << msgs << postingProblem();
+        return false;
+    };
+    if (!posted)
+        return !t.valtot.isZero() && firstPosting();
+    const int before = req.openedCustomer > 0 ? req.openedCustomer : h.clinro;
+    // The row under the key is another document's (the parameters gave its kind this account
+    // type since): it is neither corrected nor taken off.
+    if (const auto holder = accountRowHolder(db_, settings_.ano, before, code, req.key))
+        throw SalesError(accountRowOfAnotherMessage(req.key, before, code, *holder));
+    const AccountRow row = accountRow(db_, before, code, req.key);
+    if (!row.found || row.totpag == QLatin1String("S"))
+        return posted;
+    if (t.valtot.isZero() || before != h.clinro) {
+        // Taken off the account: no value left, or now another customer's.
+        changeAccountRow(before, code, req.key, [&] {
+            db::exec(db_, QStringLiteral("DELETE FROM CLICOBMAS WHERE CLIENTE = :WCLI AND TIPDOC = :WCODE AND SERIE = :WSERIE "
+                                         "AND DOCNRO = :WDOCNRO AND TOTPAG = 'N'"),
+                     {{QStringLiteral(":WCLI"), before}, {QStringLiteral(":WCODE"), code},
+                      {QStringLiteral(":WSERIE"), req.key.serie}, {QStringLiteral(":WDOCNRO"), req.key.docnro}});
+        });
+        return !t.valtot.isZero() && firstPosting();
+    }
+    updateAccountRow(h, t, code, messages);
+    return posted;
+}
+
+// The account row of a document posted before, changed in place: its condition, value, dates,
+// days overdue and discount as the document now has them.
+void SalesClosing::updateAccountRow(const SalesHeader &h, const DocumentTotals &t, int code, QStringList &messages)
+{
+    QSqlQuery c = db::exec(db_, QStringLiteral("SELECT NRDIAS, PRCDESC FROM CNDPGT WHERE CODIGO = :WCOD"), {{QStringLiteral(":WCOD"), h.cndpgt}});
+    QSqlQuery d = db::exec(db_, QStringLiteral("SELECT DATAVENC, DESCONTO FROM CCDOCPARAM WHERE CODIGO = :WCOD"), {{QStringLiteral(":WCOD"), code}});
+    if (!d.next()) {
+        messages << tr("TIPO DE DOCUMENTO C/CORRENTE NÃO PARAMETRIZADO !!!");
+        return;
+    }
+    const bool hasCond = c.next();
+    const int nrdias = hasCond ? int(c.value(0).toDouble()) : 0;
+    const double prcdesc = hasCond ? c.value(1).toDouble() : 0;
+    const QDate datvenc = d.value(0).toString().trimmed() == QLatin1String("N") ? h.datemi : h.datemi.addDays(nrdias);
+    const int days = int(datvenc.daysTo(working_));
+    // The same discount base as the first posting: the taxable base.
+    const bool discount = d.value(1).toString().trimmed() == QLatin1String("S") && prcdesc > 0 && days <= 0;
+    const Money8 valdesc = discount ? percentOf(t.valincid, prcdesc, Rounding::fourThenCents()) : Money8();
+    changeAccountRow(h.clinro, code, h.key, [&] {
+        db::exec(db_,
+                 QStringLiteral("UPDATE CLICOBMAS SET CNDPGT = :CNDPGT, VALDOC = :VALDOC, VALMER = :VALMER, DATEMI = :DATEMI, "
+                                "DATPAG = :DATEMI, DATVENC = :DATVENC, NRDIAS = :NRDIAS, VALDESC = :VALDESC, "
+                                "VALAPAGAR_N = :VALDOC, CARTACOB = '' WHERE CLIENTE = :WCLI AND TIPDOC = :WCODE AND "
+                                "SERIE = :WSERIE AND DOCNRO = :WDOCNRO"),
+                 {{QStringLiteral(":CNDPGT"), h.cndpgt},
+                  {QStringLiteral(":VALDOC"), db::param(t.valtot)},
+                  {QStringLiteral(":VALMER"), db::param(t.valincid)},
+                  {QStringLiteral(":DATEMI"), h.datemi},
+                  {QStringLiteral(":DATVENC"), datvenc},
+                  {QStringLiteral(":NRDIAS"), days},
+                  {QStringLiteral(":VALDESC"), db::param(valdesc)},
+                  {QStringLiteral(":WCLI"), h.clinro},
+                  {QStringLiteral(":WCODE"), code},
+                  {QStringLiteral(":WSERIE"), h.key.serie},
+                  {QStringLiteral(":WDOCNRO"), h.key.docnro}});
+    });
+}
+
 CloseResult SalesClosing::close(const CloseRequest &req)
 {
     CloseResult r;
@@ -238,19 +406,7 @@ CloseResult SalesClosing::close(const CloseRequest &req)
     if (!h)
         throw SalesError(tr("Documento Inválido ..."));
     const bool altered = !h->utilizador.isEmpty();
-    if (!altered && h->datemi.isValid()) {
-        // Closed with the date it holds: the date order is checked again, after the year's turn
-        // (the date field's check may never have run on it, as for a header closed with its
-        // provisional date, and another workstation may have dated a lower number later since).
-        const int year = h->datemi.year();
-        YearlyNumbers(db_, NumberedFile::Documents, req.key.tipdoc, req.key.serie, year).takeTurn();
-        const QString refusal = SalesNumbering(db_, QString::number(year)).checkDateOrder(req.key, h->datemi);
-        if (!refusal.isEmpty())
-            throw SalesError(refusal);
-    }
-    // The document is the customer's: one not in the file is neither closed nor posted.
-    if (!customerExists(db_, h->clinro))
-        throw SalesError(unknownCustomerMessage());
+    checkBeforeClosing(req, *h, altered);
     if (h->iseiva == QLatin1String("S")) {
         P p = docKeyParams(req.key);
         db::exec(db_,
@@ -269,111 +425,8 @@ CloseResult SalesClosing::close(const CloseRequest &req)
         return r;   // rolled back: nothing written
     }
     r.annulled = t.valtot.isZero();
-    const QDateTime now = QDateTime::currentDateTime();
-    P p = totalsParams(req.key, t);
-    p.insert(p.end(), {{QStringLiteral(":NOW"), now},
-                       {QStringLiteral(":TODAY"), now.date()},
-                       {QStringLiteral(":UTIL"), util_},
-                       {QStringLiteral(":ANO"), QString::number(h->datemi.year())},
-                       {QStringLiteral(":MES"), h->datemi.month()}});
-    QString sql = QStringLiteral("UPDATE FACMOVIM SET VALMERC = :VALMERC, VALDESC = :VALDESC, VALINCID = :VALINCID, "
-                                 "VALISENTO = :VALISENTO, VALIVA = :VALIVA, VALTOT = :VALTOT, IRS_VALOR = :IRS_VALOR, CANC = 'N', "
-                                 "TIPFAC = 'N', ANO = :ANO, MES = :MES");
-    if (r.annulled) {
-        sql += QStringLiteral(", OBSERV1 = :OBS, OBSERV2 = ''");
-        p.push_back({QStringLiteral(":OBS"), annulledText()});
-    }
-    if (!altered) {
-        sql += QStringLiteral(", DATAABERTURA = :TODAY, HORAABERTURA = :NOW, UTILIZADOR = :UTIL, UTILALTER = '', ACTCOB = 'N', PRINTE = 'N'");
-        if (!settings_.postsStock(req.key.tipdoc))
-            sql += QStringLiteral(", STKDOCNRO = 0");
-    } else {
-        sql += QStringLiteral(", DTULTALTER = :NOW, UTILALTER = :UTIL");
-    }
-    db::exec(db_, sql + QStringLiteral(" WHERE ") + kDocKeyWhere, p);
-    for (auto it = t.vat.cbegin(); it != t.vat.cend(); ++it) {
-        P v = docKeyParams(req.key);
-        v.insert(v.end(), {{QStringLiteral(":WCOD"), it.key()}, {QStringLiteral(":WVAL"), db::param(it->valtotiva)}});
-        db::exec(db_, QStringLiteral("UPDATE FACMOVIMIVADET SET VALTOTIVA = :WVAL WHERE ") + kDocKeyWhere + QStringLiteral(" AND CODIVA = :WCOD"), v);
-    }
-
-    // The customer's current account.
-    bool posted = altered && h->actcob == QLatin1String("S");
-    if (settings_.postsAccounts() && req.key.tipdoc != TipVendaDinheiro) {
-        const int code = settings_.accountTypeOf(req.key.tipdoc);
-        SalesHeader now = *h;
-        now.valtot = toMoney4(t.valtot, Rounding::fourDecimals());
-        if (!posted) {
-            if (!t.valtot.isZero()) {
-                QStringList msgs;
-                if (createAccountRow(now, t, msgs)) {
-                    posted = true;
-                } else {
-                    r.messages << msgs << postingProblem();
-                }
-            }
-        } else {
-            const int before = req.openedCustomer > 0 ? req.openedCustomer : h->clinro;
-            // The row under the key is another document's (the parameters gave its kind this
-            // account type since): it is neither corrected nor taken off.
-            if (const auto holder = accountRowHolder(db_, settings_.ano, before, code, req.key))
-                throw SalesError(accountRowOfAnotherMessage(req.key, before, code, *holder));
-            const AccountRow row = accountRow(db_, before, code, req.key);
-            if (row.found && row.totpag != QLatin1String("S")) {
-                if (t.valtot.isZero() || before != h->clinro) {
-                    // Taken off the account: no value left, or now another customer's.
-                    changeAccountRow(before, code, req.key, [&] {
-                        db::exec(db_, QStringLiteral("DELETE FROM CLICOBMAS WHERE CLIENTE = :WCLI AND TIPDOC = :WCODE AND SERIE = :WSERIE "
-                                                     "AND DOCNRO = :WDOCNRO AND TOTPAG = 'N'"),
-                                 {{QStringLiteral(":WCLI"), before}, {QStringLiteral(":WCODE"), code},
-                                  {QStringLiteral(":WSERIE"), req.key.serie}, {QStringLiteral(":WDOCNRO"), req.key.docnro}});
-                    });
-                    posted = false;
-                    if (!t.valtot.isZero()) {
-                        QStringList msgs;
-                        posted = createAccountRow(now, t, msgs);
-                        if (!posted)
-                            r.messages << msgs << postingProblem();
-                    }
-                } else {
-                    QSqlQuery c = db::exec(db_, QStringLiteral("SELECT NRDIAS, PRCDESC FROM CNDPGT WHERE CODIGO = :WCOD"),
-                                           {{QStringLiteral(":WCOD"), h->cndpgt}});
-                    QSqlQuery d = db::exec(db_, QStringLiteral("SELECT DATAVENC, DESCONTO FROM CCDOCPARAM WHERE CODIGO = :WCOD"),
-                                           {{QStringLiteral(":WCOD"), code}});
-                    if (!d.next()) {
-                        r.messages << tr("TIPO DE DOCUMENTO C/CORRENTE NÃO PARAMETRIZADO !!!");
-                    } else {
-                        const bool hasCond = c.next();
-                        const int nrdias = hasCond ? int(c.value(0).toDouble()) : 0;
-                        const double prcdesc = hasCond ? c.value(1).toDouble() : 0;
-                        const QDate datvenc = d.value(0).toString().trimmed() == QLatin1String("N") ? h->datemi : h->datemi.addDays(nrdias);
-                        const int days = int(datvenc.daysTo(working_));
-                        // The same discount base as the first posting: the taxable base.
-                        const bool discount = d.value(1).toString().trimmed() == QLatin1String("S") && prcdesc > 0 && days <= 0;
-                        const Money8 valdesc = discount ? percentOf(t.valincid, prcdesc, Rounding::fourThenCents()) : Money8();
-                        changeAccountRow(before, code, req.key, [&] {
-                            db::exec(db_,
-                                     QStringLiteral("UPDATE CLICOBMAS SET CNDPGT = :CNDPGT, VALDOC = :VALDOC, VALMER = :VALMER, DATEMI = :DATEMI, "
-                                                    "DATPAG = :DATEMI, DATVENC = :DATVENC, NRDIAS = :NRDIAS, VALDESC = :VALDESC, "
-                                                    "VALAPAGAR_N = :VALDOC, CARTACOB = '' WHERE CLIENTE = :WCLI AND TIPDOC = :WCODE AND "
-                                                    "SERIE = :WSERIE AND DOCNRO = :WDOCNRO"),
-                                     {{QStringLiteral(":CNDPGT"), h->cndpgt},
-                                      {QStringLiteral(":VALDOC"), db::param(t.valtot)},
-                                      {QStringLiteral(":VALMER"), db::param(t.valincid)},
-                                      {QStringLiteral(":DATEMI"), h->datemi},
-                                      {QStringLiteral(":DATVENC"), datvenc},
-                                      {QStringLiteral(":NRDIAS"), days},
-                                      {QStringLiteral(":VALDESC"), db::param(valdesc)},
-                                      {QStringLiteral(":WCLI"), before},
-                                      {QStringLiteral(":WCODE"), code},
-                                      {QStringLiteral(":WSERIE"), req.key.serie},
-                                      {QStringLiteral(":WDOCNRO"), req.key.docnro}});
-                        });
-                    }
-                }
-            }
-        }
-    }
+    writeClosedTotals(req, *h, t, altered, r.annulled);
+    const bool posted = postToAccount(req, *h, t, altered, r.messages);
     P a = docKeyParams(req.key);
     a.push_back({QStringLiteral(":ACTCOB"), posted ? QStringLiteral("S") : QStringLiteral("N")});
     db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET ACTCOB = :ACTCOB WHERE ") + kDocKeyWhere, a);

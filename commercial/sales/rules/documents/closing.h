@@ -74,8 +74,22 @@ QString alterationRefusal(const QSqlDatabase &db, const SalesSettings &settings,
 // marked posted, whose kind posts as `type` in year `ano`: the account row under the key is its.
 // Nothing when there is none.
 std::optional<DocKey> accountRowHolder(const QSqlDatabase &db, const QString &ano, int customer, int type, const DocKey &own);
-// A first posting of `own` as `type`: refused (SalesError with SalesClosing::accountKeyTakenMessage,
-// the operation rolled back) when the customer's account already holds a row under the key.
+// The customer's account row under `own`'s key when no document holds it, neither a sales
+// document or notice (accountRowHolder) nor a receipt's or advance's: a row typed by hand in the
+// customer's register ("Manutenção de C/Correntes"), which its user deletes there.
+struct HandTypedRow {
+    int customer = 0;
+    int type = 0;
+    int serie = 0;
+    int docnro = 0;
+    QString sigla;
+    QDate datemi;
+    Money4 valdoc;
+};
+std::optional<HandTypedRow> handTypedAccountRow(const QSqlDatabase &db, const QString &ano, int customer, int type, const DocKey &own);
+// A first posting of `own` as `type`: refused (SalesError with SalesClosing::handTypedRowMessage
+// for a row typed by hand, else accountKeyTakenMessage; the operation rolled back) when the
+// customer's account already holds a row under the key.
 void refuseHeldAccountKey(const QSqlDatabase &db, const QString &ano, int customer, int type, const DocKey &own);
 
 class SalesClosing {
@@ -113,10 +127,17 @@ public:
     // `own` cannot be posted: the customer's account holds a row under its key (`holder`'s, when a
     // document holds it).
     static QString accountKeyTakenMessage(const DocKey &own, int customer, int type, const std::optional<DocKey> &holder);
+    // `own` cannot be posted: the customer's account holds `row`, typed by hand under its key; the
+    // message names that row and says to delete it in the customer's register.
+    static QString handTypedRowMessage(const DocKey &own, const HandTypedRow &row);
     // `own` cannot be altered nor deleted: the account row under its key is `holder`'s.
     static QString accountRowOfAnotherMessage(const DocKey &own, int customer, int type, const DocKey &holder);
 
 private:
+    void checkBeforeClosing(const CloseRequest &req, const SalesHeader &h, bool altered);
+    void writeClosedTotals(const CloseRequest &req, const SalesHeader &h, const DocumentTotals &t, bool altered, bool annulled);
+    bool postToAccount(const CloseRequest &req, const SalesHeader &h, const DocumentTotals &t, bool altered, QStringList &messages);
+    void updateAccountRow(const SalesHeader &h, const DocumentTotals &t, int code, QStringList &messages);
     bool createAccountRow(const SalesHeader &h, const DocumentTotals &t, QStringList &messages);
     void changeAccountRow(int customer, int code, const DocKey &key, const std::function<void()> &change);
 

@@ -14,6 +14,7 @@
 #include "commercial/sales/rules/entry/stock.h"
 #include "commercial/sales/screens/entry/entry_grants.h"
 #include "commercial/sales/screens/entry/table_buttons.h"
+#include "commercial/sales/screens/prints/invoice_print.h"
 #include "document_picker.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
@@ -90,6 +91,11 @@ void SalesDocumentsScreen::buildIdentification(QVBoxLayout *top)
         skipChecksOnFocus(b);
     ident->addStretch(1);
     top->addLayout(ident);
+    // Said beside the number without stopping the clerk: the number was taken in place of the one
+    // shown. It stays until the next number is accepted.
+    numberNotice_ = new QLabel(this);
+    numberNotice_->setObjectName(QStringLiteral("Lbl_AvisoNumero"));
+    top->addWidget(numberNotice_);
     totals_ = new SalesTotalsBar(this);
     top->addWidget(totals_);
     ui::lightCaptions(this);
@@ -159,20 +165,10 @@ void SalesDocumentsScreen::addDocumentChecks()
         bool ok = false;
         const qint64 typed = number_->text().trimmed().toLongLong(&ok);
         try {
-            const AcceptResult r = SalesNumbering(db::club(), session::AnoTrabalho).accept(tipdoc, user_.serie, ok ? typed : 0, provisional_, proposed_);
-            if (!r.ok()) {
-                if (r.status != AcceptResult::Status::Empty)
-                    proposeNumber();
-                return r.message;
-            }
-            doc_ = r.key;
-            altered_ = false;
-            number_->setReadOnly(true);
-            type_->setEnabled(false);
+            return acceptNumber(tipdoc, ok ? typed : 0);
         } catch (const db::DbError &e) {
             return e.message;
         }
-        return {};
     });
     addFieldCheck(date_, [this]() -> QString {
         if (!doc_ || state_ != State::Idle)
@@ -196,6 +192,38 @@ void SalesDocumentsScreen::addDocumentChecks()
         rz::ui::afterCurrentEvent(this, [this] { toHeader(); });
         return {};
     });
+}
+
+QString SalesDocumentsScreen::acceptNumber(const QString &tipdoc, qint64 typed)
+{
+    SalesNumbering numbering(db::club(), session::AnoTrabalho);
+    AcceptResult r = numbering.accept(tipdoc, user_.serie, typed, provisional_, proposed_);
+    // The number shown was the proposal and another workstation took it, or gave one back, before
+    // it was accepted: the series' next number is taken in its place (again while others move it),
+    // and the clerk is told beside the number, not stopped: the keys typed for the document go on
+    // into it.
+    for (int tries = 0; r.status == AcceptResult::Status::ProposalMoved && r.proposal > 0 && tries < 5; ++tries)
+        r = numbering.accept(tipdoc, user_.serie, r.proposal, provisional_, r.proposal);
+    if (!r.ok()) {
+        if (r.status != AcceptResult::Status::Empty)
+            proposeNumber();
+        return r.message;
+    }
+    numberNotice_->setText(r.key.docnro == typed ? QString() : numberMovedNotice(tipdoc, typed, r.key.docnro));
+    doc_ = r.key;
+    altered_ = false;
+    number_->setText(QString::number(r.key.docnro));
+    number_->setReadOnly(true);
+    type_->setEnabled(false);
+    return {};
+}
+
+QString SalesDocumentsScreen::numberMovedNotice(const QString &tipdoc, qint64 shown, int taken)
+{
+    return tr("Nº de %1 %2 já não era o seguinte da série (tomado noutro posto de trabalho): o documento fica com o nº %3.")
+        .arg(documentTypeName(tipdoc))
+        .arg(shown)
+        .arg(taken);
 }
 
 void SalesDocumentsScreen::setLanguage()
@@ -333,6 +361,13 @@ bool SalesDocumentsScreen::storeHeader()
 {
     if (!doc_)
         return false;
+    // Every save and close stores the fields as their checks take them: a value a check refuses
+    // (typed in a field the close was pressed from, whose check never ran) is refused there.
+    if (pages_->refusedField()) {
+        if (state_ == State::Lines)
+            state_ = State::Header;
+        return false;
+    }
     HeaderFields f;
     if (const auto stored = readHeaderFields(db::club(), *doc_))
         f = *stored;
@@ -392,6 +427,7 @@ void SalesDocumentsScreen::openExisting()
         return;
     doc_ = picked;
     altered_ = true;
+    numberNotice_->clear();
     picked_ = readStamp(db::club(), *picked);
     opened_ = HeaderValues{h->coddes, h->desfix, h->cndpgt};
     openedCustomer_ = h->clinro;
@@ -454,8 +490,13 @@ void SalesDocumentsScreen::closeDocument()
             return true;
         },
         false);
-    if (closed)
-        toIdle();
+    if (!closed)
+        return;
+    // The print step of the document just closed, its close committed: the question, then the
+    // preview of its copies; marked printed once its pages reach a printer or a PDF.
+    const DocKey done = *doc_;
+    printSalesDocument(this, {done.tipdoc, done.serie, done.docnro}, SalesForm::Invoice, tr("Emissão do Documento !!! Confirma ?"));
+    toIdle();
 }
 
 void SalesDocumentsScreen::deleteDocument()

@@ -61,6 +61,9 @@ private:
     void toHeader();
     void toLines();
     void proposeNumber();
+    // Accepts the number typed (the header written); empty when taken, else the refusal.
+    QString acceptNumber(const QString &tipdoc, qint64 typed);
+    static QString numberMovedNotice(const QString &tipdoc, qint64 shown, int taken);
     void openExisting();
     void abandon();
     void closeDocument();
@@ -90,6 +93,7 @@ private:
 
     QComboBox *type_ = nullptr;
     QLineEdit *number_ = nullptr, *date_ = nullptr;
+    QLabel *numberNotice_ = nullptr;
     QPushButton *alterDoc_ = nullptr, *cancelDoc_ = nullptr, *deleteDoc_ = nullptr, *quit_ = nullptr;
     SalesTotalsBar *totals_ = nullptr;
     TableButtons *panel_ = nullptr;

@@ -37,7 +37,7 @@ QLineEdit *edit(QWidget *page, const QString &name, int maxLength = 0)
 
 } // namespace
 
-SalesHeaderPages::SalesHeaderPages(ui::Screen *screen, Host host) : QTabWidget(screen), host_(std::move(host))
+SalesHeaderPages::SalesHeaderPages(ui::Screen *screen, Host host) : QTabWidget(screen), host_(std::move(host)), screen_(screen)
 {
     setObjectName(QStringLiteral("tbtopo"));
     build();
@@ -190,28 +190,17 @@ void SalesHeaderPages::addCustomerChecks(ui::Screen *screen)
 // The conditions of the sale: VAT exemption, price code, discounts, payment condition, bank.
 void SalesHeaderPages::addConditionChecks(ui::Screen *screen)
 {
-    screen->addFieldCheck(iseIva_, [this]() -> QString {
-        const QString v = iseIva_->text().trimmed().toUpper();
-        iseIva_->setText(v.isEmpty() ? QStringLiteral("N") : v);
-        return iseIva_->text() == QLatin1String("S") || iseIva_->text() == QLatin1String("N") ? QString() : tr("Digite S ou N ...");
-    });
-    screen->addFieldCheck(codPrc_, [this]() -> QString {
-        const QString v = codPrc_->text().trimmed();
-        return v.isEmpty() || (v >= QLatin1String("1") && v <= QLatin1String("4")) ? QString() : tr("Digite de 1 a 4 ...");
-    });
+    screen->addFieldCheck(iseIva_, [this]() -> QString { return iseIvaRefusal(); });
+    screen->addFieldCheck(codPrc_, [this]() -> QString { return codPrcRefusal(); });
     screen->addFieldCheck(codDes_, [this]() -> QString {
         const int code = codDes_->text().toInt();
-        if (code == 0) {
+        const QString refusal = codDesRefusal();
+        if (code == 0 || !refusal.isEmpty()) {
             codDes_->clear();
             codDesName_->clear();
-            return {};
+            return refusal;
         }
         const auto d = readDiscountCode(db::club(), code);
-        if (!d) {
-            codDes_->clear();
-            codDesName_->clear();
-            return tr("Código de Desconto inexistente ...");
-        }
         codDesName_->setText(d->descri);
         desFix_->setText(shortNumber(d->percent));
         return {};
@@ -222,7 +211,7 @@ void SalesHeaderPages::addConditionChecks(ui::Screen *screen)
         if (!text) {
             cndPgt_->clear();
             cndPgtName_->clear();
-            return tr("Condição de Pagamento inexistente ...");
+            return conditionMessage();
         }
         cndPgtName_->setText(*text);
         return {};
@@ -234,17 +223,14 @@ void SalesHeaderPages::addConditionChecks(ui::Screen *screen)
             bancoName_->clear();
             return {};
         }
-        const auto name = bankName(db::club(), code);
-        if (!name)
-            return tr("Banco inexistente ...");
-        bancoName_->setText(*name);
+        if (const QString refusal = bancoRefusal(); !refusal.isEmpty())
+            return refusal;
+        bancoName_->setText(*bankName(db::club(), code));
         return {};
     });
     screen->addFieldCheck(tipoFactura_, [this]() -> QString {
-        const QString v = tipoFactura_->text().trimmed().toUpper();
-        tipoFactura_->setText(v.isEmpty() ? QStringLiteral("N") : v);
-        if (tipoFactura_->text() != QLatin1String("S") && tipoFactura_->text() != QLatin1String("N"))
-            return tr("Indique se o documento se refere a Venda ou Devolução de Activos do Imobilizado ...");
+        if (const QString refusal = tipoFacturaRefusal(); !refusal.isEmpty())
+            return refusal;
         if (host_.documentOpen())
             rz::ui::afterCurrentEvent(this, [this] {
                 setCurrentIndex(2);
@@ -262,10 +248,9 @@ void SalesHeaderPages::addDeliveryChecks(ui::Screen *screen)
             locCargaName_->clear();
             return {};
         }
-        const auto name = loadingPlaceName(db::club(), locCarga_->text().toInt());
-        if (!name)
-            return tr("Local de Carga inexistente ...");
-        locCargaName_->setText(*name);
+        if (const QString refusal = locCargaRefusal(); !refusal.isEmpty())
+            return refusal;
+        locCargaName_->setText(*loadingPlaceName(db::club(), locCarga_->text().toInt()));
         return {};
     });
     screen->addFieldCheck(locDescarga_, [this]() -> QString {
@@ -279,7 +264,7 @@ void SalesHeaderPages::addDeliveryChecks(ui::Screen *screen)
         }
         const auto place = deliveryPlace(db::club(), cliNro_->text().toInt(), code);
         if (!place)
-            return tr("Local de Descarga inexistente ...");
+            return locDescargaMessage();
         locDescargaName_->setText(place->identificacao);
         ldMorada1_->setText(place->morada1);
         ldMorada2_->setText(place->morada2);
@@ -303,6 +288,100 @@ void SalesHeaderPages::addDeliveryChecks(ui::Screen *screen)
             rz::ui::afterCurrentEvent(this, [this] { emit headerDone(); });
         return {};
     });
+}
+
+// The values of the yes-or-no fields as their checks leave them: upper case, "N" when empty.
+QString SalesHeaderPages::yesNoRefusal(QLineEdit *field, const QString &message)
+{
+    const QString v = field->text().trimmed().toUpper();
+    field->setText(v.isEmpty() ? QStringLiteral("N") : v);
+    return field->text() == QLatin1String("S") || field->text() == QLatin1String("N") ? QString() : message;
+}
+
+QString SalesHeaderPages::iseIvaRefusal() { return yesNoRefusal(iseIva_, tr("Digite S ou N ...")); }
+
+QString SalesHeaderPages::tipoFacturaRefusal()
+{
+    return yesNoRefusal(tipoFactura_, tr("Indique se o documento se refere a Venda ou Devolução de Activos do Imobilizado ..."));
+}
+
+QString SalesHeaderPages::codPrcRefusal() const
+{
+    const QString v = codPrc_->text().trimmed();
+    return v.isEmpty() || (v >= QLatin1String("1") && v <= QLatin1String("4")) ? QString() : tr("Digite de 1 a 4 ...");
+}
+
+QString SalesHeaderPages::codDesRefusal() const
+{
+    const int code = codDes_->text().toInt();
+    return code == 0 || readDiscountCode(db::club(), code) ? QString() : tr("Código de Desconto inexistente ...");
+}
+
+QString SalesHeaderPages::conditionMessage() { return tr("Condição de Pagamento inexistente ..."); }
+
+QString SalesHeaderPages::bancoRefusal() const
+{
+    const int code = banco_->text().toInt();
+    return code == 0 || bankName(db::club(), code) ? QString() : tr("Banco inexistente ...");
+}
+
+QString SalesHeaderPages::locCargaRefusal() const
+{
+    const QString typed = locCarga_->text().trimmed();
+    return typed.isEmpty() || loadingPlaceName(db::club(), typed.toInt()) ? QString() : tr("Local de Carga inexistente ...");
+}
+
+QString SalesHeaderPages::locDescargaMessage() { return tr("Local de Descarga inexistente ..."); }
+
+QList<SalesHeaderPages::StoredCheck> SalesHeaderPages::storedChecks()
+{
+    // A postal code typed is one the table knows.
+    const auto postal = [](QLineEdit *field) {
+        return [field]() -> QString {
+            const QString typed = field->text().trimmed();
+            return typed.isEmpty() || postalLocality(typed) ? QString() : tr("Código Postal inexistente ...");
+        };
+    };
+    const auto desFix = SalesFields::percentCheck(desFix_);
+    return {
+        {cliNro_, 0,
+         [this]() -> QString {
+             return host_.altered() || customerDefaults(db::club(), cliNro_->text().toInt()) ? QString() : tr("Cliente inexistente ...");
+         }},
+        {codPostal_, 0, postal(codPostal_)},
+        {iseIva_, 1, [this] { return iseIvaRefusal(); }},
+        {codPrc_, 1, [this] { return codPrcRefusal(); }},
+        {codDes_, 1, [this] { return codDesRefusal(); }},
+        {desFix_, 1, [this, desFix] { return desFix_->text().trimmed().isEmpty() ? QString() : desFix(); }},
+        {cndPgt_, 1,
+         [this]() -> QString {
+             return cndPgt_->text().trimmed().isEmpty() || SalesFields::conditionOf(cndPgt_->text()) ? QString() : conditionMessage();
+         }},
+        {banco_, 1, [this] { return bancoRefusal(); }},
+        {tipoFactura_, 1, [this] { return tipoFacturaRefusal(); }},
+        {locCarga_, 2, [this] { return locCargaRefusal(); }},
+        {locDescarga_, 2,
+         [this]() -> QString {
+             const int code = locDescarga_->text().toInt();
+             return deliveryFromCustomer_ || code == 0 || deliveryPlace(db::club(), cliNro_->text().toInt(), code) ? QString()
+                                                                                                                    : locDescargaMessage();
+         }},
+        {ldCodPostal_, 2, postal(ldCodPostal_)},
+    };
+}
+
+QLineEdit *SalesHeaderPages::refusedField()
+{
+    for (const StoredCheck &c : storedChecks()) {
+        // A field the document keeps as it was opened (an altered one's customer) is not typed.
+        if (!c.field->isEnabledTo(this) || c.refusal().isEmpty())
+            continue;
+        setEnabled(true);
+        setCurrentIndex(c.page);
+        screen_->checkField(c.field);
+        return c.field;
+    }
+    return nullptr;
 }
 
 void SalesHeaderPages::addLookups()

@@ -48,6 +48,10 @@ public:
     void showHeader(const HeaderFields &f);
     void readInto(HeaderFields &f) const;
     LineTerms lineTerms() const;
+    // The fields the header stores checked again as a save or a close stores them: the first one
+    // whose value its check refuses is shown on its page and refused there as leaving it refuses
+    // it (its message, the focus back to it). That field, or null when every value may be stored.
+    QLineEdit *refusedField();
     int customer() const;
 
 signals:
@@ -59,6 +63,22 @@ private:
     void addConditionChecks(ui::Screen *screen);
     void addDeliveryChecks(ui::Screen *screen);
     void addLookups();
+    // What the checks refuse, without what they fill in beside the field.
+    QString yesNoRefusal(QLineEdit *field, const QString &message);
+    QString iseIvaRefusal();
+    QString tipoFacturaRefusal();
+    QString codPrcRefusal() const;
+    QString codDesRefusal() const;
+    QString bancoRefusal() const;
+    QString locCargaRefusal() const;
+    static QString conditionMessage();
+    static QString locDescargaMessage();
+    struct StoredCheck {
+        QLineEdit *field;
+        int page;
+        std::function<QString()> refusal;
+    };
+    QList<StoredCheck> storedChecks();
     void addCustomerAddressKeys();
     void refreshDescriptions();   // the second page's descriptions from the header's codes
     // The header's fields that hold a text of the header as it is, and those that hold a code
@@ -67,6 +87,7 @@ private:
     QList<std::pair<QLineEdit *, int HeaderFields::*>> headerCodes() const;
 
     Host host_;
+    ui::Screen *screen_ = nullptr;
     bool deliveryFromCustomer_ = false;   // "Morada do Cliente" on the delivery place of this document
     int filledCustomer_ = 0;  // the customer whose particulars the header holds
     QLineEdit *cliNro_ = nullptr, *cliNom_ = nullptr, *morada1_ = nullptr, *morada2_ = nullptr, *codPostal_ = nullptr,

@@ -1,24 +1,50 @@
 #include "code_lookups.h"
 
+#include <QAction>
 #include <QLineEdit>
 
 #include "commercial/tables/rules/lookup_lists.h"
+#include "platform/ui/search_keys.h"
 
 namespace rz::commercial::sales {
 
-CodeLookups::CodeLookups(QWidget *owner, std::function<void(QWidget *)> refocus) : owner_(owner), refocus_(std::move(refocus)) {}
+CodeLookups::CodeLookups(QWidget *owner, std::function<void(QWidget *)> refocus, Menu menu)
+    : owner_(owner), refocus_(std::move(refocus)), menu_(menu)
+{
+}
+
+std::function<void()> CodeLookups::runner(QLineEdit *field, const List &list) const
+{
+    return [owner = owner_, refocus = refocus_, field, list] {
+        if (!field->isEnabled() || field->isReadOnly())
+            return;
+        const auto row = tables::refLookup(owner, tr("Localizar"), list.sql, list.columns, list.params ? list.params() : db::Params{});
+        if (row)
+            field->setText(row->value(list.key).toString().trimmed());
+        refocus(field);
+    };
+}
+
+void CodeLookups::addMenu(QLineEdit *field, const QList<List> &lists) const
+{
+    QList<QAction *> actions;
+    for (const List &l : lists) {
+        auto *a = new QAction(l.caption, field);
+        a->setObjectName(l.objectName);
+        QObject::connect(a, &QAction::triggered, field, runner(field, l));
+        actions.append(a);
+    }
+    ui::addSearchMenu(field, actions);
+}
 
 void CodeLookups::add(QLineEdit *field, const QString &sql, const QList<tables::RefLookupColumn> &columns, const QString &key,
                       std::function<db::Params()> params) const
 {
-    tables::refOnInsertKey(field, [owner = owner_, refocus = refocus_, field, sql, columns, key, params] {
-        if (!field->isEnabled() || field->isReadOnly())
-            return;
-        const auto row = tables::refLookup(owner, tr("Localizar"), sql, columns, params ? params() : db::Params{});
-        if (row)
-            field->setText(row->value(key).toString().trimmed());
-        refocus(field);
-    });
+    const List list{tr("Procurar"), QStringLiteral("Procurar"), sql, columns, key, std::move(params)};
+    if (menu_ == Menu::Offered)
+        addMenu(field, {list});
+    else
+        tables::refOnInsertKey(field, runner(field, list));
 }
 
 void CodeLookups::postalCode(QLineEdit *field) const
@@ -51,6 +77,20 @@ void CodeLookups::vehicle(QLineEdit *field) const
     add(field, lookups::vehicles(),
         {{QStringLiteral("VIATURA"), tr("VIATURA")}, {QStringLiteral("MARCA"), tr("MARCA")}, {QStringLiteral("MODELO"), tr("MODELO")}},
         QStringLiteral("VIATURA"));
+}
+
+void CodeLookups::vatCode(QLineEdit *field) const
+{
+    add(field, lookups::vatCodes(), {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("PRCIVA"), tr("TAXA")}}, QStringLiteral("CODIGO"));
+}
+
+void CodeLookups::article(QLineEdit *field) const
+{
+    const QList<tables::RefLookupColumn> byCode = {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("DESIGNACAO"), tr("DESIGNAÇÃO")}};
+    const QList<tables::RefLookupColumn> byName = {{QStringLiteral("DESIGNACAO"), tr("DESIGNAÇÃO")}, {QStringLiteral("CODIGO"), tr("CÓDIGO")}};
+    addMenu(field, {{tr("Procurar"), QStringLiteral("Procurar"), lookups::articles(lookups::ArticleOrder::Code), byCode, QStringLiteral("CODIGO"), {}},
+                    {tr("Procura Alfabética"), QStringLiteral("ProcuraAlfabetica"), lookups::articles(lookups::ArticleOrder::Designation), byName,
+                     QStringLiteral("CODIGO"), {}}});
 }
 
 } // namespace rz::commercial::sales

@@ -2,7 +2,10 @@
 // The look-ups of a document's coded fields that the sales documents and the delivery notes both
 // offer: Insert in the field opens the list, the chosen code goes into the field, a cancelled list
 // leaves it as it was; a disabled or read-only field opens none. The focus goes back to the field
-// through `refocus` (a screen that watches where its steps put the focus passes its own).
+// through `refocus` (a screen that watches where its steps put the focus passes its own). With
+// `Menu::Offered` the field's pop-up menu offers the list too ("Procurar"); the articles always
+// have two lists, by code ("Procurar", Insert) and by designation ("Procura Alfabética",
+// Ctrl+Insert), offered in the pop-up menu.
 #include <functional>
 
 #include <QCoreApplication>
@@ -20,7 +23,8 @@ namespace rz::commercial::sales {
 class CodeLookups {
     Q_DECLARE_TR_FUNCTIONS(CodeLookups)
 public:
-    CodeLookups(QWidget *owner, std::function<void(QWidget *)> refocus);
+    enum class Menu { None, Offered };
+    CodeLookups(QWidget *owner, std::function<void(QWidget *)> refocus, Menu menu = Menu::None);
 
     // A list of `columns` read by `sql` (with `params` read when it opens); `key` is the column put
     // into the field.
@@ -31,10 +35,24 @@ public:
     void merchandiseDiscount(QLineEdit *field) const;
     void shippingMethod(QLineEdit *field) const;
     void vehicle(QLineEdit *field) const;
+    void vatCode(QLineEdit *field) const;
+    void article(QLineEdit *field) const;
 
 private:
+    struct List {
+        QString caption, objectName, sql;
+        QList<tables::RefLookupColumn> columns;
+        QString key;
+        std::function<db::Params()> params;
+    };
+    // The look-up of one list, run on the field.
+    std::function<void()> runner(QLineEdit *field, const List &list) const;
+    // The lists on Insert and Ctrl+Insert, in the field's pop-up menu too.
+    void addMenu(QLineEdit *field, const QList<List> &lists) const;
+
     QWidget *owner_;
     std::function<void(QWidget *)> refocus_;
+    Menu menu_;
 };
 
 } // namespace rz::commercial::sales

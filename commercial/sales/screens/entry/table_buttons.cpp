@@ -54,7 +54,7 @@ TableButtons::TableButtons(const QStringList &captions, QWidget *screen) : QWidg
                 if (afterScreen)
                     afterScreen(form);
             });
-            entries_.append({b, QLatin1String(t.chapter), QLatin1String(t.program)});
+            entries_.append({b, caption, QLatin1String(t.chapter), QLatin1String(t.program)});
             row->addWidget(b);
         }
     }
@@ -64,13 +64,22 @@ TableButtons::TableButtons(const QStringList &captions, QWidget *screen) : QWidg
 void TableButtons::readGrants()
 {
     for (const Entry &e : std::as_const(entries_))
-        e.button->setVisible(rights::ReadAcessosUtil(e.chapter, e.program).acederNotN);
+        e.button->setVisible(e.always || rights::ReadAcessosUtil(e.chapter, e.program).acederNotN);
+}
+
+void TableButtons::showAlways(const QString &caption)
+{
+    for (Entry &e : entries_)
+        if (e.caption == caption) {
+            e.always = true;
+            e.button->setVisible(true);
+        }
 }
 
 QPushButton *TableButtons::button(const QString &caption) const
 {
     for (const Entry &e : entries_)
-        if (e.button->text() == caption)
+        if (e.caption == caption)   // the caption as given: the key's underline is no part of it
             return e.button;
     return nullptr;
 }

@@ -19,8 +19,11 @@ public:
     // The buttons named by their captions, in that order; an unknown caption is left out.
     TableButtons(const QStringList &captions, QWidget *screen);
 
-    // Shows each button by its grant (the row missing, or its ACEDER "N", hides it).
+    // Shows each button by its grant (the row missing, or its ACEDER "N", hides it); a button
+    // shown always stays shown.
     void readGrants();
+    // The button of `caption` is shown whatever the grants say (its table's screen asks itself).
+    void showAlways(const QString &caption);
     QPushButton *button(const QString &caption) const;
 
     // Run after a table's screen has closed, with its form name: the document takes up what the
@@ -30,7 +33,8 @@ public:
 private:
     struct Entry {
         QPushButton *button;
-        QString chapter, program;
+        QString caption, chapter, program;
+        bool always = false;
     };
     QList<Entry> entries_;
 };

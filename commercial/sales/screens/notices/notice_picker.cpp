@@ -1,7 +1,10 @@
 #include "notice_picker.h"
 
 #include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
+#include "commercial/sales/screens/entry/article_picture.h"
 #include "notice_print.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
@@ -36,7 +39,34 @@ NoticePicker::NoticePicker(Notices &notices, int serie, bool mayAlter, QWidget *
     print->setObjectName(QStringLiteral("BotPrint"));
     addButton(print);
     connect(print, &QPushButton::clicked, this, &NoticePicker::reprint);
+    // The article's picture under the lines, following the current line; the lines are read
+    // afresh with each notice, and the picture follows them once they are in.
+    picture_ = new ArticlePicture(QStringLiteral("ImageFoto"), QSize(120, 90), this);
+    if (auto *v = qobject_cast<QVBoxLayout *>(layout()))
+        v->insertWidget(v->count() - 1, picture_, 0, Qt::AlignLeft);
+    lines_ = findChild<QTableWidget *>(QStringLiteral("DBGrid2"));
+    const auto later = [this] {
+        if (picturePending_)
+            return;
+        picturePending_ = true;
+        QMetaObject::invokeMethod(this, [this] { showLinePicture(); }, Qt::QueuedConnection);
+    };
+    connect(lines_, &QTableWidget::currentCellChanged, this, later);
+    connect(lines_->model(), &QAbstractItemModel::rowsInserted, this, later);
+    connect(lines_->model(), &QAbstractItemModel::rowsRemoved, this, later);
+    connect(lines_->model(), &QAbstractItemModel::dataChanged, this, later);
     reload();
+}
+
+void NoticePicker::showLinePicture()
+{
+    picturePending_ = false;
+    if (lines_->currentRow() < 0 && lines_->rowCount() > 0) {
+        QSignalBlocker block(lines_);
+        lines_->setCurrentCell(0, 0);
+    }
+    const QTableWidgetItem *item = lines_->currentRow() >= 0 ? lines_->item(lines_->currentRow(), 0) : nullptr;
+    picture_->showArticle(item ? item->text().trimmed() : QString());
 }
 
 std::optional<NoticeKey> NoticePicker::chosen() const

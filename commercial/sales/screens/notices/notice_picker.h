@@ -10,6 +10,8 @@
 
 namespace rz::commercial::sales {
 
+class ArticlePicture;
+
 class NoticePicker : public DocumentListPicker {
     Q_OBJECT
 public:
@@ -28,8 +30,14 @@ protected:
     Take checkAlteration(PickedKey &key, QString &refusal) override;
 
 private:
+    // The picture of the current line's article (the first line's when none is current yet).
+    void showLinePicture();
+
     Notices &notices_;
     int serie_;
+    ArticlePicture *picture_;
+    QTableWidget *lines_;
+    bool picturePending_ = false;
 };
 
 } // namespace rz::commercial::sales

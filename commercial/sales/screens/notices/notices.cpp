@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,7 +15,11 @@
 #include "commercial/sales/rules/notes/delivery_notes.h"
 #include "commercial/sales/rules/documents/documents.h"
 #include "commercial/sales/rules/entry/entry_lookups.h"
+#include "commercial/sales/screens/entry/article_picture.h"
+#include "commercial/sales/screens/entry/code_lookups.h"
 #include "commercial/sales/screens/entry/line_save_question.h"
+#include "commercial/sales/screens/entry/table_buttons.h"
+#include "commercial/tables/screens/party_search.h"
 #include "notice_picker.h"
 #include "notice_print.h"
 #include "common/tables/screens/reference_table_forms.h"
@@ -34,6 +39,15 @@ namespace rz::commercial::sales {
 namespace {
 
 QString moneyText(double v) { return report::formatValue(v, report::Format::Money); }
+
+// "30 N Trinta dias 5%": days, type and description, the cash discount only when there is one.
+QString conditionDescription(const PaymentCondition &c)
+{
+    QString d = shortNumber(c.nrdias) + QLatin1Char(' ') + c.tipdoc + QLatin1Char(' ') + c.descri;
+    if (c.prcdesc > 0)
+        d += QLatin1Char(' ') + shortNumber(c.prcdesc) + QLatin1Char('%');
+    return d;
+}
 
 // Whether the signed-in user is a supervisor (UTILIZADORES.SUPUTIL "S").
 bool signedInSupervisor()
@@ -61,6 +75,13 @@ NoticesScreen::NoticesScreen(QWidget *parent) : KeyedNoteScreen(parent)
     }
     head->addStretch();
     v->addLayout(head);
+    // The buttons that open the maintenance screens of the tables a notice names; the articles'
+    // whatever the grants (its screen asks its own).
+    tables_ = new TableButtons({QStringLiteral("Cli"), QStringLiteral("Cps"), QStringLiteral("Pag"), QStringLiteral("Art"), QStringLiteral("Iva")},
+                               this);
+    tables_->showAlways(QStringLiteral("Art"));
+    tables_->afterScreen = [this](const QString &form) { tableScreenClosed(form); };
+    v->addWidget(tables_);
 
     customerPanel_ = new QGroupBox(tr("Cliente"), this);
     auto *g = new QGridLayout(customerPanel_);
@@ -81,7 +102,11 @@ NoticesScreen::NoticesScreen(QWidget *parent) : KeyedNoteScreen(parent)
 
     createLinesGrid();
     lines_->setToolTip(tr("Tecla <Insert> Inserir Linha"));
-    v->addWidget(lines_, 1);
+    picture_ = new ArticlePicture(QStringLiteral("ImageFoto"), QSize(120, 90), this);
+    auto *linesRow = new QHBoxLayout;
+    linesRow->addWidget(lines_, 1);
+    linesRow->addWidget(picture_, 0, Qt::AlignTop);
+    v->addLayout(linesRow, 1);
 
     linePanel_ = new QWidget(this);
     auto *lp = new QHBoxLayout(linePanel_);
@@ -130,10 +155,14 @@ NoticesScreen::NoticesScreen(QWidget *parent) : KeyedNoteScreen(parent)
     addFieldCheck(date_, [this] {
         return key_ && isNew_ && !customerPanel_->isEnabled() ? takeDate() : QString();
     });
-    connect(cliNro_, &QLineEdit::editingFinished, this, [this] { acceptCustomer(); });
-    connect(cndpgt_, &QLineEdit::editingFinished, this, [this] { acceptCondition(); });
-    connect(artigo_, &QLineEdit::editingFinished, this, [this] { if (lineOpen_) acceptArticle(); });
-    connect(iva_, &QLineEdit::editingFinished, this, [this] { if (lineOpen_ && acceptVat()) saveLine(); });
+    connect(cliNro_, &QLineEdit::editingFinished, this, [this] { if (!leftForAnotherWindow()) acceptCustomer(); });
+    connect(codPostal_, &QLineEdit::editingFinished, this, [this] { if (key_ && !leftForAnotherWindow()) acceptPostalCode(); });
+    connect(cndpgt_, &QLineEdit::editingFinished, this, [this] { if (!leftForAnotherWindow()) acceptCondition(); });
+    connect(artigo_, &QLineEdit::editingFinished, this, [this] { if (lineOpen_ && !leftForAnotherWindow()) acceptArticle(); });
+    connect(iva_, &QLineEdit::editingFinished, this, [this] { if (lineOpen_ && !leftForAnotherWindow() && acceptVat()) saveLine(); });
+    // The picture follows the current line while the lines have the focus.
+    lines_->installEventFilter(this);
+    connect(lines_, &QTableWidget::currentCellChanged, this, [this] { if (lines_->hasFocus()) showLinePicture(true); });
     connect(valor_, &QLineEdit::returnPressed, this, [this] { if (lineOpen_ && iseIva_->text() == QLatin1String("S")) saveLine(); });
     connect(design_, &QLineEdit::returnPressed, this, [this] { if (lineOpen_ && artigo_->text().trimmed().isEmpty()) saveLine(); });
     // Insert or Enter in the lines begins a new line ("Tecla <Insert> Inserir Linha"); Enter on the
@@ -141,6 +170,7 @@ NoticesScreen::NoticesScreen(QWidget *parent) : KeyedNoteScreen(parent)
     for (int key : {int(Qt::Key_Insert), int(Qt::Key_Return), int(Qt::Key_Enter)})
         tables::refOnKey(lines_, key, [this] { newLine(); });
     endsOnEnter({artigo_, design_, valor_, iva_});
+    addLookups();
     watchEnter();
     ui::lightCaptions(this);
     resize(860, 640);
@@ -150,7 +180,59 @@ NoticesScreen::~NoticesScreen() = default;
 
 bool NoticesScreen::enterHandled(QWidget *from)
 {
-    return QApplication::focusWidget() != from;
+    return focusPlaced() || QApplication::focusWidget() != from;
+}
+
+bool NoticesScreen::leftForAnotherWindow() const
+{
+    const QWidget *active = QApplication::activeWindow();
+    return active && active != window();
+}
+
+bool NoticesScreen::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == lines_ && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            showLinePicture(e->type() == QEvent::FocusIn);
+    }
+    return NoteScreen::eventFilter(o, e);
+}
+
+void NoticesScreen::showLinePicture(bool linesFocused)
+{
+    const int r = lines_->currentRow();
+    const QTableWidgetItem *item = linesFocused && r >= 0 ? lines_->item(r, 1) : nullptr;
+    picture_->showArticle(item ? item->text().trimmed() : QString());
+}
+
+void NoticesScreen::addLookups()
+{
+    // The customer: "Procura Simples" (Insert) and "Procura Alfabética" (Ctrl+Insert); the number
+    // chosen is checked as the field is left.
+    commercial::addPartySearches(cliNro_, commercial::PartyKind::Customer, {});
+    const CodeLookups lookups(this, [this](QWidget *field) { focusTo(field); }, CodeLookups::Menu::Offered);
+    lookups.postalCode(codPostal_);
+    lookups.paymentCondition(cndpgt_);
+    lookups.article(artigo_);
+    lookups.vatCode(iva_);
+}
+
+void NoticesScreen::tableScreenClosed(const QString &form)
+{
+    if (form != QLatin1String(forms::customers) && form != QLatin1String(forms::articles))
+        return;
+    NoticeParameters read;
+    if (!attempt([&] { read = notices_->parameters(); }))
+        return;
+    if (!read.found) {
+        ui::Messages::error(this, tr("<PARAMETROS GERAIS> INEXISTENTES"));
+        // An open notice is closed first; the screen ends at once only when none is.
+        if (!key_)
+            closeSoon();
+        return;
+    }
+    params_ = read;   // the invoicing decimals as the year's parameters have them now
 }
 
 void NoticesScreen::setLanguage()
@@ -160,6 +242,7 @@ void NoticesScreen::setLanguage()
 
 void NoticesScreen::readGrants()
 {
+    tables_->readGrants();
     readNoteGrants("Avisos de Lancamento", insertLine_, cancelLine_, deleteLine_);
 }
 
@@ -200,12 +283,14 @@ void NoticesScreen::setIdle()
     number_->setEnabled(true);
     iseIva_->setEnabled(true);
     customerPanel_->setEnabled(false);
+    tables_->setEnabled(false);
     lines_->setEnabled(false);
     linePanel_->setEnabled(false);
     fechar_->setEnabled(false);
     for (QLineEdit *e : {cliNro_, cliNom_, morada1_, morada2_, codPostal_, sigla_, nif_, iseIva_, tipoFactura_, cndpgt_, artigo_, design_, valor_, iva_})
         e->clear();
     rate_->clear();
+    picture_->clear();
     if (notices_)
         propose();
     type_->setFocus();
@@ -291,6 +376,7 @@ QString NoticesScreen::takeDate()
     }
     date_->setEnabled(false);
     customerPanel_->setEnabled(true);
+    tables_->setEnabled(true);
     showDocumentButtons(true);
     cliNro_->setFocus();
     return {};
@@ -338,6 +424,39 @@ bool NoticesScreen::acceptCustomer()
     return true;
 }
 
+// An unknown code beeps and is typed again; a known one shows its locality, and a code changed
+// to another locality drops the tax number's country prefix, typed again for it.
+bool NoticesScreen::acceptPostalCode()
+{
+    const QString cp = codPostal_->text().trimmed();
+    const QString loc = cp.isEmpty() ? QString() : locality(cp);
+    if (loc.isNull()) {
+        ui::Messages::beep();
+        codPostal_->clear();
+        focusTo(codPostal_);
+        return false;
+    }
+    if (localidade_->text() != loc)
+        sigla_->clear();
+    localidade_->setText(loc);
+    if (cliNro_->text().trimmed().isEmpty())
+        return true;   // on to the tax number's prefix
+    showConditionText();
+    if (isNew_)
+        focusTo(iseIva_);
+    return true;
+}
+
+void NoticesScreen::showConditionText()
+{
+    bool ok = false;
+    const int code = cndpgt_->text().trimmed().toInt(&ok);
+    std::optional<PaymentCondition> c;
+    if (ok)
+        attempt([&] { c = paymentCondition(db::club(), code); });
+    cndpgtDesc_->setText(c ? conditionDescription(*c) : QString());
+}
+
 void NoticesScreen::writeCustomer()
 {
     if (key_)
@@ -365,11 +484,7 @@ bool NoticesScreen::acceptCondition()
         cndpgt_->setFocus();
         return false;
     }
-    // The cash discount only when there is one.
-    QString d = shortNumber(c->nrdias) + QLatin1Char(' ') + c->tipdoc + QLatin1Char(' ') + c->descri;
-    if (c->prcdesc > 0)
-        d += QLatin1Char(' ') + shortNumber(c->prcdesc) + QLatin1Char('%');
-    cndpgtDesc_->setText(d);
+    cndpgtDesc_->setText(conditionDescription(*c));
     if (!attempt([&] { writeCustomer(); }))
         return false;
     lines_->setEnabled(true);
@@ -440,6 +555,7 @@ bool NoticesScreen::acceptArticle()
     }
     design_->setText(a->designacao);
     design_->setProperty("unvend", a->unvend);
+    picture_->showArticle(code);
     valor_->setText(formatValor(a->valor, params_.prcDecimais));
     iva_->setText(exempt ? QString() : QString::number(a->codiva));
     rate_->setText(exempt ? QString() : formatNumber(a->prciva));
@@ -628,6 +744,7 @@ void NoticesScreen::loadNotice()
     showCustomer(h->customer);
     number_->setEnabled(false);
     customerPanel_->setEnabled(true);
+    tables_->setEnabled(true);
     iseIva_->setEnabled(false);
     lines_->setEnabled(true);
     linePanel_->setEnabled(true);

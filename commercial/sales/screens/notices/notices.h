@@ -17,7 +17,9 @@ class QPushButton;
 
 namespace rz::commercial::sales {
 
+class ArticlePicture;
 class NoticePicker;
+class TableButtons;
 
 class NoticesScreen : public KeyedNoteScreen<NoticeKey, NoticePicker> {
     Q_OBJECT
@@ -33,6 +35,7 @@ public:
     bool acceptNumber();
     bool acceptDate();
     bool acceptCustomer();
+    bool acceptPostalCode();
     bool acceptCondition();
     void newLine();
     bool acceptArticle();
@@ -52,6 +55,7 @@ protected:
     // Enter in a field whose step placed the focus itself (the article on its designation, the
     // customer on the name) goes no further.
     bool enterHandled(QWidget *from) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void propose();
@@ -62,6 +66,14 @@ private:
     void writeCustomer();
     NoticeCustomer customerFromFields() const;
     void showCustomer(const NoticeCustomer &c);
+    void showConditionText();
+    // A field left for another window (a look-up, a message): its step waits for the field's own exit.
+    bool leftForAnotherWindow() const;
+    void addLookups();
+    // A table's screen closed: the parameters read again after the customers' or articles' screen.
+    void tableScreenClosed(const QString &form);
+    // The picture of the current line's article while the lines have the focus, none otherwise.
+    void showLinePicture(bool linesFocused);
 
     std::unique_ptr<Notices> notices_;
     NoticeParameters params_;
@@ -75,6 +87,8 @@ private:
     QLineEdit *artigo_, *design_, *valor_, *iva_;
     QPushButton *insertLine_, *deleteLine_, *cancelLine_;
     QWidget *customerPanel_, *linePanel_;
+    TableButtons *tables_;
+    ArticlePicture *picture_;
 };
 
 } // namespace rz::commercial::sales

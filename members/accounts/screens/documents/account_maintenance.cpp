@@ -8,8 +8,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -72,6 +74,8 @@ AccountMaintenanceScreen::AccountMaintenanceScreen(QWidget *parent) : ui::Screen
     list_->verticalHeader()->hide();
     ui::fitColumns(list_, {.stretchColumn = 0});
     list_->installEventFilter(this);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list_, &QWidget::customContextMenuRequested, this, &AccountMaintenanceScreen::showListMenu);
     middle->addWidget(list_, 3);
     panel_ = new MemberAgeingPanel(this);
     middle->addWidget(panel_, 2);
@@ -210,7 +214,45 @@ bool AccountMaintenanceScreen::eventFilter(QObject *o, QEvent *e)
 {
     if (o == list_ && e->type() == QEvent::FocusIn && member_)
         enterList();
+    if (o == list_ && e->type() == QEvent::KeyPress) {
+        // The Menu key (or Shift+F10) opens the list's pop-up menu where the current document is.
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Menu || (k->key() == Qt::Key_F10 && k->modifiers() == Qt::ShiftModifier)) {
+            const QRect cell = list_->visualRect(list_->currentIndex());
+            showListMenu(cell.isValid() ? cell.center() : QPoint(0, 0));
+            return true;
+        }
+    }
     return ui::Screen::eventFilter(o, e);
+}
+
+// The list's pop-up menu: each entry runs what its button runs, offered only while its button is
+// shown (the grants) and available only while the button is.
+void AccountMaintenanceScreen::showListMenu(const QPoint &at)
+{
+    struct Entry {
+        QPushButton *button;
+        QString text;
+        void (AccountMaintenanceScreen::*run)();
+    };
+    const Entry entries[] = {{inserir_, tr("&Inserir Lançamento"), &AccountMaintenanceScreen::insertDocument},
+                             {alterar_, tr("&Alterar Lançamento"), &AccountMaintenanceScreen::alterDocument},
+                             {eliminar_, tr("&Eliminar Lançamento"), &AccountMaintenanceScreen::deleteDocument}};
+    QMenu menu(list_);
+    menu.setObjectName(QStringLiteral("PopupLancamentos"));
+    void (AccountMaintenanceScreen::*chosen)() = nullptr;
+    for (const Entry &entry : entries) {
+        if (entry.button->isHidden())
+            continue;
+        QAction *a = menu.addAction(entry.text);
+        a->setEnabled(entry.button->isEnabled());
+        connect(a, &QAction::triggered, this, [&chosen, run = entry.run] { chosen = run; });
+    }
+    if (menu.isEmpty())
+        return;
+    menu.exec(list_->viewport()->mapToGlobal(at));
+    if (chosen)
+        (this->*chosen)();
 }
 
 bool AccountMaintenanceScreen::checking() const

@@ -5,6 +5,7 @@
 // ageing panel. Entry runs field by field with Enter, ending with "Confirma ?" (S/N).
 #include <QDate>
 #include <QList>
+#include <QPoint>
 
 #include "members/accounts/rules/documents/documents.h"
 #include "platform/ui/screen.h"
@@ -53,6 +54,7 @@ private:
     QString leavePrest2();
     QString leaveConfirm();
     void save();
+    void showListMenu(const QPoint &at);
     void loadList();
     void enterList();
     void offerAlteration();

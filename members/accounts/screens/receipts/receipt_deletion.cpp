@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/accounts/screens/account_report_helpers.h"
+#include "members/accounts/screens/documents/member_number_field.h"
 #include "members/accounts/screens/reports/account_print_common.h"
 #include "members/accounts/rules/receipts/receipts.h"
 #include "members/tables/screens/member_photo.h"
@@ -45,6 +46,10 @@ MemberReceiptDeletionScreen::MemberReceiptDeletionScreen(QWidget *parent) : ui::
     edDate2_ = field("Edit_DatEmi2", 90);
     for (QLineEdit *e : {edDate1_, edDate2_})
         e->setInputMask(QStringLiteral("99/99/9999;_"));
+    // "Procura Simples" / "Procura Alfabética": the number goes into the field, the list follows
+    // when the field is left.
+    for (QLineEdit *e : {edSocio1_, edSocio2_})
+        addMemberSearches(e, {});
     g->addWidget(new QLabel(tr("Do Sócio Nº : "), this), 0, 0);
     g->addWidget(edSocio1_, 0, 1);
     g->addWidget(new QLabel(tr("Ao Sócio Nº : "), this), 0, 2);

@@ -80,7 +80,8 @@ JoiningFeeScreen::JoiningFeeScreen(int codigo, QWidget *parent) : rz::ui::Screen
     ok_ = new QPushButton(tr("&Confirmar"), this);
     ok_->setObjectName(QStringLiteral("BotOk"));
     ok_->setToolTip(tr("Confirmar Lançamento da Jóia"));
-    cancel_ = new QPushButton(tr("&Cancelar"), this);
+    // Each button a key of its own: "Confirmar" keeps Alt+C.
+    cancel_ = new QPushButton(tr("C&ancelar"), this);
     cancel_->setObjectName(QStringLiteral("BotCancelar"));
     cancel_->setToolTip(tr("Cancelar lançamento da Jóia"));
     Screen::skipChecksOnFocus(cancel_);
@@ -88,7 +89,7 @@ JoiningFeeScreen::JoiningFeeScreen(int codigo, QWidget *parent) : rz::ui::Screen
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
     top->addLayout(buttons);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok_, &QPushButton::clicked, this, &JoiningFeeScreen::confirmFee);
     connect(cancel_, &QPushButton::clicked, this, &JoiningFeeScreen::cancelFee);
     resize(620, 360);
 }
@@ -162,6 +163,7 @@ void JoiningFeeScreen::confirmDate()
         closeLater();
         return;
     }
+    confirmed_ = true;
     // The documents take the admission date read when the dialog opened.
     try {
         const JoiningFee::Result r = JoiningFee::process(db::club(), *terms_, session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate());
@@ -172,6 +174,18 @@ void JoiningFeeScreen::confirmDate()
         ui::Messages::error(this, e.message);
     }
     ok_->setFocus();
+}
+
+void JoiningFeeScreen::confirmFee()
+{
+    // "Confirmar" before the date was left (its key typed from the date): the date is confirmed
+    // first, so that the fee is charged, or nothing written when the answer is No.
+    if (!confirmed_ && !closing_)
+        confirmDate();
+    if (!closing_) {
+        closing_ = true;
+        accept();
+    }
 }
 
 void JoiningFeeScreen::cancelFee()
@@ -196,7 +210,7 @@ bool JoiningFeeScreen::eventFilter(QObject *o, QEvent *e)
         QWidget *next = QApplication::focusWidget();
         if (next != cancel_ && next && next->window() == this)
             rz::ui::afterCurrentEvent(this, [this] {
-                if (!datEmi_->hasFocus())
+                if (!datEmi_->hasFocus() && isVisible())
                     confirmDate();
             });
     }

@@ -19,6 +19,7 @@ public:
     ~JoiningFeeScreen() override;
 
     void confirmDate();   // leaving Edit_DatEmi
+    void confirmFee();    // BotOk
     void cancelFee();     // BotCancelar
     Dataset *documents() const { return docs_; }
 
@@ -34,6 +35,7 @@ private:
     std::optional<JoiningFee::Terms> terms_;
     bool cancelling_ = false;
     bool closing_ = false;
+    bool confirmed_ = false;   // the date confirmed and the fee charged in this run
     Dataset *docs_ = nullptr;
     QLineEdit *datEmi_ = nullptr;
     QLabel *codigo_l = nullptr, *apelido_ = nullptr, *nome_ = nullptr, *perc_ = nullptr, *reduz_ = nullptr;

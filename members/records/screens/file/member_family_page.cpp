@@ -22,7 +22,9 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/readonly_grid.h"
+#include "platform/ui/type_ahead.h"
 #include "shell/screens/command_registry.h"
+#include "shell/screens/mail_link.h"
 #include "shell/screens/spreadsheet_export.h"
 #include "shell/rules/form_codes.h"
 
@@ -33,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -102,7 +105,14 @@ void MemberFamilyPage::buildRecord(QWidget *page, QBoxLayout *into)
     labelIdade_ = label(QStringLiteral("Label_Idade"));
     row(tr("Data Nascim. : "), fields_[QStringLiteral("Edit_SitDataNasc")], QString(), labelIdade_);
     row(tr("Profissão : "), edit(QStringLiteral("Edit_SitProfissao"), 30), tr("Telemóvel : "), edit(QStringLiteral("Edit_SitTelemovel"), 20));
-    row(tr("Email : "), edit(QStringLiteral("Edit_SitEMail"), 70), tr("Sexo : "), edit(QStringLiteral("Edit_SitSexo"), 1));
+    // The row's address with its mail link beside it.
+    auto *email = new QWidget(page);
+    auto *emailRow = new QHBoxLayout(email);
+    emailRow->setContentsMargins(0, 0, 0, 0);
+    emailRow->addWidget(edit(QStringLiteral("Edit_SitEMail"), 70), 1);
+    mailAgregado_ = mailLink(email, QStringLiteral("MailAgregado"), tr("Enviar Email"));
+    emailRow->addWidget(mailAgregado_);
+    row(tr("Email : "), email, tr("Sexo : "), edit(QStringLiteral("Edit_SitSexo"), 1));
     row(tr("Natural de  : "), edit(QStringLiteral("Edit_SitNaturalDe"), 25), tr("Nacionalidade : "), edit(QStringLiteral("Edit_SitPais"), 2));
     row(QString(), new QLabel(page), QString(), label(QStringLiteral("Label_SitPais")));
     row(tr("BI Nº : "), edit(QStringLiteral("Edit_SitBI"), 15), tr("N.I.F. : "), edit(QStringLiteral("Edit_SitNif"), 12));
@@ -247,6 +257,7 @@ void MemberFamilyPage::showRow()
     set("Edit_SitObserv1", "OBSERV1");
     set("Edit_SitObserv2", "OBSERV2");
     set("Edit_SitObserv3", "OBSERV3");
+    mailAgregado_->setMailTo(fields_.textOf(QStringLiteral("Edit_SitEMail")));
     labels_.value(QStringLiteral("Label_SitPais"))
         ->setText(filereads::codeDesignation(db::club(), MemberCodes::Table::Country, v("PAIS").toString()));
     labels_.value(QStringLiteral("Label_SitSituacao"))
@@ -333,6 +344,7 @@ void MemberFamilyPage::insertFamilyRow()
     for (const char *l : {"Label_SitPais", "Label_SitSituacao", "Label_SitOrgaosSociais"})
         labels_.value(QString::fromLatin1(l))->clear();
     admShown_.clear();
+    mailAgregado_->setMailTo(QString());
     labelIdade_->clear();
     photo_->clear();
     sitTipo_->setEnabled(true);
@@ -533,8 +545,11 @@ void MemberFamilyPage::addChecks()
     for (const char *n : {"Edit_SitProfissao", "Edit_SitTelemovel", "Edit_SitEMail", "Edit_SitBI", "Edit_SitNif",
                           "Edit_SitNaturalDe"})
         check(QString::fromLatin1(n), [this, n] {
-            return isRequired(fields_[QString::fromLatin1(n)]) && fields_.textOf(QString::fromLatin1(n)).isEmpty() ? BeepOnly
-                                                                                                                 : QString();
+            const QString typed = fields_.textOf(QString::fromLatin1(n));
+            // An address typed goes to the mail link.
+            if (QLatin1String(n) == QLatin1String("Edit_SitEMail") && !typed.isEmpty())
+                mailAgregado_->setMailTo(typed);
+            return isRequired(fields_[QString::fromLatin1(n)]) && typed.isEmpty() ? BeepOnly : QString();
         });
     check(QStringLiteral("Edit_SitSexo"), [this] {
         const QString t = fields_.textOf(QStringLiteral("Edit_SitSexo")).toUpper();
@@ -561,6 +576,20 @@ void MemberFamilyPage::addChecks()
                                                                                 : QString();
     });
     addDateChecks();
+}
+
+void MemberFamilyPage::confirmAdmissionLater(const QString &typed)
+{
+    QPointer<QLineEdit> field = fields_[QStringLiteral("Edit_DtAdm")];
+    rz::ui::afterCurrentEvent(this, [this, field, typed] {
+        // Nothing to ask once the row is saved or given up, or the date typed again meanwhile.
+        if (!field || !editing() || admShown_ == typed || fields_.textOf(QStringLiteral("Edit_DtAdm")) != typed)
+            return;
+        if (ui::Messages::ask(this, tr("Confirma Data de Admissão ?"), ui::Messages::Enter::Yes))
+            admShown_ = typed;
+        else
+            checks_.refuse(field);   // No keeps the focus on the field
+    });
 }
 
 void MemberFamilyPage::addDateChecks()
@@ -597,6 +626,12 @@ void MemberFamilyPage::addDateChecks()
                 }
             }
             if (QLatin1String(n) == QLatin1String("Edit_DtAdm") && t != admShown_) {
+                // Left with Enter: the question waits for the move to the next field, and the
+                // keys typed after that Enter answer it and go on to the notes.
+                if (checks_.leaving()) {
+                    confirmAdmissionLater(t);
+                    return QString();
+                }
                 if (!ui::Messages::ask(this, tr("Confirma Data de Admissão ?"), ui::Messages::Enter::Yes))
                     return StayQuiet;
                 admShown_ = t;

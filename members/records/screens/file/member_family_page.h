@@ -16,6 +16,9 @@ class QTableView;
 namespace rz {
 class Dataset;
 }
+namespace rz::shell {
+class TMailit;
+}
 
 namespace rz::members {
 
@@ -66,6 +69,9 @@ private:
     void showRow();
     void showPhoto();
     bool testRowFields();
+    // Asks to confirm the admission date typed once the move to the next field is done; No
+    // takes the focus back to it.
+    void confirmAdmissionLater(const QString &typed);
     QVariantMap rowValues() const;
     QLineEdit *edit(const QString &name, int maxLength = 0);
     QLabel *label(const QString &name);
@@ -85,6 +91,7 @@ private:
     QComboBox *sitTipo_ = nullptr;
     QLabel *labelIdade_ = nullptr, *photo_ = nullptr;
     QHash<QString, QLabel *> labels_;
+    shell::TMailit *mailAgregado_ = nullptr;
     QPushButton *botSitInserir_ = nullptr, *botSitCancelar_ = nullptr, *botSitDelete_ = nullptr;
 };
 

@@ -352,7 +352,7 @@ void MemberFileScreen::focusMoved(QObject *o, QEvent *e)
     } else if (e->type() == QEvent::FocusOut && state_ == Editing && !checks_.busy()) {
         auto *w = qobject_cast<QWidget *>(o);
         if (w && checks_.has(w))
-            checks_.run(w);
+            checks_.runOnLeaving(w);
     }
 }
 

@@ -40,4 +40,20 @@ bool FieldChecks::run(QWidget *w)
     return false;
 }
 
+bool FieldChecks::runOnLeaving(QWidget *field)
+{
+    leaving_ = true;
+    const bool ok = run(field);
+    leaving_ = false;
+    return ok;
+}
+
+void FieldChecks::refuse(QWidget *field)
+{
+    failing_.insert(field);
+    inCheck_ = true;
+    field->setFocus();
+    inCheck_ = false;
+}
+
 } // namespace rz::members::memberfile

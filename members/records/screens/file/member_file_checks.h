@@ -21,6 +21,13 @@ public:
     bool has(QWidget *field) const { return checks_.contains(field); }
     // Runs the field's check now; true when it passes.
     bool run(QWidget *field);
+    // Runs the check of the field the focus leaves: leaving() says so to the check meanwhile (a
+    // question it asks waits for the move to the next field, so that the keys typed after the
+    // field's Enter answer it).
+    bool runOnLeaving(QWidget *field);
+    bool leaving() const { return leaving_; }
+    // A question asked later refused the field: it stays refused and takes the focus back.
+    void refuse(QWidget *field);
     bool anyRefused() const { return !failing_.isEmpty(); }
     QList<QWidget *> refused() const { return failing_.values(); }
     void forgetRefused() { failing_.clear(); }
@@ -32,6 +39,7 @@ private:
     QHash<QWidget *, std::function<QString()>> checks_;
     QSet<QWidget *> failing_;
     bool inCheck_ = false;
+    bool leaving_ = false;
 };
 
 } // namespace rz::members::memberfile

@@ -2,6 +2,7 @@
 
 #include "platform/core/session.h"
 #include "platform/ui/dataset_model.h"
+#include "shell/screens/mail_link.h"
 
 #include <QLineEdit>
 #include <QPalette>
@@ -15,6 +16,17 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text)
     b->setObjectName(name);
     b->setFocusPolicy(Qt::NoFocus);   // a button never takes the focus from the record it acts on
     return b;
+}
+
+shell::TMailit *mailLink(QWidget *parent, const QString &name, const QString &hint)
+{
+    auto *mail = new shell::TMailit(parent);
+    mail->setObjectName(name);
+    mail->setMailHint(hint);
+    mail->setMailCursor(true);
+    mail->setColorEnter(Qt::blue);
+    mail->setColorLeave(QColor(0x00, 0x40, 0x80));   // dark blue
+    return mail;
 }
 
 QString text(const QVariant &v)

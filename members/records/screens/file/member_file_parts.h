@@ -14,6 +14,10 @@ class QObject;
 class QPushButton;
 class QWidget;
 
+namespace rz::shell {
+class TMailit;
+}
+
 namespace rz::members::memberfile {
 
 inline const QColor RequiredColour(0xFF, 0xFF, 0xC4);   // pale yellow
@@ -21,6 +25,9 @@ inline const QString BeepOnly = QStringLiteral("\x01");
 inline const QString StayQuiet = QStringLiteral("\x02");   // the focus stays, without beep or message
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &text);
+// The mail link beside an e-mail field ("MailSocio", "MailAgregado"): it shows the address of the
+// record shown, and a click opens the desktop's mail program on a new message to it.
+shell::TMailit *mailLink(QWidget *parent, const QString &name, const QString &hint);
 QString text(const QVariant &v);
 QDate asDate(const QVariant &v);
 // The working date, today where none is set.

@@ -22,6 +22,7 @@
 #include "platform/ui/readonly_grid.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
+#include "shell/screens/mail_link.h"
 #include "shell/screens/spreadsheet_export.h"
 #include "platform/ui/type_ahead.h"
 #include "shell/rules/form_codes.h"
@@ -120,7 +121,8 @@ void MemberIdentificationPage::buildRecord(QWidget *page, QGridLayout *form, int
     row(tr("Telefone : "), edit(QStringLiteral("Edit_Telefone"), 20));
     row(tr("Telemóvel : "), edit(QStringLiteral("Edit_Telemovel"), 20));
     row(tr("Fax : "), edit(QStringLiteral("Edit_Fax"), 20));
-    row(tr("Email : "), edit(QStringLiteral("Edit_EMail"), 70));
+    mailSocio_ = mailLink(page, QStringLiteral("MailSocio"), tr("Enviar Email"));
+    row(tr("Email : "), edit(QStringLiteral("Edit_EMail"), 70), mailSocio_);
     for (const char *d : {"Edit_DataAdmissao", "Edit_Cat_DtLimite"})
         edit(QString::fromLatin1(d))->setInputMask(QStringLiteral("99/99/9999;_"));
     row(tr("Dat.Admis. : "), fields_[QStringLiteral("Edit_DataAdmissao")]);
@@ -247,6 +249,7 @@ void MemberIdentificationPage::showMember()
     set("Edit_Cat_DtLimite", "CAT_DTLIMITE");
     set("DBEdit4", "CODIGO_ANTIGO");
     observ_->setPlainText(m.value(QStringLiteral("OBSERVACOES")).toString());
+    mailSocio_->setMailTo(fields_.textOf(QStringLiteral("Edit_EMail")));
     showLookups();
     if (m.isEmpty()) {
         labelActivo_->hide();
@@ -363,16 +366,25 @@ bool MemberIdentificationPage::save()
             const WorkContext ctx = WorkContext::fromSession(db::club());
             if (inserting_) {
                 QVariantMap v = memberValues();
+                const int asked = taken_ ? taken_ : working_;
                 v.insert(QStringLiteral("CODIGO"), working_);
-                const MemberFile::Result r = MemberFile::admit(db::club(), v, ctx);
+                MemberFile::Result r = MemberFile::admit(db::club(), v, ctx);
+                // Another workstation saved a member under this number meanwhile: the member
+                // typed here takes the next free one, every field as typed, and the clerk is told.
+                for (int tries = 0; !r.ok && r.numberTaken && tries < 5; ++tries) {
+                    working_ = r.proposal;
+                    fields_[QStringLiteral("Edit_Codigo")]->setText(QString::number(r.proposal));
+                    v.insert(QStringLiteral("CODIGO"), working_);
+                    r = MemberFile::admit(db::club(), v, ctx);
+                }
                 if (!r.ok) {
                     ui::Messages::error(this, r.message);
-                    if (r.numberTaken) {
-                        working_ = r.proposal;
-                        fields_[QStringLiteral("Edit_Codigo")]->setText(QString::number(r.proposal));
-                    }
                     return false;
                 }
+                if (r.codigo != asked && asked != 0)
+                    ui::Messages::info(this, tr("O sócio nº %1 já existe (gravado noutro posto de trabalho). Gravado com o nº %2 ... <Enter>")
+                                                 .arg(asked)
+                                                 .arg(r.codigo));
                 if (!r.warning.isEmpty()) {
                     ui::Messages::beep();
                     ui::Messages::warning(this, r.warning);
@@ -441,16 +453,19 @@ void MemberIdentificationPage::insertMember()
     frame_.setEditState(MemberFileFrame::Editing);
     checks_.forgetRefused();
     working_ = 0;
+    taken_ = 0;
     int proposal = 1;
     try {
         proposal = MemberFile::proposeNumber(db::club());
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
     }
+    proposed_ = proposal;
     for (auto it = fields_.all().constBegin(); it != fields_.all().constEnd(); ++it)
         if (!it.key().startsWith(QLatin1String("Edit_Sit")) && it.key() != QLatin1String("Edit_DtAdm"))
             it.value()->clear();
     observ_->clear();
+    mailSocio_->setMailTo(QString());
     for (QLabel *l : labels_)
         l->clear();
     setHeaderEnabled(true);
@@ -472,8 +487,17 @@ void MemberIdentificationPage::insertMember()
             const QString e = MemberFile::checkNumber(t, &n);
             if (!e.isEmpty())
                 return e;
+            if (n == proposed_ && MemberFile::exists(db::club(), n)) {
+                // The number proposed was taken by another workstation meanwhile: the member
+                // goes on under the next free one (the clerk is told once he is saved).
+                if (!taken_)
+                    taken_ = n;
+                n = MemberFile::proposeNumber(db::club());
+                proposed_ = n;
+                fields_[QStringLiteral("Edit_Codigo")]->setText(QString::number(n));
+            }
             if (MemberFile::exists(db::club(), n)) {
-                // The number is taken: the insertion ends and the list takes the focus.
+                // A number typed that is taken: the insertion ends and the list takes the focus.
                 rz::ui::afterCurrentEvent(this, [this] {
                     ui::Messages::fieldError(this, tr("Registo já existe ... <Enter>"));
                     cancelMember();
@@ -586,8 +610,15 @@ void MemberIdentificationPage::addChecks()
     requiredEmpty(QStringLiteral("Edit_NomeSocio"), tr("Nome de Sócio Inválido ... <Enter>"));
     requiredEmpty(QStringLiteral("Edit_ApelidoFamiliar"), tr("Apelido Familar Inválido ... <Enter>"));
     requiredEmpty(QStringLiteral("Edit_Morada"), tr("Morada Inválida ... <Enter>"));
-    for (const char *n : {"Edit_Morada1", "Edit_Telefone", "Edit_Telemovel", "Edit_Fax", "Edit_EMail"})
+    for (const char *n : {"Edit_Morada1", "Edit_Telefone", "Edit_Telemovel", "Edit_Fax"})
         requiredEmpty(QString::fromLatin1(n), BeepOnly);
+    // An address typed goes to the mail link.
+    addCheck(QStringLiteral("Edit_EMail"), [this] {
+        const QString mail = fields_.textOf(QStringLiteral("Edit_EMail"));
+        if (!mail.isEmpty())
+            mailSocio_->setMailTo(mail);
+        return isRequired(fields_[QStringLiteral("Edit_EMail")]) && mail.isEmpty() ? QString(BeepOnly) : QString();
+    });
     addCheck(QStringLiteral("Edit_CodPostal"), [this] {
         const QString cp = fields_.textOf(QStringLiteral("Edit_CodPostal"));
         if (!showLookups().postalCode && (isRequired(fields_[QStringLiteral("Edit_CodPostal")]) || !cp.isEmpty()))

@@ -22,6 +22,9 @@ class QTextEdit;
 namespace rz {
 class Dataset;
 }
+namespace rz::shell {
+class TMailit;
+}
 namespace rz::rights {
 struct Grant;
 }
@@ -90,11 +93,14 @@ private:
     Dataset *socios_ = nullptr;
     bool inserting_ = false;
     int working_ = 0;
+    int proposed_ = 0;   // the number the new member was proposed (moved on when another workstation took it)
+    int taken_ = 0;      // the proposed number another workstation took meanwhile (0: none)
     QVariantMap before_;
     QTableView *grid1_ = nullptr;
     QTextEdit *observ_ = nullptr;
     QLabel *labelActivo_ = nullptr, *labelSuspenso_ = nullptr;
     QHash<QString, QLabel *> labels_;
+    shell::TMailit *mailSocio_ = nullptr;
     QPushButton *botInserir_ = nullptr, *botCancelar_ = nullptr, *botDelete_ = nullptr, *botPrint_ = nullptr;
 };
 

@@ -80,8 +80,14 @@ void AdviceDeletionScreen::setLanguage()
 
 void AdviceDeletionScreen::readGrants()
 {
-    delete_->setEnabled(advances_ ? rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Frn.adiantamentos"), QStringLiteral("Eliminacao Av.Pagamento")).eliminar
-                                  : rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Fornecedores"), QStringLiteral("Eliminacao Pagamentos")).eliminar);
+    if (advances_) {
+        // The advances' deletion reads its grant row and hides nothing by it: the menu's grant
+        // that opened the screen is the gate.
+        rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Frn.adiantamentos"), QStringLiteral("Eliminacao Av.Pagamento"));
+        delete_->setEnabled(true);
+        return;
+    }
+    delete_->setEnabled(rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Fornecedores"), QStringLiteral("Eliminacao Pagamentos")).eliminar);
 }
 
 namespace {

@@ -156,6 +156,9 @@ public:
         terminar_ = new QPushButton(tr("Terminar"), panel_);
         terminar_->setObjectName(QStringLiteral("BitTerminar"));
         skipChecksOnFocus(terminar_);
+        // Enter goes round the fields and never onto "Terminar": only its key (or Escape) closes
+        // the screen, so that Enters typed ahead never close it before its last field.
+        terminar_->setFocusPolicy(Qt::ClickFocus);
         buttons->addWidget(terminar_);
         lay->addLayout(buttons);
         connect(terminar_, &QPushButton::clicked, this, &QDialog::accept);

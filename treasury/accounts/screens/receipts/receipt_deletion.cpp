@@ -84,8 +84,14 @@ void ReceiptDeletionScreen::setLanguage()
 
 void ReceiptDeletionScreen::readGrants()
 {
-    const rights::Grant g = advances_ ? rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Cli.adiantamentos"), QStringLiteral("Eliminacao Recibos"))
-                                      : rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Eliminacao de Recibos"));
+    if (advances_) {
+        // The advances' deletion reads its grant row and hides nothing by it: the menu's grant
+        // that opened the screen is the gate.
+        rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Cli.adiantamentos"), QStringLiteral("Eliminacao Recibos"));
+        delete_->setVisible(true);
+        return;
+    }
+    const rights::Grant g = rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Eliminacao de Recibos"));
     rights::DisableAcessosBotoes(g, nullptr, nullptr, delete_, nullptr);
 }
 
