@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
-#include <QPointer>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -103,16 +102,11 @@ private:
         rz::test::xType(parts_.at(next_++));
         quiet_.restart();
     }
-    // A modal window is shown that the window system has not given the focus yet.
+    // A box or dialog is shown that the window manager has not made the active window yet.
     static bool windowOpening()
     {
-        QWindow *modal = QGuiApplication::modalWindow();
-        if (!modal || !modal->isVisible())
-            return false;
-        for (QWindow *w = QGuiApplication::focusWindow(); w; w = w->transientParent())
-            if (w == modal)
-                return false;
-        return true;
+        QWidget *modal = QApplication::activeModalWidget();
+        return modal && modal->isVisible() && !modal->isActiveWindow();
     }
     // A window of the program is shown: keys typed after its last window closed have nowhere to go.
     static bool programShown()
