@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "tests/commercial_sales/sales_rules_fixture.h"
+#include "tests/support/amounts_off_scale.h"
 #include "tests/support/test_classes.h"
 
 using namespace sales_rules_fixture;
@@ -238,6 +239,8 @@ private slots:
                 const Stamp after = articleStamp();
                 QCOMPARE(after.exival, signedSum());
                 QCOMPARE(db::money8(val("SELECT EXIVAL FROM STKARTGARMZ WHERE ARTIGO = 'R1' AND ANO = '2010' AND CODIGO = 1")), after.exival);
+                const QStringList off = rz::test::amountsOffScale();
+                QVERIFY2(off.isEmpty(), rz::test::offScaleReport(off).constData());
                 if (qAbs(after.exiqtd) < 1e-9) {
                     // The weighted average leaves nothing but its rounding, which the last units
                     // take; the running mean may leave a real value, never a speck.
@@ -338,6 +341,8 @@ private slots:
                     QVERIFY(stock.post(m));
                 }
                 if (step % 20 == 0) {
+                    const QStringList off = rz::test::amountsOffScale();
+                    QVERIFY2(off.isEmpty(), rz::test::offScaleReport(off).constData());
                     const QStringList posted = derived();
                     replayedFromNothing(stock);
                     const QStringList replayed = derived();
