@@ -75,6 +75,31 @@ private slots:
         QCOMPARE(val("SELECT COUNT(*) FROM STKMOV WHERE ARTNRO = 'A1' AND ARTIGOSMES = 1").toInt(), 2);   // February and May
     }
 
+    // Fractional exits from a warehouse: 0,3 less 0,1 and 0,2 leaves its quantity and value at 0,
+    // not at the doubles' remainder (-2.8e-17).
+    void fractionalExitsEmptyTheWarehouse()
+    {
+        setArticle("B1", 0.3, 3, 10);
+        StockEngine stock(db::club(), "1", "N");
+        for (const double q : {0.1, 0.2}) {
+            StockMovement m;
+            m.docnro = stock.allocateDocument("2010");
+            m.detail = 1;
+            m.date = kToday;
+            m.artigo = "B1";
+            m.armazem = 1;
+            m.trscod = 51;
+            m.quantidade = q;
+            QVERIFY(stock.post(m));
+        }
+        QCOMPARE(val("SELECT COUNT(*) FROM STKARTGARMZ WHERE ARTIGO = 'B1' AND ANO = '2010' AND CODIGO = 1 AND EXIQTD = 0 "
+                     "AND EXIVAL = 0").toInt(), 1);
+        QCOMPARE(val("SELECT COUNT(*) FROM ARTIGOSCLS WHERE CODIGO = 'B1' AND EXIQTD = 0 AND EXIVAL = 0").toInt(), 1);
+        const QStringList off = rz::test::amountsOffScale();
+        QVERIFY2(off.isEmpty(), rz::test::offScaleReport(off).constData());
+        run("DELETE FROM STKMOV WHERE ARTNRO = 'B1'");
+    }
+
     void failedStockPostingRollsBack()
     {
         setArticle("B1", 10, 10, 1);
