@@ -309,9 +309,10 @@ QStringList Deposits::removeReceipt(ReceiptKind kind, int recibo, const SlipKey 
     p.push_back({QStringLiteral(":WRECIBO"), recibo});
     db::exec(db_, QStringLiteral("DELETE FROM TESDEPOSITOSDET WHERE %1 AND ORIGEM = :WORIGEM AND RECIBO = :WRECIBO").arg(kSlip), p);
     db::exec(db_,
-             QStringLiteral("UPDATE TESDEPOSITOSMAS SET VALOR = (SELECT SUM(D.VALOR) FROM TESDEPOSITOSDET D WHERE D.BANCO = :WBANCO "
-                            "AND D.DATDEP = :WDATDEP AND D.DEPNRO = :WDEPNRO) WHERE %1")
-                 .arg(kSlip),
+             QStringLiteral("UPDATE TESDEPOSITOSMAS SET VALOR = %2 WHERE %1")
+                 .arg(kSlip, db::dialect::roundedTo(db_, QStringLiteral("(SELECT SUM(D.VALOR) FROM TESDEPOSITOSDET D WHERE D.BANCO = :WBANCO "
+                                                                        "AND D.DATDEP = :WDATDEP AND D.DEPNRO = :WDEPNRO)"),
+                                                    kAmountScale)),
              slipParams(slip));
     const QStringList messages = sync(slip, nullptr);
     db::exec(db_, QStringLiteral("DELETE FROM TESDEPOSITOSMAS WHERE %1 AND (VALOR IS NULL OR VALOR = 0)").arg(kSlip), slipParams(slip));
