@@ -43,6 +43,18 @@ void insertKey(QWidget *w)
     settle();
 }
 
+// A receipt's header from the customer on: the customer, the settlement type, its document number
+// and dates as proposed, then the value.
+void typeHeader(const QString &cliente, const QString &tipo, const QString &valor)
+{
+    enter(cliente);
+    enter(tipo);
+    enter();
+    enter();
+    enter();
+    enter(valor);
+}
+
 void grantDeletion()
 {
     db::exec(db::general(),
@@ -255,12 +267,7 @@ private slots:
         settle();
         enter(QStringLiteral("14/12/2026"));
         enter();
-        enter(QStringLiteral("1"));
-        enter(QStringLiteral("2"));   // cash
-        enter();
-        enter();
-        enter();
-        enter(QStringLiteral("120"));
+        typeHeader(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("120"));   // cash
         enter();
         auto *grid = child<QTableWidget>(&s, "DBGrid1");
         QCOMPARE(focused(), grid);
@@ -313,12 +320,7 @@ private slots:
         auto *value = child<QLineEdit>(&s, "Edit_ValDoc");
         enter(QStringLiteral("14/12/2026"));
         enter();
-        enter(QStringLiteral("1"));
-        enter(QStringLiteral("2"));   // cash
-        enter();
-        enter();
-        enter();
-        enter(QStringLiteral("100"));
+        typeHeader(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("100"));   // cash
         enter();   // the cash box
         QCOMPARE(focused(), grid);
         grid->setCurrentCell(1, 0);   // the invoice, below the credit note
@@ -331,12 +333,7 @@ private slots:
 
         enter();
         enter();
-        enter(QStringLiteral("1"));
-        enter(QStringLiteral("1"));   // cheque
-        enter();
-        enter();
-        enter();
-        enter(QStringLiteral("1.553,61"));
+        typeHeader(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1.553,61"));   // cheque
         enter(QStringLiteral("3"));
         msgs->script.answers = {false};
         enter();   // no deposit slip

@@ -48,7 +48,7 @@ std::vector<Table> salesDocumentTables()
         // VAT analysis of a sales document: one row per VAT code plus the exempt row (code 0).
         Table{"FACMOVIMIVADET", Db::Club, {
             VC("TIPDOC", 1, NN), SI("SERIE", NN), I("DOCNRO", NN), I("CODIVA", NN),
-            F("TAXIVA"), M("VALINCID"), M("VALTOTIVA"),
+            F("TAXIVA"), F("VALINCID"), M("VALTOTIVA"),
         }, {"TIPDOC", "SERIE", "DOCNRO", "CODIVA"}},
 
         // Per-user print queue of sales documents and notices: one row per copy.
