@@ -64,6 +64,7 @@ class TstSalesLineGrid : public QObject {
         test::typeAhead(keys);
         test::settle();
         QVERIFY2(boxes.stuck == 0, qPrintable(boxes.shown.join(QLatin1Char('|'))));
+        QVERIFY(test::lines::backToWindow(screen.get()));
     }
 
 private slots:
@@ -188,7 +189,7 @@ private slots:
             QTest::keyClick(grid(), Qt::Key_Menu);
         else
             test::typeAhead(keys);
-        test::settle();
+        QVERIFY(test::lines::backToWindow(screen.get()));
         if (!menu.isEmpty())
             QCOMPARE(entries, (QStringList{QLatin1Char('&') + LineGridMenu::insertText() + QStringLiteral("\tIns"),
                                            QLatin1Char('&') + LineGridMenu::deleteText() + QStringLiteral("\tDel"),
@@ -220,7 +221,7 @@ private slots:
         QStringList entries;
         test::lines::whenMenu(&entries, QStringLiteral("{Esc}"));
         test::typeAhead(QStringLiteral("{Shift+F10}"));
-        test::settle();
+        QVERIFY(test::lines::backToWindow(screen.get()));
         QCOMPARE(entries, (QStringList{QLatin1Char('&') + LineGridMenu::insertText() + QStringLiteral("\tIns"),
                                        QLatin1Char('&') + LineGridMenu::alterText() + QStringLiteral("\tF1")}));
         QCOMPARE(test::focused(), static_cast<QWidget *>(grid()));

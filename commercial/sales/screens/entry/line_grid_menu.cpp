@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "platform/ui/type_ahead.h"
+
 
 namespace rz::commercial::sales {
 
@@ -38,9 +40,15 @@ void openMenu(QAbstractItemView *grid, const QList<Entry> &entries, const QPoint
     if (actions.isEmpty())
         return;
     QAction *chosen = menu.exec(grid->viewport()->mapToGlobal(at));
-    for (const auto &[a, b] : actions)
-        if (a == chosen && b && b->isEnabled())
-            b->click();
+    for (const auto &[a, b] : actions) {
+        if (a != chosen || !b)
+            continue;
+        // Once the menu is gone and its window has the focus back (the keys typed meanwhile wait).
+        ui::afterCurrentEvent(b, [b = b] {
+            if (b && !b->isHidden() && b->isEnabled())
+                b->click();
+        });
+    }
 }
 
 // The Menu key and Shift+F10 on the grid: the menu over its current line.
