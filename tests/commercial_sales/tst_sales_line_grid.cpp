@@ -184,7 +184,7 @@ private slots:
         if (!menu.isEmpty())
             test::lines::whenMenu(&entries, menu);
         const test::UnscriptedMessages real;
-        test::RealBoxes boxes([answer](QWidget *box) { test::typeAhead(answer); Q_UNUSED(box); });
+        test::RealBoxes boxes([answer](QWidget *) { test::typeAhead(answer); });
         if (keys == QLatin1String("{Menu}"))
             QTest::keyClick(grid(), Qt::Key_Menu);
         else

@@ -166,10 +166,9 @@ void SalesLineEditor::connectActions(ui::Screen *screen)
         Messages::beep();
         Messages::warning(this, tr("Excedeu o tamanho de Designação ..."));
     });
-    // On the grid: Insert a new line, F1 alters the current one, Delete deletes it; its pop-up menu
-    // offers the same.
-    // Caught as they reach the grid (not as shortcuts), so that one held while a save was pending
-    // acts when it is sent on.
+    // On the grid: Insert a new line, F1 alters the current one, Delete deletes it, and its pop-up
+    // menu offers the same. Caught as they reach the grid (not as shortcuts), so that one held
+    // while a save was pending acts when it is sent on.
     const auto clickOn = [this](int key, QPushButton *button) {
         tables::refOnKey(grid_, key, [button] {
             if (!button->isHidden() && button->isEnabled())

@@ -7,8 +7,8 @@
 // again (`linesRead`: the totals follow) and owns "&Fechar" on the buttons' row.
 #include <functional>
 #include <memory>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include <QList>
 #include <QWidget>
