@@ -673,6 +673,14 @@ QString forUpdate(const QSqlDatabase &db)
     return isSqlite(db) ? QString() : QStringLiteral(" FOR UPDATE");
 }
 
+QString roundedTo(const QSqlDatabase &db, const QString &expr, int scale)
+{
+    // Both backends round only an exact type half away from zero: the value is cast to NUMERIC
+    // first (PostgreSQL reads a double as its decimal of 15 significant digits).
+    Q_UNUSED(db);
+    return QStringLiteral("ROUND(CAST(%1 AS NUMERIC), %2)").arg(expr).arg(scale);
+}
+
 int partiesPerSlice(const QSqlDatabase &db)
 {
     return isSqlite(db) ? 500 : 0;

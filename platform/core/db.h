@@ -203,6 +203,10 @@ QStringList columnNames(const QSqlDatabase &db, const QString &table);   // uppe
 // " FOR UPDATE" to end a SELECT whose rows the transaction locks until it ends (PostgreSQL);
 // empty on SQLite, whose write transactions hold the whole database from their start.
 QString forUpdate(const QSqlDatabase &db);
+// The value of `expr` rounded to `scale` decimals (half away from zero, as an exact decimal), to
+// be stored in an amount column at its scale: a sum of doubles such as COALESCE(X, 0) + :V keeps
+// no binary dust.
+QString roundedTo(const QSqlDatabase &db, const QString &expr, int scale);
 } // namespace dialect
 
 } // namespace rz::db

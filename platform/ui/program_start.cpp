@@ -14,8 +14,8 @@ namespace rz::ui {
 bool startProgram(const QString &name, const QString &displayName)
 {
     useProgramFormats();
-    installX11Keys();
     useKeyStyle();
+    installX11Keys();
     QApplication::setApplicationName(name);
     QApplication::setApplicationDisplayName(displayName);
     if (!useInstallation()) {

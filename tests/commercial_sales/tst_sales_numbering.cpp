@@ -13,6 +13,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/core/sql_values.h"
+#include "tests/support/amounts_off_scale.h"
 #include "tests/support/sales_fixture.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -378,6 +379,8 @@ private slots:
         const CloseResult closed = SalesClosing(db::club(), settings, kNumberingToday, "ANA").close({k});
         QCOMPARE(closed.status, CloseResult::Status::Closed);
         QCOMPARE(shown(), before);
+        const QStringList off = rz::test::amountsOffScale();
+        QVERIFY2(off.isEmpty(), rz::test::offScaleReport(off).constData());
         dropNumberSeries(36);
         run("DELETE FROM CLICOBMAS WHERE SERIE = 36");
     }

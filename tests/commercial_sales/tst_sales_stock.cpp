@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "tests/commercial_sales/sales_rules_fixture.h"
+#include "tests/support/amounts_off_scale.h"
 #include "tests/support/test_classes.h"
 
 using namespace sales_rules_fixture;
@@ -72,6 +73,31 @@ private slots:
         QCOMPARE(after.q, 1.0);
         QCOMPARE(dval("SELECT SUM(EXIQTD) FROM STKARTGARMZ WHERE ARTIGO = 'A1' AND ANO = '2010'"), 1.0);
         QCOMPARE(val("SELECT COUNT(*) FROM STKMOV WHERE ARTNRO = 'A1' AND ARTIGOSMES = 1").toInt(), 2);   // February and May
+    }
+
+    // Fractional exits from a warehouse: 0,3 less 0,1 and 0,2 leaves its quantity and value at 0,
+    // not at the doubles' remainder (-2.8e-17).
+    void fractionalExitsEmptyTheWarehouse()
+    {
+        setArticle("B1", 0.3, 3, 10);
+        StockEngine stock(db::club(), "1", "N");
+        for (const double q : {0.1, 0.2}) {
+            StockMovement m;
+            m.docnro = stock.allocateDocument("2010");
+            m.detail = 1;
+            m.date = kToday;
+            m.artigo = "B1";
+            m.armazem = 1;
+            m.trscod = 51;
+            m.quantidade = q;
+            QVERIFY(stock.post(m));
+        }
+        QCOMPARE(val("SELECT COUNT(*) FROM STKARTGARMZ WHERE ARTIGO = 'B1' AND ANO = '2010' AND CODIGO = 1 AND EXIQTD = 0 "
+                     "AND EXIVAL = 0").toInt(), 1);
+        QCOMPARE(val("SELECT COUNT(*) FROM ARTIGOSCLS WHERE CODIGO = 'B1' AND EXIQTD = 0 AND EXIVAL = 0").toInt(), 1);
+        const QStringList off = rz::test::amountsOffScale();
+        QVERIFY2(off.isEmpty(), rz::test::offScaleReport(off).constData());
+        run("DELETE FROM STKMOV WHERE ARTNRO = 'B1'");
     }
 
     void failedStockPostingRollsBack()
@@ -238,6 +264,8 @@ private slots:
                 const Stamp after = articleStamp();
                 QCOMPARE(after.exival, signedSum());
                 QCOMPARE(db::money8(val("SELECT EXIVAL FROM STKARTGARMZ WHERE ARTIGO = 'R1' AND ANO = '2010' AND CODIGO = 1")), after.exival);
+                const QStringList off = rz::test::amountsOffScale();
+                QVERIFY2(off.isEmpty(), rz::test::offScaleReport(off).constData());
                 if (qAbs(after.exiqtd) < 1e-9) {
                     // The weighted average leaves nothing but its rounding, which the last units
                     // take; the running mean may leave a real value, never a speck.
@@ -338,6 +366,8 @@ private slots:
                     QVERIFY(stock.post(m));
                 }
                 if (step % 20 == 0) {
+                    const QStringList off = rz::test::amountsOffScale();
+                    QVERIFY2(off.isEmpty(), rz::test::offScaleReport(off).constData());
                     const QStringList posted = derived();
                     replayedFromNothing(stock);
                     const QStringList replayed = derived();

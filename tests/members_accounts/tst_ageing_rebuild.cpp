@@ -29,6 +29,7 @@
 #include "platform/core/session.h"
 #include "tests/members_accounts/accounts_fixture.h"
 #include "tests/members_accounts/ageing_rebuild_fixture.h"
+#include "tests/support/amounts_off_scale.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -830,6 +831,8 @@ private slots:
                                           .arg(step).arg(op).arg(QLatin1String(operations[operation]), day.toString(Qt::ISODate));
                 const QString diff = differences(recompute(day));
                 QVERIFY2(diff.isEmpty(), qPrintable(where + diff));
+                const QStringList off = rz::test::amountsOffScale();
+                QVERIFY2(off.isEmpty(), qPrintable(where + off.join(QLatin1Char('\n'))));
                 const QStringList rows = rebuiltRows();
                 const QString threeWays =
                     rowsDiffer(QStringLiteral("each member's rebuild"), rowsRebuiltBy([&] {

@@ -159,7 +159,7 @@ void TstLadder::freshInstallationHasTheCatalogueLayout()
 
     // One row, at the program's version, dated with the working date (not the clock's).
     QCOMPARE(value(general(), "SELECT COUNT(*) FROM ACTUAL_VERSAO").toInt(), 1);
-    QCOMPARE(schema::storedVersion(), QStringLiteral("01.034"));
+    QCOMPARE(schema::storedVersion(), QStringLiteral("01.035"));
     QCOMPARE(value(general(), "SELECT DATULTACT FROM ACTUAL_VERSAO WHERE PROGRAMA = 'RUDEZO'").toDate(), QDate(2025, 3, 7));
 }
 
@@ -170,7 +170,7 @@ void TstLadder::newInstallationRunsEveryStepInOrder()
     QCOMPARE(v.stored, QStringLiteral("01.000"));
     QVERIFY(v.needsUpgrade);
     QVERIFY(!v.refused);
-    QCOMPARE(session::VersaoPrograma, QStringLiteral("01.034"));
+    QCOMPARE(session::VersaoPrograma, QStringLiteral("01.035"));
     QCOMPARE(session::VersaoBaseDados, QStringLiteral("01.000"));
 
     // The first release: the tables no step creates, without the columns later steps add.
@@ -186,10 +186,10 @@ void TstLadder::newInstallationRunsEveryStepInOrder()
         QVERIFY2(qstrcmp(c.name, "ACTIVO") && qstrcmp(c.name, "SIGLAPAIS") && qstrcmp(c.name, "CODIGO_ANTIGO"), c.name);
 
     QStringList expected;
-    for (int n = 1; n <= 34; ++n)
+    for (int n = 1; n <= 35; ++n)
         expected << schema::versionText(n);
-    QCOMPARE(progressOf("01.034"), expected);
-    QCOMPARE(session::VersaoBaseDados, QStringLiteral("01.034"));
+    QCOMPARE(progressOf("01.035"), expected);
+    QCOMPARE(session::VersaoBaseDados, QStringLiteral("01.035"));
     QVERIFY(!schema::checkVersion().needsUpgrade);
 }
 
@@ -199,14 +199,14 @@ void TstLadder::currentVersionRunsNothing()
     const schema::VersionCheck v = schema::checkVersion();
     QVERIFY(!v.needsUpgrade);
     QVERIFY(!v.refused);
-    QVERIFY(progressOf("01.034").isEmpty());
+    QVERIFY(progressOf("01.035").isEmpty());
     QCOMPARE(value(general(), "SELECT DATULTACT FROM ACTUAL_VERSAO").toDate(), QDate(2025, 3, 7));
 }
 
 void TstLadder::unknownVersionIsRefused_data()
 {
     QTest::addColumn<QString>("stored");
-    QTest::newRow("above the program") << "01.035";
+    QTest::newRow("above the program") << "01.036";
     QTest::newRow("other series") << "00.999";
     QTest::newRow("not digits") << "01.0A1";
     QTest::newRow("empty") << "";
@@ -484,7 +484,7 @@ void TstLadder::failedStepKeepsVersionAndResumes()
     schema::createTableIfMissing(club(), situacao);
     seen.clear();
     schema::runLadder(QDate(2026, 2, 1), [&](const QString &v) { seen << v; });
-    QCOMPARE(seen, (QStringList{"01.029", "01.030", "01.031", "01.032", "01.033", "01.034"}));
+    QCOMPARE(seen, (QStringList{"01.029", "01.030", "01.031", "01.032", "01.033", "01.034", "01.035"}));
     QVERIFY(columnsOf(club(), "CLB_SITUACAO").contains("GERAL"));
     QVERIFY(columnsOf(club(), "CLB_SOCIOS_OS").contains("TIPO"));
 }

@@ -132,8 +132,8 @@ int runTestProgram(int argc, char **argv)
     }
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    rz::ui::installX11Keys();   // real windows: keys typed ahead handed out as the program does
     ui::useKeyStyle();   // buttons show their keys, as in the programs
+    rz::ui::installX11Keys();   // real windows: keys typed ahead handed out as the program does
     return runClasses(it->second.classes, argc, argv);
 }
 

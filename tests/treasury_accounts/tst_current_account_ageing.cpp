@@ -464,15 +464,15 @@ private slots:
         QCOMPARE(rowsWritten([] { rebuildAll(club(), kAgeingToday); }), 0);
     }
 
-    // Increments: the row is created when missing, a NULL bucket counts as 0, the settle rounds to
-    // two decimals, and everything happens inside the caller's transaction.
+    // Increments: the row is created when missing, a NULL bucket counts as 0, every increment and
+    // the settle store two decimals, and everything happens inside the caller's transaction.
     void increments()
     {
         addToAgeing(club(), Side::Customer, 4, 31, Money4::fromDouble(10.005));
-        QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB3060=10.005"));
+        QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB3060=10.01"));
         run("UPDATE CLIVALCOB SET DEB0 = NULL, PREDAT = NULL, TITULOS = NULL");
         addToAgeing(club(), Side::Customer, 4, -2, Money4::fromDouble(-7));
-        QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB0=-7 DEB3060=10.005 PREDAT=NULL TITULOS=NULL"));
+        QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB0=-7 DEB3060=10.01 PREDAT=NULL TITULOS=NULL"));
         settleInAgeing(club(), Side::Customer, 4, 31, Money4::fromDouble(4));
         addPostDated(club(), Side::Customer, 4, Money4::fromDouble(4));
         QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB0=-7 DEB3060=6.01 PREDAT=4"));

@@ -6,6 +6,7 @@
 #include "fixture.h"
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
+#include "tests/support/amounts_off_scale.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
@@ -225,6 +226,28 @@ private slots:
         MovementInput m = mov(QStringLiteral("PLF"), 100, d);
         QVERIFY(Posting(club()).alter(h, m).ok());
         QCOMPARE(plafond(1), 400.0);
+    }
+
+    // Cents that sum to nothing in decimals leave nothing stored: the running balances and the
+    // current balance after 0,10 + 0,20 - 0,30, and the plafond after 0,10 and 0,20 taken off 0,30,
+    // read 0, not the doubles' 5.6e-17.
+    void centsLeaveNoBinaryRemainder()
+    {
+        run(QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_INICIAL = 0, SALDO_ACTUAL = 0 WHERE CODIGO = 2"));
+        run(QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_PLAFOND = 0.3 WHERE CODIGO = 1 AND CLASSIF = '1'"));
+        const QDate d(2024, 3, 10);
+        postMovement(QStringLiteral("REC"), 0.1, d, {}, 2);
+        postMovement(QStringLiteral("REC"), 0.2, d, {}, 2);
+        const int last = postMovement(QStringLiteral("PAG"), 0.3, d.addDays(1), {}, 2);
+        postMovement(QStringLiteral("PLF"), 0.1, d);
+        postMovement(QStringLiteral("PLF"), 0.2, d);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE DOCNRO = :N AND SALDO = 0"), {{":N", last}}).toInt(), 1);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM BANCOSSALDOS WHERE CODIGO = 2 AND SALDO_ACTUAL = 0")).toInt(), 1);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM BANCOSSALDOS WHERE CODIGO = 1 AND CLASSIF = '1' AND SALDO_PLAFOND = 0")).toInt(), 1);
+        Posting(club()).recomputeBank(2);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM BANCOSSALDOS WHERE CODIGO = 2 AND SALDO_ACTUAL = 0")).toInt(), 1);
+        const QStringList off = test::amountsOffScale();
+        QVERIFY2(off.isEmpty(), test::offScaleReport(off).constData());
     }
 
     void alteration()

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "fixture.h"
+#include "platform/core/amounts.h"
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
 #include "platform/report/report.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
+#include "tests/support/amounts_off_scale.h"
 #include "tests/support/keys.h"
 #include "tests/support/real_boxes.h"
 #include "tests/support/screens.h"
@@ -325,6 +327,43 @@ private slots:
         s->printList();
         QCOMPARE(doc.pageCount(), 0);   // an empty list prints nothing
         grab(s, QStringLiteral("tgtsf305"));
+        s->close();
+    }
+
+    // The reconciled balance moves by each movement ticked: from -0,30, receipts of 0,10 and 0,20
+    // ticked by keys leave it at 0, not at the doubles' 2.8e-17.
+    void reconciledBalanceKeepsNoDust()
+    {
+        grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Reconciliacao de Movimentos"));
+        run(QStringLiteral("UPDATE BANCOS SET SALDO_RECON = -0.3 WHERE CODIGO = 1"));
+        MovementInput m;
+        m.tipomov = QStringLiteral("REC");
+        m.banco = 1;
+        m.datdoc = m.dataux = m.vencaux = session::DataTrabalho;
+        for (const char *v : {"0,10", "0,20"}) {
+            m.valor = *parseMoney(QString::fromLatin1(v));
+            Posting(club()).insert(m);
+        }
+        std::unique_ptr<QWidget> owner(createReconciliationScreen(nullptr));
+        auto *s = static_cast<ReconciliationScreen *>(owner.get());
+        s->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        settle();
+        type(child<QLineEdit>(s, "Edit_Banco"), QStringLiteral("1"));
+        auto *grid = child<QTableView>(s, "DBGrid1");
+        QCOMPARE(grid->model()->rowCount(), 2);
+        grid->setFocus();
+        settle();
+        valueDateAnswer = [] { return std::optional<QDate>(QDate(2024, 3, 20)); };
+        QTest::keyClick(grid, Qt::Key_Return);
+        settle();
+        QCOMPARE(grid->model()->rowCount(), 1);
+        QTest::keyClick(grid, Qt::Key_Return);
+        settle();
+        QCOMPARE(grid->model()->rowCount(), 0);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM BANCOS WHERE CODIGO = 1 AND SALDO_RECON = 0")).toInt(), 1);
+        const QStringList off = test::amountsOffScale();
+        QVERIFY2(off.isEmpty(), test::offScaleReport(off).constData());
         s->close();
     }
 

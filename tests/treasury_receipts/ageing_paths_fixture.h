@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "fixture.h"
+#include "tests/support/amounts_off_scale.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 #include "treasury/accounts/rules/advices/advice_deletion.h"
@@ -184,6 +185,8 @@ inline QString differences(const QString &written, const QString &rebuilt)
     do {                                                                                                                 \
         const auto wr = writtenAndRebuilt(date);                                                                         \
         QVERIFY2(wr.first == wr.second, qPrintable(QStringLiteral("%1\n%2").arg(step, differences(wr.first, wr.second)))); \
+        const QStringList offScale = rz::test::amountsOffScale();                                                        \
+        QVERIFY2(offScale.isEmpty(), qPrintable(QStringLiteral("%1\n%2").arg(step, offScale.join(QLatin1Char('\n')))));   \
     } while (0)
 
 // Every advance's free amount is what its document has open, recomputed from the document's lines

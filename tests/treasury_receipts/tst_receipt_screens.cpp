@@ -18,6 +18,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
+#include "tests/support/amounts_off_scale.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_classes.h"
@@ -40,6 +41,18 @@ void insertKey(QWidget *w)
 {
     QTest::keyClick(w, Qt::Key_Insert);
     settle();
+}
+
+// A receipt's header from the customer on: the customer, the settlement type, its document number
+// and dates as proposed, then the value.
+void typeHeader(const QString &cliente, const QString &tipo, const QString &valor)
+{
+    enter(cliente);
+    enter(tipo);
+    enter();
+    enter();
+    enter();
+    enter(valor);
 }
 
 void grantDeletion()
@@ -254,12 +267,7 @@ private slots:
         settle();
         enter(QStringLiteral("14/12/2026"));
         enter();
-        enter(QStringLiteral("1"));
-        enter(QStringLiteral("2"));   // cash
-        enter();
-        enter();
-        enter();
-        enter(QStringLiteral("120"));
+        typeHeader(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("120"));   // cash
         enter();
         auto *grid = child<QTableWidget>(&s, "DBGrid1");
         QCOMPARE(focused(), grid);
@@ -291,6 +299,63 @@ private slots:
 
     // A receipt by post-dated cheque maturing later: once it pays, the panel counts the whole
     // cheque among the post-dated ones, as the close writes it.
+    // An invoice of 1.683,95 and a credit note of 30,34 settled by a cash receipt of 100,00 and a
+    // cheque receipt of 1.553,61 leave the customer's ageing row at 0, not at the binary dust of
+    // the doubles' sum, and nothing the receipts wrote is off its column's scale.
+    void settledAccountKeepsNoDust()
+    {
+        run("DELETE FROM CLICOBMAS");
+        run("DELETE FROM CLIVALCOB");
+        addDocument(1, 1, 201, 1683.95, kToday.addDays(10), 0, 2, -10);
+        addDocument(1, 2, 202, 30.34, kToday.addDays(10), 0, 2, -10);
+        // As a sales close and a credit note post them.
+        addToAgeing(club(), Side::Customer, 1, -10, Money4::fromDouble(1683.95));
+        addToAgeing(club(), Side::Customer, 1, -10, -Money4::fromDouble(30.34));
+
+        CustomerReceiptsScreen s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        auto *grid = child<QTableWidget>(&s, "DBGrid1");
+        auto *value = child<QLineEdit>(&s, "Edit_ValDoc");
+        enter(QStringLiteral("14/12/2026"));
+        enter();
+        typeHeader(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("100"));   // cash
+        enter();   // the cash box
+        QCOMPARE(focused(), grid);
+        grid->setCurrentCell(1, 0);   // the invoice, below the credit note
+        insertKey(grid);
+        QCOMPARE(value->text(), QStringLiteral("1.683,95"));
+        enter(QStringLiteral("100"));
+        enter();
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
+
+        enter();
+        enter();
+        typeHeader(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1.553,61"));   // cheque
+        enter(QStringLiteral("3"));
+        msgs->script.answers = {false};
+        enter();   // no deposit slip
+        QCOMPARE(focused(), grid);
+        insertKey(grid);   // the credit note raises the remainder
+        QCOMPARE(value->text(), QStringLiteral("30,34"));
+        enter();
+        enter();
+        insertKey(grid);
+        QCOMPARE(value->text(), QStringLiteral("1.583,95"));
+        enter();
+        enter();
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
+        QCOMPARE(paid(201), QStringLiteral("S"));
+        QCOMPARE(paid(202), QStringLiteral("S"));
+        QCOMPARE(val("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 1").toDouble(), 0.0);
+        QCOMPARE(count("CLIVALCOB", "CODIGO = 1 AND DEB0 <> 0"), 0);
+        const QStringList off = test::amountsOffScale();
+        QVERIFY2(off.isEmpty(), test::offScaleReport(off).constData());
+    }
+
     void postDatedChequeInTheNewBalance()
     {
         CustomerReceiptsScreen s;

@@ -791,6 +791,22 @@ Fill them in and close the document again to post it.</translation>
         <source>Imp?</source>
         <translation>Prt?</translation>
     </message>
+    <message>
+        <source>Artigo Nº</source>
+        <translation>Article No.</translation>
+    </message>
+    <message>
+        <source>Designação</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Quantid.</source>
+        <translation>Qty.</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
 </context>
 <context>
     <name>NewYearParametersScreen</name>

@@ -791,6 +791,22 @@ Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
         <source>Imp?</source>
         <translation>Imp?</translation>
     </message>
+    <message>
+        <source>Artigo Nº</source>
+        <translation>Artículo Nº</translation>
+    </message>
+    <message>
+        <source>Designação</source>
+        <translation>Designación</translation>
+    </message>
+    <message>
+        <source>Quantid.</source>
+        <translation>Cantid.</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Ud.</translation>
+    </message>
 </context>
 <context>
     <name>NewYearParametersScreen</name>

@@ -23,12 +23,12 @@ std::vector<Table> salesDocumentTables()
             VC("DESC_CODPOSTAL", 8), VC("DESC_LOCALIDADE", 30),
             DT("DATASAIDA"), DT("HORASAIDA"), VC("ACTCREDITO", 1),
             VC("UTILIZADOR", 20), DT("DATAABERTURA"), DT("HORAABERTURA"),
-            F("VALMERC"), F("VALDESC"), F("VALINCID"), F("VALISENTO"),
-            F("VALIVA"), F("VALTOT"), F("CUSTTOT"),
+            M("VALMERC"), M("VALDESC"), M("VALINCID"), M("VALISENTO"),
+            M("VALIVA"), M("VALTOT"), F("CUSTTOT"),
             VC("OBSERV1", 90), VC("OBSERV2", 90),
             I("MES"), VC("ANO", 4), I("STKDOCNRO"), VC("ACTCOB", 1),
             VC("UTILALTER", 15), VC("TIPFAC", 1), I("BANCO"), VC("PRINTE", 1),
-            VC("CANC", 1), F("LUCROBRUTO"), F("IRS_PERC"), F("IRS_VALOR"),
+            VC("CANC", 1), F("LUCROBRUTO"), F("IRS_PERC"), M("IRS_VALOR"),
             DT("DTULTALTER"), I("TALAO_NRO"), DT("TALAO_DATA"), SI("ESTABEL"),
             VC("TIPO_FACTURA", 1), I("SEQ_SERIE"), I("CODIVA"),
         }, {"TIPDOC", "SERIE", "DOCNRO"}},
@@ -48,7 +48,7 @@ std::vector<Table> salesDocumentTables()
         // VAT analysis of a sales document: one row per VAT code plus the exempt row (code 0).
         Table{"FACMOVIMIVADET", Db::Club, {
             VC("TIPDOC", 1, NN), SI("SERIE", NN), I("DOCNRO", NN), I("CODIVA", NN),
-            F("TAXIVA"), F("VALINCID"), F("VALTOTIVA"),
+            F("TAXIVA"), F("VALINCID"), M("VALTOTIVA"),
         }, {"TIPDOC", "SERIE", "DOCNRO", "CODIVA"}},
 
         // Per-user print queue of sales documents and notices: one row per copy.
@@ -105,8 +105,8 @@ std::vector<Table> stockTables()
             I("DOCNRO", NN), DT("DATMOV", NN), VC("STKENTSAI", 1, NN), I("DETAIL", NN),
             VC("ARTNRO", 16, NN), I("SEQNRO"), SI("ARTIGOSMES"),
             VC("ANO", 4), VC("MES", 2), I("TRSCOD"), VC("TRSTIP", 3), I("FORNEC"),
-            F("QUANTIDADE"), F("PRECO"), F("VALOR"), F("EXIQTD"), F("EXIVAL"),
-            F("PMC"), F("PUE"), I("ARMNRO_1"), I("ARMNRO_2"), VC("TRSDESCRI", 15),
+            FS("QUANTIDADE", 6), F("PRECO"), FS("VALOR", 8), FS("EXIQTD", 6), FS("EXIVAL", 8),
+            FS("PMC", 8), FS("PUE", 8), I("ARMNRO_1"), I("ARMNRO_2"), VC("TRSDESCRI", 15),
             VC("DOCAUXTIPDOC", 2), I("DOCAUXDOCNRO"), VC("DOCAUXREDNOM", 8),
             DT("DOCAUXDATA"), VC("CONSUMO", 1), F("QTD_CONSUMO"), F("VAL_CONSUMO"),
             I("ENCFFRNNRO"), SI("ENCFRNDETAIL"), VC("ENCFRNANO", 4), VC("ENCFRNSEMANA", 2),
@@ -118,13 +118,13 @@ std::vector<Table> stockTables()
         // Stock per article, year and warehouse: opening and current quantity and value.
         Table{"STKARTGARMZ", Db::Club, {
             VC("ARTIGO", 16, NN), VC("ANO", 4, NN), I("CODIGO", NN),
-            F("EXIQTD00"), F("EXIVAL00"), F("EXIQTD"), F("EXIVAL"),
+            FS("EXIQTD00", 6), FS("EXIVAL00", 8), FS("EXIQTD", 6), FS("EXIVAL", 8),
         }, {"ARTIGO", "ANO", "CODIGO"}},
 
         // Opening stock balance and costs of an article for a year.
         Table{"ARTGSTKANT", Db::Club, {
             VC("ARTIGO", 16, NN), VC("ANO", 4, NN),
-            F("EXIQTD"), F("EXIVAL"), F("PMC"), F("PUE"),
+            FS("EXIQTD", 6), FS("EXIVAL", 8), FS("PMC", 8), FS("PUE", 8),
         }, {"ARTIGO", "ANO"}},
 
         // Stock transaction types.

@@ -9,7 +9,7 @@ namespace {
 // joining-fee row and in the dues row.
 void addPenaltyColumns(std::vector<Column> &cols)
 {
-    cols.push_back(F("PEN_VALOR"));
+    cols.push_back(M("PEN_VALOR"));
     cols.push_back(F("PEN_PERC"));
     cols.push_back(VC("ATRS_SN", 1));
     cols.push_back(SI("ATRS_DIAS"));
@@ -105,7 +105,7 @@ std::vector<Table> tablesMemberTables()
 
     // Joining fee: parameter row 1, instalments, change history.
     {
-        Table j{"CLB_JOIAS", Db::Club, {SI("CODIGO", NN), F("JOIA_VALOR")}, {"CODIGO"}, {}};
+        Table j{"CLB_JOIAS", Db::Club, {SI("CODIGO", NN), M("JOIA_VALOR")}, {"CODIGO"}, {}};
         addPenaltyColumns(j.columns);
         t.push_back(std::move(j));
     }
@@ -118,7 +118,7 @@ std::vector<Table> tablesMemberTables()
     // Dues: parameter row 1, the year's instalments ("DDMM" day-months), change history, and the
     // yearly schedule per member and instalment.
     {
-        Table q{"CLB_QUOTAS", Db::Club, {SI("CODIGO", NN), F("QUOTA_VALOR"), SI("QUOTA_DIASPAG_APOSVENC")}, {"CODIGO"}, {}};
+        Table q{"CLB_QUOTAS", Db::Club, {SI("CODIGO", NN), M("QUOTA_VALOR"), SI("QUOTA_DIASPAG_APOSVENC")}, {"CODIGO"}, {}};
         addPenaltyColumns(q.columns);
         q.columns.push_back(I("PERC_SUSPENSAO"));
         t.push_back(std::move(q));

@@ -12,7 +12,8 @@ enum class Db { Club, General };
 enum class ColType {
     SmallInt,   // smallint
     Int,        // int
-    Float,      // float (money, quantities): double precision / REAL
+    Float,      // float (money, quantities): double precision / REAL; `scale` > 0: the decimals
+                // every value is stored at (an amount, a quantity), 0: no fixed scale (rates, figures kept unrounded)
     Numeric,    // numeric(p,s): length = precision, scale = scale
     Varchar,    // varchar(n); char(n) is declared as Varchar too (values trimmed on read)
     DateTime,   // datetime: a date ("YYYY-MM-DD") or a moment ("YYYY-MM-DDTHH:MM:SS")
@@ -26,7 +27,7 @@ struct Column {
     int length = 0;              // varchar length or numeric precision
     bool notNull = false;
     const char *defaultSql = nullptr;  // SQL literal valid on both backends: "'N'", "0", "1.5"
-    int scale = 0;               // numeric scale
+    int scale = 0;               // numeric scale; of a float, the decimals its values are stored at
 };
 
 struct Table {
@@ -42,6 +43,9 @@ constexpr bool NN = true;
 inline Column SI(const char *n, bool nn = false, const char *def = nullptr) { return {n, ColType::SmallInt, 0, nn, def}; }
 inline Column I(const char *n, bool nn = false, const char *def = nullptr) { return {n, ColType::Int, 0, nn, def}; }
 inline Column F(const char *n, bool nn = false, const char *def = nullptr) { return {n, ColType::Float, 0, nn, def}; }
+// An amount at two decimals (money), and a float kept at `s` decimals (a stock value, a quantity).
+inline Column M(const char *n, bool nn = false, const char *def = nullptr) { return {n, ColType::Float, 0, nn, def, 2}; }
+inline Column FS(const char *n, int s, bool nn = false, const char *def = nullptr) { return {n, ColType::Float, 0, nn, def, s}; }
 inline Column NUM(const char *n, int p, int s, bool nn = false, const char *def = nullptr) { return {n, ColType::Numeric, p, nn, def, s}; }
 inline Column VC(const char *n, int len, bool nn = false, const char *def = nullptr) { return {n, ColType::Varchar, len, nn, def}; }
 inline Column DT(const char *n, bool nn = false, const char *def = nullptr) { return {n, ColType::DateTime, 0, nn, def}; }

@@ -35,7 +35,7 @@ void writeVersion(const QSqlDatabase &g, const QString &version, const QDate &wo
               {QStringLiteral(":P"), Programa}});
 }
 
-const int LastStep = 34;   // VersaoPrograma "01.034"
+const int LastStep = 35;   // VersaoPrograma "01.035"
 
 } // namespace
 

@@ -15,7 +15,7 @@ class QSqlDatabase;
 namespace rz::schema {
 
 // Version this program needs.
-inline const QString VersaoPrograma = QStringLiteral("01.034");
+inline const QString VersaoPrograma = QStringLiteral("01.035");
 
 // The version check of the main menu's first activation: makes sure the version table and the
 // program's row exist, reads the stored version and sets the session's VersaoPrograma and

@@ -1,5 +1,6 @@
 #include "steps.h"
 
+#include "amount_scales.h"
 #include "ddl.h"
 #include "platform/core/db.h"
 
@@ -155,6 +156,18 @@ void upVersao032(const QSqlDatabase &db)
 // its own, except the mirror movements the postings wrote right after the movement they mirror
 // (the next number, the mirrored type's counter-type, same bank, date, document and origin),
 // which join the posting of that movement.
+// Every amount the databases hold goes to its column's scale: sums written before their
+// increments were rounded left binary dust (an account settled to 2.27e-13 rather than 0).
+void upVersao035Club(const QSqlDatabase &db)
+{
+    roundStoredAmounts(db, Db::Club);
+}
+
+void upVersao035General(const QSqlDatabase &db)
+{
+    roundStoredAmounts(db, Db::General);
+}
+
 void upVersao033(const QSqlDatabase &db)
 {
     runAll(db, {QStringLiteral("INSERT INTO TESCONTADOR (CODIGO, ULTDOCNRO) SELECT 1, COALESCE(MAX(DOCNRO), 0) FROM TESMOVIM "
@@ -294,6 +307,7 @@ std::vector<Step> buildSteps()
                          {"UP_VERSAO_032", C, {data(upVersao032)}}}});
     s.push_back({32, 33, {{"TABELAS_VERSAO_033", C, {create("TESCONTADOR"), add("TESMOVIM", {"CADEIA"}), data(upVersao033)}}}});
     s.push_back({33, 34, {{"TABELAS_VERSAO_034", C, {create("CHEQHIST")}}}});
+    s.push_back({34, 35, {{"UP_VERSAO_035", C, {data(upVersao035Club)}}, {"UP_VERSAO_035A", G, {data(upVersao035General)}}}});
     return s;
 }
 

@@ -48,7 +48,7 @@ struct Step {
     std::vector<Script> scripts;
 };
 
-// Steps 01.001 -> 01.002 ... 01.033 -> 01.034, in order.
+// Steps 01.001 -> 01.002 ... 01.034 -> 01.035, in order.
 const std::vector<Step> &ladderSteps();
 
 // The layout a table has right after the operation `op` of step `step` (step -1: before the

@@ -12,8 +12,8 @@ namespace {
 // and its sign.
 std::vector<Column> documentAmounts()
 {
-    return {VC("CNTSIGLA", 5), DT("DATVENC"), I("CNDPGT"), DT("DATPAG"), F("VALDOC"), F("VALMER"), F("VALDESC"),
-            F("VALAPAGAR_N"), VC("TOTPAG", 1), VC("DEBCRE", 1)};
+    return {VC("CNTSIGLA", 5), DT("DATVENC"), I("CNDPGT"), DT("DATPAG"), M("VALDOC"), M("VALMER"), M("VALDESC"),
+            FS("VALAPAGAR_N", 4), VC("TOTPAG", 1), VC("DEBCRE", 1)};
 }
 
 // What a settlement line of either side holds after its document's key: the line, the settling
@@ -22,7 +22,7 @@ std::vector<Column> documentAmounts()
 std::vector<Column> settlementLine()
 {
     return {I("DETAIL", NN), VC("DOCLIQ", 15), VC("CNTCCSIGLA", 5), VC("CNTLIQSIGLA", 5), I("TIPDOCLIQ"), VC("TIPOPAG", 1),
-            DT("DATPAG"), DT("DATVENC"), F("VALPAG"), F("APAGAR"), F("VALDESC"), F("ADESCONTAR")};
+            DT("DATPAG"), DT("DATVENC"), M("VALPAG"), FS("APAGAR", 4), M("VALDESC"), FS("ADESCONTAR", 4)};
 }
 
 // The ageing row of a customer or a supplier: signed open amounts by days overdue, then the
@@ -30,8 +30,8 @@ std::vector<Column> settlementLine()
 Table ageingRow(const char *name)
 {
     return Table{name, Db::Club,
-                 {I("CODIGO", NN), F("DEB0"), F("DEB30"), F("DEB3060"), F("DEB6090"), F("DEB90120"), F("DEB120180"), F("DEB180"),
-                  F("PREDAT"), F("TITULOS")},
+                 {I("CODIGO", NN), M("DEB0"), M("DEB30"), M("DEB3060"), M("DEB6090"), M("DEB90120"), M("DEB120180"), M("DEB180"),
+                  M("PREDAT"), M("TITULOS")},
                  {"CODIGO"}};
 }
 
@@ -44,8 +44,8 @@ std::vector<Table> customerAccountTables()
               joined<Column>({
                   {I("CLIENTE", NN), I("TIPDOC", NN), SI("SERIE", NN), I("DOCNRO", NN), VC("CLINOME", 60), DT("DATEMI")},
                   documentAmounts(),
-                  {DT("DATABERTURA"), I("RECIBO"), I("NROPAG"), VC("PREDAT", 1), F("NRDIAS"), F("SALDO_N"), VC("CARTACOB", 2),
-                   DT("DATACOB"), F("SVALAPAGAR_N"), DT("DATVENC_ORIGEM"), DT("DTULTALTER"), VC("UTILALTER", 15), VC("OBSERV", 25)},
+                  {DT("DATABERTURA"), I("RECIBO"), I("NROPAG"), VC("PREDAT", 1), F("NRDIAS"), FS("SALDO_N", 4), VC("CARTACOB", 2),
+                   DT("DATACOB"), FS("SVALAPAGAR_N", 4), DT("DATVENC_ORIGEM"), DT("DTULTALTER"), VC("UTILALTER", 15), VC("OBSERV", 25)},
               }),
               {"CLIENTE", "TIPDOC", "SERIE", "DOCNRO"}},
 
@@ -68,9 +68,9 @@ std::vector<Table> customerAccountTables()
                   I("BANCO"),
                   DT("DATDEPOSITO"),
                   I("NRODEPOSITO"),
-                  F("VALTOT"),
-                  F("VALMER"),
-                  F("VALDESC"),
+                  M("VALTOT"),
+                  M("VALMER"),
+                  M("VALDESC"),
                   I("TIPDOCLIQ"),
                   VC("PRINTE", 1),
                   DT("DATDOCLIQ"),
@@ -85,10 +85,10 @@ std::vector<Table> customerAccountTables()
                   VC("OBSERV2", 80),
                   VC("OBSERV3", 80),
                   VC("OBSERV4", 80),
-                  F("VALPAG"),
+                  M("VALPAG"),
                   VC("CONCILIADO", 1),
                   I("CODIVA"),
-                  F("VALIVA"),
+                  M("VALIVA"),
               },
               {"RECIBO"}},
 
@@ -106,7 +106,7 @@ std::vector<Table> supplierAccountTables()
               joined<Column>({
                   {I("FORNECEDOR", NN), I("TIPDOC", NN), I("DOCNRO", NN), DT("DATEMI", NN), VC("FRNNOME", 60)},
                   documentAmounts(),
-                  {I("AVISOPAG"), DT("DATABERTURA"), I("NROPAG"), VC("PREDAT", 1), F("NRDIAS"), F("SALDO_N"), F("SVALAPAGAR_N"),
+                  {I("AVISOPAG"), DT("DATABERTURA"), I("NROPAG"), VC("PREDAT", 1), F("NRDIAS"), FS("SALDO_N", 4), FS("SVALAPAGAR_N", 4),
                    DT("DTULTALTER"), VC("UTILALTER", 15), VC("OBSERV", 25)},
               }),
               {"FORNECEDOR", "TIPDOC", "DOCNRO", "DATEMI"}},
@@ -116,7 +116,7 @@ std::vector<Table> supplierAccountTables()
               joined<Column>({
                   {I("FORNECEDOR", NN), I("TIPDOC", NN), I("DOCNRO", NN), DT("DATEMI", NN)},
                   settlementLine(),
-                  {F("VALDIFCAMB"), I("AVISOPAG"), F("VALDOC"), F("VALDOC_EST"), F("RETENSAO_IRS"), DT("DTULTALTER"), VC("UTILALTER", 15)},
+                  {F("VALDIFCAMB"), I("AVISOPAG"), M("VALDOC"), F("VALDOC_EST"), M("RETENSAO_IRS"), DT("DTULTALTER"), VC("UTILALTER", 15)},
               }),
               {"FORNECEDOR", "TIPDOC", "DOCNRO", "DATEMI", "DETAIL"}},
 
@@ -128,11 +128,11 @@ std::vector<Table> supplierAccountTables()
                   DT("DATEMI"),
                   I("CNDPGT"),
                   VC("NROCHQ", 15),
-                  F("VALTOT"),
-                  F("VALDESC"),
+                  M("VALTOT"),
+                  M("VALDESC"),
                   I("BANCO"),
                   I("TIPDOCLIQ"),
-                  F("VALMER"),
+                  M("VALMER"),
                   DT("LIQDOCDAT"),
                   DT("DATVENCLIQ"),
                   VC("ACTCNT", 1),
@@ -140,17 +140,17 @@ std::vector<Table> supplierAccountTables()
                   VC("CHQPRINT", 1),
                   I("OPERACAO"),
                   I("TESDOCNRO"),
-                  F("RETENSAO_IRS"),
+                  M("RETENSAO_IRS"),
                   VC("OBSERV1", 80),
                   VC("OBSERV2", 80),
                   VC("TIPOAVISO", 1),
-                  F("VALPAG"),
+                  M("VALPAG"),
                   DT("DTULTALTER"),
                   VC("UTILALTER", 15),
                   VC("PRINTE", 1),
                   VC("CONCILIADO", 1),
                   I("CODIVA"),
-                  F("VALIVA"),
+                  M("VALIVA"),
               },
               {"AVISOPAG"}},
 
@@ -165,8 +165,8 @@ std::vector<Table> supplierAccountTables()
                   DT("DATEMI"),
                   I("TIPDOC"),
                   I("DOCNRO"),
-                  F("VALDOC"),
-                  F("VALPAG"),
+                  M("VALDOC"),
+                  M("VALPAG"),
                   VC("CONCILIADO", 1),
                   DT("DTULTALTER"),
                   VC("UTILALTER", 15),

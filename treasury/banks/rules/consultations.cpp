@@ -43,7 +43,8 @@ QString toggle(const QSqlDatabase &db, int docnro, bool mark, const QDate &value
     }
     if (marked == mark)
         return QString();   // already done (at another workstation): nothing moves twice
-    QSqlQuery b = db::exec(db, QStringLiteral("UPDATE BANCOS SET SALDO_RECON = COALESCE(SALDO_RECON, 0) + :WVALOR WHERE CODIGO = :WBANCO"),
+    QSqlQuery b = db::exec(db, QStringLiteral("UPDATE BANCOS SET SALDO_RECON = %1 WHERE CODIGO = :WBANCO")
+                                   .arg(db::dialect::roundedTo(db, QStringLiteral("COALESCE(SALDO_RECON, 0) + :WVALOR"), kAmountScale)),
                            {{QStringLiteral(":WVALOR"), db::param(mark ? v : -v)}, {QStringLiteral(":WBANCO"), banco}});
     if (b.numRowsAffected() < 1)
         return Reconciliation::tr("Banco Inexistente : ") + QString::number(banco);
@@ -74,12 +75,11 @@ BankPositionTotals BankPosition::compute(const QSqlDatabase &db, const QString &
 {
     TreasuryScope scope(db);
     db::exec(db,
-             QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_ACTUAL = COALESCE(SALDO_INICIAL, 0) + COALESCE((SELECT SUM(%1) "
-                            "FROM TESMOVIM M WHERE M.BANCO = BANCOSSALDOS.CODIGO AND M.CLASS = BANCOSSALDOS.CLASSIF "
-                            "AND M.CATIVADO = 'N'), 0) WHERE CODIGO < 900")
-                 .arg(kSignedAmountSql));
-    db::exec(db, QStringLiteral("UPDATE BANCOS SET SALDO_DISPONIVEL = COALESCE((SELECT SUM(S.SALDO_ACTUAL) FROM BANCOSSALDOS S "
-                                "WHERE S.CODIGO = BANCOS.CODIGO), 0) WHERE CODIGO < 900"));
+             QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_ACTUAL = %1 WHERE CODIGO < 900").arg(Posting::bookBalanceSql(db)));
+    db::exec(db, QStringLiteral("UPDATE BANCOS SET SALDO_DISPONIVEL = %1 WHERE CODIGO < 900")
+                     .arg(db::dialect::roundedTo(db, QStringLiteral("COALESCE((SELECT SUM(S.SALDO_ACTUAL) FROM BANCOSSALDOS S "
+                                                                    "WHERE S.CODIGO = BANCOS.CODIGO), 0)"),
+                                                 kAmountScale)));
     db::exec(db, QStringLiteral("DELETE FROM TESWORKSALDOS WHERE UTIL = :WUTIL"), {{QStringLiteral(":WUTIL"), util}});
     // Class totals over the banks below 900, described by the first account of the class met.
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT S.CLASSIF, S.SALDO_DESCRI, S.SALDO_ACTUAL, S.SALDO_PLAFOND FROM BANCOSSALDOS S "

@@ -76,8 +76,8 @@ void Deposits::addLine(const DepositLine &l)
     db::exec(db_,
              QStringLiteral("INSERT INTO TESDEPOSITOSMAS (BANCO, DATDEP, DEPNRO, BANCONOME, VALOR, TESOURARIA, UTIL, DATAALTERA) "
                             "VALUES (:WBANCO, :WDATDEP, :WDEPNRO, :WNOME, :WVALOR, 'N', :WUTIL, :WDATA) "
-                            "ON CONFLICT (BANCO, DATDEP, DEPNRO) DO UPDATE SET VALOR = COALESCE(TESDEPOSITOSMAS.VALOR, 0) + :WVALOR, "
-                            "DATAALTERA = :WDATA"),
+                            "ON CONFLICT (BANCO, DATDEP, DEPNRO) DO UPDATE SET VALOR = %1, DATAALTERA = :WDATA")
+                 .arg(db::dialect::roundedTo(db_, QStringLiteral("COALESCE(TESDEPOSITOSMAS.VALOR, 0) + :WVALOR"), kAmountScale)),
              m);
     const QString kind = receiptKindCode(l.kind);
     if (l.kind != ReceiptKind::Held && l.recibo != 0) {
@@ -86,9 +86,9 @@ void Deposits::addLine(const DepositLine &l)
         u.push_back({QStringLiteral(":WORIGEM"), kind});
         u.push_back({QStringLiteral(":WRECIBO"), l.recibo});
         QSqlQuery q = db::exec(db_,
-                               QStringLiteral("UPDATE TESDEPOSITOSDET SET VALOR = COALESCE(VALOR, 0) + :WVALOR WHERE %1 "
+                               QStringLiteral("UPDATE TESDEPOSITOSDET SET VALOR = %2 WHERE %1 "
                                               "AND ORIGEM = :WORIGEM AND RECIBO = :WRECIBO")
-                                   .arg(kSlip),
+                                   .arg(kSlip, db::dialect::roundedTo(db_, QStringLiteral("COALESCE(VALOR, 0) + :WVALOR"), kAmountScale)),
                                u);
         if (q.numRowsAffected() > 0)
             return;
@@ -309,9 +309,10 @@ QStringList Deposits::removeReceipt(ReceiptKind kind, int recibo, const SlipKey 
     p.push_back({QStringLiteral(":WRECIBO"), recibo});
     db::exec(db_, QStringLiteral("DELETE FROM TESDEPOSITOSDET WHERE %1 AND ORIGEM = :WORIGEM AND RECIBO = :WRECIBO").arg(kSlip), p);
     db::exec(db_,
-             QStringLiteral("UPDATE TESDEPOSITOSMAS SET VALOR = (SELECT SUM(D.VALOR) FROM TESDEPOSITOSDET D WHERE D.BANCO = :WBANCO "
-                            "AND D.DATDEP = :WDATDEP AND D.DEPNRO = :WDEPNRO) WHERE %1")
-                 .arg(kSlip),
+             QStringLiteral("UPDATE TESDEPOSITOSMAS SET VALOR = %2 WHERE %1")
+                 .arg(kSlip, db::dialect::roundedTo(db_, QStringLiteral("(SELECT SUM(D.VALOR) FROM TESDEPOSITOSDET D WHERE D.BANCO = :WBANCO "
+                                                                        "AND D.DATDEP = :WDATDEP AND D.DEPNRO = :WDEPNRO)"),
+                                                    kAmountScale)),
              slipParams(slip));
     const QStringList messages = sync(slip, nullptr);
     db::exec(db_, QStringLiteral("DELETE FROM TESDEPOSITOSMAS WHERE %1 AND (VALOR IS NULL OR VALOR = 0)").arg(kSlip), slipParams(slip));

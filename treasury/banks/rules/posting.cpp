@@ -226,11 +226,13 @@ void Posting::rebuildFrom(int banco, const QString &classif, const QDate &datdoc
                           {{QStringLiteral(":WBANCO"), banco}, {QStringLiteral(":WCLASS"), classif}});
     p.push_back({QStringLiteral(":WBASE"), db::param(db::money8(base))});
     db::exec(db_,
-             QStringLiteral("UPDATE TESMOVIM SET SALDO = R.S FROM (SELECT DOCNRO, :WBASE + SUM(%1) OVER (ORDER BY DATDOC, DOCNRO "
-                            "ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS S FROM TESMOVIM "
-                            "WHERE BANCO = :WBANCO AND CLASS = :WCLASS AND CATIVADO = 'N'%2) R "
+             QStringLiteral("UPDATE TESMOVIM SET SALDO = R.S FROM (SELECT DOCNRO, %2 AS S FROM TESMOVIM "
+                            "WHERE BANCO = :WBANCO AND CLASS = :WCLASS AND CATIVADO = 'N'%1) R "
                             "WHERE TESMOVIM.DOCNRO = R.DOCNRO AND (TESMOVIM.SALDO IS NULL OR TESMOVIM.SALDO <> R.S)")
-                 .arg(kSignedAmountSql, from),
+                 .arg(from,
+                      db::dialect::roundedTo(db_, QStringLiteral(":WBASE + SUM(%1) OVER (ORDER BY DATDOC, DOCNRO "
+                                                                 "ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)").arg(kSignedAmountSql),
+                                             kAmountScale)),
              p);
     db::exec(db_,
              QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_ACTUAL = COALESCE((SELECT SALDO FROM TESMOVIM WHERE BANCO = :WBANCO "
@@ -248,8 +250,8 @@ void Posting::plafond(int banco, const QString &classif, Money4 valdeb, Money4 v
     if (delta.isZero())
         return;
     db::exec(db_,
-             QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_PLAFOND = COALESCE(SALDO_PLAFOND, 0) + :WVALOR "
-                            "WHERE CODIGO = :WBANCO AND CLASSIF = :WCLASS"),
+             QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_PLAFOND = %1 WHERE CODIGO = :WBANCO AND CLASSIF = :WCLASS")
+                 .arg(db::dialect::roundedTo(db_, QStringLiteral("COALESCE(SALDO_PLAFOND, 0) + :WVALOR"), kAmountScale)),
              {{QStringLiteral(":WVALOR"), db::param(delta)}, {QStringLiteral(":WBANCO"), banco}, {QStringLiteral(":WCLASS"), classif}});
 }
 
@@ -656,14 +658,21 @@ void Posting::rebuildAccount(int banco, const QString &classif)
     scope.commit();
 }
 
+QString Posting::bookBalanceSql(const QSqlDatabase &db)
+{
+    return db::dialect::roundedTo(db,
+                                  QStringLiteral("COALESCE(SALDO_INICIAL, 0) + COALESCE((SELECT SUM(%1) FROM TESMOVIM M "
+                                                 "WHERE M.BANCO = BANCOSSALDOS.CODIGO AND M.CLASS = BANCOSSALDOS.CLASSIF "
+                                                 "AND M.CATIVADO = 'N'), 0)")
+                                      .arg(kSignedAmountSql),
+                                  kAmountScale);
+}
+
 void Posting::recomputeBank(int banco)
 {
     TreasuryScope scope(db_);
     db::exec(db_,
-             QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_ACTUAL = COALESCE(SALDO_INICIAL, 0) + COALESCE((SELECT SUM(%1) "
-                            "FROM TESMOVIM M WHERE M.BANCO = BANCOSSALDOS.CODIGO AND M.CLASS = BANCOSSALDOS.CLASSIF "
-                            "AND M.CATIVADO = 'N'), 0) WHERE CODIGO = :WBANCO")
-                 .arg(kSignedAmountSql),
+             QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_ACTUAL = %1 WHERE CODIGO = :WBANCO").arg(bookBalanceSql(db_)),
              {{QStringLiteral(":WBANCO"), banco}});
     scope.commit();
 }

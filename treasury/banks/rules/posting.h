@@ -34,6 +34,9 @@ namespace rz::treasury {
 
 // A movement's signed amount in SQL over TESMOVIM: VALDEB below 0 when DEBCRE is 'P', else VALCRE.
 inline const QString kSignedAmountSql = QStringLiteral("CASE WHEN DEBCRE = 'P' THEN -COALESCE(VALDEB, 0) ELSE COALESCE(VALCRE, 0) END");
+// The banks' amounts (balances, movements, deposit slips) are stored at two decimals: a sum or an
+// increment is rounded to them in the statement that writes it.
+constexpr int kAmountScale = 2;
 
 struct MovementType {
     QString codigo, designacao, tipmov, fieldDescri, classif, sigla, descactivarAuto, reflex, afectaPlafond,
@@ -147,6 +150,8 @@ public:
 
     // Building blocks for the other treasury rules, inside a transaction holding the lock.
     static bool lockTreasury(const QSqlDatabase &db);   // false when row 1 of TESPARGER is missing
+    // SQL over a BANCOSSALDOS row: its opening balance and its effective movements, at two decimals.
+    static QString bookBalanceSql(const QSqlDatabase &db);
     // Takes the next movement number from the counter (never one given before).
     int nextNumber();
     // The number the next movement will take, for showing only: nothing is taken.

@@ -81,7 +81,7 @@ Money8 applyMovement(ArticleStock &a, const StockTransaction &t, double qty, Mon
     if (qty == 0 && value.isZero())
         return value;
     const bool entry = t.kind() == QLatin1String("ENT");
-    a.exiqtd += entry ? qty : -qty;
+    a.exiqtd = roundDecimals(a.exiqtd + (entry ? qty : -qty), kQuantityScale);
     if (nearly(a.exiqtd, 0))
         a.exiqtd = 0;
     // The last units leave with the remainder of the value's rounding (under half a cent), so
@@ -250,8 +250,9 @@ bool StockEngine::post(const StockMovement &m)
                                 "VALUES (:WART, :WANO, :WARM, 0, 0, 0, 0) ON CONFLICT (ARTIGO, ANO, CODIGO) DO NOTHING"),
                  {{QStringLiteral(":WART"), m.artigo}, {QStringLiteral(":WANO"), year}, {QStringLiteral(":WARM"), m.armazem}});
         db::exec(db_,
-                 QStringLiteral("UPDATE STKARTGARMZ SET EXIQTD = COALESCE(EXIQTD, 0) + :WQ, EXIVAL = COALESCE(EXIVAL, 0) + :WV "
-                                "WHERE ARTIGO = :WART AND ANO = :WANO AND CODIGO = :WARM"),
+                 QStringLiteral("UPDATE STKARTGARMZ SET EXIQTD = %1, EXIVAL = %2 WHERE ARTIGO = :WART AND ANO = :WANO AND CODIGO = :WARM")
+                     .arg(db::dialect::roundedTo(db_, QStringLiteral("COALESCE(EXIQTD, 0) + :WQ"), kQuantityScale),
+                          db::dialect::roundedTo(db_, QStringLiteral("COALESCE(EXIVAL, 0) + :WV"), kStockValueScale)),
                  {{QStringLiteral(":WQ"), sign * m.quantidade},
                   {QStringLiteral(":WV"), db::param(signedValue)},
                   {QStringLiteral(":WART"), m.artigo},
@@ -644,7 +645,7 @@ void writeBalances(const QSqlDatabase &db, const QString &artigo, const QString 
                  {{QStringLiteral(":WART"), artigo},
                   {QStringLiteral(":WANO"), year},
                   {QStringLiteral(":WARM"), it.key()},
-                  {QStringLiteral(":WQ"), it->q},
+                  {QStringLiteral(":WQ"), roundDecimals(it->q, kQuantityScale)},
                   {QStringLiteral(":WV"), db::param(it->v)}});
     }
     const bool laterYear = db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM STKMOV WHERE ARTNRO = :WART AND "

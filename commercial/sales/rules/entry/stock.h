@@ -36,6 +36,11 @@ struct StockMovement {
     QString util;
 };
 
+// The decimals a stock quantity is kept at (the most the commercial parameters let a quantity
+// have) and those of a stock value (Money8): a balance that adds movements is rounded to them.
+constexpr int kQuantityScale = 6;
+constexpr int kStockValueScale = 8;
+
 // An article's stock values while movements are applied: the quantity, and the amounts kept
 // unrounded (eight decimals). The stock's value is the exact sum of its movements' values.
 struct ArticleStock {

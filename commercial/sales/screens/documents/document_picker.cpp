@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "commercial/sales/rules/documents/closing.h"
+#include "commercial/sales/screens/entry/article_picture.h"
 #include "commercial/sales/rules/entry/entry_lookups.h"
 #include "commercial/sales/rules/documents/lines.h"
 #include "platform/core/dates.h"
@@ -64,7 +65,11 @@ SalesDocumentPicker::SalesDocumentPicker(int serie, bool mayAlter, QWidget *pare
     lineModel_ = new QStandardItemModel(0, 7, this);
     lineModel_->setHorizontalHeaderLabels({tr("Guia.Rem."), tr("Data"), tr("Arm.Nº"), tr("Artigo Nº"), tr("Designação"), tr("Quantid."), tr("Und")});
     lines_ = grid(this, lineModel_, QStringLiteral("DBGrid2"));
-    top->addWidget(lines_, 1);
+    auto *linesRow = new QHBoxLayout;
+    linesRow->addWidget(lines_, 1);
+    picture_ = new ArticlePicture(QStringLiteral("Image_Artigo"), QSize(120, 90), this);
+    linesRow->addWidget(picture_);
+    top->addLayout(linesRow, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     alterar_ = new QPushButton(tr("Alterar"), this);
@@ -85,6 +90,11 @@ SalesDocumentPicker::SalesDocumentPicker(int serie, bool mayAlter, QWidget *pare
     connect(vendas_, &QRadioButton::toggled, this, [this](bool on) { if (on) listType(TipVendaDinheiro); });
     connect(creditos_, &QRadioButton::toggled, this, [this](bool on) { if (on) listType(TipNotaCredito); });
     connect(docs_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showLines(); });
+    // The picture follows the current line, of the current document.
+    connect(lines_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
+        const QStandardItem *artigo = current.isValid() ? lineModel_->item(current.row(), 3) : nullptr;
+        picture_->showArticle(artigo ? artigo->text() : QString());
+    });
     connect(alterar_, &QPushButton::clicked, this, &SalesDocumentPicker::pick);
     connect(sair_, &QPushButton::clicked, this, &QDialog::reject);
     listType(TipFactura);
@@ -137,6 +147,10 @@ void SalesDocumentPicker::showLines()
         }
     }
     ui::fitColumns(lines_);
+    if (lineModel_->rowCount() > 0)
+        lines_->selectRow(0);
+    else
+        picture_->showArticle(QString());
 }
 
 void SalesDocumentPicker::pick()

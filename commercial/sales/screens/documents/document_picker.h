@@ -15,6 +15,8 @@ class QStandardItemModel;
 
 namespace rz::commercial::sales {
 
+class ArticlePicture;
+
 class SalesDocumentPicker : public rz::ui::Screen {
     Q_OBJECT
 public:
@@ -42,6 +44,7 @@ private:
     QTableView *docs_ = nullptr, *lines_ = nullptr;
     QStandardItemModel *docModel_ = nullptr, *lineModel_ = nullptr;
     QPushButton *alterar_ = nullptr, *sair_ = nullptr;
+    ArticlePicture *picture_ = nullptr;
 };
 
 } // namespace rz::commercial::sales

@@ -1,10 +1,12 @@
 #include "sales_line_editor.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +20,7 @@
 #include "commercial/sales/rules/entry/warehouses.h"
 #include "commercial/sales/screens/entry/article_picture.h"
 #include "commercial/sales/screens/entry/code_lookups.h"
+#include "commercial/sales/screens/entry/line_grid_menu.h"
 #include "commercial/sales/screens/entry/line_save_question.h"
 #include "commercial/tables/rules/articles.h"
 #include "commercial/tables/rules/lookup_lists.h"
@@ -54,7 +57,13 @@ SalesLineEditor::SalesLineEditor(ui::Screen *screen, Host host) : QWidget(screen
     connectActions(screen);
     addChecks(screen);
     addLookups();
+    // Installed last, so that it sees the keys before the fields' look-ups and the grid's keys.
+    for (QLineEdit *e : lineFields())
+        e->installEventFilter(this);
+    grid_->installEventFilter(this);
 }
+
+SalesLineEditor::~SalesLineEditor() = default;
 
 // The grid, the fields of the line being typed with the article's stock and picture, the buttons.
 void SalesLineEditor::build(ui::Screen *screen)
@@ -67,11 +76,15 @@ void SalesLineEditor::build(ui::Screen *screen)
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
     grid_->setModel(model_);
-    // Moving through the lines shows the stock of each line's article.
+    // Moving through the lines shows the stock and the picture of each line's article.
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
         const int row = current.row();
-        if (!lineOpen_ && row >= 0 && row < lines_.size() && !lines_[row].artigo.isEmpty())
-            showStock(lines_[row].artigo);
+        if (lineOpen_)
+            return;
+        const QString artigo = row >= 0 && row < lines_.size() ? lines_[row].artigo : QString();
+        picture_->showArticle(artigo);
+        if (!artigo.isEmpty())
+            showStock(artigo);
     });
     grid_->setToolTip(tr("Tecla <Insert> Inserir Linha"));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -153,12 +166,68 @@ void SalesLineEditor::connectActions(ui::Screen *screen)
         Messages::beep();
         Messages::warning(this, tr("Excedeu o tamanho de Designação ..."));
     });
-    tables::refOnInsertKey(grid_, [this] { if (insertLine_->isEnabled()) beginLine(false); });
+    // On the grid: Insert a new line, F1 alters the current one, Delete deletes it, and its pop-up
+    // menu offers the same. Caught as they reach the grid (not as shortcuts), so that one held
+    // while a save was pending acts when it is sent on.
+    const auto clickOn = [this](int key, QPushButton *button) {
+        tables::refOnKey(grid_, key, [button] {
+            if (!button->isHidden() && button->isEnabled())
+                button->click();
+        });
+    };
+    clickOn(Qt::Key_Insert, insertLine_);
+    clickOn(Qt::Key_F1, alterLine_);
+    clickOn(Qt::Key_Delete, deleteLine_);
+    LineGridMenu::add(grid_, {insertLine_, deleteLine_, alterLine_, QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_Delete),
+                              QKeySequence(Qt::Key_F1)});
     // Enter on the line's last field asks for its save again; it never goes on to "Cancelar".
     QList<QWidget *> line;
     for (QLineEdit *e : lineFields())
         line << e;
     screen->endsOnEnter(line, [this] { queueSave(); });
+}
+
+bool SalesLineEditor::eventFilter(QObject *o, QEvent *e)
+{
+    // A key that reaches the line or the grid while the line's save is pending (left for later,
+    // or asking its questions) was typed for what comes after the save: it waits for it, and goes
+    // then, in the order typed, to where the save left the focus (Insert to the grid: the next line).
+    const QEvent::Type t = e->type();
+    if ((saveQueued_ || saving_) && (t == QEvent::KeyPress || t == QEvent::ShortcutOverride)) {
+        if (t == QEvent::KeyPress) {
+            // Kept as the program's own key (a clone would stay a typed one), so that when it goes
+            // it meets the shortcuts first, as a typed key does.
+            const auto *k = static_cast<QKeyEvent *>(e);
+            keysAfterSave_.push_back(std::make_unique<QKeyEvent>(QEvent::KeyPress, k->key(), k->modifiers(), k->text(),
+                                                                 k->isAutoRepeat(), k->count()));
+        }
+        e->accept();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void SalesLineEditor::replayKeysAfterSave(const QDeadlineTimer &until)
+{
+    if (keysAfterSave_.empty())
+        return;
+    // A question the save asked has just closed: the keys go once the screen has the focus again
+    // (the keys typed meanwhile wait behind them).
+    QWidget *to = QApplication::focusWidget();
+    if ((!to || to->window() != window()) && !until.hasExpired() && window()->isVisible()) {
+        rz::ui::afterCurrentEvent(this, [this, until] { replayKeysAfterSave(until); });
+        return;
+    }
+    if (!to || to->window() != window())
+        to = grid_;
+    while (!keysAfterSave_.empty()) {
+        std::unique_ptr<QKeyEvent> k = std::move(keysAfterSave_.front());
+        keysAfterSave_.erase(keysAfterSave_.begin());
+        if (QWidget *now = QApplication::focusWidget(); now && now->window() == window())
+            to = now;
+        k->setAccepted(false);
+        QCoreApplication::sendEvent(to, k.get());
+    }
 }
 
 void SalesLineEditor::addChecks(ui::Screen *screen)
@@ -456,7 +525,10 @@ void SalesLineEditor::queueSave()
     saveQueued_ = true;
     rz::ui::afterCurrentEvent(this, [this] {
         saveQueued_ = false;
+        saving_ = true;
         saveCurrentLine();
+        saving_ = false;
+        replayKeysAfterSave(QDeadlineTimer(1000));
     });
 }
 

@@ -6,7 +6,9 @@
 // header's save come from the screen through `Host`; the screen hears when the lines were read
 // again (`linesRead`: the totals follow) and owns "&Fechar" on the buttons' row.
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include <QList>
 #include <QWidget>
@@ -16,6 +18,8 @@
 #include "commercial/sales/rules/entry/numbering.h"
 #include "commercial/sales/rules/entry/sales_log.h"
 
+class QDeadlineTimer;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,6 +57,7 @@ public:
         std::function<bool(const std::function<bool()> &, bool beep)> attempt;
     };
     SalesLineEditor(ui::Screen *screen, Host host);
+    ~SalesLineEditor() override;
 
     void setUp(const SalesSettings &settings, const UserSalesSetup &user, const LogOptions &log);
     void setGrants(bool insert, bool remove);
@@ -74,6 +79,9 @@ public:
 signals:
     void linesRead();
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
     void build(ui::Screen *screen);
     void connectActions(ui::Screen *screen);
@@ -86,6 +94,9 @@ private:
     // The line's save, asked once however many ways the line was left (price, Enter on its end).
     void queueSave();
     bool confirmSave();
+    // The keys held while the save was pending, sent on to the screen's focus once it has it again
+    // (or `until` passed).
+    void replayKeysAfterSave(const QDeadlineTimer &until);
     void deleteLine();
     void cancelLine();
     void clearLineFields();
@@ -99,7 +110,8 @@ private:
     UserSalesSetup user_;
     LogOptions logOptions_;
     bool mayInsert_ = true, mayDelete_ = true;
-    bool lineOpen_ = false, lineAltered_ = false, saveQueued_ = false;
+    bool lineOpen_ = false, lineAltered_ = false, saveQueued_ = false, saving_ = false;
+    std::vector<std::unique_ptr<QKeyEvent>> keysAfterSave_;
     std::optional<SalesLine> lineBefore_;
     int proposedWarehouse_ = 0;
     QList<SalesLine> lines_;

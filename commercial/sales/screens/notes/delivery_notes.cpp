@@ -14,6 +14,7 @@
 #include "commercial/sales/rules/entry/entry_lookups.h"
 #include "commercial/sales/rules/entry/stock.h"
 #include "commercial/sales/screens/entry/code_lookups.h"
+#include "commercial/sales/screens/entry/line_grid_menu.h"
 #include "commercial/sales/screens/entry/table_buttons.h"
 #include "commercial/tables/screens/party_search.h"
 #include "delivery_note_pages.h"
@@ -148,6 +149,7 @@ void DeliveryNotesScreen::connectSteps()
     connect(insLine_, &QPushButton::clicked, this, &DeliveryNotesScreen::newLine);
     // "Tecla <Insert> Inserir Linha" on the lines grid.
     ui::keyButton(insLine_, QKeySequence(Qt::Key_Insert), linesGrid());
+    LineGridMenu::add(linesGrid(), {insLine_, eliLine_, altLine_, QKeySequence(Qt::Key_Insert), {}, {}});
     connect(altLine_, &QPushButton::clicked, this, &DeliveryNotesScreen::alterLine);
     connect(eliLine_, &QPushButton::clicked, this, &DeliveryNotesScreen::deleteLine);
     connect(canLine_, &QPushButton::clicked, this, &DeliveryNotesScreen::cancelLine);

@@ -12,9 +12,12 @@
 #include <QVBoxLayout>
 
 #include "commercial/sales/rules/prints/invoice_print.h"
+#include "commercial/sales/rules/documents/lines.h"
 #include "commercial/sales/rules/entry/numbering.h"
+#include "commercial/sales/screens/entry/article_picture.h"
 #include "invoice_print.h"
 #include "platform/core/dates.h"
+#include "platform/core/formats.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/preview.h"
@@ -89,6 +92,18 @@ BatchIssueScreen::BatchIssueScreen(QWidget *parent) : ui::Screen(parent)
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->verticalHeader()->hide();
     v->addWidget(list_, 1);
+    // The lines of the current document, and the picture of the current line's article.
+    auto *linesRow = new QHBoxLayout;
+    lines_ = new QTableWidget(this);
+    lines_->setObjectName(QStringLiteral("DBGrid2"));
+    lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lines_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lines_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lines_->verticalHeader()->hide();
+    linesRow->addWidget(lines_, 1);
+    picture_ = new ArticlePicture(QStringLiteral("Image_Artigo"), QSize(120, 90), this);
+    linesRow->addWidget(picture_);
+    v->addLayout(linesRow, 1);
     auto *b = new QHBoxLayout;
     print_ = new QPushButton(tr("Imprimir"), this);
     print_->setObjectName(QStringLiteral("BitPreview"));
@@ -104,6 +119,11 @@ BatchIssueScreen::BatchIssueScreen(QWidget *parent) : ui::Screen(parent)
     connect(reprint_, &QCheckBox::toggled, this, &BatchIssueScreen::rebuildList);
     for (QLineEdit *e : {cli_, serie1_, serie2_, doc1_, doc2_, data1_, data2_})
         connect(e, &QLineEdit::editingFinished, this, &BatchIssueScreen::rebuildList);
+    connect(list_, &QTableWidget::currentCellChanged, this, [this](int row) { showLines(row); });
+    connect(lines_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        const QTableWidgetItem *artigo = row >= 0 ? lines_->item(row, 0) : nullptr;
+        picture_->showArticle(artigo ? artigo->text() : QString());
+    });
     connect(print_, &QPushButton::clicked, this, &BatchIssueScreen::print);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     resize(820, 600);
@@ -218,6 +238,40 @@ void BatchIssueScreen::rebuildList()
         list_->setItem(r, 3, new QTableWidgetItem(docs_[r].printe));
     }
     ui::fitColumns(list_);
+    if (!docs_.isEmpty())
+        list_->selectRow(0);
+    showLines(list_->currentRow());
+}
+
+void BatchIssueScreen::showLines(int row)
+{
+    QList<SalesLine> lines;
+    if (row >= 0 && row < docs_.size()) {
+        const SalesDocKey &k = docs_[row].key;
+        try {
+            lines = readLines(db::club(), DocKey{k.tipdoc, k.serie, k.docnro});
+        } catch (const db::DbError &e) {
+            ui::Messages::error(this, e.message);
+        }
+    }
+    lines_->clear();
+    lines_->setColumnCount(4);
+    lines_->setHorizontalHeaderLabels({tr("Artigo Nº"), tr("Designação"), tr("Quantid."), tr("Und")});
+    lines_->setRowCount(int(lines.size()));
+    for (int r = 0; r < lines.size(); ++r) {
+        const SalesLine &l = lines[r];
+        lines_->setItem(r, 0, new QTableWidgetItem(l.artigo));
+        lines_->setItem(r, 1, new QTableWidgetItem(l.designacao));
+        auto *q = new QTableWidgetItem(l.tiporeg == QLatin1String("O") ? QString() : shortNumber(l.quantid));
+        q->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lines_->setItem(r, 2, q);
+        lines_->setItem(r, 3, new QTableWidgetItem(l.unvend));
+    }
+    ui::fitColumns(lines_);
+    if (!lines.isEmpty())
+        lines_->selectRow(0);
+    else
+        picture_->showArticle(QString());
 }
 
 bool BatchIssueScreen::print()

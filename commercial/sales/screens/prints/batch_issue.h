@@ -7,6 +7,8 @@
 
 namespace rz::commercial::sales {
 
+class ArticlePicture;
+
 class BatchIssueScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
@@ -29,6 +31,8 @@ protected:
 private:
     // The selection as typed on the screen.
     BatchSelection typedSelection() const;
+    // The lines of the listed document on `row` (none: no lines), the first one current.
+    void showLines(int row);
 
     QString tipdoc_ = QStringLiteral("1");
     QList<BatchDocument> docs_;
@@ -38,7 +42,8 @@ private:
     QCheckBox *reprint_;
     QLineEdit *vias_[8];
     QCheckBox *ticks_[8];
-    QTableWidget *list_;
+    QTableWidget *list_, *lines_;
+    ArticlePicture *picture_;
     QPushButton *print_, *close_;
 };
 

@@ -32,9 +32,12 @@ QStringList amountColumns()
     return c;
 }
 
-QString rounded(const QString &column)
+// An ageing row's amounts are stored at two decimals.
+constexpr int kAgeingScale = 2;
+
+QString rounded(const QSqlDatabase &db, const QString &column)
 {
-    return QStringLiteral("%1 = ROUND(CAST(COALESCE(%1, 0) AS NUMERIC), 2)").arg(column);
+    return QStringLiteral("%1 = %2").arg(column, db::dialect::roundedTo(db, QStringLiteral("COALESCE(%1, 0)").arg(column), kAgeingScale));
 }
 
 // The one statement of every increment: the row created with the changes as its values when
@@ -51,8 +54,9 @@ void upsertAdd(const QSqlDatabase &db, Side side, int entity, const QList<QPair<
                 const QString name = QStringLiteral(":W%1").arg(c);
                 p.emplace_back(name, db::param(changes[i].second));
                 p.emplace_back(name + QStringLiteral("_U"), db::param(changes[i].second));
-                v = name;
-                set << QStringLiteral("%1 = COALESCE(%2.%1, 0) + %3").arg(c, table, name + QStringLiteral("_U"));
+                v = db::dialect::roundedTo(db, name, kAgeingScale);
+                set << QStringLiteral("%1 = %2").arg(c, db::dialect::roundedTo(db, QStringLiteral("COALESCE(%1.%2, 0) + %3").arg(table, c, name + QStringLiteral("_U")),
+                                                                             kAgeingScale));
             }
         values << v;
     }
@@ -90,8 +94,8 @@ void settleInAgeing(const QSqlDatabase &db, Side side, int entity, double stored
     upsertAdd(db, side, entity, {{bucket, -amount}, {QStringLiteral("PREDAT"), Money4()}});
     QStringList round;
     for (int i = 0; i < kBucketCount; ++i)
-        round << rounded(bucketColumn(bucketAt(i)));
-    round << rounded(QStringLiteral("PREDAT"));
+        round << rounded(db, bucketColumn(bucketAt(i)));
+    round << rounded(db, QStringLiteral("PREDAT"));
     db::exec(db, QStringLiteral("UPDATE %1 SET %2 WHERE CODIGO = :WCODIGO").arg(tables(side).ageing, round.join(QStringLiteral(", "))),
              {{QStringLiteral(":WCODIGO"), entity}});
     scope.commit();
@@ -295,7 +299,7 @@ int refreshDaysOverdue(const QSqlDatabase &db, Side side, int entity, const QDat
         const QString c = bucketColumn(bucketAt(i));
         moves << QStringLiteral("SUM(%1) - SUM(%2) AS M_%3")
                      .arg(rz::accounts::bucketSql(bucketAt(i), days(), amount), rz::accounts::bucketSql(bucketAt(i), QStringLiteral("NRDIAS"), amount), c);
-        set << QStringLiteral("%1 = COALESCE(%2.%1, 0) + M.M_%1").arg(c, t.ageing);
+        set << QStringLiteral("%1 = %2").arg(c, db::dialect::roundedTo(db, QStringLiteral("COALESCE(%1.%2, 0) + M.M_%2").arg(t.ageing, c), kAgeingScale));
     }
     w = where(true);
     db::exec(db,
@@ -410,11 +414,11 @@ void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate, co
     QStringList newValues, set, differs;
     for (int i = 0; i < kBucketCount; ++i) {
         const QString c = bucketColumn(bucketAt(i));
-        newValues << QStringLiteral("COALESCE(ROUND(CAST(S.%1 AS NUMERIC), 4), 0) AS N_%1").arg(c);
+        newValues << QStringLiteral("COALESCE(%1, 0) AS N_%2").arg(db::dialect::roundedTo(db, QStringLiteral("S.") + c, kAgeingScale), c);
         set << QStringLiteral("%1 = N.N_%1").arg(c);
         differs << QStringLiteral("%1.%2 IS DISTINCT FROM N.N_%2").arg(t.ageing, c);
     }
-    newValues << QStringLiteral("COALESCE(ROUND(CAST(P.TOTAL AS NUMERIC), 4), 0) AS N_PREDAT");
+    newValues << QStringLiteral("COALESCE(%1, 0) AS N_PREDAT").arg(db::dialect::roundedTo(db, QStringLiteral("P.TOTAL"), kAgeingScale));
     set << QStringLiteral("PREDAT = N.N_PREDAT") << QStringLiteral("TITULOS = COALESCE(%1.TITULOS, 0)").arg(t.ageing);
     differs << QStringLiteral("%1.PREDAT IS DISTINCT FROM N.N_PREDAT").arg(t.ageing) << QStringLiteral("%1.TITULOS IS NULL").arg(t.ageing);
     db::runApart(db,

@@ -199,9 +199,11 @@ QStringList ReceiptDeletion::removeOnce(const DeletableReceipt &picked, bool adv
             const QString where = QStringLiteral("BANCO = :WBANCO AND DATDEP = :WDATDEP AND DEPNRO = :WDEPNRO");
             db::exec(db_, QStringLiteral("DELETE FROM TESDEPOSITOSDET WHERE %1 AND ORIGEM = 'C' AND RECIBO = :WRECIBO").arg(where), sp);
             db::exec(db_,
-                     QStringLiteral("UPDATE TESDEPOSITOSMAS SET VALOR = COALESCE((SELECT SUM(D.VALOR) FROM TESDEPOSITOSDET D WHERE D.BANCO = :WBANCO "
-                                    "AND D.DATDEP = :WDATDEP AND D.DEPNRO = :WDEPNRO), 0) WHERE %1")
-                         .arg(where),
+                     QStringLiteral("UPDATE TESDEPOSITOSMAS SET VALOR = %2 WHERE %1")
+                         .arg(where, db::dialect::roundedTo(db_, QStringLiteral("COALESCE((SELECT SUM(D.VALOR) FROM TESDEPOSITOSDET D "
+                                                                                "WHERE D.BANCO = :WBANCO AND D.DATDEP = :WDATDEP "
+                                                                                "AND D.DEPNRO = :WDEPNRO), 0)"),
+                                                            treasury::kAmountScale)),
                      {sp[0], sp[1], sp[2]});
         }
     } else if (banks_ && tesdocnro > 0
