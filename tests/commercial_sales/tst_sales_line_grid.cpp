@@ -179,7 +179,7 @@ private slots:
         newInvoice();
         typeLines(QStringLiteral("{Ins}\rQUADRO\r\r\r1\r\r\r\r\r\r{Ins}\rCURSO\r\r1\r\r\r\r\r\r"));
         const int before = gridLines();
-        QCOMPARE(grid()->currentIndex().row(), 1);
+        QTRY_COMPARE(grid()->currentIndex().row(), 1);   // the grid follows the line saved last, once it is read again
         QStringList entries;
         if (!menu.isEmpty())
             test::lines::whenMenu(&entries, menu);
