@@ -7,6 +7,7 @@
 
 #include "readme_road.h"
 #include "shell/screens/main_menu.h"
+#include "tests/support/amounts_off_scale.h"
 #include "tests/support/program_screens.h"
 #include "tests/support/real_boxes.h"
 #include "tests/support/test_classes.h"
@@ -70,6 +71,12 @@ private slots:
     void memberReceiptsJournal() { test::road::walkMemberReceiptsJournal(); }
     void salesJournal() { test::road::walkSalesJournal(); }
     void saft() { test::road::walkSaft(); }
+    // After the month's work every stored amount is at its column's scale.
+    void amountsAtTheirScale()
+    {
+        const QStringList off = test::amountsOffScale();
+        QVERIFY2(off.isEmpty(), test::offScaleReport(off).constData());
+    }
     void backupAndRestore() { test::road::walkBackupAndRestore(); }
 };
 
