@@ -473,7 +473,7 @@ private slots:
     }
 
     // Typed ahead from the bank: its number and Enter list the movements of its first account,
-    // Enter on the accounts' list goes on to the period (the list never keeps it), and Enter on
+    // Enter or Space on the accounts' list goes on to the period (the list never keeps it), and Enter on
     // the period's two dates reaches the movements.
     void bankAndPeriodTypedAhead_data() { bankFieldFlow_data(); }
     void bankAndPeriodTypedAhead()
@@ -487,6 +487,17 @@ private slots:
         m.datdoc = m.dataux = m.vencaux = session::DataTrabalho;
         m.valor = Money8::fromDouble(100);
         Posting(club()).insert(m);
+        // Space on the accounts' list goes on as Enter does.
+        for (const QString &keys : {QStringLiteral("1\r{Space}"), QStringLiteral("1\r\r")}) {
+            std::unique_ptr<QWidget> s(statement ? createAccountStatementScreen(nullptr) : createReconciliationScreen(nullptr));
+            s->show();
+            s->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.get()));
+            settle();
+            test::typeAhead(keys);
+            settle();
+            QCOMPARE(QApplication::focusWidget(), child<QWidget>(s.get(), statement ? "Edit_DatDoc1" : "Edit_DataValor1"));
+        }
         std::unique_ptr<QWidget> w(statement ? createAccountStatementScreen(nullptr) : createReconciliationScreen(nullptr));
         w->show();
         w->activateWindow();
@@ -494,7 +505,6 @@ private slots:
         settle();
         test::typeAhead(QStringLiteral("1\r\r"));
         settle();
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>(w.get(), statement ? "Edit_DatDoc1" : "Edit_DataValor1"));
         if (!statement) {
             test::typeAhead(QStringLiteral("\r\r\r"));
             settle();

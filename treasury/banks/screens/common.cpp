@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QValueAxis>
@@ -223,8 +224,10 @@ BankPanel::BankPanel(ui::Screen *screen, bool showRecon) : QObject(screen), scre
                       {QStringLiteral("SALDO_PLAFOND"), QStringLiteral("Plafond"), 2}},
                      QStringLiteral("DBGridContas"));
     grid_->setMaximumHeight(110);
-    // The account is picked with the arrows; Enter goes on to the period, as from a field.
+    // The account is picked with the arrows; Enter (or Space, as on a list one ticks) goes on to
+    // the period, as from a field.
     ui::Screen::enterLeaves(grid_);
+    grid_->installEventFilter(this);
     body->addWidget(grid_, 3);
     auto *info = new QGridLayout;
     auto addInfo = [&](int row, const QString &caption, QLabel *&l, const QString &name) {
@@ -263,6 +266,14 @@ void BankPanel::addBankCheck()
 
 bool BankPanel::eventFilter(QObject *o, QEvent *e)
 {
+    if (o == grid_ && e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Space && k->modifiers() == Qt::NoModifier) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(grid_, &enter);
+            return true;
+        }
+    }
     if (o == edit_) {
         if (e->type() == QEvent::FocusIn) {
             clear();
