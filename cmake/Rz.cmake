@@ -11,7 +11,14 @@ endfunction()
 # Sources compiled outside the batches of RZ_UNITY (see CMakeLists.txt): their file-local names
 # meet a neighbour's. scripts/unity-clashes.py lists them.
 set(RZ_UNITY_APART
+  tests/support/x_display.cpp
+  tests/support/x_keys.cpp
 )
+
+# The X libraries of the runs in real windows: the test support types through the X server (XTest).
+pkg_check_modules(RZ_XTEST REQUIRED IMPORTED_TARGET x11 xtst)
+# The X connection's library: the program hands out the keys typed on X itself (platform/ui/x11_keys.h).
+pkg_check_modules(RZ_XCB REQUIRED IMPORTED_TARGET xcb)
 
 # A static library from every .cpp under a folder (sub-folders included).
 function(rz_library name dir)
@@ -42,6 +49,11 @@ function(rz_library name dir)
   endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
+  if(name STREQUAL "rz_testsupport")
+    target_link_libraries(${name} PUBLIC PkgConfig::RZ_XTEST)
+  elseif(name STREQUAL "rz_platform_ui")
+    target_link_libraries(${name} PUBLIC PkgConfig::RZ_XCB)
+  endif()
 endfunction()
 
 # A subsystem: <dir>/rules (Qt Core + Sql only) and <dir>/screens (widgets).
@@ -95,6 +107,10 @@ endfunction()
 # A test program. DB: runs once on SQLite and once on PostgreSQL. LONG: it runs for a minute or more.
 # LOCALES: runs again under the machine locales a workstation may have (Debian's default C.UTF-8 and
 # en_US.UTF-8, where the comma groups thousands), on SQLite: the program's formats hold in each.
+# XWINDOWS: runs again in real windows (RZ_TEST_X=1, Qt's xcb platform), each run on an X server
+# and window manager of its own (tests/support/x_display.h), named <name>_x_sqlite and
+# <name>_x_pgsql with DB, else <name>_x; ONLY_X: those are its only runs (its cases type through
+# the X server).
 # DEFINES, DEPENDS: compile definitions and targets built first.
 # Screen tests run offscreen on one monitor of an office laptop (1366 x 768).
 # The programs of a tests folder are one executable (`tests_<folder>`, its sources compiled as one
@@ -104,7 +120,7 @@ endfunction()
 set(RZ_TEST_QPA "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/support/office-screen.json")
 set(RZ_TEST_LOCALES C.UTF-8 en_US.UTF-8)
 function(rz_test name)
-  cmake_parse_arguments(T "DB;LOCALES;LONG" "" "SOURCES;LIBS;DEFINES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "DB;LOCALES;LONG;XWINDOWS;ONLY_X" "" "SOURCES;LIBS;DEFINES;DEPENDS" ${ARGN})
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set(group rz_tests_${folder})
   if(NOT TARGET ${group})
@@ -133,7 +149,26 @@ function(rz_test name)
   file(MAKE_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   file(CREATE_LINK tests_${folder} ${program} SYMBOLIC)
   add_custom_target(${name} DEPENDS ${group})
-  if(T_DB)
+  if(T_ONLY_X)
+    set(T_XWINDOWS ON)
+  endif()
+  if(T_XWINDOWS)
+    # The screen is the X server's (1366 x 768); the keys go through it.
+    set(xenv "QT_QPA_PLATFORM=xcb;RZ_TEST_X=1")
+    if(T_DB)
+      foreach(be sqlite pgsql)
+        add_test(NAME ${name}_x_${be} COMMAND ${program})
+        set_tests_properties(${name}_x_${be} PROPERTIES ENVIRONMENT "${xenv};RZ_TEST_BACKEND=${be}" TIMEOUT 600
+          FAIL_REGULAR_EXPRESSION "Query results lost")
+      endforeach()
+    else()
+      add_test(NAME ${name}_x COMMAND ${program})
+      set_tests_properties(${name}_x PROPERTIES ENVIRONMENT "${xenv}" TIMEOUT 600)
+    endif()
+  endif()
+  if(T_ONLY_X)
+    # No offscreen run: its cases type through the X server.
+  elseif(T_DB)
     foreach(be sqlite pgsql)
       add_test(NAME ${name}_${be} COMMAND ${program})
       # A PostgreSQL read whose rows the driver discarded (another statement ran while it was
@@ -152,7 +187,7 @@ function(rz_test name)
     list(FILTER runs INCLUDE REGEX "^${name}(_|$)")
     set_tests_properties(${runs} PROPERTIES COST 1000)
   endif()
-  if(T_LOCALES)
+  if(T_LOCALES AND NOT T_ONLY_X)
     foreach(loc ${RZ_TEST_LOCALES})
       add_test(NAME ${name}_${loc} COMMAND ${program})
       set_tests_properties(${name}_${loc} PROPERTIES

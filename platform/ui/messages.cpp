@@ -4,8 +4,10 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "platform/core/db.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::ui {
 
@@ -20,6 +22,21 @@ void backTo(QWidget *parent)
 {
     if (parent && parent->window()->isVisible() && !QApplication::activeWindow())
         parent->window()->activateWindow();
+}
+
+// A beep and then a box, in the handling of one event: the box refuses what was typed. The keys
+// typed before it appeared were typed for what the program refuses: they are dropped, so that they
+// reach neither the box nor the fields after it (the clerk hears the beep and types again from the
+// field the box names). Any other box (a question the flow always asks, a notice) takes the keys
+// typed for it.
+bool refusing = false;
+
+void beforeBox()
+{
+    if (refusing) {
+        refusing = false;
+        dropKeysTyped();
+    }
 }
 
 QString title()
@@ -40,6 +57,7 @@ void Messages::info(QWidget *parent, const QString &text)
         activeScript->shown.append({Kind::Info, text});
         return;
     }
+    beforeBox();
     QMessageBox::information(parent, title(), text);
     backTo(parent);
 }
@@ -51,6 +69,7 @@ void Messages::warning(QWidget *parent, const QString &text)
         activeScript->shown.append({Kind::Warning, text});
         return;
     }
+    beforeBox();
     QMessageBox::warning(parent, title(), text);
     backTo(parent);
 }
@@ -62,6 +81,7 @@ void Messages::error(QWidget *parent, const QString &text)
         activeScript->shown.append({Kind::Error, text});
         return;
     }
+    beforeBox();
     QMessageBox::critical(parent, title(), text);
     backTo(parent);
 }
@@ -76,6 +96,7 @@ void Messages::error(QWidget *parent, const db::ErrorText &text)
     QMessageBox box(QMessageBox::Critical, title(), text, QMessageBox::Ok, parent);
     if (!text.detail.isEmpty())
         box.setDetailedText(text.detail);
+    beforeBox();
     box.exec();
     backTo(parent);
 }
@@ -103,6 +124,10 @@ void Messages::beep()
     if (activeScript) {
         ++activeScript->beeps;
         return;
+    }
+    if (!refusing && qApp) {
+        refusing = true;
+        QTimer::singleShot(0, qApp, [] { refusing = false; });   // a box shown later refuses nothing
     }
     QApplication::beep();
 }

@@ -5,6 +5,7 @@
 #include "platform/core/settings.h"
 #include "platform/ui/key_style.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/x11_keys.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ bool startProgram(const QString &name, const QString &displayName)
 {
     useProgramFormats();
     useKeyStyle();
+    installX11Keys();
     QApplication::setApplicationName(name);
     QApplication::setApplicationDisplayName(displayName);
     if (!useInstallation()) {

@@ -1,5 +1,7 @@
 #include "type_ahead.h"
 
+#include "platform/ui/x11_keys.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -27,7 +29,13 @@ public:
     }
 
     int held() const { return int(held_.size()); }
+    void drop()
+    {
+        held_.clear();
+        overrideHeld_ = 0;
+    }
     bool moving() const { return !running_.empty(); }
+    int queued() const { return queued_; }
     bool waiting() const { return queued_ > 0 || !held_.empty(); }
 
     void later(QObject *context, std::function<void()> move)
@@ -170,7 +178,7 @@ public:
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, [this] {
             TypeAhead *t = TypeAhead::instance();
-            if (field_->hasFocus() && field_->isEnabled() && !(t && t->waiting()) && wanted_())
+            if (field_->hasFocus() && field_->isEnabled() && !(t && t->waiting()) && x11KeysWaiting() == 0 && wanted_())
                 open_();
         });
         field->installEventFilter(this);
@@ -216,6 +224,19 @@ int keysHeld()
 {
     TypeAhead *t = TypeAhead::instance();
     return t ? t->held() : 0;
+}
+
+void dropKeysTyped()
+{
+    if (TypeAhead *t = TypeAhead::instance())
+        t->drop();
+    dropX11KeysTyped();
+}
+
+int movesQueued()
+{
+    TypeAhead *t = TypeAhead::instance();
+    return t ? t->queued() : 0;
 }
 
 bool movingLater()

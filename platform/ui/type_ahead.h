@@ -11,10 +11,12 @@
 // The keys act as if the program had been instant:
 // - shortcuts (F-keys, Alt+letter) wait in the same line as the keys typed before them, and act
 //   when their turn comes, on what is on the screen then;
-// - a box or dialog that opens while keys wait (a refusal shown by the move, a question asked by a
-//   key handed out) takes the keys typed after what opened it, in the order typed, and those typed
-//   while it shows: Enter typed ahead answers it as it would have then. The keys left when it
-//   closes wait for the move to end.
+// - a box or dialog that opens while keys wait (a question asked by a key handed out, a dialog)
+//   takes the keys typed after what opened it, in the order typed, and those typed while it
+//   shows: Enter typed ahead answers it as it would have then. The keys left when it closes wait
+//   for the move to end;
+// - a box that refuses what was typed (a beep, then the box: rz::ui::Messages) drops the keys
+//   typed before it appeared (dropKeysTyped): they were typed for what it refuses.
 #include <functional>
 
 class QObject;
@@ -27,6 +29,12 @@ namespace rz::ui {
 void afterCurrentEvent(QObject *context, std::function<void()> move);
 // How many key events are held now (tests wait for none).
 int keysHeld();
+// Drops the keys typed until now that no control took yet (held here, or waiting in the window
+// system's line, x11_keys.h): a box that refuses what was typed is about to show, and the keys
+// typed before it reach neither it nor the fields after it.
+void dropKeysTyped();
+// How many moves left for later wait to run (not yet started).
+int movesQueued();
 // True while a move left for later runs.
 bool movingLater();
 

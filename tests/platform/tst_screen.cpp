@@ -381,21 +381,20 @@ private slots:
     }
 
     // A refusal shown by a move that runs after Enter (the check of the field left refuses the
-    // next one, still empty, once the focus is there) is a real box: it takes the Enter typed
-    // once it shows, and the keys typed ahead before it showed in the order typed, as if the
-    // program had been instant; the focus goes back to the refused field and nothing waits.
-    void refusalBoxTakesTheKeysTypedAfterIt_data()
+    // next one, still empty, once the focus is there) is a real box with its beep: the keys typed
+    // ahead before it showed were typed for what it refuses, and are dropped (neither the box nor
+    // the refused field gets them); the Enter typed once it shows closes it, the focus goes back
+    // to the refused field and nothing waits.
+    void refusalBoxDropsTheKeysTypedBeforeIt_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("enterInBox");
-        QTest::newRow("Enter typed when the box shows") << QStringLiteral("5\r") << true;
-        QTest::newRow("keys typed ahead answer it") << QStringLiteral("5\r7\r") << false;
-        QTest::newRow("the rest after it waits") << QStringLiteral("5\r\r9") << false;
+        QTest::newRow("nothing typed ahead") << QStringLiteral("5\r");
+        QTest::newRow("a value and Enter typed ahead") << QStringLiteral("5\r7\r");
+        QTest::newRow("Enter, then a value") << QStringLiteral("5\r\r9");
     }
-    void refusalBoxTakesTheKeysTypedAfterIt()
+    void refusalBoxDropsTheKeysTypedBeforeIt()
     {
         QFETCH(QString, typed);
-        QFETCH(bool, enterInBox);
         Form f;
         f.addFieldCheck(f.b, [&f] { return f.b->text().isEmpty() ? QStringLiteral("Campo obrigatório") : QString(); });
         f.addFieldCheck(f.a, [&f] {
@@ -408,8 +407,6 @@ private slots:
         settle();
         int held = -1;
         test::RealBoxes boxes([&](QWidget *box) {
-            if (!enterInBox)
-                return;
             QWidget *to = box->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : box;
             QTest::keyClick(to, Qt::Key_Return);
             held = ui::keysHeld();
@@ -419,13 +416,12 @@ private slots:
         QCOMPARE(boxes.shown.size(), 1);
         QVERIFY(boxes.shown.first().contains(QStringLiteral("Campo obrigatório")));
         QCOMPARE(boxes.stuck, 0);
-        if (enterInBox)
-            QCOMPARE(held, 0);
+        QCOMPARE(held, 0);
         QCOMPARE(ui::keysHeld(), 0);
         QVERIFY(!QApplication::activeModalWidget());
         QTRY_VERIFY2(f.b->hasFocus(), qPrintable(QDebug::toString(QApplication::focusWidget()) + QDebug::toString(QApplication::activeWindow())));
-        // What was typed after the Enter that closed the box goes to the refused field.
-        QCOMPARE(f.b->text(), typed.endsWith(QLatin1Char('9')) ? QStringLiteral("9") : QString());
+        QCOMPARE(f.b->text(), QString());
+        QCOMPARE(f.a->text(), QStringLiteral("5"));
     }
 
     // A shortcut typed after keys that wait for a focus move acts in its turn, after them: F8

@@ -1,4 +1,6 @@
 #include "tests/support/test_classes.h"
+#include "tests/support/x_display.h"
+#include "platform/ui/x11_keys.h"
 
 #include "platform/ui/key_style.h"
 
@@ -121,9 +123,17 @@ int runTestProgram(int argc, char **argv)
         QCoreApplication app(argc, argv);
         return runClasses(it->second.classes, argc, argv);
     }
+    // A run in real windows has an X server and a window manager of its own, made before the
+    // application and ended after it.
+    XDisplay display;
+    if (realWindows() && !display.start()) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), qPrintable(display.error()));
+        return 1;
+    }
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     ui::useKeyStyle();   // buttons show their keys, as in the programs
+    rz::ui::installX11Keys();   // real windows: keys typed ahead handed out as the program does
     return runClasses(it->second.classes, argc, argv);
 }
 

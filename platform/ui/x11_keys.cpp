@@ -1,0 +1,249 @@
+#include "platform/ui/x11_keys.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <cstdlib>
+#include <deque>
+#include <vector>
+
+#include <xcb/xcb.h>
+
+#include "platform/ui/type_ahead.h"
+
+namespace rz::ui {
+
+namespace {
+
+// How long the window manager may take to give a window that opened the focus before the program
+// asks for it itself, and how long a key handed back may take to come back.
+constexpr int kFocusGrace = 250;
+constexpr int kReturnLimit = 3000;
+// A key that came back but that Qt did not deliver (its window went meanwhile) is given up.
+constexpr int kDeliveryLimit = 500;
+
+class X11Keys : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit X11Keys(xcb_connection_t *connection) : QObject(qApp), connection_(connection)
+    {
+        qApp->installNativeEventFilter(this);
+        qApp->installEventFilter(this);
+        if (QAbstractEventDispatcher *d = QAbstractEventDispatcher::instance())
+            connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { backInLoop(); });
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *w) {
+            rememberFocus(w);
+            pumpSoon();
+        });
+        tick_.setInterval(10);
+        connect(&tick_, &QTimer::timeout, this, [this] { pump(); });
+    }
+
+    int waiting() const { return int(line_.size()) + (state_ != State::Idle ? 1 : 0); }
+
+    void drop()
+    {
+        line_.clear();
+        // The keys typed until now and not yet read from the server carry the number of a request
+        // sent before this one: they are dropped as they come.
+        const xcb_get_input_focus_cookie_t cookie = xcb_get_input_focus(connection_);
+        std::free(xcb_get_input_focus_reply(connection_, cookie, nullptr));
+        dropBelow_ = quint16(cookie.sequence);
+        dropping_ = true;
+        dropSince_.start();
+    }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        auto *e = static_cast<xcb_generic_event_t *>(message);
+        const quint8 kind = e->response_type & 0x7f;
+        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
+            return false;
+        auto *key = reinterpret_cast<xcb_key_press_event_t *>(e);
+        if (e->response_type & 0x80) {
+            // One handed back (sent by the program): Qt delivers it now, with its own modifiers.
+            if (state_ == State::Sent && key->detail == inFlight_.detail && key->time == inFlight_.time) {
+                state_ = State::Arrived;
+                since_.start();
+            }
+            return false;
+        }
+        if (dropping_) {
+            const bool typedBefore = qint16(quint16(key->sequence - dropBelow_)) < 0;
+            if (typedBefore && dropSince_.elapsed() < 2000)
+                return true;
+            dropping_ = false;
+        }
+        line_.push_back(*key);
+        pumpSoon();
+        return true;
+    }
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        // The key handed back reached its window, or the shortcuts first for a press.
+        const QEvent::Type t = e->type();
+        if (state_ == State::Arrived
+            && (t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::ShortcutOverride)
+            && static_cast<QKeyEvent *>(e)->nativeScanCode() == inFlight_.detail) {
+            state_ = State::Delivered;
+            // Runs once what the key runs now is back in an event loop.
+            QMetaObject::invokeMethod(this, [this] { pump(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    enum class State { Idle, Sent, Arrived, Delivered };
+
+    // What the key ran is back in an event loop (the window's, or a box's it opened): the next key
+    // may go once what that left queued has run.
+    void backInLoop()
+    {
+        if (state_ != State::Delivered)
+            return;
+        state_ = State::Idle;
+        pumpSoon();
+    }
+
+    void pumpSoon()
+    {
+        if (!line_.empty() && state_ == State::Idle && !tick_.isActive())
+            QTimer::singleShot(0, this, [this] { pump(); });
+        if (!line_.empty() || state_ != State::Idle)
+            tick_.start();
+    }
+
+    static bool inside(QWindow *w, const QWindow *modal)
+    {
+        for (; w; w = w->transientParent() ? w->transientParent() : w->parent())
+            if (w == modal)
+                return true;
+        return false;
+    }
+
+    // The window the next key goes to: the one that has the focus, shown and not blocked by a box
+    // or dialog. None while the window manager has not focused what opened or what is left.
+    QWindow *target()
+    {
+        QWindow *focus = QGuiApplication::focusWindow();
+        QWindow *modal = QGuiApplication::modalWindow();
+        if (modal && !modal->isVisible())
+            modal = nullptr;
+        if (focus && focus->isVisible() && (!modal || inside(focus, modal))) {
+            waitingFocus_.invalidate();
+            return focus;
+        }
+        // The window manager is slow to focus the window in front: the program asks for it.
+        if (!waitingFocus_.isValid())
+            waitingFocus_.start();
+        if (waitingFocus_.elapsed() > kFocusGrace) {
+            waitingFocus_.start();
+            if (QWindow *front = modal ? modal : lastShown())
+                front->requestActivate();
+        }
+        return nullptr;
+    }
+
+    void rememberFocus(QWindow *w)
+    {
+        std::erase_if(focusHistory_, [w](const QPointer<QWindow> &p) { return !p || p == w; });
+        if (w)
+            focusHistory_.push_back(w);
+    }
+
+    // The window that had the focus last and is still shown (the one under a box that closed).
+    QWindow *lastShown()
+    {
+        while (!focusHistory_.empty() && (!focusHistory_.back() || !focusHistory_.back()->isVisible()))
+            focusHistory_.pop_back();
+        return focusHistory_.empty() ? nullptr : focusHistory_.back().data();
+    }
+
+    void pump()
+    {
+        // Run from the event loop: what the key delivered ran has gone back to waiting.
+        if (state_ == State::Delivered)
+            state_ = State::Idle;
+        if (state_ == State::Sent && since_.elapsed() > kReturnLimit) {
+            line_.push_front(inFlight_);   // its window went before it came back: it goes again
+            state_ = State::Idle;
+        }
+        if (state_ == State::Arrived && since_.elapsed() > kDeliveryLimit)
+            state_ = State::Idle;
+        if (state_ != State::Idle || line_.empty()) {
+            if (state_ == State::Idle)
+                tick_.stop();
+            return;
+        }
+        // A move the last key left for later (type_ahead.h) runs first: it may open a box that
+        // blocks the window the key would be aimed at.
+        if (movesQueued() > 0 && reposts_ < 100) {
+            ++reposts_;
+            QMetaObject::invokeMethod(this, [this] { pump(); }, Qt::QueuedConnection);
+            return;
+        }
+        reposts_ = 0;
+        QWindow *to = target();
+        if (!to)
+            return;
+        inFlight_ = line_.front();
+        line_.pop_front();
+        xcb_key_press_event_t sent = inFlight_;
+        sent.event = xcb_window_t(to->winId());
+        sent.child = XCB_NONE;
+        xcb_send_event(connection_, false, sent.event, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&sent));
+        xcb_flush(connection_);
+        state_ = State::Sent;
+        since_.start();
+    }
+
+    xcb_connection_t *connection_;
+    std::deque<xcb_key_press_event_t> line_;
+    xcb_key_press_event_t inFlight_{};
+    State state_ = State::Idle;
+    QElapsedTimer since_;
+    QElapsedTimer waitingFocus_;
+    std::vector<QPointer<QWindow>> focusHistory_;
+    QTimer tick_;
+    int reposts_ = 0;
+    bool dropping_ = false;
+    quint16 dropBelow_ = 0;
+    QElapsedTimer dropSince_;
+};
+
+QPointer<X11Keys> &theKeys()
+{
+    static QPointer<X11Keys> one;
+    return one;
+}
+
+} // namespace
+
+void installX11Keys()
+{
+    if (theKeys() || !qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection())
+        theKeys() = new X11Keys(x11->connection());
+}
+
+int x11KeysWaiting()
+{
+    return theKeys() ? theKeys()->waiting() : 0;
+}
+
+void dropX11KeysTyped()
+{
+    if (theKeys())
+        theKeys()->drop();
+}
+
+} // namespace rz::ui

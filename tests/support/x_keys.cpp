@@ -1,0 +1,316 @@
+#include "tests/support/x_keys.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+
+#include "platform/ui/type_ahead.h"
+#include "platform/ui/x11_keys.h"
+#include "tests/support/keys.h"
+
+// Xlib's names (KeyPress, None, Bool...) meet Qt's: this file compiles outside the batches
+// (RZ_UNITY_APART) and includes them last.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#undef KeyPress
+#undef KeyRelease
+#include <map>
+#include <vector>
+
+namespace rz::test {
+
+namespace {
+
+// Counts the key events the program's windows receive and when the last one came.
+class KeyWatch : public QObject {
+public:
+    int received = 0;
+    QElapsedTimer since;
+
+    static KeyWatch &instance()
+    {
+        static KeyWatch *one = [] {
+            auto *w = new KeyWatch;
+            w->since.start();
+            qApp->installEventFilter(w);
+            return w;
+        }();
+        return *one;
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && e->spontaneous() && o->isWindowType()) {
+            ++received;
+            since.restart();
+        }
+        return false;
+    }
+};
+
+// The test's own connection to the X server, its keyboard map, and keycodes lent to keysyms the
+// layout lacks (kept while the program's display lives: a key still waiting in the program is
+// read with the map of when it was typed).
+class XKeyboard {
+public:
+    static XKeyboard &instance()
+    {
+        static XKeyboard one;
+        return one;
+    }
+    Display *display() const { return d_; }
+
+    // The keycode of `sym` and whether Shift takes it there.
+    bool find(KeySym sym, KeyCode &code, bool &shift)
+    {
+        if (!d_)
+            return false;
+        load();
+        for (int kc = min_; kc <= max_; ++kc) {
+            for (int level = 0; level < 2 && level < perCode_; ++level) {
+                if (map_[size_t((kc - min_) * perCode_ + level)] == sym) {
+                    code = KeyCode(kc);
+                    shift = level == 1;
+                    return true;
+                }
+            }
+        }
+        return lend(sym, code, shift);
+    }
+
+private:
+    XKeyboard() : d_(XOpenDisplay(nullptr))
+    {
+        if (!d_)
+            qWarning("xType: no X display (%s)", qgetenv("DISPLAY").constData());
+        else
+            XDisplayKeycodes(d_, &min_, &max_);
+    }
+
+    void load()
+    {
+        if (!map_.empty())
+            return;
+        KeySym *m = XGetKeyboardMapping(d_, KeyCode(min_), max_ - min_ + 1, &perCode_);
+        map_.assign(m, m + (max_ - min_ + 1) * perCode_);
+        XFree(m);
+    }
+
+    // Gives a keycode that has no keysym the letter (its lower and upper case).
+    bool lend(KeySym sym, KeyCode &code, bool &shift)
+    {
+        KeySym lower = sym, upper = sym;
+        XConvertCase(sym, &lower, &upper);
+        for (int kc = max_; kc >= min_; --kc) {
+            bool empty = true;
+            for (int level = 0; level < perCode_; ++level)
+                empty = empty && map_[size_t((kc - min_) * perCode_ + level)] == NoSymbol;
+            if (!empty)
+                continue;
+            std::vector<KeySym> syms(size_t(perCode_), NoSymbol);
+            syms[0] = lower;
+            if (perCode_ > 1)
+                syms[1] = upper;
+            XChangeKeyboardMapping(d_, kc, perCode_, syms.data(), 1);
+            XSync(d_, False);
+            std::copy(syms.begin(), syms.end(), map_.begin() + (kc - min_) * perCode_);
+            code = KeyCode(kc);
+            shift = sym != lower;
+            return true;
+        }
+        qWarning("xType: no spare keycode for keysym 0x%lx", sym);
+        return false;
+    }
+
+    Display *d_ = nullptr;
+    int min_ = 0, max_ = 0, perCode_ = 0;
+    std::vector<KeySym> map_;
+};
+
+KeySym keysymOf(QChar c)
+{
+    switch (c.unicode()) {
+    case '\r':
+    case '\n':
+        return XK_Return;
+    case '\t':
+        return XK_Tab;
+    case '\b':
+        return XK_BackSpace;
+    case 0x1b:
+        return XK_Escape;
+    default:
+        break;
+    }
+    const uint u = c.unicode();
+    // Latin-1's keysyms are its code points; the others are Unicode's plus 0x1000000.
+    return (u >= 0x20 && u <= 0x7e) || (u >= 0xa0 && u <= 0xff) ? KeySym(u) : KeySym(0x1000000 + u);
+}
+
+KeySym keysymOf(Qt::Key k)
+{
+    static const QHash<int, KeySym> named = {
+        {Qt::Key_Insert, XK_Insert}, {Qt::Key_Escape, XK_Escape}, {Qt::Key_Delete, XK_Delete},
+        {Qt::Key_Tab, XK_Tab},       {Qt::Key_Backtab, XK_Tab},   {Qt::Key_Up, XK_Up},
+        {Qt::Key_Down, XK_Down},     {Qt::Key_Left, XK_Left},     {Qt::Key_Right, XK_Right},
+        {Qt::Key_Home, XK_Home},     {Qt::Key_End, XK_End},       {Qt::Key_PageUp, XK_Page_Up},
+        {Qt::Key_PageDown, XK_Page_Down}, {Qt::Key_Space, XK_space}, {Qt::Key_Return, XK_Return},
+        {Qt::Key_Backspace, XK_BackSpace},
+    };
+    if (named.contains(k))
+        return named.value(k);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+        return XK_F1 + (k - Qt::Key_F1);
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return XK_a + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return XK_0 + (k - Qt::Key_0);
+    return NoSymbol;
+}
+
+// Presses and releases `s` with its modifiers around it (no request sent yet).
+void fake(const Stroke &s)
+{
+    XKeyboard &kb = XKeyboard::instance();
+    Display *d = kb.display();
+    const KeySym sym = s.ch.isNull() ? keysymOf(s.key) : keysymOf(s.ch);
+    KeyCode code = 0;
+    bool shift = false;
+    if (sym == NoSymbol || !kb.find(sym, code, shift)) {
+        qWarning("xType: no key for %s", qPrintable(s.ch.isNull() ? QKeySequence(s.key).toString() : QString(s.ch)));
+        return;
+    }
+    std::vector<KeySym> mods;
+    if (s.mods & Qt::ControlModifier)
+        mods.push_back(XK_Control_L);
+    if (s.mods & Qt::AltModifier)
+        mods.push_back(XK_Alt_L);
+    if (shift || (s.mods & Qt::ShiftModifier) || s.key == Qt::Key_Backtab)
+        mods.push_back(XK_Shift_L);
+    std::vector<KeyCode> modCodes;
+    for (KeySym m : mods) {
+        KeyCode mc = 0;
+        bool unused = false;
+        if (kb.find(m, mc, unused))
+            modCodes.push_back(mc);
+    }
+    for (KeyCode mc : modCodes)
+        XTestFakeKeyEvent(d, mc, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, False, CurrentTime);
+    for (auto it = modCodes.rbegin(); it != modCodes.rend(); ++it)
+        XTestFakeKeyEvent(d, *it, False, CurrentTime);
+}
+
+bool isWait(const Stroke &s)
+{
+    return s.ch.isNull() && s.key == Qt::Key_unknown;
+}
+
+// A modal window is shown but the window system has not given it the focus yet.
+bool windowOpening()
+{
+    QWindow *modal = QGuiApplication::modalWindow();
+    if (!modal || !modal->isVisible())
+        return false;
+    for (QWindow *w = QGuiApplication::focusWindow(); w; w = w->transientParent())
+        if (w == modal)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void xType(const QString &keys)
+{
+    KeyWatch::instance();
+    Display *d = XKeyboard::instance().display();
+    if (!d)
+        return;
+    const QList<Stroke> all = strokes(keys);
+    for (int i = 0; i < all.size(); ++i) {
+        if (!isWait(all.at(i))) {
+            fake(all.at(i));
+            continue;
+        }
+        // The keys before it go and are taken; the next ones once another window is the active one.
+        XFlush(d);
+        QPointer<QWindow> before = QGuiApplication::focusWindow();
+        (void)xSettle();
+        (void)QTest::qWaitFor([&] { return QGuiApplication::focusWindow() && QGuiApplication::focusWindow() != before && !windowOpening(); },
+                              10000);
+    }
+    XFlush(d);
+}
+
+bool xSettle(int quietMs, int timeoutMs)
+{
+    KeyWatch &watch = KeyWatch::instance();
+    if (Display *d = XKeyboard::instance().display())
+        XSync(d, False);   // the server has sent every key to the program
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    while (total.elapsed() < timeoutMs) {
+        QTest::qWait(10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const bool busy = rz::ui::keysHeld() > 0 || rz::ui::x11KeysWaiting() > 0 || windowOpening();
+        if (busy)
+            quiet.restart();
+        if (quiet.elapsed() >= quietMs && watch.since.elapsed() >= quietMs)
+            return true;
+    }
+    return false;
+}
+
+int xKeysReceived()
+{
+    return KeyWatch::instance().received;
+}
+
+XBoxes::XBoxes(const QString &answer, int stuckMs) : answer_(answer), stuckMs_(stuckMs)
+{
+    KeyWatch::instance();
+    connect(&tick_, &QTimer::timeout, this, [this] { look(); });
+    tick_.start(20);
+}
+
+void XBoxes::look()
+{
+    QWidget *m = QApplication::activeModalWidget();
+    if (!m || !m->isVisible())
+        return;
+    if (m != current_) {
+        current_ = m;
+        answered_ = false;
+        since_.start();
+        auto *box = qobject_cast<QMessageBox *>(m);
+        shown << (box ? box->text() : m->windowTitle());
+    }
+    if (!answer_.isEmpty() && !answered_ && m->windowHandle() && QGuiApplication::focusWindow() == m->windowHandle()) {
+        answered_ = true;
+        xType(answer_);
+        since_.start();
+        return;
+    }
+    if (since_.elapsed() > stuckMs_ && KeyWatch::instance().since.elapsed() > stuckMs_
+        && rz::ui::x11KeysWaiting() == 0) {
+        ++stuck;
+        qWarning("a window waited for keys that never came: %s", qPrintable(shown.last()));
+        if (auto *d = qobject_cast<QDialog *>(m))
+            d->QDialog::done(QDialog::Rejected);
+        else
+            m->hide();
+    }
+}
+
+} // namespace rz::test

@@ -1,0 +1,52 @@
+#pragma once
+// Keys typed through the X server in a run in real windows (x_display.h): what the program gets is
+// what a clerk's keyboard sends, delivered by the window system to whichever window has the focus
+// when each key arrives.
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+namespace rz::test {
+
+// Types `keys` (the notation of keys.h strokes(): text, "\r" Enter, {Alt+B}, {Ins}, {F2}, ...) as
+// ONE burst through the X server (XTest), with no wait between two keys: every key pressed and
+// released, its modifiers pressed around it, upper case and accented letters included. {Wait}
+// splits the burst: the keys after it go once what the keys before it opened or closed is the
+// active window (at most 10 s). Does not wait for the program: xSettle() does.
+void xType(const QString &keys);
+
+// Returns once the program has taken every key typed: the X server delivered them, none is held
+// by the program (platform/ui type_ahead.h, x11_keys.h) and no window is still opening, for a
+// quiet interval of `quietMs` with no key handled. False when that did not come within
+// `timeoutMs`.
+bool xSettle(int quietMs = 300, int timeoutMs = 30000);
+
+// Key events the program's windows have received since the program started (a test's check that
+// its keys arrived).
+int xKeysReceived();
+
+// While one lives, each box or dialog the program opens (a modal window) is kept in `shown` (a
+// box's message, else its title) and, when `answer` is given, gets those keys typed (xType) once
+// the window manager gave it the focus: keys typed after it appeared. One still open `stuckMs`
+// after its last key arrived is closed and counted in `stuck`, so that a window that waits for
+// keys that never come fails the test instead of hanging it.
+class XBoxes : public QObject {
+public:
+    explicit XBoxes(const QString &answer = QString(), int stuckMs = 3000);
+    QStringList shown;
+    int stuck = 0;
+
+private:
+    void look();
+
+    QString answer_;
+    int stuckMs_;
+    QTimer tick_;
+    QPointer<QWidget> current_;
+    bool answered_ = false;
+    QElapsedTimer since_;
+};
+
+} // namespace rz::test
