@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <QWindow>
 #include <QTest>
 #include <cstdio>
 #include <memory>
@@ -23,7 +22,6 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/key_style.h"
-#include "platform/ui/type_ahead.h"
 #include "platform/ui/x11_keys.h"
 #include "tests/real_windows/x_activate.h"
 #include "tests/support/x_keys.h"
@@ -72,18 +70,10 @@ std::unique_ptr<QWidget> openScreen(const QString &which)
 }
 
 // Something is still on its way: a key not handed out or held for a move, or a box or dialog the
-// window manager has not focused yet.
+// window manager has not focused yet (xSettle asked for no quiet interval, looking a moment only).
 bool busy()
 {
-    if (ui::x11KeysWaiting() > 0 || ui::keysHeld() > 0)
-        return true;
-    QWindow *modal = QGuiApplication::modalWindow();
-    if (!modal || !modal->isVisible())
-        return false;
-    for (QWindow *w = QGuiApplication::focusWindow(); w; w = w->transientParent())
-        if (w == modal)
-            return false;
-    return true;
+    return !rz::test::xSettle(1, 30);
 }
 
 } // namespace

@@ -24,9 +24,9 @@ private slots:
 
     // This clerk presses Alt+I and is proposed nº 6; the other clerk presses Alt+I, is proposed
     // nº 6 too and types and saves his member first; this clerk then types his in one burst, the
-    // Enter for the box that says his member took nº 7 typed ahead. With a joining fee each clerk
-    // types the fee's keys ahead after his save ("Enter, Enter, Alt+C", after the Enter for the
-    // box that says the club has no dues set up yet).
+    // Enter for the box that says his member took nº 7 typed ahead. After his save each clerk types
+    // ahead the Enter for the notice that the club has no dues set up yet and, in a category with
+    // a joining fee, the fee's keys ("Enter, Enter, Alt+C").
     void membersTypedAtOnceAreBothKept_data()
     {
         QTest::addColumn<bool>("fee");
@@ -40,16 +40,14 @@ private slots:
         registerMemberEventCommands();   // the joining fee's window
         run("DELETE FROM CLB_JOIAS");
         run("DELETE FROM CLB_JOIASPRESTACOES");
-        if (!fee)
+        if (!fee) {
             run("UPDATE CLB_CATEGORIAS SET PAGAJOIA = 'N'");
-        if (fee) {
+        } else {
             run("UPDATE CLB_CATEGORIAS SET PERCJOIA = 100");
             run("INSERT INTO CLB_JOIAS (CODIGO, JOIA_VALOR) VALUES (1, 25)");
             run("INSERT INTO CLB_JOIASPRESTACOES (PREST_NRO, PREST_PERC, PREST_DIAS) VALUES (1, 60, 0)");
             run("INSERT INTO CLB_JOIASPRESTACOES (PREST_NRO, PREST_PERC, PREST_DIAS) VALUES (2, 40, 30)");
         }
-        // After each save: the Enter for the box that says the club has no dues set up yet, then
-        // the joining fee's keys.
         const QString afterSave = QStringLiteral("\r") + (fee ? QStringLiteral("\r\r{Alt+C}") : QString());
         auto s = open();
         test::ClerkProcess other(QStringLiteral("members"), *dbs);
