@@ -44,6 +44,7 @@ public:
     }
 
     int waiting() const { return int(line_.size()) + (state_ != State::Idle ? 1 : 0); }
+    int taken() const { return taken_; }
 
     void drop()
     {
@@ -74,6 +75,7 @@ public:
             }
             return false;
         }
+        ++taken_;
         if (dropping_) {
             const bool typedBefore = qint16(quint16(key->sequence - dropBelow_)) < 0;
             if (typedBefore && dropSince_.elapsed() < 2000)
@@ -213,6 +215,7 @@ private:
     std::vector<QPointer<QWindow>> focusHistory_;
     QTimer tick_;
     int reposts_ = 0;
+    int taken_ = 0;
     bool dropping_ = false;
     quint16 dropBelow_ = 0;
     QElapsedTimer dropSince_;
@@ -238,6 +241,11 @@ void installX11Keys()
 int x11KeysWaiting()
 {
     return theKeys() ? theKeys()->waiting() : 0;
+}
+
+int x11KeysTaken()
+{
+    return theKeys() ? theKeys()->taken() : -1;
 }
 
 void dropX11KeysTyped()

@@ -22,6 +22,9 @@ namespace rz::ui {
 void installX11Keys();
 // How many keys typed wait to be handed out, the one on its way included (0 off X).
 int x11KeysWaiting();
+// How many keys the program has taken from the X server so far (handed out or dropped), each press
+// and release one; -1 off X.
+int x11KeysTaken();
 // Drops the keys typed until now that are not handed out yet (a box that refuses what was typed
 // is about to show: the keys typed before it never reach it nor the fields after it).
 void dropX11KeysTyped();

@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -99,6 +100,38 @@ bool managerRunning(Display *d)
     return got;
 }
 
+// Whether the window manager has finished starting: a window mapped now gets the focus. One
+// mapped while it still starts is taken as there before it and left without, so each probe that
+// got none within a moment is put away and another one mapped.
+bool focusesNewWindows(Display *d, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    bool focused = false;
+    while (!focused && t.elapsed() < timeoutMs) {
+        const Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
+        XWMHints hints{};
+        hints.flags = InputHint;
+        hints.input = True;
+        XSetWMHints(d, probe, &hints);
+        XMapWindow(d, probe);
+        XSync(d, False);
+        QElapsedTimer mapped;
+        mapped.start();
+        while (!focused && mapped.elapsed() < 300) {
+            Window w = None;
+            int revert = 0;
+            XGetInputFocus(d, &w, &revert);
+            focused = w == probe;
+            if (!focused)
+                QThread::msleep(10);
+        }
+        XDestroyWindow(d, probe);
+        XSync(d, False);
+    }
+    return focused;
+}
+
 } // namespace
 
 bool realWindows()
@@ -148,6 +181,7 @@ bool XDisplay::start()
         if (!managed)
             QThread::msleep(20);
     }
+    managed = managed && focusesNewWindows(d, 20000);
     if (d)
         XCloseDisplay(d);
     if (!managed) {

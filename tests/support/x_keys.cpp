@@ -176,6 +176,13 @@ KeySym keysymOf(Qt::Key k)
     return NoSymbol;
 }
 
+// The key events typed through the server so far, each press and release one.
+int &typedEvents()
+{
+    static int n = 0;
+    return n;
+}
+
 // Presses and releases `s` with its modifiers around it (no request sent yet).
 void fake(const Stroke &s)
 {
@@ -202,6 +209,7 @@ void fake(const Stroke &s)
         if (kb.find(m, mc, unused))
             modCodes.push_back(mc);
     }
+    typedEvents() += 2 * int(modCodes.size() + 1);
     for (KeyCode mc : modCodes)
         XTestFakeKeyEvent(d, mc, True, CurrentTime);
     XTestFakeKeyEvent(d, code, True, CurrentTime);
@@ -263,7 +271,11 @@ bool xSettle(int quietMs, int timeoutMs)
     while (total.elapsed() < timeoutMs) {
         QTest::qWait(10);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const bool busy = rz::ui::keysHeld() > 0 || rz::ui::x11KeysWaiting() > 0 || windowOpening();
+        // Every key typed read from the server (when the program takes them itself), none
+        // waiting in its line or held for a move, no window opening.
+        const int taken = rz::ui::x11KeysTaken();
+        const bool busy = (taken >= 0 && taken < typedEvents()) || rz::ui::keysHeld() > 0 || rz::ui::x11KeysWaiting() > 0
+                          || windowOpening();
         if (busy)
             quiet.restart();
         if (quiet.elapsed() >= quietMs && watch.since.elapsed() >= quietMs)
