@@ -48,32 +48,20 @@ QString ClerkProcess::ask(const QByteArray &word, const QByteArray &answer)
                     .arg(QString::fromLatin1(word.isEmpty() ? answer : word), process_.errorString());
         }
         line = QString::fromUtf8(process_.readLine()).chopped(1);
+        lastLine_ = line;
     } while (!line.startsWith(QLatin1String(answer.split(' ').constFirst())));
     return line.startsWith(QLatin1String(answer)) ? QString() : line;
 }
 
-bool ClerkProcess::activate()
+bool ClerkProcess::type(const QString &keys, QStringList *boxes)
 {
-    error_ = ask("activate", "active 1");
-    return error_.isEmpty();
-}
-
-bool ClerkProcess::settle(QStringList *boxes)
-{
-    process_.write("settle\n");
-    while (!process_.canReadLine()) {
-        if (!process_.waitForReadyRead(60000)) {
-            error_ = QStringLiteral("the second clerk's program did not answer settle (%1)").arg(process_.errorString());
-            return false;
-        }
-    }
-    const QString line = QString::fromUtf8(process_.readLine()).chopped(1);
-    if (!line.startsWith(QLatin1String("settled 1"))) {
-        error_ = QStringLiteral("the second clerk's program: ") + line;
+    const QString refused = ask("type " + keys.toUtf8().toHex(), "settled 1");
+    if (!refused.isEmpty()) {
+        error_ = refused;
         return false;
     }
     if (boxes)
-        *boxes = line.mid(10).split(QChar(0x1f), Qt::SkipEmptyParts);
+        *boxes = lastLine_.mid(10).split(QChar(0x1f), Qt::SkipEmptyParts);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A second clerk's program beside the test (second_clerk.cpp): its screen in a window of its own on
 // the test's X display, on its own connections to the test's databases, as another workstation.
-// The test types to it through the X server (xType) once it made it the active window.
+// Its keys are typed through the X server by the program itself (xType, which counts what it typed
+// and waits for that), into its window made the active one.
 #include <QProcess>
 #include <QStringList>
 
@@ -21,16 +22,16 @@ public:
     bool ok() const { return error_.isEmpty(); }
     // Why it did not start, or what went wrong with the last thing asked.
     QString error() const { return error_; }
-    // Its screen made the active window: the keys typed next go to it.
-    bool activate();
-    // Returns once it has taken every key typed to it; the boxes it showed since the last time.
-    bool settle(QStringList *boxes = nullptr);
+    // The clerk puts his window in front and types `keys` (keys.h notation) as one burst; returns
+    // once his program has taken every one, with the boxes it showed meanwhile.
+    bool type(const QString &keys, QStringList *boxes = nullptr);
 
 private:
     QString ask(const QByteArray &word, const QByteArray &answer);
 
     QProcess process_;
     QString error_;
+    QString lastLine_;   // the last answer read
 };
 
 } // namespace rz::test

@@ -1,9 +1,11 @@
 // The second clerk: another program on the same X display and the same databases, on connections
 // of its own, as a second workstation's. The test that starts it (clerk_process.h) says what to do
-// on its standard input, one word a line, and reads the answers on its standard output:
-//   activate  its screen is made the active window        -> "active 1" (0: the window manager refused)
-//   settle    every key typed to it is taken                -> "settled 1 <boxes shown, \x1f between>"
-//   quit      the screen closes and the program ends
+// on its standard input, one a line, and reads the answers on its standard output:
+//   type <keys in hex>  its screen made the active window as a click on it does, the keys (the
+//                       notation of keys.h, UTF-8) typed through the X server as one burst (xType),
+//                       and every one of them taken -> "settled 1 <the boxes shown meanwhile, \x1f
+//                       between>" (0: not active, or the keys not all taken within 30 s)
+//   quit                the screen closes and the program ends
 // Started with the screen's name ("sales" or "members"); it says "ready" once the screen shows.
 // The databases come from RZ_CLERK_CLUB and RZ_CLERK_GENERAL (SQLite files, or PostgreSQL databases
 // on RZ_PG_HOST ... when RZ_TEST_BACKEND is pgsql).
@@ -94,8 +96,8 @@ int main(int argc, char **argv)
         return 1;
     rz::test::XBoxes boxes;
     qsizetype reported = 0;   // the boxes already said
-    // "settle" is watched from whatever event loop runs (the screen's, or a box's it opened),
-    // never waited for inside the command: a box answered meanwhile must be able to return.
+    // The keys typed are watched from whatever event loop runs (the screen's, or a box's they
+    // opened), never waited for inside the command: a box answered meanwhile must be able to return.
     QTimer settling;
     settling.setInterval(10);
     QElapsedTimer quiet, total;
@@ -125,9 +127,12 @@ int main(int argc, char **argv)
         for (qsizetype end = input.indexOf('\n'); end >= 0; end = input.indexOf('\n')) {
             const QByteArray word = input.left(end).trimmed();
             input.remove(0, end + 1);
-            if (word == "activate") {
-                say(QStringLiteral("active %1").arg(rz::test::clerkActivates(screen.get()) ? 1 : 0));
-            } else if (word == "settle") {
+            if (word.startsWith("type ")) {
+                if (!rz::test::clerkActivates(screen.get())) {
+                    say(QStringLiteral("settled 0 its window did not become the active one"));
+                    continue;
+                }
+                rz::test::xType(QString::fromUtf8(QByteArray::fromHex(word.mid(5))));
                 keysSeen = rz::test::xKeysReceived();
                 quiet.start();
                 total.start();

@@ -63,23 +63,18 @@ private slots:
         QStringList theirs = NewMemberKeys;
         theirs[1] = QStringLiteral("RUI OUTRO POSTO");
         theirs[2] = QStringLiteral("OUTRO");
-        QVERIFY2(other.activate(), qPrintable(other.error()));
-        rz::test::xType(QStringLiteral("{Alt+I}") + theirs.join(QLatin1Char('\r')) + QLatin1Char('\r') + afterSave);
-        QVERIFY(rz::test::xSettle());
         QStringList theirBoxes;
-        QVERIFY2(other.settle(&theirBoxes), qPrintable(other.error()));
+        QVERIFY2(other.type(QStringLiteral("{Alt+I}") + theirs.join(QLatin1Char('\r')) + QLatin1Char('\r') + afterSave, &theirBoxes),
+                 qPrintable(other.error()));
 
         QVERIFY(mine());
         rz::test::xType(NewMemberKeys.join(QLatin1Char('\r')) + QStringLiteral("\r\r") + afterSave);
         QVERIFY(rz::test::xSettle());
-        QStringList lastBoxes;
-        QVERIFY2(other.settle(&lastBoxes), qPrintable(other.error()));
 
         const QString taken = QStringLiteral("O sócio nº 6 já existe (gravado noutro posto de trabalho). Gravado com o nº 7 ... <Enter>");
         QVERIFY2(boxes.shown.value(0) == taken, qPrintable(boxes.shown.join(QLatin1Char('|'))));
         QCOMPARE(boxes.stuck, 0);
         QVERIFY2(boxes.shown.mid(1) == theirBoxes, qPrintable(boxes.shown.join(QLatin1Char('|')) + " / " + theirBoxes.join(QLatin1Char('|'))));   // after that box, both met the same ones
-        QVERIFY2(lastBoxes.isEmpty(), qPrintable(lastBoxes.join(QLatin1Char('|'))));
         QVERIFY(!s->inserting());
         QCOMPARE(QApplication::focusWidget(), s->memberGrid());
         QCOMPARE(s->currentMember(), 7);

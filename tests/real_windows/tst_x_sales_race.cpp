@@ -63,7 +63,20 @@ private slots:
         test::ClerkProcess other(QStringLiteral("sales"), *dbs);
         QVERIFY2(other.ok(), qPrintable(other.error()));
         rz::test::XBoxes boxes;
-        const auto mine = [&] { return test::clerkActivates(s.get()); };
+        // One clerk's burst: his window put in front, his keys typed into it, every one taken.
+        QStringList theirBoxes;
+        const auto burst = [&](bool mine, const QString &keys) {
+            if (!mine) {
+                QStringList shown;
+                const bool taken = other.type(keys, &shown);
+                theirBoxes += shown;
+                return taken;
+            }
+            if (!test::clerkActivates(s.get()))
+                return false;
+            rz::test::xType(keys);
+            return rz::test::xSettle();
+        };
         struct Typed {
             int number;
             int quantity;
@@ -71,12 +84,10 @@ private slots:
         QList<Typed> typed;
         for (int round = 0; round < 4; ++round) {
             const bool iLose = round % 2 == 0;   // this clerk is proposed the number first
-            const int myQuantity = 1 + round, theirQuantity = 5 + round;
+            const int loserQuantity = 1 + round, winnerQuantity = 5 + round;
+            theirBoxes.clear();
             // The loser chooses the type: its number proposed.
-            QVERIFY2(iLose ? mine() : other.activate(), qPrintable(other.error()));
-            rz::test::xType(QStringLiteral("\r"));
-            QVERIFY(rz::test::xSettle());
-            QVERIFY2(iLose || other.settle(), qPrintable(other.error()));
+            QVERIFY2(burst(iLose, QStringLiteral("\r")), qPrintable(other.error()));
             // The series' next number (the first one as the screen proposes it).
             const int proposed = test::child<QLineEdit>(s.get(), "Edit_DocNro")->text().toInt();
             const int shown = round == 0 ? proposed : typed.last().number + 1;
@@ -84,23 +95,15 @@ private slots:
             if (iLose)
                 QCOMPARE(proposed, shown);
             // The winner types his whole invoice on the same number and closes it.
-            QVERIFY2(iLose ? other.activate() : mine(), qPrintable(other.error()));
-            rz::test::xType(QStringLiteral("\r") + invoiceKeys(iLose ? theirQuantity : myQuantity));
-            QVERIFY(rz::test::xSettle());
-            QStringList theirBoxes;
-            QVERIFY2(other.settle(&theirBoxes), qPrintable(other.error()));
-            typed << Typed{shown, iLose ? theirQuantity : myQuantity};
+            QVERIFY2(burst(!iLose, QStringLiteral("\r") + invoiceKeys(winnerQuantity)), qPrintable(other.error()));
+            typed << Typed{shown, winnerQuantity};
             // The loser types his, typed ahead through the number taken meanwhile.
-            QVERIFY2(iLose ? mine() : other.activate(), qPrintable(other.error()));
-            rz::test::xType(invoiceKeys(iLose ? myQuantity : theirQuantity));
-            QVERIFY(rz::test::xSettle());
-            QStringList lastBoxes;
-            QVERIFY2(other.settle(&lastBoxes), qPrintable(other.error()));
-            typed << Typed{shown + 1, iLose ? myQuantity : theirQuantity};
+            QVERIFY2(burst(iLose, invoiceKeys(loserQuantity)), qPrintable(other.error()));
+            typed << Typed{shown + 1, loserQuantity};
             // Each clerk met his line's and his close's questions, nothing on the number.
             const QStringList asked{QStringLiteral("GRAVAÇÃO !!! Confirma ?"), QStringLiteral("Emissão do Documento !!! Confirma ?")};
             QCOMPARE(boxes.shown, asked);
-            QCOMPARE(theirBoxes + lastBoxes, asked);
+            QCOMPARE(theirBoxes, asked);
             QCOMPARE(boxes.stuck, 0);
             boxes.shown.clear();
             if (iLose)
