@@ -45,7 +45,7 @@ QString ClerkProcess::ask(const QByteArray &word, const QByteArray &answer)
         while (!process_.canReadLine()) {
             if (!process_.waitForReadyRead(60000))
                 return QStringLiteral("the second clerk's program did not answer %1 (%2)")
-                    .arg(QString::fromLatin1(word.isEmpty() ? answer : word), process_.errorString());
+                    .arg(QString::fromLatin1((word.isEmpty() ? answer : word).left(24)), process_.errorString());
         }
         line = QString::fromUtf8(process_.readLine()).chopped(1);
         lastLine_ = line;
@@ -53,13 +53,19 @@ QString ClerkProcess::ask(const QByteArray &word, const QByteArray &answer)
     return line.startsWith(QLatin1String(answer)) ? QString() : line;
 }
 
-bool ClerkProcess::type(const QString &keys, QStringList *boxes)
+bool ClerkProcess::typeAhead(const QString &keys, int *waiting)
 {
-    const QString refused = ask("type " + keys.toUtf8().toHex(), "settled 1");
-    if (!refused.isEmpty()) {
-        error_ = refused;
+    error_ = ask("type " + keys.toUtf8().toHex(), "typed 1");
+    if (waiting)
+        *waiting = lastLine_.mid(8).toInt();
+    return error_.isEmpty();
+}
+
+bool ClerkProcess::taken(QStringList *boxes)
+{
+    error_ = ask(QByteArray(), "settled 1");
+    if (!error_.isEmpty())
         return false;
-    }
     if (boxes)
         *boxes = lastLine_.mid(10).split(QChar(0x1f), Qt::SkipEmptyParts);
     return true;

@@ -24,7 +24,13 @@ public:
     QString error() const { return error_; }
     // The clerk puts his window in front and types `keys` (keys.h notation) as one burst; returns
     // once his program has taken every one, with the boxes it showed meanwhile.
-    bool type(const QString &keys, QStringList *boxes = nullptr);
+    bool type(const QString &keys, QStringList *boxes = nullptr) { return typeAhead(keys) && taken(boxes); }
+    // The same in two steps: returns once the keys are typed (his program still works through
+    // them, `waiting` of their press and release events not handed out yet: the test may go on to
+    // another window meanwhile), ...
+    bool typeAhead(const QString &keys, int *waiting = nullptr);
+    // ... and once his program has taken every one of them.
+    bool taken(QStringList *boxes = nullptr);
 
 private:
     QString ask(const QByteArray &word, const QByteArray &answer);

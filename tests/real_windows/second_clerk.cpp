@@ -2,9 +2,11 @@
 // of its own, as a second workstation's. The test that starts it (clerk_process.h) says what to do
 // on its standard input, one a line, and reads the answers on its standard output:
 //   type <keys in hex>  its screen made the active window as a click on it does, the keys (the
-//                       notation of keys.h, UTF-8) typed through the X server as one burst (xType),
-//                       and every one of them taken -> "settled 1 <the boxes shown meanwhile, \x1f
-//                       between>" (0: not active, or the keys not all taken within 30 s)
+//                       notation of keys.h, UTF-8) typed through the X server as one burst (xType)
+//                       -> "typed 1 <key events not handed out yet>" once the server sent them
+//                       all (0: its window not active);
+//                       then, once every one of them is taken -> "settled 1 <the boxes shown
+//                       meanwhile, \x1f between>" (0: not all taken within 30 s)
 //   quit                the screen closes and the program ends
 // Started with the screen's name ("sales" or "members"); it says "ready" once the screen shows.
 // The databases come from RZ_CLERK_CLUB and RZ_CLERK_GENERAL (SQLite files, or PostgreSQL databases
@@ -129,10 +131,12 @@ int main(int argc, char **argv)
             input.remove(0, end + 1);
             if (word.startsWith("type ")) {
                 if (!rz::test::clerkActivates(screen.get())) {
-                    say(QStringLiteral("settled 0 its window did not become the active one"));
+                    say(QStringLiteral("typed 0 its window did not become the active one"));
                     continue;
                 }
                 rz::test::xType(QString::fromUtf8(QByteArray::fromHex(word.mid(5))));
+                (void)rz::test::xSettle(1, 1);   // its first step: the X server has sent every key
+                say(QStringLiteral("typed 1 %1").arg(ui::x11KeysWaiting()));
                 keysSeen = rz::test::xKeysReceived();
                 quiet.start();
                 total.start();

@@ -125,6 +125,44 @@ private slots:
         QCOMPARE(test::sales::val("SELECT MAX(DOCNRO) FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 2").toInt(),
                  typed.first().number + int(typed.size()) - 1);
     }
+
+    // Both clerks are proposed the same number; the other clerk types his invoice in one burst and,
+    // while his program still works through it, this clerk puts his own window in front and types
+    // his: both programs accept the number at once. One invoice takes it, the other the next, each
+    // stored once with what its clerk typed, and each clerk's keys stay in his own window.
+    void invoicesTypedOverlappingAreBothStored()
+    {
+        const int before = invoices("COALESCE(UTILIZADOR, '') <> ''");
+        auto s = test::sales::openActiveSalesScreen();
+        test::ClerkProcess other(QStringLiteral("sales"), *dbs);
+        QVERIFY2(other.ok(), qPrintable(other.error()));
+        rz::test::XBoxes boxes;
+        QVERIFY2(other.type(QStringLiteral("\r")), qPrintable(other.error()));
+        QVERIFY(test::clerkActivates(s.get()));
+        rz::test::xType(QStringLiteral("\r"));
+        QVERIFY(rz::test::xSettle());
+        const int shown = test::child<QLineEdit>(s.get(), "Edit_DocNro")->text().toInt();
+        QVERIFY(shown > 0);
+        int stillTheirs = 0;
+        QVERIFY2(other.typeAhead(invoiceKeys(7), &stillTheirs), qPrintable(other.error()));
+        QVERIFY2(stillTheirs > 0, "the other clerk's program had taken his keys before this clerk typed");
+        QVERIFY(test::clerkActivates(s.get()));
+        rz::test::xType(invoiceKeys(3));
+        QVERIFY(rz::test::xSettle());
+        QStringList theirBoxes;
+        QVERIFY2(other.taken(&theirBoxes), qPrintable(other.error()));
+        const QStringList asked{QStringLiteral("GRAVAÇÃO !!! Confirma ?"), QStringLiteral("Emissão do Documento !!! Confirma ?")};
+        QCOMPARE(boxes.shown, asked);
+        QCOMPARE(theirBoxes, asked);
+        QCOMPARE(boxes.stuck, 0);
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Idle);
+        QCOMPARE(invoices("COALESCE(UTILIZADOR, '') <> ''"), before + 2);
+        const db::Params both{{":A", shown}, {":B", shown + 1}};
+        QCOMPARE(invoices("DOCNRO IN (:A, :B) AND CLINRO = 2 AND UTILIZADOR = 'ANA'", both), 2);
+        QCOMPARE(test::sales::val("SELECT COUNT(*) FROM FACMOVDET WHERE TIPDOC = '1' AND SERIE = 2 AND DOCNRO IN (:A, :B)", both).toInt(), 2);
+        QCOMPARE(test::sales::val("SELECT SUM(QUANTID) FROM FACMOVDET WHERE TIPDOC = '1' AND SERIE = 2 AND DOCNRO IN (:A, :B)", both).toInt(), 10);
+        QCOMPARE(test::sales::val("SELECT COUNT(*) FROM FACMOVDET WHERE TIPDOC = '1' AND SERIE = 2 AND DOCNRO IN (:A, :B) AND QUANTID IN (3, 7)", both).toInt(), 2);
+    }
 };
 
 RZ_TEST_MAIN(tst_x_sales_race, TstXSalesRace)
