@@ -385,10 +385,10 @@ bool MemberIdentificationPage::save()
                     ui::Messages::info(this, tr("O sócio nº %1 já existe (gravado noutro posto de trabalho). Gravado com o nº %2 ... <Enter>")
                                                  .arg(asked)
                                                  .arg(r.codigo));
-                if (!r.warning.isEmpty()) {
-                    ui::Messages::beep();
+                // A notice on a member saved (no dues set up yet): it refuses nothing, so no beep,
+                // and the Enter typed ahead for it answers it.
+                if (!r.warning.isEmpty())
                     ui::Messages::warning(this, r.warning);
-                }
                 target = r.codigo;
                 inserting_ = false;
                 refreshMembers(target);
