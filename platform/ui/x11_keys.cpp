@@ -36,7 +36,7 @@ public:
         if (QAbstractEventDispatcher *d = QAbstractEventDispatcher::instance())
             connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { backInLoop(); });
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *w) {
-            rememberFocus(w);
+            rememberFront(w);
             pumpSoon();
         });
         tick_.setInterval(10);
@@ -87,10 +87,13 @@ public:
         return true;
     }
 
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *o, QEvent *e) override
     {
-        // The key handed back reached its window, or the shortcuts first for a press.
         const QEvent::Type t = e->type();
+        // A window that opens comes in front, whether or not the window manager focuses it.
+        if (t == QEvent::Show && o->isWindowType() && isMainOrDialog(static_cast<QWindow *>(o)))
+            rememberFront(static_cast<QWindow *>(o));
+        // The key handed back reached its window, or the shortcuts first for a press.
         if (state_ == State::Arrived
             && (t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::ShortcutOverride)
             && static_cast<QKeyEvent *>(e)->nativeScanCode() == inFlight_.detail) {
@@ -153,19 +156,33 @@ private:
         return nullptr;
     }
 
-    void rememberFocus(QWindow *w)
+    static bool isMainOrDialog(const QWindow *w)
     {
-        std::erase_if(focusHistory_, [w](const QPointer<QWindow> &p) { return !p || p == w; });
-        if (w)
-            focusHistory_.push_back(w);
+        const Qt::WindowType type = w->type();
+        return w->isTopLevel() && (type == Qt::Window || type == Qt::Dialog);
     }
 
-    // The window that had the focus last and is still shown (the one under a box that closed).
+    // A window came in front: it opened or got the focus.
+    void rememberFront(QWindow *w)
+    {
+        std::erase_if(frontHistory_, [w](const QPointer<QWindow> &p) { return !p || p == w; });
+        if (w)
+            frontHistory_.push_back(w);
+    }
+
+    // The window that came in front last and is still shown (the one under a box that closed, or
+    // one the window manager never focused), else any window of the program that is shown.
     QWindow *lastShown()
     {
-        while (!focusHistory_.empty() && (!focusHistory_.back() || !focusHistory_.back()->isVisible()))
-            focusHistory_.pop_back();
-        return focusHistory_.empty() ? nullptr : focusHistory_.back().data();
+        while (!frontHistory_.empty() && (!frontHistory_.back() || !frontHistory_.back()->isVisible()))
+            frontHistory_.pop_back();
+        if (!frontHistory_.empty())
+            return frontHistory_.back().data();
+        const QWindowList all = QGuiApplication::topLevelWindows();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if ((*it)->isVisible() && isMainOrDialog(*it))
+                return *it;
+        return nullptr;
     }
 
     void pump()
@@ -212,7 +229,7 @@ private:
     State state_ = State::Idle;
     QElapsedTimer since_;
     QElapsedTimer waitingFocus_;
-    std::vector<QPointer<QWindow>> focusHistory_;
+    std::vector<QPointer<QWindow>> frontHistory_;
     QTimer tick_;
     int reposts_ = 0;
     int taken_ = 0;

@@ -260,6 +260,23 @@ private slots:
         QCOMPARE(boxes.shown.size(), 1);
     }
 
+    // A window the window manager never focused (one shown without being made active, as the
+    // login shown first can be) takes the keys typed for it: the program brings it in front.
+    void windowNeverFocusedTakesTheKeys()
+    {
+        QLineEdit login;
+        login.setWindowTitle(QStringLiteral("Entrada"));
+        login.setAttribute(Qt::WA_ShowWithoutActivating);
+        form_->onEnter(form_->first, [&] {
+            form_->hide();
+            login.show();
+        });
+        test::xType(QStringLiteral("x\radmin"));
+        QVERIFY(test::xSettle(300, 10000));
+        QCOMPARE(form_->first->text(), QStringLiteral("x"));
+        QCOMPARE(login.text(), QStringLiteral("admin"));
+    }
+
 private:
     std::unique_ptr<TypedForm> form_;
 };
