@@ -26,6 +26,9 @@ constexpr int kFocusGrace = 250;
 constexpr int kReturnLimit = 3000;
 // A key that came back but that Qt did not deliver (its window went meanwhile) is given up.
 constexpr int kDeliveryLimit = 500;
+// Keys typed once the program's last window has gone have nothing to take them: after this long
+// with no window shown they are dropped.
+constexpr int kNoWindowLimit = 1000;
 
 class X11Keys : public QObject, public QAbstractNativeEventFilter {
 public:
@@ -185,11 +188,34 @@ private:
         return nullptr;
     }
 
+    // No window of the program has been shown for a while, after one was: the keys waiting (the
+    // one on its way included) have nothing to take them and are dropped.
+    bool droppedForNoWindow()
+    {
+        if (lastShown()) {
+            windowSeen_ = true;
+            noWindowSince_.invalidate();
+            return false;
+        }
+        if (!windowSeen_)
+            return false;
+        if (!noWindowSince_.isValid())
+            noWindowSince_.start();
+        if (noWindowSince_.elapsed() <= kNoWindowLimit)
+            return false;
+        line_.clear();
+        state_ = State::Idle;
+        tick_.stop();
+        return true;
+    }
+
     void pump()
     {
         // Run from the event loop: what the key delivered ran has gone back to waiting.
         if (state_ == State::Delivered)
             state_ = State::Idle;
+        if ((!line_.empty() || state_ != State::Idle) && droppedForNoWindow())
+            return;
         if (state_ == State::Sent && since_.elapsed() > kReturnLimit) {
             line_.push_front(inFlight_);   // its window went before it came back: it goes again
             state_ = State::Idle;
@@ -230,6 +256,8 @@ private:
     QElapsedTimer since_;
     QElapsedTimer waitingFocus_;
     std::vector<QPointer<QWindow>> frontHistory_;
+    bool windowSeen_ = false;
+    QElapsedTimer noWindowSince_;
     QTimer tick_;
     int reposts_ = 0;
     int taken_ = 0;
