@@ -26,6 +26,9 @@ constexpr int kFocusGrace = 250;
 constexpr int kReturnLimit = 3000;
 // A key that came back but that Qt did not deliver (its window went meanwhile) is given up.
 constexpr int kDeliveryLimit = 500;
+// Keys typed once the program's last window has gone have nothing to take them: after this long
+// with no window shown they are dropped.
+constexpr int kNoWindowLimit = 1000;
 
 class X11Keys : public QObject, public QAbstractNativeEventFilter {
 public:
@@ -36,7 +39,7 @@ public:
         if (QAbstractEventDispatcher *d = QAbstractEventDispatcher::instance())
             connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { backInLoop(); });
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *w) {
-            rememberFocus(w);
+            rememberFront(w);
             pumpSoon();
         });
         tick_.setInterval(10);
@@ -87,10 +90,13 @@ public:
         return true;
     }
 
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *o, QEvent *e) override
     {
-        // The key handed back reached its window, or the shortcuts first for a press.
         const QEvent::Type t = e->type();
+        // A window that opens comes in front, whether or not the window manager focuses it.
+        if (t == QEvent::Show && o->isWindowType() && isMainOrDialog(static_cast<QWindow *>(o)))
+            rememberFront(static_cast<QWindow *>(o));
+        // The key handed back reached its window, or the shortcuts first for a press.
         if (state_ == State::Arrived
             && (t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::ShortcutOverride)
             && static_cast<QKeyEvent *>(e)->nativeScanCode() == inFlight_.detail) {
@@ -153,19 +159,54 @@ private:
         return nullptr;
     }
 
-    void rememberFocus(QWindow *w)
+    static bool isMainOrDialog(const QWindow *w)
     {
-        std::erase_if(focusHistory_, [w](const QPointer<QWindow> &p) { return !p || p == w; });
-        if (w)
-            focusHistory_.push_back(w);
+        const Qt::WindowType type = w->type();
+        return w->isTopLevel() && (type == Qt::Window || type == Qt::Dialog);
     }
 
-    // The window that had the focus last and is still shown (the one under a box that closed).
+    // A window came in front: it opened or got the focus.
+    void rememberFront(QWindow *w)
+    {
+        std::erase_if(frontHistory_, [w](const QPointer<QWindow> &p) { return !p || p == w; });
+        if (w)
+            frontHistory_.push_back(w);
+    }
+
+    // The window that came in front last and is still shown (the one under a box that closed, or
+    // one the window manager never focused), else any window of the program that is shown.
     QWindow *lastShown()
     {
-        while (!focusHistory_.empty() && (!focusHistory_.back() || !focusHistory_.back()->isVisible()))
-            focusHistory_.pop_back();
-        return focusHistory_.empty() ? nullptr : focusHistory_.back().data();
+        while (!frontHistory_.empty() && (!frontHistory_.back() || !frontHistory_.back()->isVisible()))
+            frontHistory_.pop_back();
+        if (!frontHistory_.empty())
+            return frontHistory_.back().data();
+        const QWindowList all = QGuiApplication::topLevelWindows();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if ((*it)->isVisible() && isMainOrDialog(*it))
+                return *it;
+        return nullptr;
+    }
+
+    // No window of the program has been shown for a while, after one was: the keys waiting (the
+    // one on its way included) have nothing to take them and are dropped.
+    bool droppedForNoWindow()
+    {
+        if (lastShown()) {
+            windowSeen_ = true;
+            noWindowSince_.invalidate();
+            return false;
+        }
+        if (!windowSeen_)
+            return false;
+        if (!noWindowSince_.isValid())
+            noWindowSince_.start();
+        if (noWindowSince_.elapsed() <= kNoWindowLimit)
+            return false;
+        line_.clear();
+        state_ = State::Idle;
+        tick_.stop();
+        return true;
     }
 
     void pump()
@@ -173,6 +214,8 @@ private:
         // Run from the event loop: what the key delivered ran has gone back to waiting.
         if (state_ == State::Delivered)
             state_ = State::Idle;
+        if ((!line_.empty() || state_ != State::Idle) && droppedForNoWindow())
+            return;
         if (state_ == State::Sent && since_.elapsed() > kReturnLimit) {
             line_.push_front(inFlight_);   // its window went before it came back: it goes again
             state_ = State::Idle;
@@ -212,7 +255,9 @@ private:
     State state_ = State::Idle;
     QElapsedTimer since_;
     QElapsedTimer waitingFocus_;
-    std::vector<QPointer<QWindow>> focusHistory_;
+    std::vector<QPointer<QWindow>> frontHistory_;
+    bool windowSeen_ = false;
+    QElapsedTimer noWindowSince_;
     QTimer tick_;
     int reposts_ = 0;
     int taken_ = 0;

@@ -1,6 +1,7 @@
 // The harness of the runs in real windows: a window of the test's own typed into through the X
 // server, as the keyboard sends the keys.
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -91,6 +92,29 @@ private slots:
         QVERIFY(rz::test::xSettle());
         QVERIFY(window_->name->text().isEmpty());
         QVERIFY(window_->other->text().isEmpty());
+    }
+
+    // A {Wait} after keys that opened a box: the keys after it reach the box once it is up and
+    // waits for them, while it runs its own loop, and those after the next {Wait} the window
+    // under it once it closed.
+    void waitGoesOnInsideTheBoxItOpened()
+    {
+        QStringList typedInBox;
+        QObject::connect(window_->name, &QLineEdit::returnPressed, window_.get(), [&] {
+            QDialog box(window_.get());
+            box.setWindowTitle(QStringLiteral("Observações"));
+            auto *field = new QLineEdit(&box);
+            QObject::connect(field, &QLineEdit::returnPressed, &box, &QDialog::accept);
+            box.exec();
+            typedInBox << field->text();
+        });
+        rz::test::XBoxes boxes;   // one stuck for 3 s is closed and counted
+        rz::test::xType(QStringLiteral("abc\r{Wait}nota\r{Wait}{Tab}xyz"));
+        QVERIFY(rz::test::xSettle());
+        QCOMPARE(boxes.stuck, 0);
+        QCOMPARE(typedInBox, QStringList{QStringLiteral("nota")});
+        QCOMPARE(window_->name->text(), QStringLiteral("abc"));
+        QCOMPARE(window_->other->text(), QStringLiteral("xyz"));
     }
 
 private:

@@ -18,6 +18,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/type_ahead.h"
+#include "platform/ui/x11_keys.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/x_keys.h"
 
@@ -258,6 +259,42 @@ private slots:
         QCOMPARE(form_->first->text(), QStringLiteral("good"));
         QCOMPARE(form_->second->text(), QStringLiteral("more"));
         QCOMPARE(boxes.shown.size(), 1);
+    }
+
+    // A window the window manager never focused (one shown without being made active, as the
+    // login shown first can be) takes the keys typed for it: the program brings it in front.
+    void windowNeverFocusedTakesTheKeys()
+    {
+        QLineEdit login;
+        login.setWindowTitle(QStringLiteral("Entrada"));
+        login.setAttribute(Qt::WA_ShowWithoutActivating);
+        form_->onEnter(form_->first, [&] {
+            form_->hide();
+            login.show();
+        });
+        test::xType(QStringLiteral("x\radmin"));
+        QVERIFY(test::xSettle(300, 10000));
+        QCOMPARE(form_->first->text(), QStringLiteral("x"));
+        QCOMPARE(login.text(), QStringLiteral("admin"));
+    }
+
+    // Keys typed after the program's last window closed (its "Sair") have nothing to take them:
+    // they are dropped and none is left waiting.
+    void keysAfterTheLastWindowClosedAreDropped()
+    {
+        form_->onEnter(form_->first, [&] { form_->QWidget::close(); });
+        test::xType(QStringLiteral("x\rmore keys\r"));
+        QVERIFY(test::xSettle(300, 10000));
+        QCOMPARE(ui::x11KeysWaiting(), 0);
+        QCOMPARE(form_->first->text(), QStringLiteral("x"));
+        QVERIFY(form_->second->text().isEmpty());
+        // A window shown again takes what is typed for it.
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        form_->second->setFocus();
+        test::xType(QStringLiteral("again"));
+        QVERIFY(test::xSettle());
+        QCOMPARE(form_->second->text(), QStringLiteral("again"));
     }
 
 private:

@@ -19,6 +19,7 @@
 
 #include "platform/ui/type_ahead.h"
 #include "platform/ui/x11_keys.h"
+#include "tests/support/x_burst.h"
 #include "tests/support/x_keys.h"
 
 namespace rz::test::road {
@@ -35,8 +36,12 @@ public:
     // was typed and taken and no window was left open.
     bool type(const QString &keys)
     {
-        parts_ = keys.split(QStringLiteral("{Wait}"));
-        next_ = 0;
+        XBurst burst(keys, [] { return gaugeRunning(); });
+        burst.beforePart = [this] {
+            QWidget *front = QApplication::activeWindow();
+            trail << QStringLiteral("wait over, in front: %1").arg(front ? front->objectName() : QStringLiteral("none"));
+        };
+        burst_ = &burst;
         finished_ = false;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible())
@@ -46,13 +51,15 @@ public:
         tick.setInterval(20);
         QObject::connect(&tick, &QTimer::timeout, this, [this] { look(); });
         tick.start();
-        sendNext();
+        quiet_.start();
+        burst.start();
         QElapsedTimer total;
         total.start();
         // The timer looks on inside the windows' own loops; this one only waits for the end.
         while (!finished_ && total.elapsed() < 60000)
             QTest::qWait(20);
         qApp->removeEventFilter(this);
+        burst_ = nullptr;
         if (!finished_) {
             QWidget *m = QApplication::activeModalWidget();
             QWindow *focus = QGuiApplication::focusWindow();
@@ -93,28 +100,11 @@ protected:
     }
 
 private:
-    void sendNext()
-    {
-        if (next_ > 0) {
-            QWidget *front = QApplication::activeWindow();
-            trail << QStringLiteral("wait over, in front: %1").arg(front ? front->objectName() : QStringLiteral("none"));
-        }
-        rz::test::xType(parts_.at(next_++));
-        quiet_.restart();
-    }
     // A box or dialog is shown that the window manager has not made the active window yet.
     static bool windowOpening()
     {
         QWidget *modal = QApplication::activeModalWidget();
         return modal && modal->isVisible() && !modal->isActiveWindow();
-    }
-    // A window of the program is shown: keys typed after its last window closed have nowhere to go.
-    static bool programShown()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                return true;
-        return false;
     }
     static bool gaugeRunning()
     {
@@ -125,21 +115,15 @@ private:
     }
     void look()
     {
-        if (finished_)
+        // The parts go from the burst's own timer, each once the program is quiet.
+        if (finished_ || !burst_ || !burst_->allTyped())
             return;
-        if (rz::ui::keysHeld() > 0 || (rz::ui::x11KeysWaiting() > 0 && programShown()) || windowOpening() || gaugeRunning()) {
-            quiet_.restart();
+        const qint64 quiet = qMin(quiet_.elapsed(), burst_->quietFor());
+        if (quiet < 300)
             return;
-        }
-        if (quiet_.elapsed() < 300)
-            return;
-        if (next_ < parts_.size()) {
-            sendNext();
-            return;
-        }
         QWidget *m = QApplication::activeModalWidget();
         if (m && m->isVisible() && !before_.contains(m)) {
-            if (quiet_.elapsed() < 3000)
+            if (quiet < 3000)
                 return;
             ++stuck;
             QWidget *f = QApplication::focusWidget();
@@ -156,8 +140,7 @@ private:
         finished_ = true;
     }
 
-    QStringList parts_;
-    int next_ = 0;
+    XBurst *burst_ = nullptr;
     bool finished_ = false;
     QSet<QWidget *> before_;
     QElapsedTimer quiet_;

@@ -13,6 +13,7 @@
 #include "platform/ui/type_ahead.h"
 #include "platform/ui/x11_keys.h"
 #include "tests/support/keys.h"
+#include "tests/support/x_burst.h"
 
 // Xlib's names (KeyPress, None, Bool...) meet Qt's: this file compiles outside the batches
 // (RZ_UNITY_APART) and includes them last.
@@ -22,6 +23,7 @@
 #include <X11/keysym.h>
 #undef KeyPress
 #undef KeyRelease
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -244,19 +246,28 @@ void xType(const QString &keys)
     if (!d)
         return;
     const QList<Stroke> all = strokes(keys);
-    for (int i = 0; i < all.size(); ++i) {
-        if (!isWait(all.at(i))) {
-            fake(all.at(i));
-            continue;
-        }
-        // The keys before it go and are taken; the next ones once another window is the active one.
-        XFlush(d);
-        QPointer<QWindow> before = QGuiApplication::focusWindow();
-        (void)xSettle();
-        (void)QTest::qWaitFor([&] { return QGuiApplication::focusWindow() && QGuiApplication::focusWindow() != before && !windowOpening(); },
-                              10000);
+    if (std::any_of(all.begin(), all.end(), isWait)) {
+        XBurst burst(keys);
+        if (!burst.typeAll())
+            qWarning("xType: the program was not quiet for the keys after a {Wait} within a minute");
+        return;
     }
+    for (const Stroke &s : all)
+        fake(s);
     XFlush(d);
+}
+
+bool xBusy()
+{
+    // Every key typed read from the server (when the program takes them itself), none waiting in
+    // its line or held for a move, no window opening.
+    const int taken = rz::ui::x11KeysTaken();
+    return (taken >= 0 && taken < typedEvents()) || rz::ui::keysHeld() > 0 || rz::ui::x11KeysWaiting() > 0 || windowOpening();
+}
+
+qint64 xSinceLastKey()
+{
+    return KeyWatch::instance().since.elapsed();
 }
 
 bool xSettle(int quietMs, int timeoutMs)
@@ -271,12 +282,7 @@ bool xSettle(int quietMs, int timeoutMs)
     while (total.elapsed() < timeoutMs) {
         QTest::qWait(10);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // Every key typed read from the server (when the program takes them itself), none
-        // waiting in its line or held for a move, no window opening.
-        const int taken = rz::ui::x11KeysTaken();
-        const bool busy = (taken >= 0 && taken < typedEvents()) || rz::ui::keysHeld() > 0 || rz::ui::x11KeysWaiting() > 0
-                          || windowOpening();
-        if (busy)
+        if (xBusy())
             quiet.restart();
         if (quiet.elapsed() >= quietMs && watch.since.elapsed() >= quietMs)
             return true;

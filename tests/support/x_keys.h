@@ -13,9 +13,16 @@ namespace rz::test {
 // Types `keys` (the notation of keys.h strokes(): text, "\r" Enter, {Alt+B}, {Ins}, {F2}, ...) as
 // ONE burst through the X server (XTest), with no wait between two keys: every key pressed and
 // released, its modifiers pressed around it, upper case and accented letters included. {Wait}
-// splits the burst: the keys after it go once what the keys before it opened or closed is the
-// active window (at most 10 s). Does not wait for the program: xSettle() does.
+// splits the burst: the keys after it go once the program has taken those before it and waits
+// for the user (x_burst.h), also while a box or screen they opened runs its own loop; xType
+// returns once the last part is typed. Does not wait for the program: xSettle() does.
 void xType(const QString &keys);
+
+// The program is not waiting for the user yet: a key typed is not read from the server, is held
+// (platform/ui type_ahead.h) or waits to be handed out (x11_keys.h), or a window is opening.
+bool xBusy();
+// Milliseconds since a window of the program last received a key.
+qint64 xSinceLastKey();
 
 // Returns once the program has taken every key typed: the X server delivered them, none is held
 // by the program (platform/ui type_ahead.h, x11_keys.h) and no window is still opening, for a
