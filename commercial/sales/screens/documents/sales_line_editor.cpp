@@ -1,7 +1,6 @@
 #include "sales_line_editor.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -207,19 +206,28 @@ bool SalesLineEditor::eventFilter(QObject *o, QEvent *e)
     return QWidget::eventFilter(o, e);
 }
 
-void SalesLineEditor::replayKeysAfterSave(const QDeadlineTimer &until)
+void SalesLineEditor::replayKeysAfterSave()
 {
     if (keysAfterSave_.empty())
         return;
     // A question the save asked has just closed: the keys go once the screen has the focus again
-    // (the keys typed meanwhile wait behind them).
+    // (the keys typed meanwhile wait behind them), however long the window system takes to give
+    // it back.
     QWidget *to = QApplication::focusWidget();
-    if ((!to || to->window() != window()) && !until.hasExpired() && window()->isVisible()) {
-        rz::ui::afterCurrentEvent(this, [this, until] { replayKeysAfterSave(until); });
+    if (!to || to->window() != window()) {
+        if (window()->isVisible() && !waitingForFocus_) {
+            waitingForFocus_ = true;
+            auto *once = new QObject(this);
+            connect(qApp, &QApplication::focusChanged, once, [this, once](QWidget *, QWidget *now) {
+                if (!now || now->window() != window())
+                    return;
+                once->deleteLater();
+                waitingForFocus_ = false;
+                rz::ui::afterCurrentEvent(this, [this] { replayKeysAfterSave(); });
+            });
+        }
         return;
     }
-    if (!to || to->window() != window())
-        to = grid_;
     while (!keysAfterSave_.empty()) {
         std::unique_ptr<QKeyEvent> k = std::move(keysAfterSave_.front());
         keysAfterSave_.erase(keysAfterSave_.begin());
@@ -528,7 +536,7 @@ void SalesLineEditor::queueSave()
         saving_ = true;
         saveCurrentLine();
         saving_ = false;
-        replayKeysAfterSave(QDeadlineTimer(1000));
+        replayKeysAfterSave();
     });
 }
 

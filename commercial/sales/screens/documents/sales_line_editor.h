@@ -18,7 +18,6 @@
 #include "commercial/sales/rules/entry/numbering.h"
 #include "commercial/sales/rules/entry/sales_log.h"
 
-class QDeadlineTimer;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -96,7 +95,7 @@ private:
     bool confirmSave();
     // The keys held while the save was pending, sent on to the screen's focus once it has it again
     // (or `until` passed).
-    void replayKeysAfterSave(const QDeadlineTimer &until);
+    void replayKeysAfterSave();
     void deleteLine();
     void cancelLine();
     void clearLineFields();
@@ -112,6 +111,7 @@ private:
     bool mayInsert_ = true, mayDelete_ = true;
     bool lineOpen_ = false, lineAltered_ = false, saveQueued_ = false, saving_ = false;
     std::vector<std::unique_ptr<QKeyEvent>> keysAfterSave_;
+    bool waitingForFocus_ = false;   // the keys above wait for the screen to have the focus again
     std::optional<SalesLine> lineBefore_;
     int proposedWarehouse_ = 0;
     QList<SalesLine> lines_;
