@@ -117,9 +117,10 @@ private slots:
                 if (asked || !question || question->text() != LineSaveQuestion::question())
                     return;
                 asked = true;
-                // A look-up the key would open is put away (it runs inside this answer).
+                // A look-up the key would open is put away (it runs inside this answer); the timer
+                // goes with the box, so that it never puts away a later test's window.
                 const QPointer<QWidget> shown(box);
-                QTimer::singleShot(1000, qApp, [shown] {
+                QTimer::singleShot(1000, box, [shown] {
                     if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget()); other && other != shown)
                         other->reject();
                 });

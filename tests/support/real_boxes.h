@@ -21,9 +21,9 @@ namespace rz::test {
 // is the active window: by `answer` when one is given (it types there what the user types, or
 // nothing when keys typed ahead answer it), else by the key a user presses in a box (Enter by
 // default), sent to the control that has the focus in it. The window it stood over is activated
-// again once the answer closed it, as the window system does. One still open two seconds after it
+// again once the answer closed it, as the window system does. One still open ten seconds after it
 // showed is closed and counted as stuck, so that a box that takes no keys fails the test instead of
-// hanging it.
+// hanging it (a loaded machine may take seconds to hand a box the keys typed ahead for it).
 class RealBoxes : public QObject {
 public:
     explicit RealBoxes(Qt::Key key = Qt::Key_Return)
@@ -76,7 +76,7 @@ private:
                 back->activateWindow();
             return;
         }
-        if (since_.elapsed() > 2000) {
+        if (since_.elapsed() > 10000) {
             ++stuck;
             if (auto *d = qobject_cast<QDialog *>(m))
                 d->reject();
