@@ -298,12 +298,45 @@ int xKeysReceived()
 XBoxes::XBoxes(const QString &answer, int stuckMs) : answer_(answer), stuckMs_(stuckMs)
 {
     KeyWatch::instance();
+    qApp->installEventFilter(this);
     connect(&tick_, &QTimer::timeout, this, [this] { look(); });
     tick_.start(20);
 }
 
+bool XBoxes::eventFilter(QObject *o, QEvent *e)
+{
+    // Taken as it shows (a box the keys typed ahead answer may live less than a tick), and named
+    // once its own show has run (a screen names itself there) or at the latest as it goes.
+    if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && o->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(o);
+        if (w->isWindow() && w->isModal()) {
+            name();
+            if (e->type() == QEvent::Show) {
+                unnamed_.append({QPointer<QWidget>(w), shown.size()});
+                shown << QString();
+                QTimer::singleShot(0, this, [this] { name(); });
+            }
+        }
+    }
+    return false;
+}
+
+void XBoxes::name()
+{
+    for (const auto &[w, at] : std::as_const(unnamed_)) {
+        if (!w)
+            continue;
+        auto *box = qobject_cast<QMessageBox *>(w.data());
+        if (at < shown.size())
+            shown[at] = box ? box->text() : w->windowTitle();
+    }
+    unnamed_.erase(std::remove_if(unnamed_.begin(), unnamed_.end(), [](const auto &u) { return !u.first || !u.first->isVisible(); }),
+                   unnamed_.end());
+}
+
 void XBoxes::look()
 {
+    name();
     QWidget *m = QApplication::activeModalWidget();
     if (!m || !m->isVisible())
         return;
@@ -311,8 +344,6 @@ void XBoxes::look()
         current_ = m;
         answered_ = false;
         since_.start();
-        auto *box = qobject_cast<QMessageBox *>(m);
-        shown << (box ? box->text() : m->windowTitle());
     }
     if (!answer_.isEmpty() && !answered_ && m->windowHandle() && QGuiApplication::focusWindow() == m->windowHandle()) {
         answered_ = true;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <utility>
 
 namespace rz::test {
 
@@ -35,7 +36,7 @@ bool xSettle(int quietMs = 300, int timeoutMs = 30000);
 int xKeysReceived();
 
 // While one lives, each box or dialog the program opens (a modal window) is kept in `shown` (a
-// box's message, else its title) and, when `answer` is given, gets those keys typed (xType) once
+// box's message, else its title), as it is shown however soon keys typed ahead close it, and, when `answer` is given, gets those keys typed (xType) once
 // the window manager gave it the focus: keys typed after it appeared. One still open `stuckMs`
 // after its last key arrived is closed and counted in `stuck`, so that a window that waits for
 // keys that never come fails the test instead of hanging it.
@@ -45,8 +46,14 @@ public:
     QStringList shown;
     int stuck = 0;
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
     void look();
+    void name();   // the windows shown since: their message or title, once they have one
+
+    QList<std::pair<QPointer<QWidget>, qsizetype>> unnamed_;
 
     QString answer_;
     int stuckMs_;
