@@ -96,6 +96,8 @@ public:
         // A window that opens comes in front, whether or not the window manager focuses it.
         if (t == QEvent::Show && o->isWindowType() && isMainOrDialog(static_cast<QWindow *>(o)))
             rememberFront(static_cast<QWindow *>(o));
+        if (t == QEvent::Hide && o->isWindowType() && isMainOrDialog(static_cast<QWindow *>(o)))
+            handFocusOn(static_cast<QWindow *>(o));
         // The key handed back reached its window, or the shortcuts first for a press.
         if (state_ == State::Arrived
             && (t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::ShortcutOverride)
@@ -157,6 +159,26 @@ private:
                 front->requestActivate();
         }
         return nullptr;
+    }
+
+    // A window that had the keyboard went: the one that comes in front takes it at once. Left to
+    // the window manager, the keyboard stays a moment with no window of the program (on its own
+    // window or the root), and keys typed then are lost, the more so on a loaded machine.
+    void handFocusOn(QWindow *gone)
+    {
+        const xcb_get_input_focus_cookie_t cookie = xcb_get_input_focus(connection_);
+        xcb_get_input_focus_reply_t *reply = xcb_get_input_focus_reply(connection_, cookie, nullptr);
+        const bool hadIt = reply && reply->focus == xcb_window_t(gone->winId());
+        std::free(reply);
+        if (!hadIt)
+            return;
+        QWindow *next = gone->transientParent();
+        if (!next || !next->isVisible())
+            next = lastShown();
+        if (!next || next == gone || !next->handle())
+            return;
+        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, xcb_window_t(next->winId()), XCB_CURRENT_TIME);
+        xcb_flush(connection_);
     }
 
     static bool isMainOrDialog(const QWindow *w)

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
@@ -167,6 +168,26 @@ private slots:
         QCOMPARE(form_->first->text(), QStringLiteral("1"));
         QCOMPARE(form_->second->text(), QStringLiteral("dois"));
         QCOMPARE(form_->third->text(), QStringLiteral("três"));
+    }
+
+    // Keys typed the moment a dialog has gone, before the window manager would have put the window
+    // under it in front, reach that window: round after round, none lost.
+    void keysTypedAsADialogGoesReachTheWindowUnderIt()
+    {
+        const QString typed = QStringLiteral("abcdefghijklmnopqrst");
+        int round = 0;
+        form_->onEnter(form_->first, [&] {
+            TypedNoteDialog d(form_.get());
+            QTimer::singleShot(0, &d, [&d] { d.done(QTest::qWaitForWindowActive(&d) ? QDialog::Accepted : QDialog::Rejected); });
+            d.exec();
+            test::xType(typed.at(round++));
+        });
+        for (int i = 0; i < int(typed.size()); ++i) {
+            test::xType(QStringLiteral("\r"));
+            QVERIFY(test::xSettle(100));
+        }
+        QCOMPARE(round, int(typed.size()));
+        QCOMPARE(form_->first->text(), typed);
     }
 
     // A button's key (Alt+F on "&Fechar") clicks it; the dialog the click opens gets none of it,

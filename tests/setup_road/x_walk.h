@@ -118,6 +118,22 @@ private:
         // The parts go from the burst's own timer, each once the program is quiet.
         if (finished_ || !burst_ || !burst_->allTyped())
             return;
+        if (!burst_->stalled.isEmpty()) {
+            // The program never came quiet: the windows the keys opened are put away so that the
+            // walk ends and says why.
+            trail << QStringLiteral("stalled: ") + burst_->stalled;
+            ++stuck;
+            int left = 20;
+            for (QWidget *m = QApplication::activeModalWidget(); m && m->isVisible() && !before_.contains(m) && left-- > 0;
+                 m = QApplication::activeModalWidget()) {
+                if (auto *d = qobject_cast<QDialog *>(m))
+                    d->QDialog::done(QDialog::Rejected);
+                else
+                    m->hide();
+            }
+            finished_ = true;
+            return;
+        }
         const qint64 quiet = qMin(quiet_.elapsed(), burst_->quietFor());
         if (quiet < 300)
             return;

@@ -19,6 +19,11 @@ public:
 
     // Runs before each part after the first is typed.
     std::function<void()> beforePart;
+    // Set when the program was not quiet once in `giveUpMs` (before a part, or after the last):
+    // why; the parts left go untyped (allTyped() is true then, so that a walk under a window's own
+    // loop can end).
+    QString stalled;
+    int giveUpMs = 90000;
 
     // Types the first part now and each next one once the program is quiet.
     void start();
@@ -39,6 +44,7 @@ private:
     int quietMs_;
     QTimer tick_;
     QElapsedTimer quiet_;
+    QElapsedTimer busySince_;   // since the program was last quiet
 };
 
 } // namespace rz::test

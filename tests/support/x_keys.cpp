@@ -265,6 +265,20 @@ bool xBusy()
     return (taken >= 0 && taken < typedEvents()) || rz::ui::keysHeld() > 0 || rz::ui::x11KeysWaiting() > 0 || windowOpening();
 }
 
+QString xBusyWhy()
+{
+    QWindow *modal = QGuiApplication::modalWindow();
+    QWindow *focus = QGuiApplication::focusWindow();
+    return QStringLiteral("%1 of %2 key events typed read by the program, %3 held, %4 waiting in its line, %5 (modal %6, the focus on %7)")
+        .arg(rz::ui::x11KeysTaken())
+        .arg(typedEvents())
+        .arg(rz::ui::keysHeld())
+        .arg(rz::ui::x11KeysWaiting())
+        .arg(windowOpening() ? QStringLiteral("a window opening") : QStringLiteral("no window opening"),
+             modal ? modal->objectName() + QLatin1Char('/') + modal->title() : QStringLiteral("none"),
+             focus ? focus->objectName() + QLatin1Char('/') + focus->title() : QStringLiteral("no window"));
+}
+
 qint64 xSinceLastKey()
 {
     return KeyWatch::instance().since.elapsed();

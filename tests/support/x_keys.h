@@ -22,6 +22,8 @@ void xType(const QString &keys);
 // The program is not waiting for the user yet: a key typed is not read from the server, is held
 // (platform/ui type_ahead.h) or waits to be handed out (x11_keys.h), or a window is opening.
 bool xBusy();
+// What keeps xBusy() true, in words (a stalled test's trail).
+QString xBusyWhy();
 // Milliseconds since a window of the program last received a key.
 qint64 xSinceLastKey();
 
