@@ -11,8 +11,10 @@
 // only while the window that has the focus is shown and not blocked by a box or dialog (a box that
 // opened takes the keys once the window manager gave it the focus; the program asks for that
 // itself when the window manager is slow, or never focused the window in front: a box open, else
-// the window that opened or had the focus last). Keys typed once the program's last window has
-// closed have nothing to take them and are dropped. The program then acts as if it had been
+// the window that opened or had the focus last). A window of the program that had the keyboard and
+// goes hands it at once to the one that comes in front (the window manager would leave it a moment
+// with none, and keys typed then would reach no window). Keys typed once the program's last window
+// has closed have nothing to take them and are dropped. The program then acts as if it had been
 // instant, with platform/ui/type_ahead.h holding the keys typed while a move left for later runs.
 //
 // Installed by startProgram and by the tests' start; on any other platform (offscreen) nothing
