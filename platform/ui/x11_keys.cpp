@@ -98,10 +98,20 @@ public:
             rememberFront(static_cast<QWindow *>(o));
         if (t == QEvent::Hide && o->isWindowType() && isMainOrDialog(static_cast<QWindow *>(o)))
             handFocusOn(static_cast<QWindow *>(o));
+        const bool ours = (t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::ShortcutOverride)
+                          && static_cast<QKeyEvent *>(e)->nativeScanCode() == inFlight_.detail;
+        // One that came back to a window that lost the keyboard on its way (to another program, or
+        // to a window of this one) goes again, to the window that has it then: a window that is not
+        // active runs no field's exit when its focus moves.
+        if (state_ == State::Refused && ours)
+            return true;
+        if (state_ == State::Arrived && ours && QGuiApplication::focusWindow() != inFlightTo_) {
+            state_ = State::Refused;
+            QMetaObject::invokeMethod(this, [this] { again(); }, Qt::QueuedConnection);
+            return true;
+        }
         // The key handed back reached its window, or the shortcuts first for a press.
-        if (state_ == State::Arrived
-            && (t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::ShortcutOverride)
-            && static_cast<QKeyEvent *>(e)->nativeScanCode() == inFlight_.detail) {
+        if (state_ == State::Arrived && ours) {
             state_ = State::Delivered;
             // Runs once what the key runs now is back in an event loop.
             QMetaObject::invokeMethod(this, [this] { pump(); }, Qt::QueuedConnection);
@@ -110,7 +120,16 @@ public:
     }
 
 private:
-    enum class State { Idle, Sent, Arrived, Delivered };
+    enum class State { Idle, Sent, Arrived, Delivered, Refused };
+
+    void again()
+    {
+        if (state_ != State::Refused)
+            return;
+        line_.push_front(inFlight_);
+        state_ = State::Idle;
+        pumpSoon();
+    }
 
     // What the key ran is back in an event loop (the window's, or a box's it opened): the next key
     // may go once what that left queued has run.
@@ -261,6 +280,7 @@ private:
         if (!to)
             return;
         inFlight_ = line_.front();
+        inFlightTo_ = to;
         line_.pop_front();
         xcb_key_press_event_t sent = inFlight_;
         sent.event = xcb_window_t(to->winId());
@@ -274,6 +294,7 @@ private:
     xcb_connection_t *connection_;
     std::deque<xcb_key_press_event_t> line_;
     xcb_key_press_event_t inFlight_{};
+    QPointer<QWindow> inFlightTo_;
     State state_ = State::Idle;
     QElapsedTimer since_;
     QElapsedTimer waitingFocus_;

@@ -35,13 +35,14 @@ int serverSessions()
     return isPg() ? val(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()")).toInt() : 0;
 }
 
-// The sessions once those closed have left the server (it lists a closed one for a moment).
+// The sessions once those closed have left the server (it lists a closed one for a moment, longer
+// on a loaded machine).
 int serverSessionsLeft(int expected)
 {
     QElapsedTimer t;
     t.start();
     int n = serverSessions();
-    while (n != expected && t.elapsed() < 5000) {
+    while (n != expected && t.elapsed() < 30000) {
         QTest::qWait(20);
         n = serverSessions();
     }

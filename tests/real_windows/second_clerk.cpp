@@ -3,8 +3,8 @@
 // on its standard input, one a line, and reads the answers on its standard output:
 //   type <keys in hex>  its screen made the active window as a click on it does, the keys (the
 //                       notation of keys.h, UTF-8) typed through the X server as one burst (xType)
-//                       -> "typed 1 <key events not handed out yet>" once the server sent them
-//                       all (0: its window not active);
+//                       -> "typed 1 <key events not handed out yet>" once the program read them
+//                       all from the server (0: its window not active);
 //                       then, once every one of them is taken -> "settled 1 <the boxes shown
 //                       meanwhile, \x1f between>" (0: not all taken within 30 s)
 //   quit                the screen closes and the program ends
@@ -97,6 +97,7 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowExposed(screen.get()))
         return 1;
     rz::test::XBoxes boxes;
+    rz::test::XKeyTrail trail;   // on its standard error with each answer: what a failing test shows
     qsizetype reported = 0;   // the boxes already said
     // The keys typed are watched from whatever event loop runs (the screen's, or a box's they
     // opened), never waited for inside the command: a box answered meanwhile must be able to return.
@@ -113,6 +114,8 @@ int main(int argc, char **argv)
         if (!settled && total.elapsed() < 30000)
             return;
         settling.stop();
+        std::fputs(qPrintable(QStringLiteral("the second clerk's keys:\n") + trail.text() + QLatin1Char('\n')), stderr);
+        trail.lines.clear();
         say(QStringLiteral("settled %1 ").arg(settled ? 1 : 0) + boxes.shown.mid(reported).join(QChar(0x1f)));
         reported = boxes.shown.size();
     });
@@ -135,7 +138,7 @@ int main(int argc, char **argv)
                     continue;
                 }
                 rz::test::xType(QString::fromUtf8(QByteArray::fromHex(word.mid(5))));
-                (void)rz::test::xSettle(1, 1);   // its first step: the X server has sent every key
+                (void)rz::test::xKeysRead();   // the X server sent every key and the program read them
                 say(QStringLiteral("typed 1 %1").arg(ui::x11KeysWaiting()));
                 keysSeen = rz::test::xKeysReceived();
                 quiet.start();

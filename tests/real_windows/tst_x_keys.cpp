@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -188,6 +189,27 @@ private slots:
         }
         QCOMPARE(round, int(typed.size()));
         QCOMPARE(form_->first->text(), typed);
+    }
+
+    // Keys on their way when another program's window takes the keyboard wait until the window
+    // they were typed for has it again: none reaches it while it is not the active window (where a
+    // field's move would run no exit check), and none is lost.
+    void keysWaitWhileAnotherProgramHasTheKeyboard()
+    {
+        const QString typed = QStringLiteral("abcdefghijklmnopqrstuvwx");
+        test::XOtherWindow other;
+        int inactive = 0;
+        connect(form_->first, &QLineEdit::textChanged, form_.get(), [&](const QString &t) {
+            if (!form_->isActiveWindow())
+                ++inactive;
+            if (t.size() % 6 == 2)
+                other.take();   // four times over
+            QThread::msleep(40);   // a field that takes its time: the keys after it still on their way
+        });
+        test::xType(typed);
+        QVERIFY(test::xSettle());
+        QCOMPARE(form_->first->text(), typed);
+        QCOMPARE(inactive, 0);
     }
 
     // A button's key (Alt+F on "&Fechar") clicks it; the dialog the click opens gets none of it,

@@ -137,6 +137,7 @@ private slots:
         test::ClerkProcess other(QStringLiteral("sales"), *dbs);
         QVERIFY2(other.ok(), qPrintable(other.error()));
         rz::test::XBoxes boxes;
+        rz::test::XKeyTrail trail;
         QVERIFY2(other.type(QStringLiteral("\r")), qPrintable(other.error()));
         QVERIFY(test::clerkActivates(s.get()));
         rz::test::xType(QStringLiteral("\r"));
@@ -152,7 +153,7 @@ private slots:
         QStringList theirBoxes;
         QVERIFY2(other.taken(&theirBoxes), qPrintable(other.error()));
         const QStringList asked{QStringLiteral("GRAVAÇÃO !!! Confirma ?"), QStringLiteral("Emissão do Documento !!! Confirma ?")};
-        QCOMPARE(boxes.shown, asked);
+        QVERIFY2(boxes.shown == asked, qPrintable(boxes.shown.join(QLatin1Char('|')) + QLatin1Char('\n') + trail.text()));
         QCOMPARE(theirBoxes, asked);
         QCOMPARE(boxes.stuck, 0);
         QCOMPARE(s->state(), SalesDocumentsScreen::State::Idle);

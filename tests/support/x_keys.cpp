@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
@@ -304,6 +305,20 @@ bool xSettle(int quietMs, int timeoutMs)
     return false;
 }
 
+bool xKeysRead(int timeoutMs)
+{
+    if (Display *d = XKeyboard::instance().display())
+        XSync(d, False);
+    QElapsedTimer t;
+    t.start();
+    while (rz::ui::x11KeysTaken() >= 0 && rz::ui::x11KeysTaken() < typedEvents()) {
+        if (t.elapsed() >= timeoutMs)
+            return false;
+        QTest::qWait(1);
+    }
+    return true;
+}
+
 int xKeysReceived()
 {
     return KeyWatch::instance().received;
@@ -374,6 +389,56 @@ void XBoxes::look()
         else
             m->hide();
     }
+}
+
+XOtherWindow::XOtherWindow()
+{
+    Display *d = XKeyboard::instance().display();
+    if (!d)
+        return;
+    XSetWindowAttributes a{};
+    a.override_redirect = True;   // no window manager between it and the keyboard
+    window_ = XCreateWindow(d, DefaultRootWindow(d), 1200, 700, 60, 40, 0, CopyFromParent, InputOutput, CopyFromParent,
+                            CWOverrideRedirect, &a);
+    XMapRaised(d, window_);
+    XSync(d, False);
+}
+
+XOtherWindow::~XOtherWindow()
+{
+    if (Display *d = XKeyboard::instance().display(); d && window_) {
+        XDestroyWindow(d, window_);
+        XSync(d, False);
+    }
+}
+
+void XOtherWindow::take()
+{
+    if (Display *d = XKeyboard::instance().display(); d && window_) {
+        XSetInputFocus(d, window_, RevertToPointerRoot, CurrentTime);
+        XSync(d, False);
+    }
+}
+
+XKeyTrail::XKeyTrail()
+{
+    qApp->installEventFilter(this);
+}
+
+bool XKeyTrail::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && e->spontaneous() && o->isWidgetType() && o == QApplication::focusWidget()) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        auto *w = static_cast<QWidget *>(o);
+        const bool named = k->text().isEmpty() || k->text().at(0).unicode() < 32 || k->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+        lines << QStringLiteral("%1 -> %2/%3").arg(named ? QKeySequence(k->keyCombination()).toString() : k->text(), w->window()->objectName(), w->objectName());
+    } else if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow()) {
+        if (auto *box = qobject_cast<QMessageBox *>(o))
+            lines << QStringLiteral("box: %1").arg(box->text());
+        else if (qobject_cast<QDialog *>(o))
+            lines << QStringLiteral("window: %1").arg(static_cast<QWidget *>(o)->windowTitle());
+    }
+    return false;
 }
 
 } // namespace rz::test

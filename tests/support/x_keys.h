@@ -37,6 +37,10 @@ bool xSettle(int quietMs = 300, int timeoutMs = 30000);
 // its keys arrived).
 int xKeysReceived();
 
+// Waits (up to `timeoutMs`) until the program has read from the X server every key event typed
+// so far (when it takes them itself, x11_keys.h); false when some were not read by then.
+bool xKeysRead(int timeoutMs = 5000);
+
 // While one lives, each box or dialog the program opens (a modal window) is kept in `shown` (a
 // box's message, else its title), as it is shown however soon keys typed ahead close it, and, when `answer` is given, gets those keys typed (xType) once
 // the window manager gave it the focus: keys typed after it appeared. One still open `stuckMs`
@@ -63,6 +67,30 @@ private:
     QPointer<QWidget> current_;
     bool answered_ = false;
     QElapsedTimer since_;
+};
+
+// While one lives, a window of another X client (the test's own connection) is shown; take()
+// gives it the keyboard, as another program's window that comes in front does.
+class XOtherWindow {
+public:
+    XOtherWindow();
+    ~XOtherWindow();
+    void take();
+
+private:
+    unsigned long window_ = 0;
+};
+
+// While one lives, each key the program's focused widget receives from the X server (its key or
+// text, then window/widget) and each box or dialog shown, in order: what a failing test says.
+class XKeyTrail : public QObject {
+public:
+    XKeyTrail();
+    QStringList lines;
+    QString text() const { return lines.join(QLatin1Char('\n')); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 };
 
 } // namespace rz::test
