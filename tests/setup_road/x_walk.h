@@ -28,7 +28,8 @@ class XWalk : public QObject {
 public:
     // What the keys met: the keys each window took, the boxes shown, the waits and the windows
     // left open.
-    QStringList trail;
+    XKeyTrail keys;
+    QStringList &trail = keys.lines;
     // Windows that stayed open with no keys left for them.
     int stuck = 0;
 
@@ -82,20 +83,8 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::KeyPress && e->spontaneous() && o->isWidgetType() && o == QApplication::focusWidget()) {
-            auto *k = static_cast<QKeyEvent *>(e);
-            auto *w = static_cast<QWidget *>(o);
-            const QString key = k->text().isEmpty() || k->text().at(0).unicode() < 32 || k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)
-                                    ? QKeySequence(k->keyCombination()).toString()
-                                    : k->text();
-            trail << QStringLiteral("%1 -> %2/%3").arg(key, w->window()->objectName(), w->objectName());
+        if (e->type() == QEvent::KeyPress && e->spontaneous() && o->isWidgetType() && o == QApplication::focusWidget())
             quiet_.restart();
-        } else if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow()) {
-            if (auto *box = qobject_cast<QMessageBox *>(o))
-                trail << QStringLiteral("box: %1").arg(box->text());
-            else if (qobject_cast<QDialog *>(o))
-                trail << QStringLiteral("window: %1 (%2)").arg(o->objectName(), static_cast<QWidget *>(o)->windowTitle());
-        }
         return false;
     }
 

@@ -436,7 +436,7 @@ bool XKeyTrail::eventFilter(QObject *o, QEvent *e)
         if (auto *box = qobject_cast<QMessageBox *>(o))
             lines << QStringLiteral("box: %1").arg(box->text());
         else if (qobject_cast<QDialog *>(o))
-            lines << QStringLiteral("window: %1").arg(static_cast<QWidget *>(o)->windowTitle());
+            lines << QStringLiteral("window: %1 (%2)").arg(o->objectName(), static_cast<QWidget *>(o)->windowTitle());
     }
     return false;
 }
