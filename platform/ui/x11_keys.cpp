@@ -39,6 +39,8 @@ public:
         if (QAbstractEventDispatcher *d = QAbstractEventDispatcher::instance())
             connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { backInLoop(); });
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *w) {
+            if (w)
+                lastActive_ = w;
             rememberFront(w);
             pumpSoon();
         });
@@ -187,8 +189,12 @@ private:
     {
         const xcb_get_input_focus_cookie_t cookie = xcb_get_input_focus(connection_);
         xcb_get_input_focus_reply_t *reply = xcb_get_input_focus_reply(connection_, cookie, nullptr);
-        const bool hadIt = reply && reply->focus == xcb_window_t(gone->winId());
+        const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
         std::free(reply);
+        // It had it; or the program had it last and the window manager has put it nowhere for now
+        // (on its way to the window that went, before that was ever focused, or back from it).
+        const bool hadIt = focus == xcb_window_t(gone->winId())
+                           || ((lastActive_ == gone || QGuiApplication::focusWindow()) && nowhere(focus));
         if (!hadIt)
             return;
         QWindow *next = gone->transientParent();
@@ -198,6 +204,32 @@ private:
             return;
         xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, xcb_window_t(next->winId()), XCB_CURRENT_TIME);
         xcb_flush(connection_);
+    }
+
+    // The keyboard is with no program: none, the pointer's root, the root, or the window manager's
+    // own window (the one it names on the root).
+    bool nowhere(xcb_window_t focus)
+    {
+        if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT)
+            return true;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        if (!screen)
+            return false;
+        if (focus == screen->root)
+            return true;
+        static constexpr char kCheck[] = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t *atom =
+            xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, true, sizeof kCheck - 1, kCheck), nullptr);
+        if (!atom)
+            return false;
+        xcb_get_property_reply_t *prop = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, false, screen->root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        std::free(atom);
+        bool wm = false;
+        if (prop && xcb_get_property_value_length(prop) >= int(sizeof(xcb_window_t)))
+            wm = *static_cast<const xcb_window_t *>(xcb_get_property_value(prop)) == focus;
+        std::free(prop);
+        return wm;
     }
 
     static bool isMainOrDialog(const QWindow *w)
@@ -295,6 +327,7 @@ private:
     std::deque<xcb_key_press_event_t> line_;
     xcb_key_press_event_t inFlight_{};
     QPointer<QWindow> inFlightTo_;
+    QPointer<QWindow> lastActive_;   // the last window the program had the keyboard in
     State state_ = State::Idle;
     QElapsedTimer since_;
     QElapsedTimer waitingFocus_;

@@ -185,7 +185,7 @@ private slots:
         });
         for (int i = 0; i < int(typed.size()); ++i) {
             test::xType(QStringLiteral("\r"));
-            QVERIFY(test::xSettle(100));
+            QVERIFY2(test::xSettle(100), qPrintable(test::xBusyWhy()));
         }
         QCOMPARE(round, int(typed.size()));
         QCOMPARE(form_->first->text(), typed);
