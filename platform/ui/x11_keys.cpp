@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <vector>
@@ -212,19 +213,26 @@ private:
     {
         if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT)
             return true;
+        const QWindowList ours = QGuiApplication::allWindows();
+        if (std::any_of(ours.begin(), ours.end(), [focus](QWindow *w) { return w->handle() && xcb_window_t(w->winId()) == focus; }))
+            return false;
         const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
         if (!screen)
             return false;
         if (focus == screen->root)
             return true;
-        static constexpr char kCheck[] = "_NET_SUPPORTING_WM_CHECK";
-        xcb_intern_atom_reply_t *atom =
-            xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, true, sizeof kCheck - 1, kCheck), nullptr);
-        if (!atom)
-            return false;
+        if (wmCheck_ == XCB_ATOM_NONE) {
+            static constexpr char kCheck[] = "_NET_SUPPORTING_WM_CHECK";
+            xcb_intern_atom_reply_t *atom =
+                xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, true, sizeof kCheck - 1, kCheck), nullptr);
+            if (atom)
+                wmCheck_ = atom->atom;
+            std::free(atom);
+            if (wmCheck_ == XCB_ATOM_NONE)
+                return false;
+        }
         xcb_get_property_reply_t *prop = xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, false, screen->root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-        std::free(atom);
+            connection_, xcb_get_property(connection_, false, screen->root, wmCheck_, XCB_ATOM_WINDOW, 0, 1), nullptr);
         bool wm = false;
         if (prop && xcb_get_property_value_length(prop) >= int(sizeof(xcb_window_t)))
             wm = *static_cast<const xcb_window_t *>(xcb_get_property_value(prop)) == focus;
@@ -327,7 +335,8 @@ private:
     std::deque<xcb_key_press_event_t> line_;
     xcb_key_press_event_t inFlight_{};
     QPointer<QWindow> inFlightTo_;
-    QPointer<QWindow> lastActive_;   // the last window the program had the keyboard in
+    QPointer<QWindow> lastActive_;
+    xcb_atom_t wmCheck_ = XCB_ATOM_NONE;   // _NET_SUPPORTING_WM_CHECK, interned once   // the last window the program had the keyboard in
     State state_ = State::Idle;
     QElapsedTimer since_;
     QElapsedTimer waitingFocus_;

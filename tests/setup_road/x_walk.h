@@ -62,19 +62,14 @@ public:
         qApp->removeEventFilter(this);
         burst_ = nullptr;
         if (!finished_) {
-            QWidget *m = QApplication::activeModalWidget();
-            QWindow *focus = QGuiApplication::focusWindow();
             QStringList shown;
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (w->isVisible())
                     shown << w->objectName();
-            trail << QStringLiteral("the keys were not taken within a minute: %1 held, %2 waiting, window %3, modal %4, gauge %5, "
-                                    "the focus on %6, shown: %7")
-                         .arg(rz::ui::keysHeld())
-                         .arg(rz::ui::x11KeysWaiting())
-                         .arg(windowOpening() ? QStringLiteral("opening") : QStringLiteral("in front"), m ? m->objectName() : QStringLiteral("none"))
+            trail << QStringLiteral("the keys were not taken within a minute: %1, gauge %2, shown: %3")
+                         .arg(xBusyWhy())
                          .arg(gaugeRunning())
-                         .arg(focus ? focus->objectName() : QStringLiteral("no window"), shown.join(QLatin1Char(' ')));
+                         .arg(shown.join(QLatin1Char(' ')));
         }
         return finished_ && stuck == 0;
     }
@@ -89,12 +84,6 @@ protected:
     }
 
 private:
-    // A box or dialog is shown that the window manager has not made the active window yet.
-    static bool windowOpening()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        return modal && modal->isVisible() && !modal->isActiveWindow();
-    }
     static bool gaugeRunning()
     {
         for (QWidget *w : QApplication::topLevelWidgets())
