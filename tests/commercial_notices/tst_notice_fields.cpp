@@ -23,6 +23,7 @@
 #include "shell/rules/form_codes.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
+#include "tests/support/popup_walk.h"
 #include "tests/support/keys.h"
 #include "tests/support/locales.h"
 #include "tests/support/real_boxes.h"
@@ -267,7 +268,7 @@ private slots:
         QCOMPARE(val("SELECT CNDPGT FROM FACMOVIM WHERE TIPDOC = '4' AND DOCNRO = :N", {{":N", number}}).toInt(), 1);
         tables::refLookupAnswer = nullptr;
 
-        // The pop-up menus offer the same lists.
+        // The pop-up menus offer the same lists, by the right button, the Menu key and Shift+F10.
         const struct {
             const char *field;
             QStringList entries;
@@ -276,12 +277,9 @@ private slots:
                      {"Edit_CliCodPostal", {QStringLiteral("Procurar")}},
                      {"Edit_Iva", {QStringLiteral("Procurar")}},
                      {"Edit_CndPgt", {QStringLiteral("Procurar")}}};
-        for (const auto &m : menus) {
-            QStringList texts;
-            for (const QAction *a : field(s.get(), m.field)->findChildren<QAction *>(Qt::FindDirectChildrenOnly))
-                texts << a->text();
-            QVERIFY2(texts == m.entries, m.field);
-        }
+        for (const auto &m : menus)
+            for (const test::PopupBy by : {test::PopupBy::RightButton, test::PopupBy::MenuKey, test::PopupBy::ShiftF10})
+                QVERIFY2(test::openPopup(field(s.get(), m.field), by) == m.entries, m.field);
         msgs->script.answers = {false};   // not printed
         s->closeNotice();
         s->reject();

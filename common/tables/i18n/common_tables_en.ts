@@ -4,6 +4,10 @@
 <context>
     <name>RefTable</name>
     <message>
+        <source>Procurar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
         <source>As alterações não foram gravadas. Abandonar as alterações ?</source>
         <translation>The changes were not saved. Discard the changes ?</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>RefTable</name>
     <message>
+        <source>Procurar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
         <source>As alterações não foram gravadas. Abandonar as alterações ?</source>
         <translation>Los cambios no se han grabado. ¿Descartar los cambios ?</translation>
     </message>

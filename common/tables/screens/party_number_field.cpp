@@ -5,7 +5,7 @@
 
 #include "platform/core/db.h"
 #include "platform/ui/messages.h"
-#include "platform/ui/search_keys.h"
+#include "platform/ui/popup_menu.h"
 
 namespace rz::tables {
 

@@ -51,9 +51,11 @@ RefField refSiglaField(const QString &field, int length);
 RefField refDesignacaoField(int length = 30);
 // Runs `action` when `w` takes the focus (any reason but popups and window switches).
 void refOnFocusIn(QWidget *w, std::function<void()> action);
-// Runs `action` on the Insert key in `w` (lookups).
-void refOnInsertKey(QWidget *w, std::function<void()> action);
-// Runs `action` on `key` (a Qt::Key) in `w`; the key goes no further.
+// A look-up of `w`: Insert runs `action`, and `w`'s pop-up menu offers it as `caption` (the table's
+// "Procurar" unless the field names its own). A second look-up of the field (Ctrl+Insert) and other
+// entries go through rz::ui::addSearches / addPopupMenu (platform/ui/popup_menu.h).
+void refOnInsertKey(QWidget *w, std::function<void()> action, const QString &caption = {});
+// Runs `action` on `key` (a Qt::Key, with no modifier) in `w`; the key goes no further.
 void refOnKey(QWidget *w, int key, std::function<void()> action);
 // A grant row that lets the user open a table's screen (chapter "Tabelas").
 bool refMayOpen(const QString &program);

@@ -5,6 +5,7 @@
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 
 #include "shell/rules/rights.h"
 
@@ -157,7 +158,8 @@ public:
             action_();
             return false;
         }
-        if (static_cast<QKeyEvent *>(e)->key() == key_) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == key_ && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             action_();
             return true;
         }
@@ -176,9 +178,9 @@ void refOnFocusIn(QWidget *w, std::function<void()> action)
     new EventHook(w, QEvent::FocusIn, 0, std::move(action));
 }
 
-void refOnInsertKey(QWidget *w, std::function<void()> action)
+void refOnInsertKey(QWidget *w, std::function<void()> action, const QString &caption)
 {
-    refOnKey(w, Qt::Key_Insert, std::move(action));
+    ui::addSearches(w, {{caption.isEmpty() ? QCoreApplication::translate("RefTable", "Procurar") : caption, std::move(action)}});
 }
 
 void refOnKey(QWidget *w, int key, std::function<void()> action)

@@ -8,7 +8,7 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
-#include "platform/ui/search_keys.h"
+#include "platform/ui/popup_menu.h"
 #include "screens.h"
 #include "shell/rules/rights.h"
 #include "treasury/banks/rules/bank_tables.h"

@@ -4,12 +4,12 @@
 #include <QLineEdit>
 
 #include "commercial/tables/rules/lookup_lists.h"
-#include "platform/ui/search_keys.h"
+#include "platform/ui/popup_menu.h"
 
 namespace rz::commercial::sales {
 
-CodeLookups::CodeLookups(QWidget *owner, std::function<void(QWidget *)> refocus, Menu menu)
-    : owner_(owner), refocus_(std::move(refocus)), menu_(menu)
+CodeLookups::CodeLookups(QWidget *owner, std::function<void(QWidget *)> refocus)
+    : owner_(owner), refocus_(std::move(refocus))
 {
 }
 
@@ -41,10 +41,7 @@ void CodeLookups::add(QLineEdit *field, const QString &sql, const QList<tables::
                       std::function<db::Params()> params) const
 {
     const List list{tr("Procurar"), QStringLiteral("Procurar"), sql, columns, key, std::move(params)};
-    if (menu_ == Menu::Offered)
-        addMenu(field, {list});
-    else
-        tables::refOnInsertKey(field, runner(field, list));
+    addMenu(field, {list});
 }
 
 void CodeLookups::postalCode(QLineEdit *field) const

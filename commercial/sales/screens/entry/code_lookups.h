@@ -2,10 +2,9 @@
 // The look-ups of a document's coded fields that the sales documents and the delivery notes both
 // offer: Insert in the field opens the list, the chosen code goes into the field, a cancelled list
 // leaves it as it was; a disabled or read-only field opens none. The focus goes back to the field
-// through `refocus` (a screen that watches where its steps put the focus passes its own). With
-// `Menu::Offered` the field's pop-up menu offers the list too ("Procurar"); the articles always
-// have two lists, by code ("Procurar", Insert) and by designation ("Procura Alfabética",
-// Ctrl+Insert), offered in the pop-up menu.
+// through `refocus` (a screen that watches where its steps put the focus passes its own). The
+// field's pop-up menu offers the list too ("Procurar"); the articles have two lists, by code
+// ("Procurar", Insert) and by designation ("Procura Alfabética", Ctrl+Insert).
 #include <functional>
 
 #include <QCoreApplication>
@@ -23,8 +22,7 @@ namespace rz::commercial::sales {
 class CodeLookups {
     Q_DECLARE_TR_FUNCTIONS(CodeLookups)
 public:
-    enum class Menu { None, Offered };
-    CodeLookups(QWidget *owner, std::function<void(QWidget *)> refocus, Menu menu = Menu::None);
+    CodeLookups(QWidget *owner, std::function<void(QWidget *)> refocus);
 
     // A list of `columns` read by `sql` (with `params` read when it opens); `key` is the column put
     // into the field.
@@ -52,7 +50,6 @@ private:
 
     QWidget *owner_;
     std::function<void(QWidget *)> refocus_;
-    Menu menu_;
 };
 
 } // namespace rz::commercial::sales

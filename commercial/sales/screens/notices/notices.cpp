@@ -211,7 +211,7 @@ void NoticesScreen::addLookups()
     // The customer: "Procura Simples" (Insert) and "Procura Alfabética" (Ctrl+Insert); the number
     // chosen is checked as the field is left.
     commercial::addPartySearches(cliNro_, commercial::PartyKind::Customer, {});
-    const CodeLookups lookups(this, [this](QWidget *field) { focusTo(field); }, CodeLookups::Menu::Offered);
+    const CodeLookups lookups(this, [this](QWidget *field) { focusTo(field); });
     lookups.postalCode(codPostal_);
     lookups.paymentCondition(cndpgt_);
     lookups.article(artigo_);
