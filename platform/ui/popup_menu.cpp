@@ -66,6 +66,10 @@ public:
 
     bool eventFilter(QObject *, QEvent *e) override
     {
+        // The X platform follows the Menu key with a pop-up request of its own: the key opened the
+        // menu already.
+        if (e->type() == QEvent::ContextMenu && static_cast<QContextMenuEvent *>(e)->reason() == QContextMenuEvent::Keyboard)
+            return true;
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
@@ -85,7 +89,7 @@ public:
         e->accept();   // the key comes to the control, not to a shortcut of the screen
         if (e->type() == QEvent::KeyPress) {
             if (menuKey)
-                open(w_->mapToGlobal(keyboardPoint()));
+                open(w_->mapToGlobal(keyboardPoint()), true);
             else
                 hit->action->trigger();
         }
@@ -111,7 +115,8 @@ private:
         return w_->rect().center();
     }
 
-    void open(const QPoint &global)
+    // Opened by a key, the menu shows its first entry current: Enter takes it, the arrows move on.
+    void open(const QPoint &global, bool byKey = false)
     {
         QMenu menu(w_);
         menu.setObjectName(QStringLiteral("PopupMenu"));
@@ -123,6 +128,8 @@ private:
             }
         if (menu.isEmpty())
             return;
+        if (byKey)
+            menu.setActiveAction(menu.actions().constFirst());
         menu.exec(global);
     }
 

@@ -49,7 +49,7 @@ struct Stroke {
 
 // The keys of `keys`: each character is typed as it is ("\r" is Enter, "\t" Tab), and a name in
 // braces is a key: {Ins}, {Esc}, {Del}, {Tab}, {BackTab}, {Up}, {Down}, {Home}, {End}, {PgUp}, {PgDn},
-// {Space}, {F1}..{F12}, a letter or digit with its modifiers ({Alt+B}, {Ctrl+PgDn}, {Shift+Tab}).
+// {Space}, {Menu}, {F1}..{F12}, a letter or digit with its modifiers ({Alt+B}, {Ctrl+PgDn}, {Shift+Tab}).
 // "{{" is a brace. {Wait} is no key: the keys after it wait for a window the program opens by
 // itself (key_burst.h).
 inline QList<Stroke> strokes(const QString &keys)
@@ -60,6 +60,7 @@ inline QList<Stroke> strokes(const QString &keys)
         {QStringLiteral("Down"), Qt::Key_Down},    {QStringLiteral("Left"), Qt::Key_Left},   {QStringLiteral("Right"), Qt::Key_Right},
         {QStringLiteral("Home"), Qt::Key_Home},    {QStringLiteral("End"), Qt::Key_End},     {QStringLiteral("PgUp"), Qt::Key_PageUp},
         {QStringLiteral("PgDn"), Qt::Key_PageDown}, {QStringLiteral("Space"), Qt::Key_Space}, {QStringLiteral("Enter"), Qt::Key_Return},
+        {QStringLiteral("Menu"), Qt::Key_Menu},
     };
     QList<Stroke> out;
     for (int i = 0; i < keys.size(); ++i) {

@@ -166,7 +166,7 @@ KeySym keysymOf(Qt::Key k)
         {Qt::Key_Down, XK_Down},     {Qt::Key_Left, XK_Left},     {Qt::Key_Right, XK_Right},
         {Qt::Key_Home, XK_Home},     {Qt::Key_End, XK_End},       {Qt::Key_PageUp, XK_Page_Up},
         {Qt::Key_PageDown, XK_Page_Down}, {Qt::Key_Space, XK_space}, {Qt::Key_Return, XK_Return},
-        {Qt::Key_Backspace, XK_BackSpace},
+        {Qt::Key_Backspace, XK_BackSpace}, {Qt::Key_Menu, XK_Menu},
     };
     if (named.contains(k))
         return named.value(k);
