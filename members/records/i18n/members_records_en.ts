@@ -1244,9 +1244,5 @@
         <source>O sócio nº %1 já existe (gravado noutro posto de trabalho). Gravado com o nº %2.</source>
         <translation>Member no. %1 already exists (saved at another workstation). Saved as no. %2.</translation>
     </message>
-    <message>
-        <source>O sócio nº %1 já existe (gravado noutro posto de trabalho). Gravado com o nº %2 ... &lt;Enter&gt;</source>
-        <translation>Member no. %1 already exists (saved at another workstation). Saved as no. %2 ... &lt;Enter&gt;</translation>
-    </message>
 </context>
 </TS>

@@ -1244,9 +1244,5 @@
         <source>O sócio nº %1 já existe (gravado noutro posto de trabalho). Gravado com o nº %2.</source>
         <translation>El socio nº %1 ya existe (grabado en otro puesto de trabajo). Grabado con el nº %2.</translation>
     </message>
-    <message>
-        <source>O sócio nº %1 já existe (gravado noutro posto de trabalho). Gravado com o nº %2 ... &lt;Enter&gt;</source>
-        <translation>El socio nº %1 ya existe (grabado en otro puesto de trabajo). Grabado con el nº %2 ... &lt;Enter&gt;</translation>
-    </message>
 </context>
 </TS>
