@@ -4,6 +4,7 @@
 #include "tests/support/real_boxes.h"
 #include "tests/support/test_classes.h"
 #include "platform/ui/fields.h"
+#include "common/tables/screens/reference_table_forms.h"
 
 using namespace fees_screens;
 
@@ -315,15 +316,17 @@ private slots:
             cat->setText(QStringLiteral("XX"));
             QVERIFY(!s.checkField(cat));
             QCOMPARE(msgs.script.last(), QStringLiteral("Categoria Inexistente ... <Enter>"));
-            MemberParametersScreen::lookupAnswer = [](const QString &table) -> QVariant {
-                return table == QLatin1String("CLB_CATEGORIAS") ? QVariant(QStringLiteral("JV")) : QVariant(4);
+            tables::refLookupAnswer = [](const QString &sql) {
+                return std::optional<QVariantMap>(sql.contains(QLatin1String("CLB_CATEGORIAS"))
+                                                      ? QVariantMap{{"CODIGO", 2}, {"SIGLA", "JV"}}
+                                                      : QVariantMap{{"CODIGO", 4}, {"SIGLA", "IN"}});
             };
             s.lookupCategoria();
             QCOMPARE(cat->text(), QStringLiteral("JV"));   // the sigla
             auto *sit = qobject_cast<QLineEdit *>(s.control("SIT_INACTIVO"));
             s.lookupSituacao(sit);
             QCOMPARE(sit->text(), QStringLiteral("4"));   // the code
-            MemberParametersScreen::lookupAnswer = nullptr;
+            tables::refLookupAnswer = nullptr;
             QVERIFY(s.checkField(sit));
             QCOMPARE(s.findChild<QLabel *>(QStringLiteral("Label_SitInactivo"))->text(), QStringLiteral("IN Inactivo"));
             sit->setText(QStringLiteral("4x"));

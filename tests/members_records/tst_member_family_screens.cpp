@@ -151,8 +151,11 @@ private slots:
         QTest::keyClick(s->familyGrid(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), s->field("Edit_SitNome"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("TITULAR DA FAMILIA"));
-        for (int i = 0; i < 30 && QApplication::focusWidget() != s->field("Edit_SitObserv3"); ++i)
+        msgs.script.answers = {true};   // "Confirma Data de Admissão ?", as the admission date is left
+        for (int i = 0; i < 30 && QApplication::focusWidget() != s->field("Edit_SitObserv3"); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            test::settle();
+        }
         QCOMPARE(QApplication::focusWidget(), s->field("Edit_SitObserv3"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("NOTA"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -163,20 +166,20 @@ private slots:
     }
 
     // A spouse typed as one burst, real boxes showing: Alt+I, then the 18 values with an Enter after
-    // each. No question takes a key meant for a field (the admission date kept as the screen gave
-    // it is not asked about), and the Enter on the last note saves the row as typed. An admission
-    // date typed over the one given is confirmed: its Enter answers Sim.
+    // each. The admission date is confirmed on every exit, kept as the screen gave it or typed over
+    // it: the one more Enter typed for the question answers Sim, no question takes a key meant for
+    // a field, and the Enter on the last note saves the row as typed.
     void familyRowTypedAsOneBurstIsSavedByItsLastEnter_data()
     {
         QTest::addColumn<QString>("admission");
-        QTest::addColumn<QString>("asked");
-        QTest::newRow("as given") << "15062026" << "";
-        QTest::newRow("typed over") << "01062026\r" << "Confirma Data de Admissão ?";
+        QTest::addColumn<QDate>("admitted");
+        QTest::newRow("as given") << "15062026\r" << QDate(2026, 6, 15);
+        QTest::newRow("typed over") << "01062026\r" << QDate(2026, 6, 1);
     }
     void familyRowTypedAsOneBurstIsSavedByItsLastEnter()
     {
         QFETCH(QString, admission);
-        QFETCH(QString, asked);
+        QFETCH(QDate, admitted);
         addMember(21, QStringLiteral("TITULAR"));
         run("DELETE FROM CLB_PAISES");
         run("INSERT INTO CLB_PAISES (CODIGO, SIGLA_NIF, DESIGNACAO) VALUES (1, 'PT', 'Portugal')");
@@ -190,7 +193,7 @@ private slots:
         test::UnscriptedMessages real;
         QTest::keyClick(test::focused(), Qt::Key_I, Qt::AltModifier);
         const QStringList shown = test::typeAheadThroughBoxes(values.join(QLatin1Char('\r')) + QLatin1Char('\r'));
-        QCOMPARE(shown.join(QLatin1Char('|')), asked);
+        QCOMPARE(shown, QStringList{QStringLiteral("Confirma Data de Admissão ?")});
         QCOMPARE(QApplication::focusWidget(), s->familyGrid());
         const QString row = QStringLiteral("FROM CLB_SOCIOSDET WHERE CODIGO = 21 AND TIPO = 'C' AND DETAIL = 1");
         QCOMPARE(count("SELECT COUNT(*) " + row), 1);
@@ -202,7 +205,7 @@ private slots:
             QCOMPARE(c.first + (" " + text(QStringLiteral("SELECT %1 ").arg(QLatin1String(c.first)) + row)),
                      c.first + (" " + c.second));
         const QList<QPair<const char *, QDate>> dates{{"DATANASC", {1990, 3, 2}}, {"DATASIT", {2026, 6, 15}},
-                                                      {"DATA_ADMISSAO", asked.isEmpty() ? QDate(2026, 6, 15) : QDate(2026, 6, 1)}};
+                                                      {"DATA_ADMISSAO", admitted}};
         for (const auto &d : dates)
             QCOMPARE(db::scalar(club(), QStringLiteral("SELECT %1 ").arg(QLatin1String(d.first)) + row).toDate(), d.second);
     }

@@ -525,8 +525,10 @@ private slots:
         notebookOf(s.get())->setCurrentIndex(1);
         test::settle();
         walk({"Edit_SitNome", "Edit_SitDataNasc", "Edit_SitProfissao", "Edit_SitTelemovel"});
+        // Leaving the admission date asks for it; Sim goes on to the notes.
+        msgs.script.answers = {true};
         walk({"Edit_SitNif", "Edit_SitSituacao", "Edit_SitDataSit", "Edit_Sit_DtLimite", "Edit_DtAdm", "Edit_SitObserv1"});
-        QVERIFY(msgs.script.shown.isEmpty());
+        QCOMPARE(said(msgs), QStringLiteral("Confirma Data de Admissão ?"));
     }
 
     void cancelDiscards()

@@ -46,8 +46,9 @@ private slots:
 
     // A spouse typed as one burst with real boxes, as the clerk types the values of the family
     // row: the situation date and the admission date typed over the ones given (with their
-    // slashes), empty fields left with Enter. The admission date's question takes the one Enter
-    // typed for it and the keys after it go on to the notes; the last Enter saves the row.
+    // slashes) or kept, empty fields left with Enter. The admission date's question, asked on every
+    // exit, takes the one Enter typed for it and the keys after it go on to the notes; the last
+    // Enter saves the row.
     void familyRowTypedAsOneBurstThroughTheAdmissionQuestion_data()
     {
         QTest::addColumn<QStringList>("values");
@@ -62,6 +63,11 @@ private slots:
                                                     "Porto", "PT", "11223344", "234567891", "SC", "01122026", "", "02122026\r",
                                                     "NOTA", "", "FIM"}
                                      << QDate(2026, 12, 1) << QDate(2026, 12, 2) << QStringList{"NOTA", "", "FIM"};
+        // A spouse's admission proposed on the working date, kept with the question's Enter.
+        QTest::newRow("admission kept") << QStringList{"C", "Marta Gomes Pereira", "22071982", "Enfermeira", "916333444", "", "F",
+                                                       "Porto", "PT", "11223344", "234567891", "SC", "01122026", "", "\r",
+                                                       "NOTA", "", ""}
+                                        << QDate(2026, 12, 1) << QDate(2026, 12, 18) << QStringList{"NOTA", "", ""};
     }
     void familyRowTypedAsOneBurstThroughTheAdmissionQuestion()
     {
@@ -191,27 +197,40 @@ private slots:
     // Two clerks admit a member at once and both are proposed the same number: the other
     // workstation saves first, before this clerk leaves the number or while he types the rest. The
     // member typed here is saved once, under the next number, every field as typed, and the clerk is
-    // told; the other workstation's member stays as it typed him.
+    // told beside the buttons, in no box: the keys he typed ahead for what follows the save (the
+    // notice that no dues are set up yet, the joining fee's "Enter, Enter, Alt+C") go on to it, real
+    // boxes showing, and the fee is charged. The other workstation's member stays as it typed him.
     void memberTypedWhileAnotherWorkstationTakesHisNumber_data()
     {
         QTest::addColumn<int>("typedFirst");   // keys typed before the other workstation saves
         QTest::newRow("taken before the number is left") << 0;
-        QTest::newRow("taken before the save") << int(NewMemberKeys.size());
+        QTest::newRow("taken before the save") << int(NewMemberKeys.join(QLatin1Char('\r')).size());
     }
     void memberTypedWhileAnotherWorkstationTakesHisNumber()
     {
         QFETCH(int, typedFirst);
         seedNewMemberCodes();
-        test::ScriptedMessages msgs;
+        registerMemberEventCommands();   // the joining fee's window
+        run("UPDATE CLB_CATEGORIAS SET PERCJOIA = 100");
+        run("DELETE FROM CLB_JOIAS");
+        run("DELETE FROM CLB_JOIASPRESTACOES");
+        run("INSERT INTO CLB_JOIAS (CODIGO, JOIA_VALOR) VALUES (1, 25)");
+        run("INSERT INTO CLB_JOIASPRESTACOES (PREST_NRO, PREST_PERC, PREST_DIAS) VALUES (1, 60, 0)");
+        run("INSERT INTO CLB_JOIASPRESTACOES (PREST_NRO, PREST_PERC, PREST_DIAS) VALUES (2, 40, 30)");
         auto s = open();
         const test::OtherConnection other(QStringLiteral("MEMBERS_WS2"));
         QTest::keyClick(test::focused(), Qt::Key_I, Qt::AltModifier);
         test::settle();
         QCOMPARE(s->field("Edit_Codigo")->text(), QStringLiteral("6"));
         QCOMPARE(MemberFile::proposeNumber(other), 6);
-        // Every field's value and Enter; the last Enter saves.
-        const QString keys = NewMemberKeys.join(QLatin1Char('\r')) + QLatin1Char('\r');
-        test::typeAhead(keys.left(typedFirst ? keys.size() - 1 : 0));
+        test::UnscriptedMessages real;
+        BoxesAskedLater asked;
+        test::KeyBurst burst;
+        // Every field's value and Enter, the Enter that saves, the one for the notice that no dues
+        // are set up yet, then the fee's keys: what the clerk types for any new member.
+        const QString keys = NewMemberKeys.join(QLatin1Char('\r')) + QStringLiteral("\r\r\r\r{Alt+C}");
+        if (typedFirst)
+            QVERIFY2(burst.type(keys.left(typedFirst)), qPrintable(burst.trailText()));
         test::settle();
         const QVariantMap theirs{{QStringLiteral("CODIGO"), 6}, {QStringLiteral("NOMESOCIO"), QStringLiteral("RUI OUTRO POSTO")},
                                  {QStringLiteral("APELIDOFAMILIAR"), QStringLiteral("OUTRO")}, {QStringLiteral("CATEGORIA"), QStringLiteral("EF")},
@@ -219,9 +238,11 @@ private slots:
         const MemberFile::Result r = MemberFile::admit(other, theirs, WorkContext::fromSession(other));
         QVERIFY2(r.ok, qPrintable(r.message));
         QCOMPARE(r.codigo, 6);
-        test::typeAhead(keys.mid(typedFirst ? keys.size() - 1 : 0));
+        QVERIFY2(burst.type(keys.mid(typedFirst)), qPrintable(burst.trailText()));
         test::settle();
-        QVERIFY2(!s->inserting(), qPrintable(said(msgs)));
+        QVERIFY2(burst.stuck == 0 && burst.missed == 0, qPrintable(burst.trailText(12)));
+        QVERIFY2(!s->inserting(), qPrintable(burst.trailText()));
+        QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(QApplication::focusWidget(), s->memberGrid());
         QCOMPARE(s->currentMember(), 7);
         QCOMPARE(s->field("Edit_Codigo")->text(), QStringLiteral("7"));
@@ -231,7 +252,17 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS"), 3);
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSDET WHERE TIPO = 'S' AND CODIGO IN (6, 7)"), 2);
         QCOMPARE(text("SELECT NOME FROM CLB_SOCIOSDET WHERE CODIGO = 7 AND TIPO = 'S'"), QStringLiteral("JOAO NOVO"));
-        QCOMPARE(msgs.script.shown.value(0).text, QStringLiteral("O sócio nº 6 já existe (gravado noutro posto de trabalho). Gravado com o nº 7 ... <Enter>"));
+        // Told beside the buttons; the boxes are those of any new member's save.
+        const QString moved = QStringLiteral("O sócio nº 6 já existe (gravado noutro posto de trabalho). Gravado com o nº 7.");
+        QCOMPARE(child<QLabel>(s.get(), "Label_AvisoNumero")->text(), moved);
+        QVERIFY2(!asked.shown.join(QLatin1Char('|')).contains(QLatin1String("já existe")), qPrintable(asked.shown.join(QLatin1Char('|'))));
+        QVERIFY2(asked.shown.contains(QStringLiteral("Confirma ?")), qPrintable(asked.shown.join(QLatin1Char('|'))));
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO = 7 AND TIPDOC = 'Joia'"), 2);
+        QCOMPARE(db::money4(db::scalar(club(), "SELECT COALESCE(SUM(VALDOC), 0) FROM CLB_CLICOBMAS WHERE SOCIONRO = 7 AND TIPDOC = 'Joia'")),
+                 Money4::fromDouble(25));
+        // The notice stays while the member is shown, and goes with him.
+        QVERIFY(s->goToMember(5));
+        QCOMPARE(child<QLabel>(s.get(), "Label_AvisoNumero")->text(), QString());
     }
 
     // A new member of a category with a joining fee typed as one burst with the fee's keys after

@@ -12,12 +12,21 @@ private slots:
     void cleanupTestCase() { dbs.reset(); }
     void init() { startTest(); }
 
-    // "Agregado Familiar", Alt+I, then the row's values each followed by Enter; the admission date
-    // typed differs from the one proposed, so "Confirma Data de Admissão ?" is asked and answered by
-    // one more Enter typed ahead in the same burst. The row is stored as typed and the keys after the question reach
-    // the fields after it.
+    // "Agregado Familiar", Alt+I, then the row's values each followed by Enter; leaving the admission
+    // date, typed over the one proposed or kept as it is, asks "Confirma Data de Admissão ?", answered
+    // by one more Enter typed ahead in the same burst. The row is stored as typed and the keys after
+    // the question reach the fields after it.
+    void familyRowTypedInOneBurstIsSaved_data()
+    {
+        QTest::addColumn<QString>("admission");
+        QTest::addColumn<QDate>("stored");
+        QTest::newRow("typed over") << "01122026\r" << QDate(2026, 12, 1);
+        QTest::newRow("kept as proposed") << "\r" << QDate(2026, 6, 15);   // the working date, a spouse's
+    }
     void familyRowTypedInOneBurstIsSaved()
     {
+        QFETCH(QString, admission);
+        QFETCH(QDate, stored);
         member_screens::addMember(21, QStringLiteral("TITULAR"));
         member_screens::run("DELETE FROM CLB_PAISES");
         member_screens::run("INSERT INTO CLB_PAISES (CODIGO, SIGLA_NIF, DESIGNACAO) VALUES (1, 'PT', 'Portugal')");
@@ -28,7 +37,7 @@ private slots:
         member_screens::clickTab(s.get(), 1);
         QTRY_COMPARE(QApplication::focusWidget(), s->familyGrid());
         const QStringList values{"C", "Marta Gomes Pereira", "22071982", "Enfermeira", "916333444", "", "F", "Porto", "PT",
-                                 "11223344", "234567891", "SC", "01122026", "", "01122026\r", "", "", ""};
+                                 "11223344", "234567891", "SC", "01122026", "", admission, "", "", ""};
         rz::test::XBoxes boxes;
         rz::test::xType(QStringLiteral("{Alt+I}") + values.join(QLatin1Char('\r')) + QLatin1Char('\r'));
         QVERIFY(rz::test::xSettle());
@@ -39,7 +48,7 @@ private slots:
         QCOMPARE(member_screens::count("SELECT COUNT(*) " + row), 1);
         QCOMPARE(member_screens::text("SELECT NOME " + row), QStringLiteral("Marta Gomes Pereira"));
         QCOMPARE(member_screens::text("SELECT NIF " + row), QStringLiteral("234567891"));
-        QCOMPARE(db::scalar(member_screens::club(), "SELECT DATA_ADMISSAO " + row).toDate(), QDate(2026, 12, 1));
+        QCOMPARE(db::scalar(member_screens::club(), "SELECT DATA_ADMISSAO " + row).toDate(), stored);
     }
 };
 

@@ -1,8 +1,9 @@
 // Two clerks at two workstations admit a member at once, in real windows: this test's member file
 // and a second program's (clerk_process.h) on its own connections, each member typed in one burst
 // through the X server into his clerk's active window. Both are proposed the same number; the
-// member saved second is kept under the next number, every field as typed, and a joining fee typed
-// ahead after each save is charged to each.
+// member saved second is kept under the next number, every field as typed, the clerk told so
+// beside the buttons (no box takes his keys), and a joining fee typed ahead after each save is
+// charged to each.
 #include "tests/members_records/member_screens_fixture.h"
 #include "members/records/screens/commands.h"
 #include "platform/core/money.h"
@@ -23,10 +24,12 @@ private slots:
     void init() { startTest(); }
 
     // This clerk presses Alt+I and is proposed nº 6; the other clerk presses Alt+I, is proposed
-    // nº 6 too and types and saves his member first; this clerk then types his in one burst, the
-    // Enter for the box that says his member took nº 7 typed ahead. After his save each clerk types
-    // ahead the Enter for the notice that the club has no dues set up yet and, in a category with
-    // a joining fee, the fee's keys ("Enter, Enter, Alt+C").
+    // nº 6 too and types and saves his member first; this clerk then types his in one burst, with
+    // the keys of any new member's save: nothing more for his member taking nº 7, which the screen
+    // says beside its buttons. After his save each clerk types ahead the Enter for the notice that
+    // the club has no dues set up yet and, in a category with a joining fee, the fee's keys
+    // ("Enter, Enter, Alt+C"): both meet the same boxes, and the fee's "Confirma ?" takes the
+    // Enter typed for it.
     void membersTypedAtOnceAreBothKept_data()
     {
         QTest::addColumn<bool>("fee");
@@ -68,13 +71,16 @@ private slots:
                  qPrintable(other.error()));
 
         QVERIFY(mine());
-        rz::test::xType(NewMemberKeys.join(QLatin1Char('\r')) + QStringLiteral("\r\r") + afterSave);
+        rz::test::xType(NewMemberKeys.join(QLatin1Char('\r')) + QStringLiteral("\r") + afterSave);
         QVERIFY(rz::test::xSettle());
 
-        const QString taken = QStringLiteral("O sócio nº 6 já existe (gravado noutro posto de trabalho). Gravado com o nº 7 ... <Enter>");
-        QVERIFY2(boxes.shown.value(0) == taken, qPrintable(boxes.shown.join(QLatin1Char('|'))));
+        QCOMPARE(child<QLabel>(s.get(), "Label_AvisoNumero")->text(),
+                 QStringLiteral("O sócio nº 6 já existe (gravado noutro posto de trabalho). Gravado com o nº 7."));
         QCOMPARE(boxes.stuck, 0);
-        QVERIFY2(boxes.shown.mid(1) == theirBoxes, qPrintable(boxes.shown.join(QLatin1Char('|')) + " / " + theirBoxes.join(QLatin1Char('|'))));   // after that box, both met the same ones
+        QVERIFY2(boxes.shown == theirBoxes, qPrintable(boxes.shown.join(QLatin1Char('|')) + " / " + theirBoxes.join(QLatin1Char('|'))));
+        if (fee)
+            QVERIFY2(boxes.shown.contains(QStringLiteral("Confirma ?")), qPrintable(boxes.shown.join(QLatin1Char('|'))));
+        QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!s->inserting());
         QCOMPARE(QApplication::focusWidget(), s->memberGrid());
         QCOMPARE(s->currentMember(), 7);

@@ -555,6 +555,14 @@
         <source>Código</source>
         <translation>Code</translation>
     </message>
+    <message>
+        <source>Localizar Orgaõs Sociais</source>
+        <translation>Locate Social Organs</translation>
+    </message>
+    <message>
+        <source>Procura Alfabética</source>
+        <translation>Alphabetic Search</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::MemberCardsScreen</name>

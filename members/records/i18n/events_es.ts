@@ -555,6 +555,14 @@
         <source>Código</source>
         <translation>Código</translation>
     </message>
+    <message>
+        <source>Localizar Orgaõs Sociais</source>
+        <translation>Localizar Órganos Sociales</translation>
+    </message>
+    <message>
+        <source>Procura Alfabética</source>
+        <translation>Búsqueda Alfabética</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::MemberCardsScreen</name>

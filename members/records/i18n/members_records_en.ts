@@ -394,6 +394,18 @@
         <source>Localizar Sócio</source>
         <translation>Locate Partner</translation>
     </message>
+    <message>
+        <source>Procura Alfabética</source>
+        <translation>Alphabetic Search</translation>
+    </message>
+    <message>
+        <source>Busca por Nº de Sócio</source>
+        <translation>Search by Partner Nº</translation>
+    </message>
+    <message>
+        <source>Busca por Nome de Sócio</source>
+        <translation>Search by Partner Name</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::MemberConsultationScreen</name>
@@ -989,16 +1001,20 @@
         <source>&amp;Terminar</source>
         <translation>&amp;Finish</translation>
     </message>
+    <message>
+        <source>Considerar Erro</source>
+        <translation>Consider Error</translation>
+    </message>
+    <message>
+        <source>Eliminar Justificação de Erro</source>
+        <translation>Delete Error Justification</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::MemberIdentificationPage</name>
     <message>
         <source>Enviar Email</source>
         <translation>Send e-mail</translation>
-    </message>
-    <message>
-        <source>O sócio nº %1 já existe (gravado noutro posto de trabalho). Gravado com o nº %2 ... &lt;Enter&gt;</source>
-        <translation>Member no. %1 already exists (saved at another workstation). Saved as no. %2 ... &lt;Enter&gt;</translation>
     </message>
     <message>
         <source>Sócio Nº</source>
@@ -1223,6 +1239,10 @@
     <message>
         <source>Sócio Inválido ... &lt;Enter&gt;</source>
         <translation>Inválid Partner ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>O sócio nº %1 já existe (gravado noutro posto de trabalho). Gravado com o nº %2.</source>
+        <translation>Member no. %1 already exists (saved at another workstation). Saved as no. %2.</translation>
     </message>
 </context>
 </TS>

@@ -394,6 +394,18 @@
         <source>Localizar Sócio</source>
         <translation>Localizar Socio</translation>
     </message>
+    <message>
+        <source>Procura Alfabética</source>
+        <translation>Búsqueda Alfabética</translation>
+    </message>
+    <message>
+        <source>Busca por Nº de Sócio</source>
+        <translation>Búsqueda por Nº de Socio</translation>
+    </message>
+    <message>
+        <source>Busca por Nome de Sócio</source>
+        <translation>Búsqueda por Nombre de Socio</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::MemberConsultationScreen</name>
@@ -989,16 +1001,20 @@
         <source>&amp;Terminar</source>
         <translation>&amp;Terminar</translation>
     </message>
+    <message>
+        <source>Considerar Erro</source>
+        <translation>Considerar Error</translation>
+    </message>
+    <message>
+        <source>Eliminar Justificação de Erro</source>
+        <translation>Eliminar Justificación de Error</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::MemberIdentificationPage</name>
     <message>
         <source>Enviar Email</source>
         <translation>Enviar correo electrónico</translation>
-    </message>
-    <message>
-        <source>O sócio nº %1 já existe (gravado noutro posto de trabalho). Gravado com o nº %2 ... &lt;Enter&gt;</source>
-        <translation>El socio nº %1 ya existe (grabado en otro puesto de trabajo). Grabado con el nº %2 ... &lt;Enter&gt;</translation>
     </message>
     <message>
         <source>Sócio Nº</source>
@@ -1223,6 +1239,10 @@
     <message>
         <source>Sócio Inválido ... &lt;Enter&gt;</source>
         <translation>Socio Inválido ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>O sócio nº %1 já existe (gravado noutro posto de trabalho). Gravado com o nº %2.</source>
+        <translation>El socio nº %1 ya existe (grabado en otro puesto de trabajo). Grabado con el nº %2.</translation>
     </message>
 </context>
 </TS>

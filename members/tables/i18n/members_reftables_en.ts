@@ -143,6 +143,10 @@
         <source>A Sigla é a Sigla NIF do País da área (ex.: PT), da tabela &quot;E - Países&quot; (tecla Insert: procurar).</source>
         <translation>The abbreviation is the tax-number abbreviation of the area's country (e.g. PT), from the table &quot;E - Countries&quot; (Insert key: search).</translation>
     </message>
+    <message>
+        <source>Localizar País</source>
+        <translation>Locate Country</translation>
+    </message>
 </context>
 <context>
     <name>DistrictsTable</name>
@@ -177,6 +181,10 @@
     <message>
         <source>Áreas/Zonas</source>
         <translation>Areas/Zones</translation>
+    </message>
+    <message>
+        <source>Localizar Área/Zona Geográfica</source>
+        <translation>Locate Geographic Area/Zone</translation>
     </message>
 </context>
 <context>
@@ -264,6 +272,10 @@
     <message>
         <source>Zon.Geog/Área</source>
         <translation>Geo.Zone/Area</translation>
+    </message>
+    <message>
+        <source>Localizar Dist./Prov./Estado</source>
+        <translation>Locate District/Province/State</translation>
     </message>
 </context>
 <context>

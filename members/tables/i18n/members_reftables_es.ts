@@ -143,6 +143,10 @@
         <source>A Sigla é a Sigla NIF do País da área (ex.: PT), da tabela &quot;E - Países&quot; (tecla Insert: procurar).</source>
         <translation>La Sigla es la Sigla NIF del País del área (ej.: PT), de la tabla &quot;E - Países&quot; (tecla Insert: buscar).</translation>
     </message>
+    <message>
+        <source>Localizar País</source>
+        <translation>Localizar País</translation>
+    </message>
 </context>
 <context>
     <name>DistrictsTable</name>
@@ -177,6 +181,10 @@
     <message>
         <source>Áreas/Zonas</source>
         <translation>Áreas/Zonas</translation>
+    </message>
+    <message>
+        <source>Localizar Área/Zona Geográfica</source>
+        <translation>Localizar Área/Zona Geográfica</translation>
     </message>
 </context>
 <context>
@@ -264,6 +272,10 @@
     <message>
         <source>Zon.Geog/Área</source>
         <translation>Zona Geog./Área</translation>
+    </message>
+    <message>
+        <source>Localizar Dist./Prov./Estado</source>
+        <translation>Localizar Dist./Prov./Estado</translation>
     </message>
 </context>
 <context>

@@ -105,7 +105,7 @@ RefTableScreen *createDistrictsScreen(QWidget *parent)
             s->dataset()->setValue(QStringLiteral("CODIGOAREA"), r->value(QStringLiteral("CODIGO")).toInt());
         }
         edit->setFocus();
-    });
+    }, QCoreApplication::translate("DistrictsTable", "Localizar Área/Zona Geográfica"));
 
     auto *bot = new QToolButton(s);
     bot->setObjectName(QStringLiteral("BotZonGeo"));

@@ -72,7 +72,7 @@ RefTableScreen *createGeographicAreasScreen(QWidget *parent)
             label->setText(row->value(QStringLiteral("DESIGNACAO")).toString().trimmed());
         }
         edit->setFocus();
-    });
+    }, QCoreApplication::translate("GeographicAreasTable", "Localizar País"));
 
     // The countries screen, for users who may open it.
     auto *bot = new QToolButton(s);

@@ -1,51 +1,28 @@
 #include "member_parameters.h"
 #include "write_or_show.h"
 
+#include "common/tables/screens/reference_table_forms.h"
 #include "members/tables/rules/params.h"
 #include "members/tables/rules/table_rules.h"
-#include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/report/letterhead.h"
-#include "platform/ui/dataset_model.h"
 #include "platform/ui/messages.h"
-#include "platform/ui/grids.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 #include <stdexcept>
 
 namespace rz::members {
 
 namespace {
-// Runs `action` on the Insert key in a widget.
-class InsertKeyFilter : public QObject {
-public:
-    InsertKeyFilter(QObject *parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
-            action_();
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> action_;
-};
-
 QString textOf(const QVariant &v)
 {
     return v.isNull() ? QString() : v.toString().trimmed();
@@ -161,7 +138,7 @@ QWidget *MemberParametersScreen::buildMembersPage()
         editFilhosCat_->setText(t.toUpper());
         editFilhosCat_->setCursorPosition(pos);
     });
-    editFilhosCat_->installEventFilter(new InsertKeyFilter(this, [this] { lookupCategoria(); }));
+    tables::refOnInsertKey(editFilhosCat_, [this] { lookupCategoria(); }, tr("Localizar Categoria"));
     k->addWidget(editFilhosCat_, 1, 1);
     k->addWidget(new QLabel(tr("Preencher Campos marcados C/ #, a partir dos  : ")), 2, 0);
     k->addWidget(numberEdit(QStringLiteral("FILHOS_BINIF_ANOS"), QStringLiteral("Edit_BINIF_Anos")), 2, 1);
@@ -193,7 +170,7 @@ QWidget *MemberParametersScreen::buildGeneralPage()
     auto situationEdit = [&](const QString &column, const QString &name, QLabel **label) {
         QLineEdit *e = numberEdit(column, name);
         e->setToolTip(tr("Tecla Insert: Localizar Situação"));
-        e->installEventFilter(new InsertKeyFilter(this, [this, e] { lookupSituacao(e); }));
+        tables::refOnInsertKey(e, [this, e] { lookupSituacao(e); }, tr("Localizar Situação"));
         *label = new QLabel;
         (*label)->setObjectName(QStringLiteral("Label_") + name.mid(5));
         (*label)->setMinimumWidth(200);
@@ -437,69 +414,26 @@ bool MemberParametersScreen::canClose()
     return true;
 }
 
-QVariant MemberParametersScreen::chooseFrom(const QString &title, const QString &sql, const QStringList &fields,
-                               const QStringList &captions, const QString &returnField)
-{
-    QDialog dlg(this);
-    dlg.setWindowTitle(title);
-    auto *lay = new QVBoxLayout(&dlg);
-    Dataset ds(db::Club);
-    ds.setSql(sql);
-    try {
-        ds.open();
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-        return {};
-    }
-    auto *model = new ui::DatasetModel(&ds, &dlg);
-    QList<ui::DatasetModel::Column> cols;
-    for (int i = 0; i < fields.size(); ++i)
-        cols.append({fields.at(i), captions.at(i)});
-    model->setColumns(cols);
-    auto *grid = new QTableView;
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    ui::fitColumns(grid);
-    lay->addWidget(grid);
-    auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    lay->addWidget(box);
-    connect(box, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-    connect(grid, &QTableView::doubleClicked, &dlg, &QDialog::accept);
-    dlg.resize(520, 360);
-    if (dlg.exec() != QDialog::Accepted || !grid->currentIndex().isValid())
-        return {};
-    return ds.value(grid->currentIndex().row(), returnField);
-}
-
 void MemberParametersScreen::lookupCategoria()
 {
-    const QVariant v = lookupAnswer
-                           ? lookupAnswer(QStringLiteral("CLB_CATEGORIAS"))
-                           : chooseFrom(tr("Localizar Categoria"),
-                                        reftables::categoryLookupSql(),
-                                        {QStringLiteral("CODIGO"), QStringLiteral("DESIGNACAO"), QStringLiteral("SIGLA"),
-                                         QStringLiteral("LIMITE")},
-                                        {tr("Código"), tr("Designação"), tr("Sigla"), tr("Limitação Temporária?")},
-                                        QStringLiteral("SIGLA"));
-    if (v.isValid())
-        editFilhosCat_->setText(v.toString().trimmed());
+    const auto row = tables::refLookup(this, tr("Localizar Categoria"), reftables::categoryLookupSql(),
+                                       {{QStringLiteral("CODIGO"), tr("Código")},
+                                        {QStringLiteral("DESIGNACAO"), tr("Designação")},
+                                        {QStringLiteral("SIGLA"), tr("Sigla")},
+                                        {QStringLiteral("LIMITE"), tr("Limitação Temporária?")}});
+    if (row)
+        editFilhosCat_->setText(row->value(QStringLiteral("SIGLA")).toString().trimmed());
     editFilhosCat_->setFocus();
 }
 
 void MemberParametersScreen::lookupSituacao(QLineEdit *target)
 {
-    const QVariant v = lookupAnswer
-                           ? lookupAnswer(QStringLiteral("CLB_SITUACAO"))
-                           : chooseFrom(tr("Localizar Situação"),
-                                        reftables::situationLookupSql(),
-                                        {QStringLiteral("CODIGO"), QStringLiteral("DESIGNACAO"), QStringLiteral("SIGLA")},
-                                        {tr("Código"), tr("Designação"), tr("Sigla")}, QStringLiteral("CODIGO"));
-    if (v.isValid())
-        target->setText(QString::number(v.toInt()));
+    const auto row = tables::refLookup(this, tr("Localizar Situação"), reftables::situationLookupSql(),
+                                       {{QStringLiteral("CODIGO"), tr("Código")},
+                                        {QStringLiteral("DESIGNACAO"), tr("Designação")},
+                                        {QStringLiteral("SIGLA"), tr("Sigla")}});
+    if (row)
+        target->setText(QString::number(row->value(QStringLiteral("CODIGO")).toInt()));
     target->setFocus();
 }
 

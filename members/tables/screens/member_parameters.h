@@ -3,7 +3,6 @@
 // lines (FACTURAOBS) on four tabs; both rows are written together when the screen closes.
 #include <QHash>
 #include <QVariantMap>
-#include <functional>
 
 #include "platform/ui/screen.h"
 #include "shell/rules/form_codes.h"
@@ -22,9 +21,8 @@ public:
     // The control bound to a column of either row (tests, lookups).
     QWidget *control(const QString &column) const;
 
-    // Lookups opened by the Insert key: the chosen category's sigla / situation's code goes into
-    // the edit. Tests answer them through this hook (the chosen row's value, or nothing).
-    static inline std::function<QVariant(const QString &table)> lookupAnswer;
+    // Lookups opened by the Insert key and the field's pop-up menu: the chosen category's sigla /
+    // situation's code goes into the edit.
     void lookupCategoria();
     void lookupSituacao(QLineEdit *target);
 
@@ -47,8 +45,6 @@ private:
     QLineEdit *textEdit(const QString &column, const QString &name, int maxLen);
     void load(const QVariantMap &params, const QVariantMap &letterhead);
     QVariantMap collect(bool letterhead) const;
-    QVariant chooseFrom(const QString &title, const QString &sql, const QStringList &fields, const QStringList &captions,
-                        const QString &returnField);
 
     QTabWidget *nb_ = nullptr;
     QHash<QString, QWidget *> controls_;         // CLB_PARAMTABLES columns

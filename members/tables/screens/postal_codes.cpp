@@ -147,14 +147,12 @@ RefTableScreen *createPostalCodesScreen(QWidget *parent)
         }
         return true;
     };
-    refOnInsertKey(distEdit, [s] {
-        if (s->state() != RefTableScreen::State::Browsing)
-            lookupDistrict(*s);
-    });
-    refOnInsertKey(s->lineEdit(QStringLiteral("CODPOSTAL")), [s] {
-        if (s->state() != RefTableScreen::State::Browsing)
-            lookupDistrict(*s);
-    });
+    // The district's look-up, from its own field and from the postal code's.
+    for (QLineEdit *e : {distEdit, s->lineEdit(QStringLiteral("CODPOSTAL"))})
+        refOnInsertKey(e, [s] {
+            if (s->state() != RefTableScreen::State::Browsing)
+                lookupDistrict(*s);
+        }, QCoreApplication::translate("PostalCodesTable", "Localizar Dist./Prov./Estado"));
     // Entering the district of a new postal code opens the lookup, once the user stops there:
     // a sigla typed on goes into the field (and is checked when it is left).
     rz::ui::offerOnEntry(distEdit, [s, distEdit] {

@@ -140,9 +140,10 @@ QString Mandates::familyRowSql()
                           "AND TIPO = :WTIPO AND DETAIL = :WDETAIL ORDER BY CODIGO, TIPO, DETAIL");
 }
 
-QString Mandates::bodyLookupSql()
+QString Mandates::bodyLookupSql(bool byName)
 {
-    return QStringLiteral("SELECT CODIGO, DESIGNACAO, SIGLA FROM CLB_ORGAOSSOCIAIS ORDER BY CODIGO");
+    return byName ? QStringLiteral("SELECT CODIGO, DESIGNACAO, SIGLA FROM CLB_ORGAOSSOCIAIS ORDER BY DESIGNACAO, CODIGO")
+                  : QStringLiteral("SELECT CODIGO, DESIGNACAO, SIGLA FROM CLB_ORGAOSSOCIAIS ORDER BY CODIGO");
 }
 
 QString Mandates::listSql()

@@ -45,8 +45,8 @@ public:
     // The family row the mandates belong to (:WCODIGO, :WTIPO, :WDETAIL): CODIGO, TIPO, DETAIL,
     // NOME, EMAIL, TELEMOVEL.
     static QString familyRowSql();
-    // The social bodies for the lookup (CODIGO, DESIGNACAO, SIGLA), by code.
-    static QString bodyLookupSql();
+    // The social bodies for the lookup (CODIGO, DESIGNACAO, SIGLA), by code or by designation.
+    static QString bodyLookupSql(bool byName = false);
 };
 
 } // namespace rz::members

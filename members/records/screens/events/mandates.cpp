@@ -19,6 +19,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/uppercase.h"
 #include "platform/ui/readonly_grid.h"
 #include "shell/screens/command_registry.h"
@@ -92,7 +93,17 @@ MandatesScreen::MandatesScreen(int codigo, const QString &tipo, int detail, QWid
     }
     for (QLineEdit *e : {body_, start_, end_})
         e->installEventFilter(this);
-    refOnInsertKey(body_, [this] { lookupBody(); });
+    // The bodies by code (Insert) or by designation (Ctrl+Insert), offered while a new mandate's
+    // body is typed.
+    QList<ui::PopupEntry> searches;
+    for (const bool byName : {false, true}) {
+        ui::PopupEntry entry;
+        entry.caption = byName ? tr("Procura Alfabética") : tr("Localizar Orgaõs Sociais");
+        entry.run = [this, byName] { lookupBody(byName); };
+        entry.offered = [this] { return entering_ && inserting_; };
+        searches.append(entry);
+    }
+    ui::addSearches(body_, searches);
     top->addLayout(form);
 
     auto *buttons = new QHBoxLayout;
@@ -325,11 +336,11 @@ void MandatesScreen::deleteMandate()
     grid1_->setFocus();
 }
 
-void MandatesScreen::lookupBody()
+void MandatesScreen::lookupBody(bool byName)
 {
     if (!entering_ || !inserting_)
         return;
-    const auto chosen = refLookup(this, tr("Localizar"), Mandates::bodyLookupSql(),
+    const auto chosen = refLookup(this, tr("Localizar"), Mandates::bodyLookupSql(byName),
                                   {{QStringLiteral("CODIGO"), tr("Código")},
                                    {QStringLiteral("DESIGNACAO"), tr("Designação")},
                                    {QStringLiteral("SIGLA"), tr("Sigla")}});

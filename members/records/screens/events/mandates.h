@@ -21,7 +21,8 @@ public:
     void editCurrent();      // leaving the mandate grid: the current mandate's dates
     void cancelEntry();      // BotSitCancelar
     void deleteMandate();    // BotSitDelete
-    void lookupBody();       // "Localizar Orgaõs Sociais" (Insert)
+    // "Localizar Orgaõs Sociais" (Insert), or the bodies by designation (`byName`, Ctrl+Insert).
+    void lookupBody(bool byName = false);
     // Leaving one of the entry fields (what the focus leaving it runs).
     void leaveField(QLineEdit *field);
     bool entering() const { return entering_; }

@@ -253,7 +253,6 @@ void MemberFamilyPage::showRow()
     set("Edit_SitDataSit", "DATASIT");
     set("Edit_Sit_DtLimite", "SIT_DTLIMITE");
     set("Edit_DtAdm", "DATA_ADMISSAO");
-    admShown_ = fields_.textOf(QStringLiteral("Edit_DtAdm"));
     set("Edit_SitObserv1", "OBSERV1");
     set("Edit_SitObserv2", "OBSERV2");
     set("Edit_SitObserv3", "OBSERV3");
@@ -343,7 +342,6 @@ void MemberFamilyPage::insertFamilyRow()
             it.value()->clear();
     for (const char *l : {"Label_SitPais", "Label_SitSituacao", "Label_SitOrgaosSociais"})
         labels_.value(QString::fromLatin1(l))->clear();
-    admShown_.clear();
     mailAgregado_->setMailTo(QString());
     labelIdade_->clear();
     photo_->clear();
@@ -368,7 +366,6 @@ void MemberFamilyPage::insertFamilyRow()
                 const QString adm = text(m.value(QStringLiteral("DATAADMISSAO")));
                 fields_[QStringLiteral("Edit_SitDataSit")]->setText(adm);
                 fields_[QStringLiteral("Edit_DtAdm")]->setText(adm);
-                admShown_ = fields_.textOf(QStringLiteral("Edit_DtAdm"));
                 if (p.detail == 1) {
                     fields_[QStringLiteral("Edit_SitNome")]->setText(m.value(QStringLiteral("NOMESOCIO")).toString().trimmed());
                     fields_[QStringLiteral("Edit_SitTelemovel")]->setText(m.value(QStringLiteral("TELEMOVEL")).toString().trimmed());
@@ -583,11 +580,9 @@ void MemberFamilyPage::confirmAdmissionLater(const QString &typed)
     QPointer<QLineEdit> field = fields_[QStringLiteral("Edit_DtAdm")];
     rz::ui::afterCurrentEvent(this, [this, field, typed] {
         // Nothing to ask once the row is saved or given up, or the date typed again meanwhile.
-        if (!field || !editing() || admShown_ == typed || fields_.textOf(QStringLiteral("Edit_DtAdm")) != typed)
+        if (!field || !editing() || fields_.textOf(QStringLiteral("Edit_DtAdm")) != typed)
             return;
-        if (ui::Messages::ask(this, tr("Confirma Data de Admissão ?"), ui::Messages::Enter::Yes))
-            admShown_ = typed;
-        else
+        if (!ui::Messages::ask(this, tr("Confirma Data de Admissão ?"), ui::Messages::Enter::Yes))
             checks_.refuse(field);   // No keeps the focus on the field
     });
 }
@@ -597,7 +592,7 @@ void MemberFamilyPage::addDateChecks()
     const auto check = [this](const QString &name, std::function<QString()> fn) { checks_.add(fields_[name], std::move(fn)); };
     // The dates of the row; the birth date gives the age and, on a new row, its situation and
     // admission dates.
-    for (const char *n : {"Edit_SitDataNasc", "Edit_SitDataSit", "Edit_Sit_DtLimite", "Edit_DtAdm"})
+    for (const char *n : {"Edit_SitDataNasc", "Edit_SitDataSit", "Edit_Sit_DtLimite"})
         check(QString::fromLatin1(n), [this, n] {
             const QString t = fields_.textOf(QString::fromLatin1(n));
             if (t.isEmpty())
@@ -621,20 +616,8 @@ void MemberFamilyPage::addDateChecks()
                     if (sit.isValid()) {
                         fields_[QStringLiteral("Edit_SitDataSit")]->setText(formatData(sit));
                         fields_[QStringLiteral("Edit_DtAdm")]->setText(formatData(sit));
-                        admShown_ = fields_.textOf(QStringLiteral("Edit_DtAdm"));
                     }
                 }
-            }
-            if (QLatin1String(n) == QLatin1String("Edit_DtAdm") && t != admShown_) {
-                // Left with Enter: the question waits for the move to the next field, and the
-                // keys typed after that Enter answer it and go on to the notes.
-                if (checks_.leaving()) {
-                    confirmAdmissionLater(t);
-                    return QString();
-                }
-                if (!ui::Messages::ask(this, tr("Confirma Data de Admissão ?"), ui::Messages::Enter::Yes))
-                    return StayQuiet;
-                admShown_ = t;
             }
             if (QLatin1String(n) == QLatin1String("Edit_SitDataSit") && rowTipo() == QLatin1String("F")
                 && filereads::codeLimited(db::club(), MemberCodes::Table::Situation, fields_.textOf(QStringLiteral("Edit_SitSituacao")))) {
@@ -645,6 +628,22 @@ void MemberFamilyPage::addDateChecks()
             }
             return QString();
         });
+    // Every exit from the admission date asks for it, typed or as given, so that the clerk types
+    // the question's Enter every time. Left with Enter, the question waits for the move to the
+    // next field, and the keys typed after that Enter answer it and go on to the notes.
+    check(QStringLiteral("Edit_DtAdm"), [this] {
+        const QString t = fields_.textOf(QStringLiteral("Edit_DtAdm"));
+        if (t.isEmpty() && isRequired(fields_[QStringLiteral("Edit_DtAdm")]))
+            return QString(BeepOnly);
+        const QDate d = parseData(t);
+        if (!t.isEmpty() && (!d.isValid() || d.year() < 1900))
+            return tr("FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ....");
+        if (checks_.leaving()) {
+            confirmAdmissionLater(t);
+            return QString();
+        }
+        return ui::Messages::ask(this, tr("Confirma Data de Admissão ?"), ui::Messages::Enter::Yes) ? QString() : StayQuiet;
+    });
 }
 
 } // namespace rz::members

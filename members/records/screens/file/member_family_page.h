@@ -81,9 +81,6 @@ private:
     memberfile::FieldChecks &checks_;
     Dataset *det_ = nullptr;
     bool rowInserting_ = false;
-    // The admission date the row shows or was given by the screen: only another one typed over it is
-    // confirmed on leaving the field (a question asked for it would take the key typed next).
-    QString admShown_;
     QVariantMap rowBefore_;
     int age_ = 0;
     int binifAge_ = 0;

@@ -17,6 +17,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "shell/rules/form_codes.h"
 
 #include <QFocusEvent>
@@ -48,13 +49,47 @@ MemberFileScreen::MemberFileScreen(QWidget *parent, bool readOnly)
     buildPages();
     buildBottom(top);
     connect(nb_, &QTabWidget::currentChanged, this, &MemberFileScreen::pageChanged);
-    for (const char *n : {"Edit_CodPostal", "Edit_Categoria", "Edit_ModoAdmissao", "Edit_AdmitidoPor", "Edit_SitSituacao",
-                          "Edit_SitPais"})
-        fields_[QString::fromLatin1(n)]->setProperty("rzLookup", true);
+    addLookups();
     numberFields();
 }
 
 MemberFileScreen::~MemberFileScreen() = default;
+
+// The look-ups of the code fields and of the member list: the first by Insert, the second by
+// Ctrl+Insert, every one in the control's pop-up menu (right button, Menu key, Shift+F10). A
+// field offers its look-ups while it can be typed in; the list, while no new member is typed.
+void MemberFileScreen::addLookups()
+{
+    if (readOnly_)
+        return;
+    const auto searches = [this](const char *name, const QStringList &captions) {
+        QLineEdit *e = fields_[QString::fromLatin1(name)];
+        QList<ui::PopupEntry> entries;
+        for (int i = 0; i < captions.size(); ++i) {
+            ui::PopupEntry entry;
+            entry.caption = captions.at(i);
+            entry.run = [this, e, byName = i == 1] { lookupField(e, byName); };
+            entry.offered = [e] { return e->isEnabled() && !e->isReadOnly(); };
+            entries.append(entry);
+        }
+        ui::addSearches(e, entries);
+    };
+    searches("Edit_CodPostal", {tr("Localizar Código Postal"), tr("Procura Alfabética")});
+    searches("Edit_Categoria", {tr("Localizar Categoria")});
+    searches("Edit_ModoAdmissao", {tr("Localizar Modo de Admissão")});
+    searches("Edit_AdmitidoPor", {tr("Localizar Sócio"), tr("Localizar por Nome")});
+    searches("Edit_SitSituacao", {tr("Localizar Situação")});
+    searches("Edit_SitPais", {tr("Localizar País")});
+    QList<ui::PopupEntry> finds;
+    for (const bool byName : {false, true}) {
+        ui::PopupEntry entry;
+        entry.caption = byName ? tr("Busca por Nome de Sócio") : tr("Busca por Nº de Sócio");
+        entry.run = [this, byName] { identification_->findMember(byName); };
+        entry.offered = [this] { return !identification_->inserting(); };
+        finds.append(entry);
+    }
+    ui::addSearches(memberGrid(), finds);
+}
 
 void MemberFileScreen::buildPages()
 {
@@ -369,17 +404,6 @@ bool MemberFileScreen::eventFilter(QObject *o, QEvent *e)
         const int n = qobject_cast<QWidget *>(o) ? o->property("rzHistField").toInt() : 0;
         if (n > 0)
             histField_ = n;
-    }
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert && !readOnly_) {
-        const bool ctrl = static_cast<QKeyEvent *>(e)->modifiers() & Qt::ControlModifier;
-        if (o == memberGrid()) {
-            identification_->findMember(ctrl);
-            return true;
-        }
-        if (auto *w = qobject_cast<QWidget *>(o); w && w->property("rzLookup").toBool()) {
-            lookupField(w, ctrl);
-            return true;
-        }
     }
     if (e->type() == QEvent::KeyPress && !readOnly_ && (o == memberGrid() || o == familyGrid())) {
         // Enter on a list goes on to its record's first field: leaving the list starts the edit.

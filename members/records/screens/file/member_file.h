@@ -66,7 +66,8 @@ public:
     void deleteSubject();         // BotDelDoc
     void consultDocument();       // BotConsultaDoc
 
-    void lookupField(QWidget *w, bool byName);   // "Localizar ..." on a code field (Insert)
+    // "Localizar ..." on a code field (Insert; the alphabetical one, `byName`, by Ctrl+Insert).
+    void lookupField(QWidget *w, bool byName);
     void fieldHistory();          // BotHistorico: the history of the last numbered field
     void openConsultation();      // BotProcurar
 
@@ -91,6 +92,7 @@ protected:
 
 private:
     void buildPages();
+    void addLookups();
     void buildBottom(QBoxLayout *into);
     void setFieldOrders();
     void numberFields();

@@ -11,6 +11,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/readonly_grid.h"
 #include "shell/screens/spreadsheet_export.h"
 #include "shell/rules/form_codes.h"
@@ -18,7 +19,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,7 +64,15 @@ MemberHistoryPage::MemberHistoryPage(MemberFileFrame &frame, const Fields &field
     v->addLayout(top);
     grid3_ = ui::makeReadOnlyGrid(page, QStringLiteral("DBGrid3"), hist_,
                                   historyColumns() << ui::DatasetModel::Column{QStringLiteral("JUSTERRO"), tr("J.Erro")});
-    grid3_->installEventFilter(this);
+    // The list's pop-up menu: the error mark (F1) and its removal (Delete) of the change on which
+    // the list stands, offered while the member's history may be changed and a change is listed.
+    if (!frame_.readOnly()) {
+        const auto onRow = [this] { return hist_->current() >= 0; };
+        ui::addPopupMenu(grid3_, {{tr("Considerar Erro"), [this] { markError(); }, QKeySequence(Qt::Key_F1),
+                                   QStringLiteral("ProcConsiderarErro"), onRow},
+                                  {tr("Eliminar Justificação de Erro"), [this] { clearError(); }, QKeySequence(Qt::Key_Delete),
+                                   QStringLiteral("EliminarJustificaodeErro1"), onRow}});
+    }
     v->addWidget(grid3_, 1);
     auto *j = new QHBoxLayout;
     j->addWidget(new QLabel(tr("Justificação : "), page));
@@ -116,22 +124,6 @@ void MemberHistoryPage::open()
 void MemberHistoryPage::close()
 {
     hist_->close();
-}
-
-bool MemberHistoryPage::eventFilter(QObject *o, QEvent *e)
-{
-    if (e->type() == QEvent::KeyPress && o == grid3_) {
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_F1) {
-            markError();
-            return true;
-        }
-        if (k->key() == Qt::Key_Delete) {
-            clearError();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 void MemberHistoryPage::reopenHistory()

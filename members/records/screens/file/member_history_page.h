@@ -34,8 +34,8 @@ public:
     void reopenHistory();
     void justifyChange();
     void cancelJustification();
-    void markError();            // F1 on the list
-    void clearError();           // Delete on the list
+    void markError();            // "Considerar Erro", F1 on the list
+    void clearError();           // "Eliminar Justificação de Erro", Delete on the list
     void exportHistory();
 
     // The changes of field number `field` (1..33) of member `codigo` (`tipo` names the family row
@@ -43,9 +43,6 @@ public:
     static void showFieldHistory(QWidget *parent, int codigo, const QString &tipo, int field, const QString &apelido);
 
     Dataset *history() const { return hist_; }
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     MemberFileFrame &frame_;

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QTextEdit>
 
@@ -154,6 +155,12 @@ void MemberIdentificationPage::buildButtons(QWidget *page, QGridLayout *form, in
     botPrint_ = button(page, QStringLiteral("BotPrintFicha"), tr("Ficha"));
     for (QPushButton *b : {botInserir_, botCancelar_, botDelete_, botExcel, botPrint_})
         buttons->addWidget(b);
+    // Said beside the buttons without stopping the clerk: the new member was saved under another
+    // number than the one typed, which another workstation took meanwhile. It stays while he is shown.
+    numberNotice_ = new QLabel(page);
+    numberNotice_->setObjectName(QStringLiteral("Label_AvisoNumero"));
+    numberNotice_->setWordWrap(true);
+    buttons->addWidget(numberNotice_, 1);
     auto *tables = new QHBoxLayout;
     const struct {
         const char *name, *form;
@@ -228,6 +235,8 @@ MemberIdentificationPage::ShownCodes MemberIdentificationPage::showLookups()
 void MemberIdentificationPage::showMember()
 {
     const int codigo = socios_->current() >= 0 ? socios_->value(QStringLiteral("CODIGO")).toInt() : 0;
+    if (codigo != movedTo_ && !reopening_)
+        setNumberNotice(0, 0);
     const QVariantMap m = codigo ? MemberFile::load(db::club(), codigo) : QVariantMap();
     const auto set = [&](const char *name, const char *col) {
         fields_[QString::fromLatin1(name)]->setText(text(m.value(QString::fromLatin1(col))).trimmed());
@@ -314,10 +323,14 @@ QVariantMap MemberIdentificationPage::memberValues() const
 
 void MemberIdentificationPage::refreshMembers(int codigo)
 {
-    socios_->close();
-    socios_->open();
-    if (codigo > 0)
-        socios_->locate({QStringLiteral("CODIGO")}, {codigo});
+    {
+        // The rows the list passes while it is read again are not shown to the clerk.
+        const QScopedValueRollback<bool> reading(reopening_, true);
+        socios_->close();
+        socios_->open();
+        if (codigo > 0)
+            socios_->locate({QStringLiteral("CODIGO")}, {codigo});
+    }
     showMember();
 }
 
@@ -381,10 +394,9 @@ bool MemberIdentificationPage::save()
                     ui::Messages::error(this, r.message);
                     return false;
                 }
-                if (r.codigo != asked && asked != 0)
-                    ui::Messages::info(this, tr("O sócio nº %1 já existe (gravado noutro posto de trabalho). Gravado com o nº %2 ... <Enter>")
-                                                 .arg(asked)
-                                                 .arg(r.codigo));
+                // Told beside the buttons, not in a box: the keys typed ahead for what follows the
+                // save (its notices, the joining fee) go on to it.
+                setNumberNotice(asked != 0 ? asked : r.codigo, r.codigo);
                 // A notice on a member saved (no dues set up yet): it refuses nothing, so no beep,
                 // and the Enter typed ahead for it answers it.
                 if (!r.warning.isEmpty())
@@ -427,6 +439,15 @@ bool MemberIdentificationPage::save()
     return true;
 }
 
+void MemberIdentificationPage::setNumberNotice(int asked, int saved)
+{
+    movedTo_ = asked != saved ? saved : 0;
+    numberNotice_->setText(movedTo_ ? tr("O sócio nº %1 já existe (gravado noutro posto de trabalho). Gravado com o nº %2.")
+                                          .arg(asked)
+                                          .arg(saved)
+                                    : QString());
+}
+
 void MemberIdentificationPage::joiningFee(int codigo)
 {
     // The joining-fee processing dialog opens here for a category that pays one, when the member
@@ -461,6 +482,7 @@ void MemberIdentificationPage::insertMember()
         ui::Messages::error(this, e.message);
     }
     proposed_ = proposal;
+    setNumberNotice(0, 0);
     for (auto it = fields_.all().constBegin(); it != fields_.all().constEnd(); ++it)
         if (!it.key().startsWith(QLatin1String("Edit_Sit")) && it.key() != QLatin1String("Edit_DtAdm"))
             it.value()->clear();

@@ -84,6 +84,8 @@ private:
     bool testFields();
     QVariantMap memberValues() const;
     void joiningFee(int codigo);   // the joining-fee processing of a new member
+    // The notice that a new member was saved under `saved`, not `asked` (none when they are equal).
+    void setNumberNotice(int asked, int saved);
     QLineEdit *edit(const QString &name, int maxLength = 0);
     QLabel *label(const QString &name);
 
@@ -95,10 +97,12 @@ private:
     int working_ = 0;
     int proposed_ = 0;   // the number the new member was proposed (moved on when another workstation took it)
     int taken_ = 0;      // the proposed number another workstation took meanwhile (0: none)
+    int movedTo_ = 0;    // the member saved under another number than the one asked (0: none)
+    bool reopening_ = false;
     QVariantMap before_;
     QTableView *grid1_ = nullptr;
     QTextEdit *observ_ = nullptr;
-    QLabel *labelActivo_ = nullptr, *labelSuspenso_ = nullptr;
+    QLabel *labelActivo_ = nullptr, *labelSuspenso_ = nullptr, *numberNotice_ = nullptr;
     QHash<QString, QLabel *> labels_;
     shell::TMailit *mailSocio_ = nullptr;
     QPushButton *botInserir_ = nullptr, *botCancelar_ = nullptr, *botDelete_ = nullptr, *botPrint_ = nullptr;

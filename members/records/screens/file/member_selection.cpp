@@ -4,16 +4,14 @@
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "shell/screens/spreadsheet_export.h"
 
 #include <QBoxLayout>
-#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -58,9 +56,12 @@ MemberSelectionScreen::MemberSelectionScreen(QWidget *parent, const QString &for
     from_ = selection::filteredLine(this, QStringLiteral("Edit_SocioNro1"), QStringLiteral("1"));
     to_ = selection::filteredLine(this, QStringLiteral("Edit_SocioNro2"), QStringLiteral("999999999"));
     name_ = selection::filteredLine(this, QStringLiteral("Edit_Nome"), QStringLiteral("%"));
-    // The bounds' own menu offers the lookups instead.
-    from_->setContextMenuPolicy(Qt::NoContextMenu);
-    to_->setContextMenuPolicy(Qt::NoContextMenu);
+    // Each bound's look-ups: by number (Insert) and by name (Ctrl+Insert), in its pop-up menu too.
+    for (QLineEdit *e : {from_, to_}) {
+        const bool upper = e == to_;
+        ui::addSearches(e, {{tr("Busca Numérica"), [this, upper] { lookup(upper, false); }},
+                            {tr("Busca Alfabética"), [this, upper] { lookup(upper, true); }}});
+    }
 }
 
 QLineEdit *MemberSelectionScreen::field(const QString &name) const
@@ -165,19 +166,6 @@ bool MemberSelectionScreen::eventFilter(QObject *o, QEvent *e)
         const auto reason = static_cast<QFocusEvent *>(e)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             fieldLeft(edit);
-    } else if (edit && (edit == from_ || edit == to_) && e->type() == QEvent::ContextMenu) {
-        QMenu menu(this);
-        menu.addAction(tr("Busca Numérica"));
-        QAction *alfa = menu.addAction(tr("Busca Alfabética"));
-        if (QAction *chosen = menu.exec(static_cast<QContextMenuEvent *>(e)->globalPos()))
-            lookup(edit == to_, chosen == alfa);
-        return true;
-    } else if (edit && (edit == from_ || edit == to_) && e->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Insert) {
-            lookup(edit == to_, k->modifiers() & Qt::ControlModifier);
-            return true;
-        }
     }
     return ui::Screen::eventFilter(o, e);
 }
