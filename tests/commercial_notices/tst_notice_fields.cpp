@@ -1,6 +1,6 @@
 // The notices screen from the keyboard: the table buttons by the grants and their keys, the
-// look-ups of the coded fields (Insert, Ctrl+Insert and the pop-up entries), the postal code's
-// exit, and the article's picture on the lines and in the picker.
+// look-ups of the coded fields (Insert, Ctrl+Insert and the pop-up entries), the lines' pop-up
+// menu, the postal code's exit, and the article's picture on the lines and in the picker.
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "commercial/sales/screens/entry/line_grid_menu.h"
 #include "commercial/sales/screens/notices/notice_picker.h"
 #include "commercial/sales/screens/notices/notices.h"
 #include "commercial/tables/rules/articles.h"
@@ -23,6 +24,7 @@
 #include "shell/rules/form_codes.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
+#include "tests/commercial_sales/line_grid_fixture.h"
 #include "tests/support/popup_walk.h"
 #include "tests/support/keys.h"
 #include "tests/support/locales.h"
@@ -283,6 +285,57 @@ private slots:
         msgs->script.answers = {false};   // not printed
         s->closeNotice();
         s->reject();
+    }
+
+    // The lines' pop-up menu by the right button, the Menu key and Shift+F10: "Inserir" begins a
+    // line, "Eliminar" asks its question (No keeps the line, Sim deletes it); without the grant
+    // to delete, "Eliminar" is not offered.
+    void linesMenu()
+    {
+        msgs->script.clear();
+        auto s = openScreen();
+        openNotice(s.get());
+        customerToLines(s.get(), QStringLiteral("1"));
+        auto *grid = s->linesGrid();
+        const QStringList both{LineGridMenu::insertText(), LineGridMenu::deleteText()};
+        for (const test::PopupBy by : {test::PopupBy::RightButton, test::PopupBy::MenuKey, test::PopupBy::ShiftF10}) {
+            QCOMPARE(test::openPopup(grid, by), both);
+            QVERIFY(test::lines::backToWindow(s.get()));
+        }
+        bool chosen = false;
+        test::openPopup(grid, test::PopupBy::RightButton, LineGridMenu::insertText(), &chosen);
+        QVERIFY(test::lines::backToWindow(s.get()));
+        QVERIFY(chosen);
+        QCOMPARE(test::focused(), field(s.get(), "Edit_Artigo"));
+        test::enter(QStringLiteral("SERV"));
+        test::enter();
+        msgs->script.answers = {true};   // "GRAVAÇÃO !!! Confirma ?"
+        test::enter();
+        test::enter();
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(test::focused(), static_cast<QWidget *>(grid));
+        for (const auto &[by, answer] : {std::pair{test::PopupBy::MenuKey, false}, std::pair{test::PopupBy::ShiftF10, true}}) {
+            msgs->script.clear();
+            msgs->script.answers = {answer};
+            test::openPopup(grid, by, LineGridMenu::deleteText(), &chosen);
+            QVERIFY(test::lines::backToWindow(s.get()));
+            QVERIFY(chosen);
+            QCOMPARE(msgs->script.last(), QStringLiteral("ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?"));
+            QCOMPARE(grid->rowCount(), answer ? 0 : 1);
+        }
+        s->abandonNotice();
+        s->reject();
+
+        db::exec(db::general(), "UPDATE APLICACAODET SET ELIMINAR = 'N' WHERE PROGRAMA = 'Avisos de Lancamento'");
+        rights::clearGrants();
+        auto t = openScreen();
+        openNotice(t.get());
+        customerToLines(t.get(), QStringLiteral("1"));
+        QCOMPARE(test::openPopup(t->linesGrid(), test::PopupBy::RightButton), QStringList{LineGridMenu::insertText()});
+        db::exec(db::general(), "UPDATE APLICACAODET SET ELIMINAR = 'S' WHERE PROGRAMA = 'Avisos de Lancamento'");
+        rights::clearGrants();
+        t->abandonNotice();
+        t->reject();
     }
 
     // A look-up opened on a field is no exit from it: the empty payment condition is not refused

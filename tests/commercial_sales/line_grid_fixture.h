@@ -44,8 +44,8 @@ inline QColor shownColor(const QLabel *picture)
     return img.pixelColor(img.width() / 2, img.height() / 2);
 }
 
-// Once a pop-up menu opens: its entries' captions (as shown) into `entries`, then `keys` typed in
-// it (strokes(), keys.h). Gives up after a few seconds.
+// Once a pop-up menu opens: its entries' captions (as shown, the key beside an entry after a tab)
+// into `entries`, then `keys` typed in it (strokes(), keys.h). Gives up after a few seconds.
 inline void whenMenu(QStringList *entries, const QString &keys)
 {
     auto *poll = new QTimer(qApp);
@@ -58,8 +58,10 @@ inline void whenMenu(QStringList *entries, const QString &keys)
         poll->deleteLater();
         if (!menu)
             return;
-        for (QAction *a : menu->actions())
-            *entries << (a->isEnabled() ? a->text() : QStringLiteral("(%1)").arg(a->text()));
+        for (QAction *a : menu->actions()) {
+            const QString shown = a->shortcut().isEmpty() ? a->text() : a->text() + QLatin1Char('\t') + a->shortcut().toString(QKeySequence::NativeText);
+            *entries << (a->isEnabled() ? shown : QStringLiteral("(%1)").arg(shown));
+        }
         for (const Stroke &s : strokes(keys)) {
             QWidget *to = QApplication::activePopupWidget();
             if (!to)

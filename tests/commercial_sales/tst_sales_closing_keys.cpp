@@ -1,7 +1,7 @@
 // The sales entry screen driven as a clerk types, each document one burst of keys through the real
 // boxes: a number another workstation took before it was accepted is replaced by the series' next
 // one and said beside it, the invoice typed going on into that document; a close re-checks the
-// header fields it stores; a close runs the print step of the document just closed; a posting
+// header fields it stores, and a document abandoned after such a refusal refuses nothing more; a close runs the print step of the document just closed; a posting
 // over a row typed by hand in the customer's register names that row.
 #include <QDir>
 #include <QFile>
@@ -162,6 +162,42 @@ private slots:
         test::settle();
         QCOMPARE(s->state(), SalesDocumentsScreen::State::Idle);
         QCOMPARE(documents("TIPDOC = :T AND SERIE = 2 AND DOCNRO = :N AND UTILIZADOR = 'ANA' AND ISEIVA = 'N' AND CODPRC = '1' AND CNDPGT = 1", key), 1);
+        s->close();
+    }
+
+    // A header value the close refused and the clerk leaves as it is: "C" abandons the document
+    // and the screen goes back to a new one without refusing that value again over the emptied
+    // screen (one box in all), the number given back.
+    void cancelAfterARefusedCloseRefusesNothingMore_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("enters");     // Enter from the customer's number to the field
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bank") << "Edit_Banco" << 12 << "99" << "Banco inexistente ...";
+        QTest::newRow("VAT exemption") << "Edit_IseIva" << 7 << "X" << "Digite S ou N ...";
+    }
+    void cancelAfterARefusedCloseRefusesNothingMore()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, enters);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        auto s = open();
+        const int before = documents("SERIE = 2");
+        test::KeyBurst burst;
+        QVERIFY2(burst.type(QStringLiteral("\r\r\r2") + QString(enters, QLatin1Char('\r')) + QStringLiteral("{Ctrl+A}%1{Alt+F}\r{Alt+C}").arg(typed)),
+                 qPrintable(burst.trailText()));
+        test::settle();
+        QVERIFY2(burst.stuck == 0 && burst.missed == 0, qPrintable(burst.trailText()));
+        const QStringList boxes = boxesMet(burst);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.constFirst().contains(message), qPrintable(boxes.constFirst()));
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Idle);
+        QVERIFY(!s->document());
+        QCOMPARE(test::focused(), child<QWidget>(s.get(), "Edit_TipDoc"));
+        QVERIFY(child<QLineEdit>(s.get(), qPrintable(field))->text().isEmpty());
+        QCOMPARE(documents("SERIE = 2"), before);   // no line: the number given back
         s->close();
     }
 

@@ -228,6 +228,10 @@
         <source>ELIMINAR DOCUMENTO !!! Confirma ?</source>
         <translation>DELETE DOCUMENT !!! Confirm ?</translation>
     </message>
+    <message>
+        <source>Qtd. Total : </source>
+        <translation>Total Qty. : </translation>
+    </message>
 </context>
 <context>
     <name>DeliveryNotePicker</name>

@@ -228,6 +228,10 @@
         <source>ELIMINAR DOCUMENTO !!! Confirma ?</source>
         <translation>ELIMINAR DOCUMENTO !!! ¿Confirma?</translation>
     </message>
+    <message>
+        <source>Qtd. Total : </source>
+        <translation>Cant. Total : </translation>
+    </message>
 </context>
 <context>
     <name>DeliveryNotePicker</name>

@@ -122,5 +122,13 @@
         <source>DESIGNAÇÃO</source>
         <translation>DESCRIPTION</translation>
     </message>
+    <message>
+        <source>Procura Simples</source>
+        <translation>Simple Search</translation>
+    </message>
+    <message>
+        <source>CODIGO</source>
+        <translation>CODE</translation>
+    </message>
 </context>
 </TS>

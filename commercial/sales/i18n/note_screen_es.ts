@@ -122,5 +122,13 @@
         <source>DESIGNAÇÃO</source>
         <translation>DESIGNACIÓN</translation>
     </message>
+    <message>
+        <source>Procura Simples</source>
+        <translation>Búsqueda Simple</translation>
+    </message>
+    <message>
+        <source>CODIGO</source>
+        <translation>CÓDIGO</translation>
+    </message>
 </context>
 </TS>

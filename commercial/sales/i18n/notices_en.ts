@@ -542,6 +542,14 @@ Fill them in and close the document again to post it.</translation>
         <source>Tabela: </source>
         <translation>Table: </translation>
     </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NAME</translation>
+    </message>
 </context>
 <context>
     <name>NoticesScreen</name>

@@ -542,6 +542,14 @@ Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
         <source>Tabela: </source>
         <translation>Tabla: </translation>
     </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NOMBRE</translation>
+    </message>
 </context>
 <context>
     <name>NoticesScreen</name>

@@ -568,6 +568,30 @@ Warehouse no. %1: the supervisor grants warehouses to users in the users program
         <source>LOCAL</source>
         <translation>PLACE</translation>
     </message>
+    <message>
+        <source>Procurar Banco</source>
+        <translation>Search Bank</translation>
+    </message>
+    <message>
+        <source>MORADA1</source>
+        <translation>ADDRESS1</translation>
+    </message>
+    <message>
+        <source>MORADA2</source>
+        <translation>ADDRESS2</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Morada do Cliente</source>
+        <translation>Customer&apos;s Address</translation>
+    </message>
 </context>
 <context>
     <name>SalesLineEditor</name>
@@ -704,10 +728,6 @@ Warehouse no. %1: the supervisor grants warehouses to users in the users program
         <translation>VAT code does not exist ...</translation>
     </message>
     <message>
-        <source>CODIGO</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
         <source>DESIGNAÇÃO</source>
         <translation>DESCRIPTION</translation>
     </message>
@@ -758,6 +778,10 @@ Warehouse no. %1: the supervisor grants warehouses to users in the users program
     <message>
         <source>A linha %1 do documento já não existe ...</source>
         <translation>Line %1 of the document no longer exists ...</translation>
+    </message>
+    <message>
+        <source>Repetir Nº  Anterir</source>
+        <translation>Repeat Previous No.</translation>
     </message>
 </context>
 <context>

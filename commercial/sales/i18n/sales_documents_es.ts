@@ -568,6 +568,30 @@ Almacén nº %1: el supervisor concede almacenes a los usuarios en el programa d
         <source>LOCAL</source>
         <translation>LUGAR</translation>
     </message>
+    <message>
+        <source>Procurar Banco</source>
+        <translation>Buscar Banco</translation>
+    </message>
+    <message>
+        <source>MORADA1</source>
+        <translation>DIRECCIÓN1</translation>
+    </message>
+    <message>
+        <source>MORADA2</source>
+        <translation>DIRECCIÓN2</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Morada do Cliente</source>
+        <translation>Dirección del Cliente</translation>
+    </message>
 </context>
 <context>
     <name>SalesLineEditor</name>
@@ -704,10 +728,6 @@ Almacén nº %1: el supervisor concede almacenes a los usuarios en el programa d
         <translation>Código de I.V.A. inexistente ...</translation>
     </message>
     <message>
-        <source>CODIGO</source>
-        <translation>CÓDIGO</translation>
-    </message>
-    <message>
         <source>DESIGNAÇÃO</source>
         <translation>DESIGNACIÓN</translation>
     </message>
@@ -758,6 +778,10 @@ Almacén nº %1: el supervisor concede almacenes a los usuarios en el programa d
     <message>
         <source>A linha %1 do documento já não existe ...</source>
         <translation>La línea %1 del documento ya no existe ...</translation>
+    </message>
+    <message>
+        <source>Repetir Nº  Anterir</source>
+        <translation>Repetir Nº Anterior</translation>
     </message>
 </context>
 <context>

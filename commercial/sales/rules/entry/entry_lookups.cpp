@@ -78,9 +78,10 @@ std::optional<SaleArticle> saleArticle(const QSqlDatabase &db, const QString &co
     return a;
 }
 
-QString saleArticlesLookup()
+QString saleArticlesLookup(ArticleListOrder order)
 {
-    return QStringLiteral("SELECT CODIGO, DESIGNACAO FROM ARTIGOSCLS WHERE TIPOARTIGO < '6' ORDER BY CODIGO");
+    return QStringLiteral("SELECT CODIGO, DESIGNACAO FROM ARTIGOSCLS WHERE TIPOARTIGO < '6' ORDER BY ")
+           + (order == ArticleListOrder::Designation ? QStringLiteral("DESIGNACAO, CODIGO") : QStringLiteral("CODIGO"));
 }
 
 bool warehouseExists(const QSqlDatabase &db, int armazem)

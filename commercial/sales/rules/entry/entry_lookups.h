@@ -39,8 +39,9 @@ struct SaleArticle {
     Money8 price(int codprc) const { return codprc >= 1 && codprc <= 4 ? precos[codprc - 1] : Money8(); }
 };
 std::optional<SaleArticle> saleArticle(const QSqlDatabase &db, const QString &codigo);
-// The look-up list of those articles: CODIGO, DESIGNACAO, by code.
-QString saleArticlesLookup();
+// The look-up lists of those articles: CODIGO, DESIGNACAO, by code or by designation.
+enum class ArticleListOrder { Code, Designation };
+QString saleArticlesLookup(ArticleListOrder order = ArticleListOrder::Code);
 
 bool warehouseExists(const QSqlDatabase &db, int armazem);
 

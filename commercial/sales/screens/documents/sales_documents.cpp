@@ -279,6 +279,11 @@ bool SalesDocumentsScreen::canClose()
 
 void SalesDocumentsScreen::toIdle()
 {
+    // The document is done with (closed, deleted, abandoned): its fields are emptied and the focus
+    // goes to the type without their checks, which would refuse again, over the emptied screen, a
+    // value the close refused and the clerk did not mend.
+    const bool checks = fieldChecksEnabled();
+    setFieldChecksEnabled(false);
     state_ = State::Idle;
     doc_.reset();
     picked_.reset();
@@ -303,6 +308,7 @@ void SalesDocumentsScreen::toIdle()
     pages_->clear();
     editor_->reset();
     type_->setFocus();
+    setFieldChecksEnabled(checks);
 }
 
 void SalesDocumentsScreen::toHeader()

@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QTime>
 
 #include "commercial/sales/rules/entry/discounts.h"
@@ -16,6 +15,8 @@
 #include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/formats.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/type_ahead.h"
 #include "sales_fields.h"
@@ -253,9 +254,13 @@ void SalesHeaderPages::addDeliveryChecks(ui::Screen *screen)
         locCargaName_->setText(*loadingPlaceName(db::club(), locCarga_->text().toInt()));
         return {};
     });
+    // A place found, or the customer's address taken for this document: on to the shipping method.
     screen->addFieldCheck(locDescarga_, [this]() -> QString {
-        if (deliveryFromCustomer_)
+        if (deliveryFromCustomer_) {
+            if (host_.documentOpen())
+                rz::ui::focusLater(metExpedicao_);
             return {};
+        }
         const int code = locDescarga_->text().toInt();
         if (code == 0) {
             locDescarga_->clear();
@@ -270,6 +275,7 @@ void SalesHeaderPages::addDeliveryChecks(ui::Screen *screen)
         ldMorada2_->setText(place->morada2);
         ldCodPostal_->setText(place->codpostal);
         ldLocalidade_->setText(localityOf(place->codpostal));
+        rz::ui::focusLater(metExpedicao_);
         return {};
     });
     screen->addFieldCheck(ldCodPostal_, [this]() -> QString {
@@ -395,26 +401,39 @@ void SalesHeaderPages::addLookups()
     lookups.merchandiseDiscount(codDes_);
     lookups.paymentCondition(cndPgt_);
     lookups.add(banco_, lookups::banks(), {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NOME"), tr("NOME")}},
+                QStringLiteral("CODIGO"), {}, tr("Procurar Banco"));
+    lookups.add(locCarga_, lookups::loadingPlaces(),
+                {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NOME"), tr("LOCAL")}, {QStringLiteral("MORADA1"), tr("MORADA1")},
+                 {QStringLiteral("MORADA2"), tr("MORADA2")}},
                 QStringLiteral("CODIGO"));
-    lookups.add(locCarga_, lookups::loadingPlaces(), {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NOME"), tr("LOCAL")}},
-                QStringLiteral("CODIGO"));
+    // The delivery places of the document's customer.
+    lookups.add(locDescarga_, lookups::deliveryPlacesOf(0).sql,
+                {{QStringLiteral("CODIGO"), tr("Código")}, {QStringLiteral("IDENTIFICACAO"), tr("Identificação")}}, QStringLiteral("CODIGO"),
+                [this] { return lookups::deliveryPlacesOf(customer()).params; });
     lookups.shippingMethod(metExpedicao_);
     lookups.vehicle(viatura_);
 }
 
 void SalesHeaderPages::addCustomerAddressKeys()
 {
-    // F1 "Morada do Cliente": the customer's address becomes the delivery address.
+    // "Morada do Cliente" (F1, and in the pop-up menu): the customer's address becomes the
+    // delivery address; taken on the delivery place, that place is not checked for this document.
     for (QLineEdit *field : {locDescarga_, ldMorada1_}) {
-        auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), field, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(f1, &QShortcut::activated, this, [this, field] {
+        ui::PopupEntry e;
+        e.caption = tr("Morada do Cliente");
+        e.key = QKeySequence(Qt::Key_F1);
+        e.objectName = QStringLiteral("MoradaCliente");
+        e.run = [this, field] {
+            if (!field->isEnabled())
+                return;
             ldMorada1_->setText(morada1_->text());
             ldMorada2_->setText(morada2_->text());
             ldCodPostal_->setText(codPostal_->text());
             ldLocalidade_->setText(localidade_->text());
             if (field == locDescarga_)
                 deliveryFromCustomer_ = true;
-        });
+        };
+        ui::addPopupMenu(field, {e});
     }
 }
 

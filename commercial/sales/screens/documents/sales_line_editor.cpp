@@ -33,6 +33,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/type_ahead.h"
 #include "sales_fields.h"
@@ -126,11 +127,17 @@ void SalesLineEditor::build(ui::Screen *screen)
     picture_ = new ArticlePicture(QStringLiteral("Image_Artigo"), QSize(120, 90), lf);
     lg->addWidget(picture_, 0, 6, 6, 1);
     la->addWidget(lf);
-    // F1 on the delivery note puts back the last number typed in it.
-    tables::refOnKey(guiNro_, Qt::Key_F1, [this] {
+    // "Repetir Nº  Anterir" (F1, and in the pop-up menu) on the delivery note puts back the last
+    // number typed in it.
+    ui::PopupEntry repeat;
+    repeat.caption = tr("Repetir Nº  Anterir");
+    repeat.key = QKeySequence(Qt::Key_F1);
+    repeat.objectName = QStringLiteral("RepetirNumero");
+    repeat.run = [this] {
         if (guiNro_->isEnabled() && !lastGuia_.isEmpty())
             guiNro_->setText(lastGuia_);
-    });
+    };
+    ui::addPopupMenu(guiNro_, {repeat});
     auto *lb = new QHBoxLayout;
     auto lineButton = [&](const QString &caption, const QString &name, const QString &hint = {}) {
         auto *b = new QPushButton(caption, this);
@@ -165,18 +172,9 @@ void SalesLineEditor::connectActions(ui::Screen *screen)
         Messages::beep();
         Messages::warning(this, tr("Excedeu o tamanho de Designação ..."));
     });
-    // On the grid: Insert a new line, F1 alters the current one, Delete deletes it, and its pop-up
-    // menu offers the same. Caught as they reach the grid (not as shortcuts), so that one held
-    // while a save was pending acts when it is sent on.
-    const auto clickOn = [this](int key, QPushButton *button) {
-        tables::refOnKey(grid_, key, [button] {
-            if (!button->isHidden() && button->isEnabled())
-                button->click();
-        });
-    };
-    clickOn(Qt::Key_Insert, insertLine_);
-    clickOn(Qt::Key_F1, alterLine_);
-    clickOn(Qt::Key_Delete, deleteLine_);
+    // On the grid: Insert a new line, F1 alters the current one, Delete deletes it, each the entry
+    // of the grid's pop-up menu that offers the same. Caught as they reach the grid (not as
+    // shortcuts), so that one held while a save was pending acts when it is sent on.
     LineGridMenu::add(grid_, {insertLine_, deleteLine_, alterLine_, QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_Delete),
                               QKeySequence(Qt::Key_F1)});
     // Enter on the line's last field asks for its save again; it never goes on to "Cancelar".
@@ -328,8 +326,7 @@ void SalesLineEditor::addLookups()
 {
     const CodeLookups lookups(this, [](QWidget *field) { field->setFocus(); });
     lookups.merchandiseDiscount(lineCodDes_);
-    lookups.add(artigo_, saleArticlesLookup(),
-                {{QStringLiteral("CODIGO"), tr("CODIGO")}, {QStringLiteral("DESIGNACAO"), tr("DESIGNAÇÃO")}}, QStringLiteral("CODIGO"));
+    lookups.saleArticle(artigo_);
     lookups.add(codIva_, lookups::vatCodes(), {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("PRCIVA"), tr("TAXA")}},
                 QStringLiteral("CODIGO"));
     tables::refOnInsertKey(armazem_, [this] {

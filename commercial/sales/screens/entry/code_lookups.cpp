@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 
+#include "commercial/sales/rules/entry/entry_lookups.h"
 #include "commercial/tables/rules/lookup_lists.h"
 #include "platform/ui/popup_menu.h"
 
@@ -38,9 +39,9 @@ void CodeLookups::addMenu(QLineEdit *field, const QList<List> &lists) const
 }
 
 void CodeLookups::add(QLineEdit *field, const QString &sql, const QList<tables::RefLookupColumn> &columns, const QString &key,
-                      std::function<db::Params()> params) const
+                      std::function<db::Params()> params, const QString &caption) const
 {
-    const List list{tr("Procurar"), QStringLiteral("Procurar"), sql, columns, key, std::move(params)};
+    const List list{caption.isEmpty() ? tr("Procurar") : caption, QStringLiteral("Procurar"), sql, columns, key, std::move(params)};
     addMenu(field, {list});
 }
 
@@ -83,11 +84,21 @@ void CodeLookups::vatCode(QLineEdit *field) const
 
 void CodeLookups::article(QLineEdit *field) const
 {
-    const QList<tables::RefLookupColumn> byCode = {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("DESIGNACAO"), tr("DESIGNAÇÃO")}};
-    const QList<tables::RefLookupColumn> byName = {{QStringLiteral("DESIGNACAO"), tr("DESIGNAÇÃO")}, {QStringLiteral("CODIGO"), tr("CÓDIGO")}};
-    addMenu(field, {{tr("Procurar"), QStringLiteral("Procurar"), lookups::articles(lookups::ArticleOrder::Code), byCode, QStringLiteral("CODIGO"), {}},
-                    {tr("Procura Alfabética"), QStringLiteral("ProcuraAlfabetica"), lookups::articles(lookups::ArticleOrder::Designation), byName,
-                     QStringLiteral("CODIGO"), {}}});
+    articleLists(field, {tr("Procurar"), QStringLiteral("Procurar"), lookups::articles(lookups::ArticleOrder::Code),
+                         lookups::articles(lookups::ArticleOrder::Designation), tr("CÓDIGO")});
+}
+
+void CodeLookups::saleArticle(QLineEdit *field) const
+{
+    articleLists(field, {tr("Procura Simples"), QStringLiteral("ProcuraSimples"), saleArticlesLookup(ArticleListOrder::Code),
+                         saleArticlesLookup(ArticleListOrder::Designation), tr("CODIGO")});
+}
+
+void CodeLookups::articleLists(QLineEdit *field, const ArticleLists &l) const
+{
+    const tables::RefLookupColumn code{QStringLiteral("CODIGO"), l.code}, name{QStringLiteral("DESIGNACAO"), tr("DESIGNAÇÃO")};
+    addMenu(field, {{l.caption, l.objectName, l.byCode, {code, name}, QStringLiteral("CODIGO"), {}},
+                    {tr("Procura Alfabética"), QStringLiteral("ProcuraAlfabetica"), l.byName, {name, code}, QStringLiteral("CODIGO"), {}}});
 }
 
 } // namespace rz::commercial::sales

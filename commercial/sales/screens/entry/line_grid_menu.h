@@ -1,8 +1,9 @@
 #pragma once
-// The pop-up menu of a lines grid (sales documents, delivery notes): "Inserir", "Eliminar" and
-// "Alterar", each doing what its button does, listed while its button shows and offered while it
-// may be clicked. It opens on a right click and from the keyboard with the Menu key or Shift+F10,
-// over the current line; its entries are chosen by their letters, or the arrows and Enter.
+// The pop-up menu of a lines grid (sales documents, delivery notes, notices): "Inserir",
+// "Eliminar" and "Alterar", each doing what its button does and offered while its button shows
+// and may be clicked. It is the grid's pop-up menu of rz::ui::addPopupMenu (the right button, the
+// Menu key and Shift+F10, over the current line); its entries are chosen by their letters, or the
+// arrows and Enter, and a key given to an entry runs it on the grid.
 #include <QCoreApplication>
 #include <QKeySequence>
 
@@ -14,7 +15,8 @@ namespace rz::commercial::sales {
 class LineGridMenu {
     Q_DECLARE_TR_FUNCTIONS(LineGridMenu)
 public:
-    // The grid's buttons and the keys they have on it (shown beside the entries; none: nothing shown).
+    // The grid's buttons (null: no such entry) and the keys that run them on the grid (none: the
+    // menu only; the key shows beside the entry).
     struct Buttons {
         QPushButton *insert = nullptr, *remove = nullptr, *alter = nullptr;
         QKeySequence insertKey, removeKey, alterKey;

@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QTime>
 
@@ -17,6 +16,7 @@
 #include "platform/core/formats.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 
 namespace rz::commercial::sales {
 
@@ -151,14 +151,14 @@ void DeliveryNoteHeaderPages::addLookups()
                 QStringLiteral("CODIGO"), [this] { return lookups::deliveryPlacesOf(host_.customer()).params; });
     lookups.shippingMethod(metExp_);
     lookups.vehicle(viatura_);
-    // "Morada do Cliente" on the delivery place and the delivery address.
+    // "Morada do Cliente" in the pop-up menus of the delivery place (after its list) and of the
+    // delivery address.
     for (QLineEdit *f : {localDescarga_, descMorada1_}) {
-        f->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(f, &QWidget::customContextMenuRequested, this, [this, f](const QPoint &at) {
-            QMenu menu(f);
-            menu.addAction(tr("Morada do Cliente"), this, &DeliveryNoteHeaderPages::customerAddressAsked);
-            menu.exec(f->mapToGlobal(at));
-        });
+        ui::PopupEntry e;
+        e.caption = tr("Morada do Cliente");
+        e.objectName = QStringLiteral("MoradaCliente");
+        e.run = [this] { emit customerAddressAsked(); };
+        ui::addPopupMenu(f, {e});
     }
 }
 

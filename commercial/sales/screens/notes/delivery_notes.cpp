@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -28,6 +27,7 @@
 #include "platform/ui/button_keys.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "shell/rules/form_codes.h"
 
 namespace rz::commercial::sales {
@@ -84,7 +84,14 @@ QWidget *DeliveryNotesScreen::createHeadRow()
     head->addWidget(number_, 0, 3);
     head->addWidget(new QLabel(tr("Data : "), headBox), 0, 4);
     head->addWidget(date_, 0, 5);
-    head->setColumnStretch(6, 1);
+    // The note's total quantity, as its lines leave it (read only; Enter passes it by).
+    totQtd_ = box(headBox, "Edit_TTotQtd", 16, 110);
+    totQtd_->setReadOnly(true);
+    totQtd_->setFocusPolicy(Qt::ClickFocus);
+    totQtd_->setAlignment(Qt::AlignRight);
+    head->addWidget(new QLabel(tr("Qtd. Total : "), headBox), 0, 6);
+    head->addWidget(totQtd_, 0, 7);
+    head->setColumnStretch(8, 1);
     return headBox;
 }
 
@@ -155,6 +162,7 @@ void DeliveryNotesScreen::connectSteps()
     connect(canLine_, &QPushButton::clicked, this, &DeliveryNotesScreen::cancelLine);
     connect(pages_, &DeliveryNoteHeaderPages::customerAddressAsked, this, &DeliveryNotesScreen::useCustomerAddress);
     connect(editor_, &NoteLineEditor::editingChanged, this, &DeliveryNotesScreen::lineFieldsEnabled);
+    connect(editor_, &NoteLineEditor::linesShown, this, &DeliveryNotesScreen::showTotal);
     // From the first article line on, the note can only be closed.
     connect(editor_, &NoteLineEditor::articleSaved, this, [this] {
         cancel_->setEnabled(false);
@@ -182,17 +190,36 @@ void DeliveryNotesScreen::connectSteps()
 
 void DeliveryNotesScreen::addLookups()
 {
-    commercial::addPartySearches(cliNro_, commercial::PartyKind::Customer, {});
+    tables::PartyNumberField *customer = commercial::addPartySearches(cliNro_, commercial::PartyKind::Customer, {});
     const CodeLookups lookups(this, [this](QWidget *w) { focusTo(w); });
     lookups.postalCode(codPostal_);
     lookups.paymentCondition(cndpgt_);
     // "Condições de Entrega" on the customer's address: straight to the delivery conditions.
-    morada1_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(morada1_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        QMenu menu(morada1_);
-        menu.addAction(tr("Condições de Entrega"), this, [this] { pages_->toDelivery(); });
-        menu.exec(morada1_->mapToGlobal(at));
-    });
+    ui::PopupEntry delivery;
+    delivery.caption = tr("Condições de Entrega");
+    delivery.objectName = QStringLiteral("CondicoesEntrega");
+    delivery.run = [this] { pages_->toDelivery(); };
+    ui::addPopupMenu(morada1_, {delivery});
+    // The total quantity carries the customer's searches too, while the customer's number may be
+    // typed: the number chosen goes into it, which takes the focus (and is checked as it is left).
+    const auto search = [this, customer](const tables::NumberSearch &s, PartySearch how) {
+        ui::PopupEntry e;
+        e.caption = s.caption;
+        e.objectName = s.objectName;
+        e.run = [customer, how] { customer->search(how); };
+        e.offered = [this] { return key_.has_value() && cliNro_->isEnabled() && !cliNro_->isReadOnly(); };
+        return e;
+    };
+    const tables::NumberFieldPolicy &p = customer->policy();
+    ui::addSearches(totQtd_, {search(p.simple, PartySearch::Simple), search(p.alphabetical, PartySearch::Alphabetical)});
+}
+
+void DeliveryNotesScreen::showTotal()
+{
+    std::optional<NoteHeader> h;
+    if (key_)
+        attempt([&] { h = notes_->header(*key_); });
+    totQtd_->setText(h ? shortNumber(h->ttotqtd) : QString());
 }
 
 QLineEdit *DeliveryNotesScreen::field(const char *name) const
@@ -378,6 +405,7 @@ bool DeliveryNotesScreen::acceptDate()
     lineFieldsEnabled(false);
     showDocumentButtons(true);
     pages_->proposeDeparture();
+    showTotal();
     focusTo(cliNro_);
     return true;
 }

@@ -91,6 +91,8 @@ private:
     // The customer's price column (1 to 4) for the article prices; empty when the customer is gone.
     QString priceColumnOf(int clinro) const;
     void showHeader(const NoteHeader &h);
+    // The open note's total quantity as stored (empty without a note).
+    void showTotal();
     bool writeHeader();
     // A line open (its fields take the keys) or none (the grid and the buttons do).
     void lineFieldsEnabled(bool on);
@@ -109,6 +111,7 @@ private:
     NoteLineEditor *editor_;
     QPushButton *insLine_, *altLine_, *eliLine_, *canLine_;
     TableButtons *tables_;
+    QLineEdit *totQtd_ = nullptr;
 };
 
 } // namespace rz::commercial::sales

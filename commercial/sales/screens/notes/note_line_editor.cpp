@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -27,6 +26,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 
 namespace rz::commercial::sales {
 
@@ -125,18 +125,20 @@ void NoteLineEditor::addSearches()
     lookups.add(armazem_, UserWarehouses::lookup(QString()).sql,
                 {{QStringLiteral("ARMAZEM"), tr("Arm.Nº")}, {QStringLiteral("NOME"), tr("Nome do Armazém")}}, QStringLiteral("ARMAZEM"),
                 [] { return UserWarehouses::lookup(session::UtilActual).params; });
-    // The bar-code and article fields: three article searches and "Cancelar".
+    // The bar-code and article fields: three article searches and "Cancelar"; Insert searches by
+    // what the field holds (the article by code, the bar code by bar code).
     for (QLineEdit *f : {codBarras_, artigo_}) {
-        f->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(f, &QWidget::customContextMenuRequested, this, [this, f](const QPoint &at) {
-            QMenu menu(f);
-            menu.addAction(tr("Busca por Artigo"), this, [this, f] { searchArticle(0, f == artigo_); });
-            menu.addAction(tr("Busca por Codigo Barras"), this, [this, f] { searchArticle(1, f == artigo_); });
-            menu.addAction(tr("Busca por Designação"), this, [this, f] { searchArticle(2, f == artigo_); });
-            menu.addAction(tr("Cancelar"), this, &NoteLineEditor::cancelLine);
-            menu.exec(f->mapToGlobal(at));
-        });
-        tables::refOnInsertKey(f, [this, f] { searchArticle(f == artigo_ ? 0 : 1, f == artigo_); });
+        const bool article = f == artigo_;
+        const auto search = [this, article](int order) { return [this, order, article] { searchArticle(order, article); }; };
+        ui::PopupEntry cancel;
+        cancel.caption = tr("Cancelar");
+        cancel.objectName = QStringLiteral("Cancelar");
+        cancel.run = [this] { cancelLine(); };
+        ui::addPopupMenu(f, {{tr("Busca por Artigo"), search(0), article ? QKeySequence(Qt::Key_Insert) : QKeySequence(), QStringLiteral("BuscaArtigo")},
+                             {tr("Busca por Codigo Barras"), search(1), article ? QKeySequence() : QKeySequence(Qt::Key_Insert),
+                              QStringLiteral("BuscaCodBarras")},
+                             {tr("Busca por Designação"), search(2), {}, QStringLiteral("BuscaDesignacao")},
+                             cancel});
     }
 }
 
@@ -216,6 +218,7 @@ void NoteLineEditor::showLines()
             grid_->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     ui::fitColumns(grid_);
+    emit linesShown();
 }
 
 QString NoteLineEditor::currentArticle() const

@@ -80,6 +80,7 @@ public:
 signals:
     void editingChanged(bool open);
     void articleSaved();
+    void linesShown();   // the grid shows the note's lines as stored now
 
 private:
     void createFields();

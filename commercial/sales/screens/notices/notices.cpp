@@ -17,6 +17,7 @@
 #include "commercial/sales/rules/entry/entry_lookups.h"
 #include "commercial/sales/screens/entry/article_picture.h"
 #include "commercial/sales/screens/entry/code_lookups.h"
+#include "commercial/sales/screens/entry/line_grid_menu.h"
 #include "commercial/sales/screens/entry/line_save_question.h"
 #include "commercial/sales/screens/entry/table_buttons.h"
 #include "commercial/tables/screens/party_search.h"
@@ -169,6 +170,8 @@ NoticesScreen::NoticesScreen(QWidget *parent) : KeyedNoteScreen(parent)
     // line's last field asks for its save again and never goes on to "Cancelar".
     for (int key : {int(Qt::Key_Insert), int(Qt::Key_Return), int(Qt::Key_Enter)})
         tables::refOnKey(lines_, key, [this] { newLine(); });
+    // The lines' pop-up menu: "Inserir" and "Eliminar", each offered while its button is.
+    LineGridMenu::add(lines_, {insertLine_, deleteLine_, nullptr, {}, {}, {}});
     endsOnEnter({artigo_, design_, valor_, iva_});
     addLookups();
     watchEnter();

@@ -15,6 +15,8 @@
 #include "commercial/sales/rules/documents/lines.h"
 #include "commercial/sales/rules/entry/numbering.h"
 #include "commercial/sales/screens/entry/article_picture.h"
+#include "commercial/tables/rules/parties.h"
+#include "commercial/tables/screens/party_search.h"
 #include "invoice_print.h"
 #include "platform/core/dates.h"
 #include "platform/core/formats.h"
@@ -63,6 +65,15 @@ BatchIssueScreen::BatchIssueScreen(QWidget *parent) : ui::Screen(parent)
     auto *g = new QGridLayout;
     g->addWidget(new QLabel(tr("Cliente Nº : "), this), 0, 0);
     g->addWidget(cli_, 0, 1);
+    cliNome_ = new QLabel(this);
+    cliNome_->setObjectName(QStringLiteral("Label_CliNome"));
+    g->addWidget(cliNome_, 0, 2, 1, 2);
+    // "Procura Simples" (Insert) and "Procura Alfabética" (Ctrl+Insert) on the customer, in its
+    // pop-up menu too: the customer chosen is named and the selection read again.
+    addPartySearches(cli_, PartyKind::Customer, [this](PartySearch, int) {
+        showCustomerName();
+        rebuildList();
+    });
     g->addWidget(new QLabel(tr("Da Série Nº : "), this), 1, 0);
     g->addWidget(serie1_, 1, 1);
     g->addWidget(serie2_, 1, 2);
@@ -117,6 +128,7 @@ BatchIssueScreen::BatchIssueScreen(QWidget *parent) : ui::Screen(parent)
     connect(vd_, &QRadioButton::toggled, this, [this](bool on) { if (on) setType(QStringLiteral("2")); });
     connect(nc_, &QRadioButton::toggled, this, [this](bool on) { if (on) setType(QStringLiteral("3")); });
     connect(reprint_, &QCheckBox::toggled, this, &BatchIssueScreen::rebuildList);
+    connect(cli_, &QLineEdit::editingFinished, this, &BatchIssueScreen::showCustomerName);
     for (QLineEdit *e : {cli_, serie1_, serie2_, doc1_, doc2_, data1_, data2_})
         connect(e, &QLineEdit::editingFinished, this, &BatchIssueScreen::rebuildList);
     connect(list_, &QTableWidget::currentCellChanged, this, [this](int row) { showLines(row); });
@@ -164,6 +176,19 @@ void BatchIssueScreen::openDatasets()
     data2_->setText(today);
     reprint_->setChecked(false);
     setType(QStringLiteral("1"));
+}
+
+void BatchIssueScreen::showCustomerName()
+{
+    const int number = cli_->text().trimmed().toInt();
+    std::optional<PartyInfo> customer;
+    try {
+        if (number > 0)
+            customer = findParty(PartyKind::Customer, number);
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+    cliNome_->setText(customer ? customer->nome : QString());
 }
 
 void BatchIssueScreen::setType(const QString &tipdoc)

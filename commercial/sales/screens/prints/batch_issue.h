@@ -33,11 +33,14 @@ private:
     BatchSelection typedSelection() const;
     // The lines of the listed document on `row` (none: no lines), the first one current.
     void showLines(int row);
+    // The name of the customer typed beside its number (none for 0 or an unknown number).
+    void showCustomerName();
 
     QString tipdoc_ = QStringLiteral("1");
     QList<BatchDocument> docs_;
     QStringList names_;
     QRadioButton *fact_, *vd_, *nc_;
+    QLabel *cliNome_ = nullptr;
     QLineEdit *cli_, *serie1_, *serie2_, *doc1_, *doc2_, *data1_, *data2_;
     QCheckBox *reprint_;
     QLineEdit *vias_[8];

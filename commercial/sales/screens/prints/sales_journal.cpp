@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "commercial/tables/rules/parties.h"
+#include "commercial/tables/screens/party_search.h"
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
@@ -316,10 +317,18 @@ SalesJournalScreen::SalesJournalScreen(QWidget *parent) : ui::Screen(parent)
     cli1_->setObjectName(QStringLiteral("Edit_Cli1"));
     cli2_ = new QLineEdit(this);
     cli2_->setObjectName(QStringLiteral("Edit_Cli2"));
+    // Each limit: "Procura Simples" (Insert) and "Procura Alfabética" (Ctrl+Insert), on the box
+    // and in its pop-up menu; the number chosen is checked as the box is left.
+    tables::NumberFieldPolicy customers = partyNumberPolicy(PartyKind::Customer);
+    customers.toolTip = SalesJournalForm::tr("Tecla <Insert> e <CTRL Insert> procurar Cliente");
+    const tables::RefLookupColumn code{QStringLiteral("CODIGO"), SalesJournalForm::tr("CÓDIGO")},
+        name{QStringLiteral("NOME"), SalesJournalForm::tr("NOME")};
+    customers.simple.columns = {code, name};
+    customers.alphabetical.columns = {name, code};
     for (QLineEdit *e : {cli1_, cli2_}) {
         e->setMaxLength(8);
         e->setMaximumWidth(110);
-        e->setToolTip(SalesJournalForm::tr("Tecla <Insert> e <CTRL Insert> procurar Cliente"));
+        tables::PartyNumberField::attach(e, customers);
     }
     nome1_ = new QLabel(this);
     nome2_ = new QLabel(this);
