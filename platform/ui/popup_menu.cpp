@@ -89,7 +89,7 @@ public:
         e->accept();   // the key comes to the control, not to a shortcut of the screen
         if (e->type() == QEvent::KeyPress) {
             if (menuKey)
-                open(w_->mapToGlobal(keyboardPoint()), true);
+                open(w_->mapToGlobal(keyboardPoint()));
             else
                 hit->action->trigger();
         }
@@ -115,8 +115,7 @@ private:
         return w_->rect().center();
     }
 
-    // Opened by a key, the menu shows its first entry current: Enter takes it, the arrows move on.
-    void open(const QPoint &global, bool byKey = false)
+    void open(const QPoint &global)
     {
         QMenu menu(w_);
         menu.setObjectName(QStringLiteral("PopupMenu"));
@@ -128,8 +127,6 @@ private:
             }
         if (menu.isEmpty())
             return;
-        if (byKey)
-            menu.setActiveAction(menu.actions().constFirst());
         menu.exec(global);
     }
 

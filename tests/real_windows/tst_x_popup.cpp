@@ -1,5 +1,6 @@
 // A field's pop-up menu in real windows: the Menu key and Shift+F10 open it once (the X platform's
-// own pop-up request after the Menu key opens no second one), keys typed ahead choose its entry,
+// own pop-up request after the Menu key opens no second one), the arrows and Enter typed ahead
+// choose its entry,
 // and Insert and Ctrl+Insert run the two look-ups; the keys after them go on to the field.
 #include <QApplication>
 #include <QLineEdit>
@@ -66,8 +67,8 @@ private slots:
         QTest::addColumn<QStringList>("runs");
         QTest::addColumn<int>("menus");
         QTest::addColumn<QString>("other");
-        QTest::newRow("Menu key, first entry") << QStringLiteral("{Menu}\r{Tab}x") << QStringList{QStringLiteral("simples")} << 1 << "x";
-        QTest::newRow("Menu key, second entry") << QStringLiteral("{Menu}{Down}\r{Tab}y") << QStringList{QStringLiteral("alfabetica")} << 1
+        QTest::newRow("Menu key, first entry") << QStringLiteral("{Menu}{Down}\r{Tab}x") << QStringList{QStringLiteral("simples")} << 1 << "x";
+        QTest::newRow("Menu key, second entry") << QStringLiteral("{Menu}{Down}{Down}\r{Tab}y") << QStringList{QStringLiteral("alfabetica")} << 1
                                                 << "y";
         QTest::newRow("Shift+F10, closed") << QStringLiteral("{Shift+F10}{Esc}{Tab}z") << QStringList{} << 1 << "z";
         QTest::newRow("Insert, Ctrl+Insert") << QStringLiteral("{Ins}{Ctrl+Ins}{Tab}w")
