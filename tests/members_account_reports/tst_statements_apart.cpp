@@ -3,6 +3,8 @@
 // those read on the caller's connection; a stop while the worker waits for the database makes no
 // row and leaves no connection behind.
 #include <QElapsedTimer>
+#include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <functional>
@@ -29,24 +31,34 @@ bool isPg()
     return db::backend(club()) == db::Backend::PostgreSQL;
 }
 
-// The server's sessions on the club database (PostgreSQL; 0 on SQLite).
-int serverSessions()
+// The server's client sessions on the club database, by their process (PostgreSQL; none on SQLite).
+QSet<int> serverSessions()
 {
-    return isPg() ? val(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()")).toInt() : 0;
+    QSet<int> pids;
+    if (!isPg())
+        return pids;
+    QSqlQuery q(club());
+    if (!q.exec(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND backend_type = 'client backend'")))
+        qFatal("%s", qPrintable(q.lastError().text()));
+    while (q.next())
+        pids << q.value(0).toInt();
+    return pids;
 }
 
-// The sessions once those closed have left the server (it lists a closed one for a moment, longer
-// on a loaded machine).
-int serverSessionsLeft(int expected)
+// The sessions opened since `before` that are still on the server, once those closed have left it
+// (the server lists a closed one for a while, longer on a loaded machine). Only the sessions opened
+// since count: one that was still leaving when `before` was read (an earlier run's worker) may
+// leave at any moment.
+QSet<int> sessionsLeftSince(const QSet<int> &before)
 {
     QElapsedTimer t;
     t.start();
-    int n = serverSessions();
-    while (n != expected && t.elapsed() < 30000) {
+    QSet<int> left = serverSessions() - before;
+    while (!left.isEmpty() && t.elapsed() < 30000) {
         QTest::qWait(20);
-        n = serverSessions();
+        left = serverSessions() - before;
     }
-    return n;
+    return left;
 }
 
 using Into = std::function<void(const StatementSelection &, const StatementRowSink &, const StopAsked &)>;
@@ -120,11 +132,14 @@ private slots:
             kind.into(all_, [&here](QVariantMap &&r) { here << r; }, {});
             QVERIFY2(here.size() > 10, kind.name);
             const QStringList before = QSqlDatabase::connectionNames();
-            const int sessions = serverSessions();
+            const QSet<int> sessions = serverSessions();
+            QSet<int> workerSessions;
             int seenApart = 0;
             kind.into(
                 all_,
                 [&](QVariantMap &&r) {
+                    if (apart.isEmpty())
+                        workerSessions = serverSessions() - sessions;
                     apart << r;
                     if (QSqlDatabase::connectionNames().size() > before.size())
                         ++seenApart;
@@ -132,8 +147,9 @@ private slots:
                 [] { return false; });
             QVERIFY2(apart == here, kind.name);
             QVERIFY2(seenApart == apart.size(), kind.name);
+            QVERIFY2(workerSessions.size() == (isPg() ? 1 : 0), kind.name);
             QCOMPARE(QSqlDatabase::connectionNames(), before);
-            QCOMPARE(serverSessionsLeft(sessions), sessions);
+            QCOMPARE(sessionsLeftSince(sessions).size(), 0);
         }
     }
 
@@ -146,7 +162,7 @@ private slots:
             QVector<QVariantMap> whole;
             kind.into(all_, [&whole](QVariantMap &&r) { whole << r; }, {});
             const QStringList before = QSqlDatabase::connectionNames();
-            const int sessions = serverSessions();
+            const QSet<int> sessions = serverSessions();
             QVector<QVariantMap> rows;
             bool stopped = false;
             {
@@ -172,7 +188,7 @@ private slots:
             kind.into(all_, [&rows](QVariantMap &&r) { rows << r; }, [] { return false; });
             QVERIFY2(rows == whole, kind.name);
             QCOMPARE(QSqlDatabase::connectionNames(), before);
-            QCOMPARE(serverSessionsLeft(sessions), sessions);
+            QCOMPARE(sessionsLeftSince(sessions).size(), 0);
         }
     }
 };

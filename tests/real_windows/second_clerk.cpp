@@ -25,6 +25,7 @@
 #include "members/records/screens/file/member_file.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/ui/alt_keys.h"
 #include "platform/ui/key_style.h"
 #include "platform/ui/x11_keys.h"
 #include "tests/real_windows/x_activate.h"
@@ -86,6 +87,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    ui::installAltKeys();
     ui::useKeyStyle();
     ui::installX11Keys();
     db::Connections::setTarget(db::Club, target("RZ_CLERK_CLUB"));

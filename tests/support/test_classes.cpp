@@ -1,6 +1,7 @@
 #include "tests/support/test_classes.h"
 #include "tests/support/x_display.h"
 #include "platform/ui/x11_keys.h"
+#include "platform/ui/alt_keys.h"
 
 #include "platform/ui/key_style.h"
 
@@ -132,6 +133,7 @@ int runTestProgram(int argc, char **argv)
     }
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    ui::installAltKeys();   // Alt+letter types nothing, as in the programs
     ui::useKeyStyle();   // buttons show their keys, as in the programs
     rz::ui::installX11Keys();   // real windows: keys typed ahead handed out as the program does
     return runClasses(it->second.classes, argc, argv);

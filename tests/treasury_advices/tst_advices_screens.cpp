@@ -16,6 +16,7 @@
 #include "fixture.h"
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
+#include "tests/support/key_burst.h"
 #include "tests/support/keys.h"
 #include "tests/support/real_boxes.h"
 #include "tests/support/screens.h"
@@ -236,6 +237,40 @@ private slots:
         QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
         QCOMPARE(advice(20240001, "VALMER").toDouble(), 30.0);
         QVERIFY(advice(20240001, "OBSERV1").isEmpty());
+    }
+
+    // The whole advice in one burst, its boxes real: paying the supplier's last document by Enter
+    // closes the advice, and the Alt+F typed ahead for "Fechar" meets "Registo de Observações",
+    // which has no Alt+F: the clerk hears a beep, nothing is typed there, and "Terminar" (Alt+T)
+    // stores the advice without an observation.
+    void altLetterTypedAheadIntoTheObservationsBeeps()
+    {
+        document(3, 1, 1, 40);
+        msgs.reset();   // the screen's real boxes
+        SupplierAdvicesScreen::dialogAnswer = nullptr;
+        SupplierAdvicesScreen s;
+        s.show();
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        settle();
+        const int raised = ui::Messages::raised();
+        test::KeyBurst burst;
+        // Date and number as proposed, supplier 3, cheque "CH1" of type 1 on bank 1, the document
+        // paid (Insert, value, discount), the box's Enter, then Alt+F; Alt+T and the last box's Enter.
+        QVERIFY2(burst.type(QStringLiteral("\r\r3\r1\rCH1\r\r\r1\r{Ins}\r\r\r{Alt+F}{Alt+T}\r")), qPrintable(burst.trailText()));
+        settle();
+        QStringList boxes;
+        for (const QString &t : burst.trail)
+            if (t.startsWith(QLatin1String("box: ")))
+                boxes << t.mid(5);
+        QVERIFY2(boxes == (QStringList{QStringLiteral("C/Corrente Totalmente Liquidada ..."), QStringLiteral("Liquidação Efectuada !!")})
+                     && burst.stuck == 0,
+                 qPrintable(burst.trailText()));
+        const QString altF = QStringLiteral("Alt+F -> %1/Edit_Observ1").arg(QLatin1String(AdviceObservationsScreen::formCode));
+        QVERIFY2(burst.trail.join(QLatin1Char('\n')).contains(altF), qPrintable(burst.trailText()));
+        QCOMPARE(advice(20240001, "VALMER").toDouble(), 40.0);
+        QCOMPARE(advice(20240001, "OBSERV1"), QString());
+        QCOMPARE(ui::Messages::raised() - raised, int(boxes.size()) + 1);   // the two boxes and the beep
     }
 
     // The posting fails inside the close: an error, never "Liquidação Efectuada !!", nothing

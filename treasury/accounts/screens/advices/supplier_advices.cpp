@@ -740,6 +740,10 @@ void SupplierAdvicesScreen::clearFields()
 
 void SupplierAdvicesScreen::resetForNext()
 {
+    // The fields emptied for the next advice are not checked as the focus leaves them for the
+    // date (the window may have its focus back already, in the field a box left it on).
+    const bool checks = fieldChecksEnabled();
+    setFieldChecksEnabled(false);
     mode_ = Mode::Idle;
     avisopag_ = 0;
     supplierInfo_.reset();
@@ -752,6 +756,7 @@ void SupplierAdvicesScreen::resetForNext()
     datemi_ = session::DataTrabalho;
     startAdvice();
     date_->setFocus();
+    setFieldChecksEnabled(checks);
 }
 
 } // namespace rz::treasury::accounts
