@@ -58,14 +58,15 @@ private slots:
         document(1, 1, 1, 100);
         test::onScreen(forms::supplierAdvices, [&](QDialog *s) {
             test::LookupAnswers answers;
-            test::enter(QStringLiteral("15/06/2024"));
-            test::enter();
-            QCOMPARE(test::focused(), test::child<QWidget>(s, "Edit_FrnNro"));
+            QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_DatAviso"));
+            test::enterIn(s, QStringLiteral("15/06/2024"));
+            test::enterIn(s);
+            QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_FrnNro"));
             test::menusShow(s, {{"Edit_FrnNro", {QStringLiteral("Procura Simples"), QStringLiteral("Procura Alfabética")}}});
             answers.choose(QStringLiteral("CODIGO"), 1);
             test::walk(s, answers,
                        {{"Edit_FrnNro", byKey(QKeySequence(Qt::CTRL | Qt::Key_Insert)), suppliersByNameLookupSql(), "Edit_FrnNro", QStringLiteral("1")}});
-            QTRY_COMPARE(test::focused(), test::child<QWidget>(s, "Edit_TipDoc"));   // checked at once: on to the type
+            QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_TipDoc"));   // checked at once: on to the type
             test::menusShow(s, {{"Edit_TipDoc", {QStringLiteral("Seleccionar Tipo de Documento")}}});
             test::walk(s, answers,
                        {{"Edit_TipDoc", byKey(QKeySequence(Qt::Key_Insert)), tables::reftables::settlementTypeLookupSql(true), "Edit_TipDoc",
@@ -82,10 +83,10 @@ private slots:
                        {{"Edit_BncNro", byMenu(PopupBy::RightButton, QStringLiteral("Procurar")), tables::reftables::bankLookupSql(), "Edit_BncNro",
                          QStringLiteral("1")}});
             auto *grid = test::child<QTableView>(s, "DBGrid1");
-            QTRY_COMPARE(test::focused(), static_cast<QWidget *>(grid));
+            QTRY_COMPARE(test::focusIn(s), static_cast<QWidget *>(grid));
             test::menusShow(s, {{"DBGrid1", {QStringLiteral("Efectuar Pagamento")}}});
             test::walk(s, answers, {{"DBGrid1", byKey(QKeySequence(Qt::Key_Insert)), {}}});
-            QCOMPARE(test::focused(), test::child<QWidget>(s, "Edit_ValDoc"));
+            QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_ValDoc"));
             // The close: IRS asked (Yes), then the two dialogs, each ended by its field's "Terminar".
             QStringList dialogs;
             test::whenModal(
@@ -105,8 +106,8 @@ private slots:
                 },
                 forms::adviceObservations);
             msgs->script.answers = {true};
-            test::enter();
-            test::enter();
+            test::enterIn(s);
+            test::enterIn(s);
             QTRY_COMPARE(dialogs, (QStringList{QLatin1String(forms::adviceIrs), QLatin1String(forms::adviceObservations)}));
             QTRY_COMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
         });

@@ -77,6 +77,26 @@ inline void workIn(QWidget *w)
     settle();
 }
 
+// The control that has the focus in `screen`'s window, whether or not the window is in front yet.
+inline QWidget *focusIn(QWidget *screen)
+{
+    return screen->window()->focusWidget();
+}
+
+// Enter in the field that has the focus, after putting `text` in it when given (or when `replace`
+// says so), as the user types it once the window is back in front (a loaded machine may take a
+// while to hand it back after a menu or a window closed).
+inline void enterIn(QWidget *screen, const QString &text = {}, bool replace = false)
+{
+    QWidget *w = focusIn(screen);
+    workIn(w ? w : screen);
+    w = focusIn(screen);
+    if (auto *e = qobject_cast<QLineEdit *>(w); e && (replace || !text.isEmpty()))
+        e->setText(text);
+    QTest::keyClick(w ? w : screen, Qt::Key_Return);
+    settle();
+}
+
 // Triggers `t` on `w`, worked in first. False when the pop-up menu did not offer the entry.
 inline bool fire(QWidget *w, const Trigger &t)
 {

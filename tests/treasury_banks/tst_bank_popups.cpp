@@ -182,7 +182,7 @@ private slots:
                                   QStringLiteral("Alterar Cativos"), QStringLiteral("Eliminar Cativos")}}});
             test::walk(s, answers, {{"DBGrid1", byKey(kIns), {}}});
             QCOMPARE(s->mode(), BankMovementsScreen::Mode::Insert);
-            QCOMPARE(test::focused(), test::child<QWidget>(s, "Edit_TipoMov"));
+            QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_TipoMov"));
             const QString cancel = QStringLiteral("Cancelar");
             test::menusShow(s, {{"Edit_TipoMov",
                                  {QStringLiteral("Procurar"), QStringLiteral("Procura Recebimentos"), QStringLiteral("Procura Pagamentos"), cancel}}});

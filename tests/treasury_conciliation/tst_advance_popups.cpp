@@ -55,21 +55,22 @@ private slots:
     {
         test::onScreen(forms::customerAdvances, [&](QDialog *s) {
             test::LookupAnswers answers;
-            test::enter(QStringLiteral("14/12/2026"));
-            test::enter();   // the number
-            test::enter(QStringLiteral("2"));
-            QCOMPARE(test::focused(), test::child<QWidget>(s, "Edit_TipDoc"));
+            QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_DatRec"));
+            test::enterIn(s, QStringLiteral("14/12/2026"));
+            test::enterIn(s);   // the number
+            test::enterIn(s, QStringLiteral("2"));
+            QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_TipDoc"));
             test::menusShow(s, {{"Edit_TipDoc", {QStringLiteral("Seleccionar Tipo de Documento")}}});
             answers.choose(QStringLiteral("CODIGO"), 1);   // a cheque
             test::walk(s, answers,
                        {{"Edit_TipDoc", byKey(QKeySequence(Qt::Key_Insert)), tables::reftables::settlementTypeLookupSql(false), "Label_TipDoc",
                          QStringLiteral("Cheque")}});
-            test::enter();   // the type chosen
-            test::enter(QStringLiteral("CH-9"));
-            test::enter();   // document date
-            test::enter();   // due date
-            test::enter(QStringLiteral("50"));
-            QCOMPARE(test::focused(), test::child<QWidget>(s, "Edit_CodIva"));
+            test::enterIn(s);   // the type chosen
+            test::enterIn(s, QStringLiteral("CH-9"));
+            test::enterIn(s);   // document date
+            test::enterIn(s);   // due date
+            test::enterIn(s, QStringLiteral("50"));
+            QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_CodIva"));
             test::menusShow(s, {{"Edit_CodIva", {QStringLiteral("Procurar")}}});
             answers.choose(QStringLiteral("CODIGO"), 5);
             test::walk(s, answers, {{"Edit_CodIva", byMenu(PopupBy::MenuKey, QStringLiteral("Procurar")), commercial::lookups::vatCodes(), "Edit_CodIva", QStringLiteral("5")}});
@@ -106,7 +107,8 @@ private slots:
         addDocument(2, 1, 10, 300, kToday, 0, 2);
         test::onScreen(forms::customerConciliation, [&](QDialog *s) {
             test::LookupAnswers answers;
-            test::enter(QStringLiteral("2"));
+            QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_CliNro"));
+            test::enterIn(s, QStringLiteral("2"));
             auto *number = test::child<QLineEdit>(s, "Edit_RecNro");
             test::menusShow(s, {{"Edit_RecNro", {QStringLiteral("Procurar")}}});
             // The customer's free advances, the one chosen by Enter on the list.
@@ -115,17 +117,17 @@ private slots:
                             "ProcurarAdiantamento");
             test::walk(s, answers, {{"Edit_RecNro", byMenu(PopupBy::RightButton, QStringLiteral("Procurar")), {}, "Edit_RecNro", QStringLiteral("20260001")}});
             test::workIn(number);
-            test::enter();
+            test::enterIn(s);
             auto *grid = test::child<QTableWidget>(s, "DBGrid1");
-            QCOMPARE(test::focused(), static_cast<QWidget *>(grid));
+            QTRY_COMPARE(test::focusIn(s), static_cast<QWidget *>(grid));
             test::menusShow(s, {{"DBGrid1", {QStringLiteral("Efectuar Pagamento")}}});
             test::walk(s, answers, {{"DBGrid1", byMenu(PopupBy::ShiftF10, QStringLiteral("Efectuar Pagamento")), {}, "Edit_ValDoc", QStringLiteral("300,00")}});
-            test::enter();
-            test::enter();
+            test::enterIn(s);
+            test::enterIn(s);
             QCOMPARE(val("SELECT VALPAG FROM CLICOBREC WHERE RECIBO = 20260001").toDouble(), 200.0);
             // Chosen again, the conciliated line goes by "Eliminar Conciliação".
-            test::enter(QStringLiteral("2"), true);
-            test::enter();
+            test::enterIn(s, QStringLiteral("2"), true);
+            test::enterIn(s);
             auto *lines = test::child<QTableWidget>(s, "DBGrid3");
             QCOMPARE(lines->rowCount(), 1);
             test::menusShow(s, {{"DBGrid3", {QStringLiteral("Eliminar Conciliação")}}});

@@ -70,25 +70,26 @@ private slots:
             const auto reset = qScopeGuard([] { rz::accounts::ReceiptScreen::lookupAnswer = nullptr; });
             auto *grid = test::child<QTableWidget>(s, "DBGrid1");
             QVERIFY(ui::popupCaptions(grid).isEmpty());   // no receipt open
-            test::enter(formatData(kToday));
-            test::enter();
-            QCOMPARE(test::focused(), test::child<QWidget>(s, "Edit_CliNro"));
+            QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_DatRec"));
+            test::enterIn(s, formatData(kToday));
+            test::enterIn(s);
+            QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_CliNro"));
             test::menusShow(s, {{"Edit_CliNro", {QStringLiteral("Procura Simples"), QStringLiteral("Procura Alfabética")}}});
             answers.choose(QStringLiteral("CODIGO"), 1);
             test::walk(s, answers,
                        {{"Edit_CliNro", byKey(QKeySequence(Qt::CTRL | Qt::Key_Insert)), customersLookupSql(true), "Label_Cliente",
                          QStringLiteral("CAFE")}});
-            QCOMPARE(test::focused(), test::child<QWidget>(s, "Edit_TipDoc"));
+            QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_TipDoc"));
             test::menusShow(s, {{"Edit_TipDoc", {QStringLiteral("Seleccionar Tipo de Documento")}}});
             test::walk(s, answers,
                        {{"Edit_TipDoc", byKey(QKeySequence(Qt::Key_Insert)), QStringLiteral("Seleccionar Tipo de Documento"), "Label_TipDoc",
                          QStringLiteral("Cheque")}});
-            test::enter();   // the type chosen
-            test::enter();   // document number
-            test::enter();   // issue date
-            test::enter();   // due date
-            test::enter(QStringLiteral("100"));
-            QCOMPARE(test::focused(), test::child<QWidget>(s, "Edit_BncNro"));
+            test::enterIn(s);   // the type chosen
+            test::enterIn(s);   // document number
+            test::enterIn(s);   // issue date
+            test::enterIn(s);   // due date
+            test::enterIn(s, QStringLiteral("100"));
+            QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_BncNro"));
             test::menusShow(s, {{"Edit_BncNro", {QStringLiteral("Procurar")}}});
             test::walk(s, answers,
                        {{"Edit_BncNro", byMenu(PopupBy::RightButton, QStringLiteral("Procurar")), QStringLiteral("Procurar"), "Label_Banco",
@@ -98,13 +99,13 @@ private slots:
                        {{"Edit_DepNro", byKey(QKeySequence(Qt::Key_Insert)), QStringLiteral("Localizar Depósito"), "Edit_DepNro", QStringLiteral("7")},
                         {"Edit_DepNro", byMenu(PopupBy::ShiftF10, QStringLiteral("Localizar Depósito")), QStringLiteral("Localizar Depósito"),
                          "Edit_DatDeposito", formatData(kToday.addDays(-3))}});
-            test::enter();   // the slip
-            test::enter();   // its date
-            QCOMPARE(test::focused(), static_cast<QWidget *>(grid));
+            test::enterIn(s);   // the slip
+            test::enterIn(s);   // its date
+            QTRY_COMPARE(test::focusIn(s), static_cast<QWidget *>(grid));
             test::menusShow(s, {{"DBGrid1", {QStringLiteral("Efectuar Pagamento")}}});
             test::walk(s, answers, {{"DBGrid1", byKey(QKeySequence(Qt::Key_Insert)), {}, "Edit_ValDoc", QStringLiteral("100,00")}});
             QCOMPARE(static_cast<CustomerReceiptsScreen *>(s)->state(), CustomerReceiptsScreen::State::Paying);
-            QCOMPARE(test::focused(), test::child<QWidget>(s, "Edit_ValDoc"));
+            QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_ValDoc"));
         });
     }
 
