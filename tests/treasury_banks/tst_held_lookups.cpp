@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "common/tables/screens/reference_table_forms.h"
 #include "fixture.h"
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
@@ -43,7 +44,7 @@ private slots:
     }
     void cleanup()
     {
-        lookupAnswer = nullptr;
+        tables::refLookupAnswer = nullptr;
         msgs.reset();
     }
 
@@ -72,7 +73,7 @@ private slots:
         QFETCH(QVariant, chosen);
         QFETCH(QString, text);
         QStringList asked;
-        lookupAnswer = [&](const QString &sql) {
+        tables::refLookupAnswer = [&](const QString &sql) {
             asked << sql;
             return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("CODIGO"), chosen}});
         };
@@ -105,7 +106,7 @@ private slots:
             m.tipomov = QLatin1String(t);
             Posting(club()).insert(m);
         }
-        lookupAnswer = [](const QString &) { return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("CODIGO"), QStringLiteral("PAG")}}); };
+        tables::refLookupAnswer = [](const QString &) { return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("CODIGO"), QStringLiteral("PAG")}}); };
         HeldMovementsScreen s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));

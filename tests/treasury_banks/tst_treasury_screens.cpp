@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/tables/screens/reference_table_forms.h"
 #include "fixture.h"
 #include "platform/core/amounts.h"
 #include "platform/core/dates.h"
@@ -76,7 +77,7 @@ private slots:
         previewAnswer = nullptr;
         valueDateAnswer = nullptr;
         depositAnswer = nullptr;
-        lookupAnswer = nullptr;
+        tables::refLookupAnswer = nullptr;
     }
 
     void registerEntry()
@@ -312,12 +313,12 @@ private slots:
         const int other = Posting(club()).insert(m).first;
         run(QStringLiteral("UPDATE TESMOVIM SET ENTNOME = 'ANTONIO' WHERE DOCNRO = :N"), {{":N", other}});
         QString asked;
-        lookupAnswer = [&](const QString &sql) {
+        tables::refLookupAnswer = [&](const QString &sql) {
             asked = sql;
             return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("DOCNRO"), n}});
         };
         s->search(1);
-        lookupAnswer = nullptr;
+        tables::refLookupAnswer = nullptr;
         QVERIFY(asked.contains(QStringLiteral("ORDER BY BANCO, ENTNOME")));
         QCOMPARE(grid->model()->index(0, 2).data().toString(), QStringLiteral("ANTONIO"));   // first by name
         QCOMPARE(grid->currentIndex().siblingAtColumn(2).data().toString(), QStringLiteral("ZULMIRA"));   // the one chosen
@@ -444,7 +445,7 @@ private slots:
         type(bank, QStringLiteral("77"));
         QVERIFY(msgs->script.last().contains(QStringLiteral("Código do Banco Inexistente")));
         QCOMPARE(QApplication::focusWidget(), bank);
-        lookupAnswer = [](const QString &) { return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("CODIGO"), 1}}); };
+        tables::refLookupAnswer = [](const QString &) { return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("CODIGO"), 1}}); };
         QTest::keyClick(bank, Qt::Key_Insert);
         settle();
         QCOMPARE(bank->text(), QStringLiteral("1"));

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -22,6 +21,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 
 namespace rz::accounts {
 
@@ -56,6 +56,11 @@ ReceiptScreen::ReceiptScreen(QWidget *parent, const char *formName, Captions cap
     cancelar_->setObjectName(QStringLiteral("BotCancelar"));
     connect(terminar_, &QPushButton::clicked, this, [this] { done(Accepted); });
     connect(cancelar_, &QPushButton::clicked, this, [this] { cancelLevel(); });
+    // The header's look-ups: Insert on the field, or its pop-up menu.
+    for (const auto &[field, caption] : {std::pair<QLineEdit *, QString>{tipDoc_, tr("Seleccionar Tipo de Documento")},
+                                         {banco_, tr("Procurar")},
+                                         {depNro_, tr("Localizar Depósito")}})
+        ui::addSearches(field, {{caption, [this, field = field] { insertLookup(field); }}});
 }
 
 void ReceiptScreen::addCaptioned(QGridLayout *g, int row, int col, const QString &caption, QWidget *field, QWidget *extra)
@@ -97,14 +102,9 @@ QTableWidget *ReceiptScreen::makeGrid(const char *name, const QStringList &capti
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->hide();
     ui::fitColumns(grid_);
-    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        QMenu menu(this);
-        QAction *pay = menu.addAction(tr("Efectuar Pagamento"));
-        pay->setEnabled(stage_ == Stage::Open && grid_->currentRow() >= 0);
-        if (menu.exec(grid_->viewport()->mapToGlobal(pos)) == pay)
-            payCurrent();
-    });
+    // "Efectuar Pagamento" (Insert, or the list's pop-up menu) on the current document.
+    ui::addPopupMenu(grid_, {{tr("Efectuar Pagamento"), [this] { payCurrent(); }, QKeySequence(Qt::Key_Insert), {},
+                              [this] { return stage_ == Stage::Open && grid_->currentRow() >= 0; }}});
     return grid_;
 }
 
@@ -265,12 +265,6 @@ bool ReceiptScreen::eventFilter(QObject *o, QEvent *e)
         } else {
             focusEntered(o);
         }
-    } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert && o != partyField()) {
-        if (o == grid_)
-            payCurrent();
-        else
-            insertLookup(qobject_cast<QWidget *>(o));
-        return true;
     }
     return ui::Screen::eventFilter(o, e);
 }

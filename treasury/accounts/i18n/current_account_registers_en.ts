@@ -230,6 +230,42 @@
         <source>Eliminação !!! Confirma ?</source>
         <translation>Delete !!! Confirm ?</translation>
     </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Nrº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>DESIGNAÇÃO</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>T.Doc.</source>
+        <translation>Doc.T.</translation>
+    </message>
+    <message>
+        <source>Nº de Dias</source>
+        <translation>No. of Days</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>% Descto</source>
+        <translation>% Disc.</translation>
+    </message>
 </context>
 <context>
     <name>CustomerRegisterScreen</name>

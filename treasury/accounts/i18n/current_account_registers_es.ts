@@ -230,6 +230,42 @@
         <source>Eliminação !!! Confirma ?</source>
         <translation>Eliminación !!! ¿Confirma?</translation>
     </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Nrº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>DESIGNAÇÃO</source>
+        <translation>DESIGNACIÓN</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>T.Doc.</source>
+        <translation>T.Doc.</translation>
+    </message>
+    <message>
+        <source>Nº de Dias</source>
+        <translation>Nº de Días</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>% Descto</source>
+        <translation>% Dto.</translation>
+    </message>
 </context>
 <context>
     <name>CustomerRegisterScreen</name>

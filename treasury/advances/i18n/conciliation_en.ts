@@ -258,5 +258,9 @@
         <source>Saldo</source>
         <translation>Balance</translation>
     </message>
+    <message>
+        <source>Efectuar Pagamento</source>
+        <translation>Make Payment</translation>
+    </message>
 </context>
 </TS>

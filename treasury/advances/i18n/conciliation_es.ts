@@ -258,5 +258,9 @@
         <source>Saldo</source>
         <translation>Saldo</translation>
     </message>
+    <message>
+        <source>Efectuar Pagamento</source>
+        <translation>Efectuar Pago</translation>
+    </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "treasury/advances/rules/advance_checks.h"
 #include "platform/ui/type_ahead.h"
 
@@ -118,6 +119,11 @@ void AdvanceScreen::build(const AdvanceScreenSide &side)
         setTabOrder(order[i], order[i + 1]);
     for (QWidget *w : order)
         w->installEventFilter(this);
+    // The look-ups of the advance: Insert on the field, or its pop-up menu.
+    QList<QPair<QLineEdit *, QString>> searches = {{tipDoc_, tr("Seleccionar Tipo de Documento")}, {codIva_, tr("Procurar")},
+                                                   {banco_, tr("Procurar")}};
+    for (const auto &[field, caption] : searches + side.searches)
+        ui::addSearches(field, {{caption, [this, field = field] { lookup(field); }}});
     resize(side.size);
 }
 
@@ -230,9 +236,6 @@ bool AdvanceScreen::eventFilter(QObject *o, QEvent *e)
         cancelling_ = false;
         terminar_->setEnabled(true);
         proposeNumber();
-    } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert && o != party_) {
-        lookup(qobject_cast<QWidget *>(o));
-        return true;
     }
     return ui::Screen::eventFilter(o, e);
 }

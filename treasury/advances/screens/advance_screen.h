@@ -35,6 +35,7 @@ struct AdvanceScreenSide {
     QString settlementTypes;          // SELECT CODIGO, CNTDESCRI of the side's settlement types
     QWidget *typeButton = nullptr;    // beside the settlement type, when the side has one
     QList<QPair<QString, QLineEdit *>> bankRows;   // rows after the bank
+    QList<QPair<QLineEdit *, QString>> searches;   // the side's own look-ups (sideLookup) and their captions
     QSize size;
 };
 

@@ -26,6 +26,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "shell/rules/rights.h"
 #include "treasury/advances/screens/conciliation_panel.h"
 #include "platform/ui/type_ahead.h"
@@ -141,6 +142,10 @@ ConciliationForm::ConciliationForm(accounts::Side side, std::unique_ptr<Concilia
         setTabOrder(order[i], order[i + 1]);
     for (QWidget *w : QList<QWidget *>{entity_, number_, docs_, lines_})
         w->installEventFilter(this);
+    // The keys of the advance, the documents and the lines, each also in its pop-up menu.
+    ui::addSearches(number_, {{tr("&Procurar"), [this] { lookupAdvance(); }}});
+    ui::addPopupMenu(docs_, {{tr("Efectuar Pagamento"), [this] { startLine(); }, QKeySequence(Qt::Key_Insert)}});
+    ui::addPopupMenu(lines_, {ui::buttonEntry(eliminar_, tr("Eliminar Conciliação"), QKeySequence(Qt::Key_Delete))});
     for (QWidget *w : QList<QWidget *>{valDoc_, valDesc_, docs_, lines_})
         w->setEnabled(false);
     fechar_->setEnabled(false);
@@ -507,16 +512,8 @@ bool ConciliationForm::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(e)->key();
-        if (o == docs_ && (key == Qt::Key_Insert || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (o == docs_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
             startLine();
-            return true;
-        }
-        if (o == number_ && key == Qt::Key_Insert) {
-            lookupAdvance();
-            return true;
-        }
-        if (o == lines_ && key == Qt::Key_Delete) {
-            undo();
             return true;
         }
     }

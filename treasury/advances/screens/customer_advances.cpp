@@ -36,6 +36,7 @@ CustomerAdvancesScreen::CustomerAdvancesScreen(QWidget *parent) : AdvanceScreen(
     side.partyKind = commercial::PartyKind::Customer;
     side.settlementTypes = tables::reftables::settlementTypeLookupSql(false);
     side.bankRows = {{tr("Depósito : "), depNro_}, {tr("Data Depósito : "), datDep_}};
+    side.searches = {{depNro_, tr("Seleccione o Depósito")}};
     side.size = QSize(760, 520);
     build(side);
     connect(obs1_, &QLineEdit::textChanged, this, [this](const QString &t) { count1_->setText(QString::number(t.size())); });

@@ -231,11 +231,12 @@ QString firstAccountKind()
 
 // ---- postal codes ------------------------------------------------------------------------
 
-QString postalCodeLookupSql()
+QString postalCodeLookupSql(bool byLocality)
 {
     return QStringLiteral("SELECT CPOS.CODPOSTAL, CPOS.LOCALIDADE, CPOS.CODIGOAREA, CPOS.DIST_PROV_ESTADO, "
                           "PAIS.DESIGNACAO AS PAIS FROM CLB_CODPOSTAL CPOS LEFT JOIN CLB_PAISES PAIS "
-                          "ON PAIS.CODIGO = CPOS.CODPAIS ORDER BY CPOS.CODPOSTAL");
+                          "ON PAIS.CODIGO = CPOS.CODPAIS ORDER BY ")
+        + (byLocality ? QStringLiteral("CPOS.LOCALIDADE, CPOS.CODPOSTAL") : QStringLiteral("CPOS.CODPOSTAL"));
 }
 
 QStringList postalCodePlace(const QString &code)

@@ -78,8 +78,8 @@ QString firstAccountKind();
 
 // ---- postal codes shown with a bank --------------------------------------------------------
 // Postal codes with their country, for the "Localizar" lookup (CODPOSTAL, LOCALIDADE,
-// CODIGOAREA, DIST_PROV_ESTADO, PAIS).
-QString postalCodeLookupSql();
+// CODIGOAREA, DIST_PROV_ESTADO, PAIS): by code, or by locality (the alphabetical search).
+QString postalCodeLookupSql(bool byLocality = false);
 // The place of a postal code: locality, district, area and country lines ("sigla  name");
 // empty when the code is not known.
 QStringList postalCodePlace(const QString &code);

@@ -13,6 +13,7 @@
 #include "platform/core/sql_values.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
 #include "treasury/banks/rules/bank_tables.h"
@@ -22,12 +23,10 @@
 #include "platform/ui/type_ahead.h"
 #include "shell/rules/form_codes.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -92,23 +91,13 @@ void BankMovementsScreen::buildUi()
                       {QStringLiteral("DATACATIVO"), QStringLiteral("Data Cativ.")}},
                      QStringLiteral("DBGrid1"));
     grid_->setMinimumHeight(220);
-    grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto addAction = [this](const QString &text, const QKeySequence &key, void (BankMovementsScreen::*slot)()) {
-        auto *a = new QAction(text, grid_);
-        if (!key.isEmpty()) {
-            a->setShortcut(key);
-            a->setShortcutContext(Qt::WidgetShortcut);
-        }
-        connect(a, &QAction::triggered, this, slot);
-        grid_->addAction(a);
-        return a;
-    };
-    actInsert_ = addAction(QStringLiteral("Inserir"), QKeySequence(Qt::Key_Insert), &BankMovementsScreen::startInsert);
-    addAction(QStringLiteral("Alterar"), QKeySequence(Qt::Key_F1), &BankMovementsScreen::startAlter);
-    actDelete_ = addAction(QStringLiteral("Eliminar"), QKeySequence(Qt::Key_Delete), &BankMovementsScreen::deleteMovement);
-    actSeries_ = addAction(QStringLiteral("Inserir Cativos"), QKeySequence(Qt::Key_F12), &BankMovementsScreen::startSeries);
-    addAction(QStringLiteral("Alterar Cativos"), {}, &BankMovementsScreen::alterSeries);
-    actDeleteSeries_ = addAction(QStringLiteral("Eliminar Cativos"), {}, &BankMovementsScreen::deleteSeries);
+    // The list's pop-up menu; each entry's key works on the list.
+    ui::addPopupMenu(grid_, {{QStringLiteral("Inserir"), [this] { startInsert(); }, QKeySequence(Qt::Key_Insert)},
+                             {QStringLiteral("Alterar"), [this] { startAlter(); }, QKeySequence(Qt::Key_F1)},
+                             {QStringLiteral("Eliminar"), [this] { deleteMovement(); }, QKeySequence(Qt::Key_Delete)},
+                             {QStringLiteral("Inserir Cativos"), [this] { startSeries(); }, QKeySequence(Qt::Key_F12)},
+                             {QStringLiteral("Alterar Cativos"), [this] { alterSeries(); }},
+                             {QStringLiteral("Eliminar Cativos"), [this] { deleteSeries(); }}});
     lay->addWidget(grid_, 3);
 
     buildEntryFields(lay);
@@ -158,7 +147,55 @@ void BankMovementsScreen::buildUi()
         });
     for (QWidget *w : entryFields())
         w->installEventFilter(this);
+    addFieldMenus();
     setEntryEnabled(false);
+}
+
+// The entry fields' pop-up menus and keys, offered while a movement is entered: the look-ups of
+// the type (all, receipts F1, payments F2), the bank and the party, the party kinds (F1 to F4),
+// and on every field "Cancelar" (F7), which abandons the entry.
+void BankMovementsScreen::addFieldMenus()
+{
+    const auto entering = [this] { return mode_ != Mode::None; };
+    const auto entry = [entering](const QString &caption, std::function<void()> run, QKeySequence key = {}) {
+        return ui::PopupEntry{caption, std::move(run), std::move(key), {}, entering};
+    };
+    const ui::PopupEntry cancel = entry(QStringLiteral("Cancelar"), [this] { cancelEntry(); }, QKeySequence(Qt::Key_F7));
+    const auto findType = [this](const QString &direction) {
+        if (const auto code = lookupMovementType(this, direction))
+            tipo_->setText(*code);
+        tipo_->setFocus();
+    };
+    ui::addSearches(tipo_, {entry(QStringLiteral("Procurar"), [findType] { findType({}); }),
+                            entry(QStringLiteral("Procura Recebimentos"), [findType] { findType(QStringLiteral("R")); }, QKeySequence(Qt::Key_F1)),
+                            entry(QStringLiteral("Procura Pagamentos"), [findType] { findType(QStringLiteral("P")); }, QKeySequence(Qt::Key_F2)),
+                            cancel});
+    ui::addSearches(banco_, {entry(QStringLiteral("Procurar"), [this] {
+                                 if (const auto b = lookupBank(this))
+                                     banco_->setText(QString::number(*b));
+                                 banco_->setFocus();
+                             }),
+                             cancel});
+    QList<ui::PopupEntry> kinds;
+    const QStringList kindCaptions{QStringLiteral("Banco"), QStringLiteral("Cliente"), QStringLiteral("Fornecedor"), QStringLiteral("Entidade")};
+    for (int i = 0; i < kindCaptions.size(); ++i)
+        kinds << entry(kindCaptions[i], [this, letter = QStringLiteral("BCFE").mid(i, 1)] {
+            tipoEnt_->setText(letter);
+            checkPartyKind();
+            tipoEnt_->setFocus();
+        }, QKeySequence(Qt::Key_F1 + i));
+    ui::addPopupMenu(tipoEnt_, kinds << cancel);
+    ui::addSearches(entidade_, {entry(QStringLiteral("Procurar"), [this] {
+                                    if (const auto r = lookupParty(this, tipoEnt_->text())) {
+                                        entidade_->setText(r->value(QStringLiteral("CODIGO")).toString());
+                                        entNome_->setText(r->value(QStringLiteral("NOME")).toString().trimmed());
+                                    }
+                                    entidade_->setFocus();
+                                }),
+                                cancel});
+    for (QWidget *w : {static_cast<QWidget *>(period_), static_cast<QWidget *>(nroCat_), static_cast<QWidget *>(docAux_),
+                       static_cast<QWidget *>(datAux_), static_cast<QWidget *>(vencAux_), static_cast<QWidget *>(valor_)})
+        ui::addPopupMenu(w, {cancel});
 }
 
 // The movement's fields: type, bank, party, document, dates and value.
@@ -708,36 +745,6 @@ bool BankMovementsScreen::eventFilter(QObject *o, QEvent *e)
             status_->setText(QStringLiteral("[Q]uinzenal ; [M]ensal ; [B]imensal ; [T]rimestral ; [S]emestral ; [A]nual"));
         else
             status_->clear();
-    }
-    if (e->type() == QEvent::KeyPress && mode_ != Mode::None) {
-        const int key = static_cast<QKeyEvent *>(e)->key();
-        if (key == Qt::Key_F7) {
-            cancelEntry();
-            return true;
-        }
-        if (o == tipo_ && (key == Qt::Key_Insert || key == Qt::Key_F1 || key == Qt::Key_F2)) {
-            const QString direction = key == Qt::Key_F1 ? QStringLiteral("R") : key == Qt::Key_F2 ? QStringLiteral("P") : QString();
-            if (const auto code = lookupMovementType(this, direction))
-                tipo_->setText(*code);
-            return true;
-        }
-        if (o == banco_ && key == Qt::Key_Insert) {
-            if (const auto b = lookupBank(this))
-                banco_->setText(QString::number(*b));
-            return true;
-        }
-        if (o == tipoEnt_ && key >= Qt::Key_F1 && key <= Qt::Key_F4) {
-            tipoEnt_->setText(QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("F"), QStringLiteral("E")}[key - Qt::Key_F1]);
-            checkPartyKind();
-            return true;
-        }
-        if (o == entidade_ && key == Qt::Key_Insert) {
-            if (const auto r = lookupParty(this, tipoEnt_->text())) {
-                entidade_->setText(r->value(QStringLiteral("CODIGO")).toString());
-                entNome_->setText(r->value(QStringLiteral("NOME")).toString().trimmed());
-            }
-            return true;
-        }
     }
     return ui::Screen::eventFilter(o, e);
 }

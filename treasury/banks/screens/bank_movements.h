@@ -13,7 +13,6 @@
 #include "treasury/banks/rules/posting.h"
 #include "shell/rules/form_codes.h"
 
-class QAction;
 class QVBoxLayout;
 
 namespace rz::treasury {
@@ -43,6 +42,7 @@ protected:
 
 private:
     void buildEntryFields(QVBoxLayout *lay);
+    void addFieldMenus();
     void buildUi();
     QList<QWidget *> entryFields() const;
     void refresh(int docnro);
@@ -73,7 +73,6 @@ private:
     ui::DateField *dataSistema_, *datAux_, *vencAux_;
     QLineEdit *tipo_, *period_, *nroCat_, *banco_, *tipoEnt_, *entidade_, *docAux_, *valor_;
     QPushButton *botBancos_, *botClientes_, *botFornecedores_, *botEntidades_, *botTipos_;
-    QAction *actInsert_ = nullptr, *actDelete_ = nullptr, *actSeries_ = nullptr, *actDeleteSeries_ = nullptr;
     Mode mode_ = Mode::None;
     bool mayInsert_ = false, mayDelete_ = false;
     int alterDocNro_ = 0;

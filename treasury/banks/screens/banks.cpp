@@ -13,6 +13,7 @@
 #include "platform/ui/binder.h"
 #include "platform/ui/grid_focus.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "treasury/banks/screens/bank_tables.h"
 #include "shell/screens/rights_ui.h"
 #include "platform/ui/type_ahead.h"
@@ -447,10 +448,6 @@ bool BanksScreen::eventFilter(QObject *o, QEvent *e)
 {
     if (o == grid_ && fieldChecksEnabled())
         ui::onGridFocusMove(e, [this] { gridEntered(); }, [this](Qt::FocusReason reason) { gridLeft(reason); });
-    if (e->type() == QEvent::KeyPress && o == gridContas_ && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Delete) {
-        eliminarConta();
-        return true;
-    }
     // Alt+N opens account N from any field of the bank or its accounts, as its button "&N" does.
     if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
         auto *ke = static_cast<QKeyEvent *>(e);
@@ -603,19 +600,21 @@ void BanksScreen::buildButtons(QVBoxLayout *outer)
     connect(bitTerminar_, &QPushButton::clicked, this, [this] { accept(); });
 }
 
-// The postal code's look-up, the order Enter takes and where it saves.
+// The postal code's look-ups, the accounts' pop-up menu, the order Enter takes and where it saves.
 void BanksScreen::buildKeys()
 {
+    // The postal code of the bank being inserted or changed: "Localizar Código Postal" (Insert, by
+    // code) and "Procura Alfabética" (Ctrl+Insert, by locality), also in its pop-up menu.
     QLineEdit *cp = edit(QStringLiteral("Edit_CodPostal"));
-    refOnInsertKey(cp, [this, cp] {
-        if (mode_ == Browsing)
-            return;
-        const auto row = refLookup(this, QStringLiteral("Localizar"), banktables::postalCodeLookupSql(),
-                                   {{QStringLiteral("CODPOSTAL"), QStringLiteral("Cód.Postal")},
-                                    {QStringLiteral("LOCALIDADE"), QStringLiteral("Localidade")},
-                                    {QStringLiteral("CODIGOAREA"), QStringLiteral("Cód.Area")},
-                                    {QStringLiteral("DIST_PROV_ESTADO"), QStringLiteral("Dist./Prov./Estado")},
-                                    {QStringLiteral("PAIS"), QStringLiteral("País")}});
+    const auto findPostalCode = [this, cp](bool byLocality) {
+        QList<RefLookupColumn> columns = {{QStringLiteral("CODPOSTAL"), QStringLiteral("Cód.Postal")},
+                                          {QStringLiteral("LOCALIDADE"), QStringLiteral("Localidade")},
+                                          {QStringLiteral("CODIGOAREA"), QStringLiteral("Cód.Area")},
+                                          {QStringLiteral("DIST_PROV_ESTADO"), QStringLiteral("Dist./Prov./Estado")},
+                                          {QStringLiteral("PAIS"), QStringLiteral("País")}};
+        if (byLocality)
+            columns.swapItemsAt(0, 1);
+        const auto row = refLookup(this, QStringLiteral("Localizar"), banktables::postalCodeLookupSql(byLocality), columns);
         if (row) {
             cp->setText(row->value(QStringLiteral("CODPOSTAL")).toString().trimmed().left(8));
             bancos_->setValue(QStringLiteral("CODPOSTAL"), cp->text());
@@ -623,7 +622,14 @@ void BanksScreen::buildKeys()
             markEdited();
         }
         cp->setFocus();
-    });
+    };
+    const auto editing = [this] { return mode_ != Browsing; };
+    ui::addSearches(cp, {{QStringLiteral("Localizar Código Postal"), [findPostalCode] { findPostalCode(false); }, {}, {}, editing},
+                         {QStringLiteral("Procura Alfabética"), [findPostalCode] { findPostalCode(true); }, {}, {}, editing}});
+    // The accounts' list: "Eliminar Conta" (Delete) while it shows an account of a bank.
+    ui::addPopupMenu(gridContas_, {{QStringLiteral("Eliminar Conta"), [this] { eliminarConta(); }, QKeySequence(Qt::Key_Delete),
+                                    QStringLiteral("EliminarConta"),
+                                    [this] { return contas_->isOpen() && contas_->current() >= 0 && currentBank_.isValid(); }}});
 
     // Enter walks the bank fields, then the account fields, then back to the grid.
     QList<QWidget *> order = {grid_, editCodigo_, edit(QStringLiteral("Edit_Nome")), edit(QStringLiteral("Edit_Sigla"))};

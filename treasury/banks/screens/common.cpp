@@ -1,7 +1,9 @@
 #include "common.h"
 
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/dates.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
 #include "platform/report/report.h"
@@ -19,6 +21,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QValueAxis>
@@ -65,38 +68,13 @@ void showReport(report::Report &r, QWidget *parent)
 std::optional<QVariantMap> lookup(QWidget *parent, const QString &sql, const QList<QPair<QString, QString>> &cols,
                                   const QVariantMap &params)
 {
-    if (lookupAnswer)
-        return lookupAnswer(sql);
-    QDialog dlg(parent);
-    dlg.setObjectName(QStringLiteral("Localizar"));
-    dlg.setWindowTitle(QStringLiteral("Localizar"));
-    auto *lay = new QVBoxLayout(&dlg);
-    Dataset ds(db::Club);
-    ds.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        ds.setParam(it.key(), it.value());
-    try {
-        ds.open();
-    } catch (const db::DbError &e) {
-        ui::Messages::error(parent, e.message);
-        return std::nullopt;
-    }
-    QList<GridColumn> gc;
+    QList<tables::RefLookupColumn> columns;
     for (const auto &c : cols)
-        gc.append({c.first, c.second});
-    QTableView *view = makeGrid(&dlg, &ds, gc, QStringLiteral("DBGridLocalizar"));
-    lay->addWidget(view);
-    QObject::connect(view, &QTableView::activated, &dlg, &QDialog::accept);
-    QObject::connect(view, &QTableView::doubleClicked, &dlg, &QDialog::accept);
-    if (ds.rowCount() > 0)
-        ds.setCurrent(0);
-    dlg.resize(520, 360);
-    if (dlg.exec() != QDialog::Accepted || ds.current() < 0)
-        return std::nullopt;
-    QVariantMap out;
-    for (const QString &f : ds.fieldNames())
-        out.insert(f, ds.value(ds.current(), f));
-    return out;
+        columns.append({c.first, c.second});
+    db::Params bound;
+    for (auto it = params.begin(); it != params.end(); ++it)
+        bound.emplace_back(it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key(), it.value());
+    return tables::refLookup(parent, QStringLiteral("Localizar"), sql, columns, bound);
 }
 
 std::optional<int> lookupBank(QWidget *parent)
@@ -249,6 +227,14 @@ BankPanel::BankPanel(ui::Screen *screen, bool showRecon) : QObject(screen), scre
         emit accountChanged();
     });
     edit_->installEventFilter(this);
+    // "Procurar" (Insert, or the field's pop-up menu): a bank by name.
+    ui::addSearches(edit_, {{QStringLiteral("Procurar"), [this] {
+                                 if (const auto b = lookupBank(screen_)) {
+                                     edit_->setText(QString::number(*b));
+                                     if (read(*b))
+                                         emit chosen();
+                                 }
+                             }}});
 }
 
 void BankPanel::addBankCheck()
@@ -274,17 +260,12 @@ bool BankPanel::eventFilter(QObject *o, QEvent *e)
             return true;
         }
     }
-    if (o == edit_) {
-        if (e->type() == QEvent::FocusIn) {
+    if (o == edit_ && e->type() == QEvent::FocusIn) {
+        // Coming back from its own pop-up menu or look-up window keeps the bank just chosen.
+        const Qt::FocusReason why = static_cast<QFocusEvent *>(e)->reason();
+        if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason) {
             clear();
             emit cleared();
-        } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
-            if (const auto b = lookupBank(screen_)) {
-                edit_->setText(QString::number(*b));
-                if (read(*b))
-                    emit chosen();
-            }
-            return true;
         }
     }
     return QObject::eventFilter(o, e);

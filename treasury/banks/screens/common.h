@@ -43,8 +43,8 @@ struct GridColumn {
     int decimals = -1;
 };
 QTableView *makeGrid(QWidget *parent, Dataset *ds, const QList<GridColumn> &cols, const QString &name);
-// Space and Enter on `grid` do what its double click does (`act`, named `caption` in its tooltip and
-// context menu): the keyboard alone reaches it.
+// Space and Enter on `grid` do what its double click does (`act`, named `caption` in its tooltip):
+// the keyboard alone reaches it.
 void actOnKeys(QTableView *grid, const QString &caption, const std::function<void()> &act);
 
 // "Localizar": banks by name; the chosen code.
@@ -54,11 +54,10 @@ std::optional<QString> lookupMovementType(QWidget *parent, const QString &direct
 // "Localizar": the parties of a kind ("B", "C", "F", "E"); the chosen row (CODIGO, NOME), nothing
 // for another kind.
 std::optional<QVariantMap> lookupParty(QWidget *parent, const QString &kind);
-// "Localizar" over a read (with its bound parameters); the chosen row.
+// "Localizar" over a read (with its bound parameters, named without the colon); the chosen row.
+// It is the tables' look-up (tables::refLookup): tests answer it through tables::refLookupAnswer.
 std::optional<QVariantMap> lookup(QWidget *parent, const QString &sql, const QList<QPair<QString, QString>> &cols,
                                   const QVariantMap &params = {});
-// Tests answer the lookups here: given the read, the chosen row.
-inline std::function<std::optional<QVariantMap>(const QString &sql)> lookupAnswer;
 
 // "Doc.Nº : " and the number of the current movement (Label_DocNro).
 QLabel *docNumberLabel(QWidget *parent, Dataset *movements);
@@ -76,8 +75,8 @@ QString printedParty(const report::Context &c);
 
 // The bank field with the bank's name and reconciled balance, the accounts grid and the
 // current account's particulars (reconciliation and statement). The bank field's flow is the
-// panel's: the focus coming back to it clears the panel (then `cleared`), Insert looks a bank up
-// ("Localizar"), and its check on leaving (addBankCheck) refuses an empty or unknown code;
+// panel's: the focus coming back to it clears the panel (then `cleared`), "Procurar" (Insert or its
+// pop-up menu) looks a bank up, and its check on leaving (addBankCheck) refuses an empty or unknown code;
 // `chosen` follows a bank read by either.
 class BankPanel : public QObject {
     Q_OBJECT

@@ -21,7 +21,6 @@
 #include <QBarSet>
 #include <QButtonGroup>
 #include <QChart>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
@@ -34,88 +33,6 @@
 namespace rz::treasury {
 
 using ui::Messages;
-
-// ---- "Confirme o Depósito" ------------------------------------------------------------------
-
-std::optional<SlipKey> askDeposit(QWidget *parent, int banco)
-{
-    if (depositAnswer)
-        return depositAnswer();
-    QDialog d(parent);
-    d.setObjectName(QLatin1String(forms::heldDeposit));
-    d.setWindowTitle(QStringLiteral("Confirme o Depósito"));
-    auto *lay = new QGridLayout(&d);
-    lay->addWidget(new QLabel(QStringLiteral("Banco : "), &d), 0, 0);
-    auto *bank = ui::makeField(&d, QStringLiteral("Edit_Banco"), 80, 6);
-    bank->setValidator(new QIntValidator(0, 999999, bank));
-    bank->setText(QString::number(banco));
-    lay->addWidget(bank, 0, 1);
-    auto *sigla = new QLabel(&d);
-    lay->addWidget(sigla, 0, 2);
-    lay->addWidget(new QLabel(QStringLiteral("Depósito Nº : "), &d), 1, 0);
-    auto *numero = ui::makeField(&d, QStringLiteral("Edit_DepNro"), 80, 8);
-    numero->setValidator(new QIntValidator(0, 99999999, numero));
-    lay->addWidget(numero, 1, 1);
-    auto *ver = new QPushButton(QStringLiteral("Ver Depositos"), &d);
-    lay->addWidget(ver, 1, 2);
-    lay->addWidget(new QLabel(QStringLiteral("Data Depósito  : "), &d), 2, 0);
-    auto *date = ui::makeDateField(&d, QStringLiteral("Edit_DatDep"), QDate::currentDate());
-    lay->addWidget(date, 2, 1);
-    auto *hint = new QLabel(QStringLiteral("<INS> Procurar Banco __ <F7> Cancelar Depósito"), &d);
-    lay->addWidget(hint, 3, 0, 1, 3);
-    auto *box = new QDialogButtonBox(&d);
-    box->addButton(QStringLiteral("Confirmar"), QDialogButtonBox::AcceptRole);
-    auto *cancel = box->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    cancel->setShortcut(QKeySequence(Qt::Key_F7));
-    lay->addWidget(box, 4, 0, 1, 3);
-    auto showSigla = [&] {
-        const auto b = banktables::readBank(db::club(), bank->text().toInt());
-        sigla->setText(b ? b->sigla : QString());
-    };
-    showSigla();
-    QObject::connect(bank, &QLineEdit::editingFinished, &d, showSigla);
-    auto pickSlip = [&] {
-        const auto r = lookup(&d,
-                              Deposits::slipsOfBankSql(),
-                              {{QStringLiteral("DEPNRO"), QStringLiteral("Dep.Nº")}, {QStringLiteral("DATDEP"), QStringLiteral("Data Dep.")},
-                               {QStringLiteral("BANCONOME"), QStringLiteral("Nome do Banco")}, {QStringLiteral("VALOR"), QStringLiteral("Valor")}},
-                              {{QStringLiteral("WBANCO"), bank->text().toInt()}});
-        if (r) {
-            numero->setText(r->value(QStringLiteral("DEPNRO")).toString());
-            date->setDate(r->value(QStringLiteral("DATDEP")).toDate());
-        }
-    };
-    QObject::connect(ver, &QPushButton::clicked, &d, pickSlip);
-    QObject::connect(box, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    QObject::connect(box, &QDialogButtonBox::accepted, &d, [&] {
-        if (bank->text().toInt() == 0) {
-            Messages::fieldError(&d, QStringLiteral("Tem que Inserir o Banco para Depósito !!!"));
-            if (Messages::ask(&d, QStringLiteral("Deseja cancelar o Depósito? "), Messages::Enter::No))
-                d.reject();
-            return;
-        }
-        if (!bankExists(db::club(), bank->text().toInt())) {
-            Messages::fieldError(&d, QStringLiteral("Banco Inexistente ..."));
-            return;
-        }
-        if (!ui::datesGiven(&d, {date}))
-            return;
-        if (!dateInRange(date->date())) {
-            Messages::fieldError(&d, dateRangeMessage());
-            return;
-        }
-        if (numero->text().toInt() == 0) {
-            Messages::fieldError(&d, QStringLiteral("Este tipo de Movimento Afecta Depósito !!!"));
-            if (Messages::ask(&d, QStringLiteral("Deseja cancelar o Depósito? "), Messages::Enter::No))
-                d.reject();
-            return;
-        }
-        d.accept();
-    });
-    if (d.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return SlipKey{bank->text().toInt(), date->date(), numero->text().toInt()};
-}
 
 // ---- HeldMovementsScreen -------------------------------------------------------------------------------
 

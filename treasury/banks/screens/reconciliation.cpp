@@ -6,11 +6,11 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "screens.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/form_codes.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -43,6 +43,9 @@ std::optional<QDate> askValueDate(QWidget *parent)
     ok->setShortcut(QKeySequence(Qt::Key_Insert));
     cancel->setShortcut(QKeySequence(Qt::Key_F7));
     lay->addWidget(box);
+    // The date's pop-up menu: "Confirmar" (Insert) and "Cancelar" (F7), as the buttons.
+    ui::addPopupMenu(date, {ui::buttonEntry(ok, QStringLiteral("Confirmar"), QKeySequence(Qt::Key_Insert)),
+                            ui::buttonEntry(cancel, QStringLiteral("Cancelar"), QKeySequence(Qt::Key_F7))});
     QObject::connect(box, &QDialogButtonBox::accepted, &d, [&] {
         if (!ui::datesGiven(&d, {date}))
             return;
@@ -102,16 +105,13 @@ ReconciliationScreen::ReconciliationScreen(QWidget *parent) : ui::Screen(parent)
                       {QStringLiteral("DATAVALOR"), QStringLiteral("Data Valor")}},
                      QStringLiteral("DBGrid1"));
     grid_->setMinimumSize(820, 240);
-    grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // "Procurar por : " the five orders, F1 to F5 on the list.
     const QStringList orders{QStringLiteral("Data Documento"), QStringLiteral("Entidade"), QStringLiteral("Tipo de Movimento"),
                              QStringLiteral("Valor Pagamento"), QStringLiteral("Valor Recebimento")};
-    for (int i = 0; i < orders.size(); ++i) {
-        auto *a = new QAction(QStringLiteral("Procurar por : ") + orders[i], grid_);
-        a->setShortcut(QKeySequence(Qt::Key_F1 + i));
-        a->setShortcutContext(Qt::WidgetShortcut);
-        connect(a, &QAction::triggered, this, [this, i] { search(i); });
-        grid_->addAction(a);
-    }
+    QList<ui::PopupEntry> searches;
+    for (int i = 0; i < orders.size(); ++i)
+        searches.append({QStringLiteral("Procurar por : ") + orders[i], [this, i] { search(i); }, QKeySequence(Qt::Key_F1 + i)});
+    ui::addPopupMenu(grid_, searches);
     lay->addWidget(grid_, 1);
     auto *bottom = new QHBoxLayout;
     count_ = new QLabel(this);

@@ -3,6 +3,7 @@
 #include "screens.h"
 
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
 #include "treasury/banks/rules/bank_tables.h"
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -52,7 +52,18 @@ public:
                 tipo_->setText(t.toUpper());
             showType();
         });
-        tipo_->installEventFilter(this);
+        // "Procurar" (Insert, or the field's pop-up menu): the movement types.
+        ui::addSearches(tipo_, {{QStringLiteral("Procurar"), [this] {
+                                     const auto r = lookup(this, banktables::movementTypeLookupSql(),
+                                                           {{QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")},
+                                                            {QStringLiteral("CODIGO"), QStringLiteral("Código")},
+                                                            {QStringLiteral("TIPMOV"), QStringLiteral("Pag/Rec")}});
+                                     if (r) {
+                                         tipo_->setText(r->value(QStringLiteral("CODIGO")).toString().trimmed());
+                                         showType();
+                                     }
+                                     tipo_->setFocus();
+                                 }}});
     }
 
 protected:
@@ -75,21 +86,6 @@ protected:
             return false;
         }
         return true;
-    }
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (o == tipo_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
-            const auto r = lookup(this, banktables::movementTypeLookupSql(),
-                                  {{QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")},
-                                   {QStringLiteral("CODIGO"), QStringLiteral("Código")},
-                                   {QStringLiteral("TIPMOV"), QStringLiteral("Pag/Rec")}});
-            if (r) {
-                tipo_->setText(r->value(QStringLiteral("CODIGO")).toString().trimmed());
-                showType();
-            }
-            return true;
-        }
-        return ui::Screen::eventFilter(o, e);
     }
 
 private:

@@ -83,6 +83,16 @@ std::optional<PaymentCondition> CurrentAccountRegister::condition(int codigo) co
                             q.value(4).toDouble()};
 }
 
+QString CurrentAccountRegister::documentTypesLookupSql() const
+{
+    return QStringLiteral("SELECT CODIGO, CNTDESCRI FROM %1 ORDER BY CODIGO").arg(tables(side_).documentTypes);
+}
+
+QString CurrentAccountRegister::conditionsLookupSql()
+{
+    return QStringLiteral("SELECT CODIGO, TIPDOC, NRDIAS, DESCRI, PRCDESC FROM CNDPGT ORDER BY CODIGO");
+}
+
 bool CurrentAccountRegister::commercialParametersExist() const
 {
     return db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM PARGER WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), anoDe(working_)}}).toInt() > 0;

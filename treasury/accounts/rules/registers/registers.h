@@ -84,6 +84,10 @@ public:
     std::optional<RegisterParty> party(int codigo) const;
     std::optional<RegisterDocType> documentType(int codigo) const;
     std::optional<PaymentCondition> condition(int codigo) const;
+    // The look-ups of the entry: the side's document types (CODIGO, CNTDESCRI) and the payment
+    // conditions (CODIGO, TIPDOC, NRDIAS, DESCRI, PRCDESC), by code.
+    QString documentTypesLookupSql() const;
+    static QString conditionsLookupSql();
     // Whether the working year's commercial parameters exist, and their ALTER_DATVENC is not "N".
     bool commercialParametersExist() const;
     bool mayAlterDueDate() const;

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/popup_menu.h"
+
 namespace rz::treasury::accounts {
 
 void addSupplierRows(QWidget *parent, QFormLayout *form, const SupplierInfo &s)
@@ -22,7 +24,7 @@ void addSupplierRows(QWidget *parent, QFormLayout *form, const SupplierInfo &s)
     form->addRow(QCoreApplication::translate("AdviceDialogRows", "Nº Contrib. : "), ro((s.siglanif + QLatin1Char(' ') + s.nif).trimmed()));
 }
 
-QPushButton *addCloseButton(QWidget *parent, QVBoxLayout *layout)
+QPushButton *addCloseButton(QWidget *parent, QVBoxLayout *layout, const QList<QWidget *> &fields)
 {
     auto *b = new QHBoxLayout;
     auto *close = new QPushButton(QCoreApplication::translate("AdviceDialogRows", "Terminar"), parent);
@@ -31,6 +33,8 @@ QPushButton *addCloseButton(QWidget *parent, QVBoxLayout *layout)
     b->addStretch();
     b->addWidget(close);
     layout->addLayout(b);
+    for (QWidget *f : fields)
+        ui::addPopupMenu(f, {ui::buttonEntry(close, QCoreApplication::translate("AdviceDialogRows", "Terminar"))});
     return close;
 }
 

@@ -25,7 +25,7 @@ AdviceIrsScreen::AdviceIrsScreen(const SupplierInfo &s, Money4 adviceTotal, QWid
     irs_->setObjectName(QStringLiteral("Edit_Retensao_Irs"));
     f->addRow(tr("Retenção de IRS : "), irs_);
     v->addLayout(f);
-    close_ = addCloseButton(this, v);
+    close_ = addCloseButton(this, v, {irs_});
     connect(close_, &QPushButton::clicked, this, &AdviceIrsScreen::finish);
     irs_->setFocus();
 }

@@ -33,7 +33,7 @@ AdviceObservationsScreen::AdviceObservationsScreen(const SupplierInfo &s, QWidge
     row("Edit_Observ1", "LabelTam1", obs1_, tam1_);
     row("Edit_Observ2", "LabelTam2", obs2_, tam2_);
     v->addLayout(f);
-    close_ = addCloseButton(this, v);
+    close_ = addCloseButton(this, v, {obs1_, obs2_});
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "commercial/tables/screens/party_search.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -50,6 +51,13 @@ IrsMapScreen::IrsMapScreen(QWidget *parent) : ui::Screen(parent)
     date2_ = mk("Edit_DatEmi2");
     frn1_ = mk("Edit_FrnNro1");
     frn2_ = mk("Edit_FrnNro2");
+    // "Procura Simples" (Insert) and "Procura Alfabética" (Ctrl+Insert) on either supplier, also in
+    // its pop-up menu: the number chosen goes into the field, checked when it is left.
+    for (QLineEdit *e : {frn1_, frn2_}) {
+        tables::NumberFieldPolicy suppliers = commercial::partyNumberPolicy(commercial::PartyKind::Supplier);
+        suppliers.toolTip.clear();
+        tables::PartyNumberField::attach(e, std::move(suppliers));
+    }
     g->addWidget(new QLabel(tr("C/ Emissão de : "), this), 0, 0);
     g->addWidget(date1_, 0, 1);
     g->addWidget(new QLabel(tr("a : "), this), 0, 2);

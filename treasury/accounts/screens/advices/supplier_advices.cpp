@@ -1,6 +1,5 @@
 #include "supplier_advices.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
@@ -25,6 +24,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
 #include "common/tables/rules/reference_tables.h"
@@ -128,13 +128,11 @@ void SupplierAdvicesScreen::buildDocuments(QVBoxLayout *v)
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
     model_ = new QStandardItemModel(0, 8, this);
     grid_->setModel(model_);
     grid_->installEventFilter(this);
-    auto *pay = new QAction(tr("Efectuar Pagamento"), grid_);
-    grid_->addAction(pay);
-    connect(pay, &QAction::triggered, this, [this] { pickDocument(grid_->currentIndex().row()); });
+    // "Efectuar Pagamento" (Insert, or the list's pop-up menu) pays the current document.
+    ui::addPopupMenu(grid_, {{tr("Efectuar Pagamento"), [this] { pickDocument(grid_->currentIndex().row()); }, QKeySequence(Qt::Key_Insert)}});
     connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex &i) { pickDocument(i.row()); });
     top->addWidget(grid_, 1);
     v->addLayout(top, 1);
@@ -210,37 +208,32 @@ void SupplierAdvicesScreen::addLookupsAndChecks()
 {
     date_->installEventFilter(this);
     valdesc_->installEventFilter(this);
-    // "Próximo Cheque": the last number typed in "Nº Doc." during this run, as it was typed.
-    docliq_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *nextCheque = new QAction(tr("Próximo Cheque"), docliq_);
-    nextCheque->setObjectName(QStringLiteral("PrximoCheque1"));
-    docliq_->addAction(nextCheque);
-    connect(nextCheque, &QAction::triggered, this, [this] { docliq_->setText(lastDocNumber_); });
+    // "Próximo Cheque" (the pop-up menu of "Nº Doc."): the last number typed in it during this run,
+    // as it was typed.
+    ui::addPopupMenu(docliq_, {{tr("Próximo Cheque"), [this] { docliq_->setText(lastDocNumber_); }, {}, QStringLiteral("PrximoCheque1")}});
 
-    // Lookups: the chosen code goes into the field; all but "Procura Simples" then run its check.
+    // Lookups (Insert, or the field's pop-up menu): the chosen code goes into the field; all but
+    // "Procura Simples" then run its check.
     auto lookup = [this](QLineEdit *field, const QString &caption, const char *name, const QString &title, const QString &sql,
                          const QList<tables::RefLookupColumn> &columns, bool check) {
-        field->setContextMenuPolicy(Qt::ActionsContextMenu);
-        auto *a = new QAction(caption, field);
-        a->setObjectName(QLatin1String(name));
-        field->addAction(a);
-        connect(a, &QAction::triggered, this, [this, field, title, sql, columns, check] {
-            if (!field->isEnabled())
-                return;
-            std::optional<QVariantMap> row;
-            try {
-                row = tables::refLookup(this, title, sql, columns);
-            } catch (const db::DbError &e) {
-                ui::Messages::error(this, e.message);
-                return;
-            }
-            if (!row)
-                return;
-            field->setText(row->value(QStringLiteral("CODIGO")).toString().trimmed());
-            field->setFocus();
-            if (check)
-                checkField(field);
-        });
+        ui::addSearches(field, {{caption, [this, field, title, sql, columns, check] {
+                                     if (!field->isEnabled())
+                                         return;
+                                     std::optional<QVariantMap> row;
+                                     try {
+                                         row = tables::refLookup(this, title, sql, columns);
+                                     } catch (const db::DbError &e) {
+                                         ui::Messages::error(this, e.message);
+                                         return;
+                                     }
+                                     if (!row)
+                                         return;
+                                     field->setText(row->value(QStringLiteral("CODIGO")).toString().trimmed());
+                                     field->setFocus();
+                                     if (check)
+                                         checkField(field);
+                                 },
+                                 {}, QLatin1String(name)}});
     };
     // The supplier's searches: by name it shows the telephone and runs the check at once; by
     // number the check runs when the field is left.
@@ -256,7 +249,6 @@ void SupplierAdvicesScreen::addLookupsAndChecks()
            {{QStringLiteral("CODIGO"), tr("Código")}, {QStringLiteral("CNTDESCRI"), tr("Descrição")}}, true);
     lookup(bank_, tr("Procurar"), "ProcurarBanco", tr("Localizar"), tables::reftables::bankLookupSql(),
            {{QStringLiteral("CODIGO"), tr("Código")}, {QStringLiteral("NOME"), tr("Nome do Banco")}}, true);
-    tipdoc_->installEventFilter(this);
     addFieldCheck(date_, [this] { return checkDate(); });
     addFieldCheck(number_, [this] { return checkNumber(); });
     addFieldCheck(supplier_, [this] { return checkSupplier(); });
@@ -345,15 +337,6 @@ bool SupplierAdvicesScreen::eventFilter(QObject *o, QEvent *e)
             applyLine();   // the line is applied here; the focus goes where the outcome says
             return true;
         }
-    }
-    if (o == tipdoc_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
-        if (auto *a = tipdoc_->findChild<QAction *>(QStringLiteral("SeleccionarTipo")))
-            a->trigger();
-        return true;
-    }
-    if (o == grid_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
-        pickDocument(grid_->currentIndex().row());
-        return true;
     }
     return ui::Screen::eventFilter(o, e);
 }

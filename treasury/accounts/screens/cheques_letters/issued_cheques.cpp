@@ -11,12 +11,14 @@
 #include <QVBoxLayout>
 
 #include "common/accounts/screens/account_report_helpers.h"
+#include "common/tables/screens/party_number_field.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/readonly_grid.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/screens/cheques_letters/issued_cheques_print.h"
@@ -74,12 +76,28 @@ IssuedChequesScreen::IssuedChequesScreen(QWidget *parent) : ui::Screen(parent)
     BotPrint = ends.print;
     BotTerminar = ends.close;
 
+    addNameSearches();
     addFieldCheck(Edit_FrnNro1, [this] { return checkFrom(); });
     addFieldCheck(Edit_FrnNro2, [this] { return checkTo(); });
     addFieldCheck(Edit_DatEmi1, [this] { return checkDates(false); });
     addFieldCheck(Edit_DatEmi2, [this] { return checkDates(true); });
     addFieldCheck(Edit_FrnNome, [this] { return checkName(); });
     resize(820, 480);
+}
+
+// The name field shares the supplier numbers' searches: the number chosen goes into the supplier
+// number entered last (the first one until the second is entered), checked when it is left.
+void IssuedChequesScreen::addNameSearches()
+{
+    searchTarget_ = Edit_FrnNro1;
+    for (QLineEdit *e : {Edit_FrnNro1, Edit_FrnNro2})
+        tables::refOnFocusIn(e, [this, e] { searchTarget_ = e; });
+    const tables::NumberFieldPolicy &p = tables::PartyNumberField::of(Edit_FrnNro1)->policy();
+    const auto search = [this](tables::PartyNumberField::Search how) {
+        return [this, how] { tables::PartyNumberField::of(searchTarget_)->search(how); };
+    };
+    ui::addSearches(Edit_FrnNome, {{p.simple.caption, search(tables::PartyNumberField::Search::Simple)},
+                                   {p.alphabetical.caption, search(tables::PartyNumberField::Search::Alphabetical)}});
 }
 
 void IssuedChequesScreen::setLanguage()

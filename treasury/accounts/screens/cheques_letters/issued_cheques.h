@@ -39,7 +39,9 @@ private:
     QString checkTo();
     QString checkDates(bool second);
     QString checkName();
+    void addNameSearches();
     Dataset *list_ = nullptr;
+    QLineEdit *searchTarget_ = nullptr;   // the supplier number entered last: the searches' target
     IssuedChequeSelection sel_;
 };
 

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "commercial/tables/screens/party_search.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "common/accounts/screens/ageing_panel.h"
 #include "platform/core/dates.h"
 #include "platform/core/amounts.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
 #include "shell/screens/rights_ui.h"
@@ -72,6 +74,7 @@ void RegisterForm::build()
     connectButtons();
     addDocumentChecks();
     addDateAndAmountChecks();
+    addLookups();
 
     grid_->installEventFilter(this);
     // Customers: the caption of the field being entered is lit while it has the focus.
@@ -117,7 +120,6 @@ QHBoxLayout *RegisterForm::buildPartyAndGrid(QVBoxLayout *left)
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setToolTip(tr("Click c/ o Botão do lado direito do Rato"));
-    grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
     grid_->verticalHeader()->hide();
     auto *docs = new QHBoxLayout;
     docs->addWidget(grid_, 3);
@@ -187,11 +189,6 @@ void RegisterForm::buildButtons(QVBoxLayout *left)
 
 void RegisterForm::connectButtons()
 {
-    for (auto [b, caption] : {std::pair{insert_, tr("Inserir")}, std::pair{alter_, tr("Alterar")}, std::pair{delete_, tr("Eliminar")}}) {
-        auto *a = new QAction(caption, grid_);
-        connect(a, &QAction::triggered, b, &QPushButton::click);
-        grid_->addAction(a);
-    }
     connect(insert_, &QPushButton::clicked, this, &RegisterForm::beginInsert);
     connect(alter_, &QPushButton::clicked, this, &RegisterForm::beginAlter);
     connect(delete_, &QPushButton::clicked, this, &RegisterForm::deleteCurrent);
@@ -343,6 +340,40 @@ void RegisterForm::addDateAndAmountChecks()
                 return valorRangeMessage();
             return {};
         });
+}
+
+// "Procurar" (Insert, or the field's pop-up menu) on the document type and the payment condition
+// while a document is entered: the code chosen goes into the field, whose check runs at once. The
+// list's pop-up menu does what the buttons of the same name do, while they may.
+void RegisterForm::addLookups()
+{
+    const auto find = [this](QLineEdit *field, const QString &sql, const QList<tables::RefLookupColumn> &columns) {
+        return ui::PopupEntry{tr("Procurar"),
+                              [this, field, sql, columns] {
+                                  std::optional<QVariantMap> row;
+                                  try {
+                                      row = tables::refLookup(this, tr("Localizar"), sql, columns);
+                                  } catch (const db::DbError &e) {
+                                      Messages::error(this, e.message);
+                                  }
+                                  field->setFocus();
+                                  if (!row)
+                                      return;
+                                  field->setText(row->value(QStringLiteral("CODIGO")).toString().trimmed());
+                                  checkField(field);
+                              },
+                              {}, {}, [this, field] { return mode_ != Mode::Browse && field->isEnabled(); }};
+    };
+    ui::addSearches(type_, {find(type_, rules_.documentTypesLookupSql(),
+                                 {{QStringLiteral("CODIGO"), tr("Nrº")}, {QStringLiteral("CNTDESCRI"), tr("DESIGNAÇÃO")}})});
+    ui::addSearches(cond_, {find(cond_, CurrentAccountRegister::conditionsLookupSql(),
+                                 {{QStringLiteral("CODIGO"), tr("Código")},
+                                  {QStringLiteral("TIPDOC"), tr("T.Doc.")},
+                                  {QStringLiteral("NRDIAS"), tr("Nº de Dias")},
+                                  {QStringLiteral("DESCRI"), tr("Descrição")},
+                                  {QStringLiteral("PRCDESC"), tr("% Descto")}})});
+    ui::addPopupMenu(grid_, {ui::buttonEntry(insert_, tr("Inserir")), ui::buttonEntry(alter_, tr("Alterar")),
+                             ui::buttonEntry(delete_, tr("Eliminar"))});
 }
 
 QPushButton *RegisterForm::tableButton(QWidget *row, const QString &caption, const QString &hint, const QString &form,

@@ -66,6 +66,7 @@ protected:
     void connectButtons();
     void addDocumentChecks();       // the party, the document type and number
     void addDateAndAmountChecks();  // the dates, the condition, the amounts
+    void addLookups();              // the document type's and the condition's, the list's pop-up menu
     QPushButton *tableButton(QWidget *row, const QString &caption, const QString &hint, const QString &form, const QString &chapterProgram);
     bool checkParameters();
     void loadParty();

@@ -1,12 +1,10 @@
 #include "treasury/accounts/screens/reports/deposit_lists.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableView>
@@ -19,6 +17,7 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/screens/account_party_fields.h"
 #include "treasury/accounts/screens/reports/deposit_list_print.h"
@@ -49,13 +48,8 @@ DepositListsScreen::DepositListsScreen(QWidget *parent) : ui::Screen(parent)
         e->setMaximumWidth(90);
         e->setToolTip(tr("Banco"));
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), e));
-        e->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(e, &QWidget::customContextMenuRequested, this, [this, e](const QPoint &pos) {
-            QMenu menu(e);
-            QAction *find = menu.addAction(tr("Procurar"));
-            if (menu.exec(e->mapToGlobal(pos)) == find)
-                lookupBank(e);
-        });
+        // "Procurar" (Insert, or the field's pop-up menu): the banks by name.
+        ui::addSearches(e, {{tr("Procurar"), [this, e] { lookupBank(e); }}});
         return e;
     };
     bank1_ = bankField(QStringLiteral("Edit_Banco1"));
