@@ -4,6 +4,7 @@
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/readonly_grid.h"
 #include "shell/screens/spreadsheet_export.h"
 #include "shell/rules/form_codes.h"
@@ -136,17 +137,20 @@ AuditListScreen::AuditListScreen(PartyKind kind, QWidget *parent) : rz::ui::Scre
     outer->addWidget(finish, 0, Qt::AlignRight);
 
     // Insert: the records by number; Ctrl+Insert: by name. The chosen number goes into the field.
-    for (QLineEdit *e : {from_, to_})
-        rz::tables::refOnInsertKey(e, [this, e] {
-            const bool byName = QApplication::keyboardModifiers() & Qt::ControlModifier;
+    for (QLineEdit *e : {from_, to_}) {
+        auto search = [this, e](bool byName) {
             const auto row = rz::tables::refLookup(
                 this, byName ? tr("Busca Alfabética") : tr("Busca Numérica"),
                 byName ? lookups::partiesByName(kind_) : lookups::partiesByNumber(kind_),
-                {{QStringLiteral("CODIGO"), tr("Número")}, {QStringLiteral("NOME"), tr("Nome")}});
+                byName ? QList<rz::tables::RefLookupColumn>{{QStringLiteral("NOME"), tr("Nome")}, {QStringLiteral("CODIGO"), tr("Número")}}
+                       : QList<rz::tables::RefLookupColumn>{{QStringLiteral("CODIGO"), tr("Número")}, {QStringLiteral("NOME"), tr("Nome")}});
             if (row)
                 e->setText(row->value(QStringLiteral("CODIGO")).toString());
             e->setFocus();
-        });
+        };
+        rz::ui::addSearches(e, {{tr("Busca Numérica"), [search] { search(false); }, {}, QStringLiteral("BuscaNumerica")},
+                                {tr("Busca Alfabética"), [search] { search(true); }, {}, QStringLiteral("BuscaAlfabetica")}});
+    }
     connect(alteredGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &cur) {
         if (!cur.isValid())
             return;
