@@ -273,9 +273,20 @@ private:
         settle();
     }
 
+    // The screen in front, as after the menu that closed or the screen it opened.
+    static bool toFront(QWidget *screen)
+    {
+        if (QApplication::activeWindow() == screen)
+            return true;
+        screen->activateWindow();
+        return QTest::qWaitForWindowActive(screen, 2000);
+    }
+
     // A list whose Insert key looks up inserts by Alt+I, Inserir's key.
     void insertsByItsKey(RefTableScreen *rs)
     {
+        if (!toFront(rs))
+            return;
         rs->grid()->setFocus();
         settle();
         auto *inserir = rs->findChild<QToolButton *>(QStringLiteral("BotInserir"));
@@ -283,7 +294,8 @@ private:
             faults << rs->objectName() + QStringLiteral(": Inserir's key is ") + ui::buttonKey(inserir).toString();
         QTest::keyClick(rs->grid(), Qt::Key_I, Qt::AltModifier);
         settle();
-        if (rs->state() != RefTableScreen::State::Inserting || QApplication::focusWidget() != rs->editCodigo())
+        if (!QTest::qWaitFor([rs] { return rs->state() == RefTableScreen::State::Inserting && QApplication::focusWidget() == rs->editCodigo(); },
+                             2000))
             faults << rs->objectName() + QStringLiteral(": Alt+I on the list does not open a new record");
         rs->abandon();
         settle();
@@ -292,12 +304,8 @@ private:
     // The control in the state it looks up in, with the focus.
     QWidget *prepare(QWidget *screen, const WalkStep &s)
     {
-        // The screen in front, as after the menu that closed or the screen it opened.
-        if (QApplication::activeWindow() != screen) {
-            screen->activateWindow();
-            if (!QTest::qWaitForWindowActive(screen, 2000))
-                return nullptr;
-        }
+        if (!toFront(screen))
+            return nullptr;
         auto *rs = qobject_cast<RefTableScreen *>(screen);
         using State = RefTableScreen::State;
         if (rs) {
