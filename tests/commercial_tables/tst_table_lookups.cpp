@@ -449,10 +449,20 @@ private slots:
     }
 
     // Customers and suppliers open on the office monitor (1366 x 768) whole, window frame and a
-    // desktop panel included: nothing scrolls, and the list's number and name columns and the
-    // number and name fields are in sight.
+    // desktop panel included, in every language: nothing scrolls, and the list's number and name
+    // columns and the number and name fields are in sight.
+    void partyFilesFitTheOfficeMonitor_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("pt") << 0;
+        QTest::newRow("en") << 1;
+        QTest::newRow("es") << 2;
+    }
     void partyFilesFitTheOfficeMonitor()
     {
+        QFETCH(int, language);
+        session::LinguaActiva = language;
+        i18n::setLanguage(language);
         seedWalkedTables();
         // Every table button shows.
         for (const char *p : {"Codigos Postais", "Bancos"})
@@ -465,7 +475,7 @@ private slots:
                 [&faults, form](QWidget *w) {
                     auto *s = qobject_cast<RefTableScreen *>(w);
                     settle();
-                    test::grab(w, QLatin1String(form));
+                    test::grab(w, QLatin1String(form) + QStringLiteral("_%1").arg(session::LinguaActiva));
                     // The documents' page too; leaving the list for the record's name shows
                     // the fields' page again.
                     auto *pages = w->findChild<QTabWidget *>(QStringLiteral("NB"));
@@ -474,7 +484,7 @@ private slots:
                     } else {
                         pages->setCurrentIndex(1);
                         settle();
-                        test::grab(w, QLatin1String(form) + QStringLiteral("_documents"));
+                        test::grab(w, QLatin1String(form) + QStringLiteral("_documents_%1").arg(session::LinguaActiva));
                         s->grid()->setFocus();
                         settle();
                         QTest::keyClick(s->grid(), Qt::Key_Return);
