@@ -50,6 +50,7 @@
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/ui/button_keys.h"
+#include "shell/rules/form_codes.h"
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/screen.h"
@@ -262,8 +263,9 @@ QStringList checkModals(const QString &where, const std::function<void()> &open,
     return faults;
 }
 
-// The same from the keyboard alone: the Insert key on the list opens the code, the key of
-// Cancelar gives the row up and puts the focus back on the list.
+// The same from the keyboard alone: the Insert key on the list opens the code (the key of
+// Inserir, on a list whose Insert key looks its rows up), the key of Cancelar gives the row up and
+// puts the focus back on the list.
 QStringList keyboardInsertFaults(tables::RefTableScreen *s, const QString &form)
 {
     using State = tables::RefTableScreen::State;
@@ -271,7 +273,10 @@ QStringList keyboardInsertFaults(tables::RefTableScreen *s, const QString &form)
     QTableView *grid = s->grid();
     grid->setFocus(Qt::TabFocusReason);
     test::settle();
-    QTest::keyClick(grid, Qt::Key_Insert);
+    if (s->config().insertKeyOnList)
+        QTest::keyClick(grid, Qt::Key_Insert);
+    else
+        QTest::keySequence(grid, ui::buttonKey(s->findChild<QToolButton *>(QStringLiteral("BotInserir"))));
     test::settle();
     if (s->state() != State::Inserting || test::focused() != s->editCodigo())
         return out << form + QStringLiteral(": the Insert key on the list does not open the code");
@@ -537,8 +542,10 @@ private slots:
         tables::refLookupAnswer = nullptr;
         qInfo("screens that scroll: %s", qPrintable(scrolled.join(QLatin1Char(' '))));
         qInfo("table screens typed: %d", int(typed));
-        for (const char *f : {"TFACF032", "TFACF033", "TFACF035"})
-            QVERIFY2(scrolled.contains(QLatin1String(f)) || !forms.contains(QLatin1String(f)), f);
+        // The articles scroll; the customers and suppliers fit the office monitor.
+        QVERIFY(scrolled.contains(QLatin1String(forms::articles)) || !forms.contains(QLatin1String(forms::articles)));
+        for (const char *f : {forms::customers, forms::suppliers})
+            QVERIFY2(!scrolled.contains(QLatin1String(f)), f);
         report(faults);
     }
 

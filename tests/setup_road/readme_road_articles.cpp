@@ -65,9 +65,9 @@ void walkSuppliers()
 void walkArticles()
 {
     mainMenu();
-    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+T}g{Ins}AGUA\rAgua 0,5 l\r\r\rUN\r\r\r\rBEBIDAS\r\r\r1\r1,00\r"
+    QVERIFY2(walk(QStringLiteral("{Ctrl+2}{Alt+T}g{Alt+I}AGUA\rAgua 0,5 l\r\r\rUN\r\r\r\rBEBIDAS\r\r\r1\r1,00\r"
                                  "\r\r\r\r\r\r\r\r\r\r\r"
-                                 "{Ins}LIVRO\rLivro do Clube\r\r\rUN\r\r\r\rLIVROS\r\r\r2\r10,00\r"
+                                 "{Alt+I}LIVRO\rLivro do Clube\r\r\rUN\r\r\r\rLIVROS\r\r\r2\r10,00\r"
                                  "\r\r\r\r\r\r\r\r\r\r\r{Esc}"))
                  .isEmpty(),
              qPrintable(lastTrail()));

@@ -342,6 +342,10 @@
         <source>Tabela de Customização</source>
         <translation>Customisation Table</translation>
     </message>
+    <message>
+        <source>Inserir Morada</source>
+        <translation>Insert Address</translation>
+    </message>
 </context>
 <context>
     <name>Articles</name>
@@ -872,6 +876,54 @@
     <message>
         <source>%1 condições de fornecimento actualizadas.</source>
         <translation>%1 supply conditions updated.</translation>
+    </message>
+    <message>
+        <source>Procura Numérica</source>
+        <translation>Search by Number</translation>
+    </message>
+    <message>
+        <source>Código Nº</source>
+        <translation>Code No.</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>T.S.</translation>
+    </message>
+    <message>
+        <source>Procura Alfabética</source>
+        <translation>Search by Name</translation>
+    </message>
+    <message>
+        <source>Eliminar Artigo</source>
+        <translation>Delete Article</translation>
+    </message>
+    <message>
+        <source>Busca por Fornecedor</source>
+        <translation>Search by Supplier</translation>
+    </message>
+    <message>
+        <source>Artigo</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Pr.Custo</source>
+        <translation>Cost Pr.</translation>
+    </message>
+    <message>
+        <source>P.V.P.</source>
+        <translation>Retail Pr.</translation>
+    </message>
+    <message>
+        <source>Nome </source>
+        <translation>Name </translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NAME</translation>
     </message>
 </context>
 <context>

@@ -342,6 +342,10 @@
         <source>Tabela de Customização</source>
         <translation>Tabla de Personalización</translation>
     </message>
+    <message>
+        <source>Inserir Morada</source>
+        <translation>Insertar Dirección</translation>
+    </message>
 </context>
 <context>
     <name>Articles</name>
@@ -872,6 +876,54 @@
     <message>
         <source>%1 condições de fornecimento actualizadas.</source>
         <translation>%1 condiciones de suministro actualizadas.</translation>
+    </message>
+    <message>
+        <source>Procura Numérica</source>
+        <translation>Búsqueda Numérica</translation>
+    </message>
+    <message>
+        <source>Código Nº</source>
+        <translation>Código Nº</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Procura Alfabética</source>
+        <translation>Búsqueda Alfabética</translation>
+    </message>
+    <message>
+        <source>Eliminar Artigo</source>
+        <translation>Eliminar Artículo</translation>
+    </message>
+    <message>
+        <source>Busca por Fornecedor</source>
+        <translation>Búsqueda por Proveedor</translation>
+    </message>
+    <message>
+        <source>Artigo</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Pr.Custo</source>
+        <translation>Pr.Coste</translation>
+    </message>
+    <message>
+        <source>P.V.P.</source>
+        <translation>P.V.P.</translation>
+    </message>
+    <message>
+        <source>Nome </source>
+        <translation>Nombre </translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NOMBRE</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@ QString postalCodes() { return QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM
 QString postalCodesWithCountry()
 {
     return QStringLiteral("SELECT P.CODIGO, P.CODPOSTAL, P.LOCALIDADE, P.CODIGOAREA, P.DIST_PROV_ESTADO, C.DESIGNACAO AS PAIS "
-                          "FROM CLB_CODPOSTAL P JOIN CLB_PAISES C ON C.CODIGO = P.CODPAIS ORDER BY CODPOSTAL, CODIGO");
+                          "FROM CLB_CODPOSTAL P JOIN CLB_PAISES C ON C.CODIGO = P.CODPAIS ORDER BY P.CODPOSTAL, P.CODIGO");
 }
 
 QString countriesByName() { return QStringLiteral("SELECT CODIGO, DESIGNACAO FROM CLB_PAISES ORDER BY DESIGNACAO, CODIGO"); }
@@ -53,6 +53,19 @@ QString articles(ArticleOrder order)
                        : order == ArticleOrder::Designation ? QStringLiteral("DESIGNACAO")
                                                             : QStringLiteral("CODIGO");
     return QStringLiteral("SELECT CODIGO, DESIGNACAO, CODBARRAS FROM ARTIGOSCLS ORDER BY ") + by;
+}
+
+QString articleList(bool byName)
+{
+    return QStringLiteral("SELECT CODIGO, DESIGNACAO, TIPOARTIGO, FICTEC FROM ARTIGOSCLS ORDER BY ")
+           + (byName ? QStringLiteral("DESIGNACAO, CODIGO") : QStringLiteral("CODIGO"));
+}
+
+QString articlesBySupplier()
+{
+    return QStringLiteral("SELECT S.CODFORN, S.NOME, S.CODARTG, A.DESIGNACAO, A.CUSTOPADRAO, A.PRECOIVA1 "
+                          "FROM STKARTGFORN S JOIN ARTIGOSCLS A ON A.CODIGO = S.CODARTG "
+                          "ORDER BY A.DESIGNACAO, S.NOME, S.CODARTG, S.CODFORN");
 }
 
 Read articlesOfSupplier(int supplier, bool byName)

@@ -40,8 +40,13 @@ Read deliveryPlacesOf(int customer);   // CODIGO, IDENTIFICACAO, MORADA1, MORADA
 // Articles (CODIGO, DESIGNACAO, CODBARRAS) by code, by bar code or by designation.
 enum class ArticleOrder { Code, BarCode, Designation };
 QString articles(ArticleOrder order);
+// The article file's own searches: CODIGO, DESIGNACAO, TIPOARTIGO, FICTEC, by code or by designation.
+QString articleList(bool byName);
 // The articles a supplier has conditions for: CODARTG, DESIGNACAO, by code or by designation.
 Read articlesOfSupplier(int supplier, bool byName);
+// Every supply condition with its article: CODFORN, NOME (the supplier's), CODARTG, DESIGNACAO,
+// CUSTOPADRAO, PRECOIVA1; by designation, then supplier name.
+QString articlesBySupplier();
 // Customers, suppliers or entities: CODIGO, NOME, NIF, by number or by name.
 QString partiesByNumber(PartyKind k);
 QString partiesByName(PartyKind k);

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -84,10 +85,11 @@ std::optional<DocumentInfo> documentDialog(QWidget *parent, const DocumentInfo &
     return out;
 }
 
-ArchivePanel::ArchivePanel(ArchiveKind kind, RefTableScreen *screen, QObject *parent) : QObject(parent), kind_(kind), s_(screen)
+ArchivePanel::ArchivePanel(ArchiveKind kind, RefTableScreen *screen, QObject *parent, bool buttonsBelow)
+    : QObject(parent), kind_(kind), s_(screen)
 {
     box_ = new QGroupBox(QCoreApplication::translate("MasterList", "Anexação Documentos"), s_);
-    auto *bl = new QHBoxLayout(box_);
+    QBoxLayout *bl = buttonsBelow ? static_cast<QBoxLayout *>(new QVBoxLayout(box_)) : new QHBoxLayout(box_);
     docs_ = new Dataset(db::Club, this);
     selectDocuments(*docs_, kind_, QVariant());
     docs_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("DETAIL")});
@@ -120,13 +122,18 @@ ArchivePanel::ArchivePanel(ArchiveKind kind, RefTableScreen *screen, QObject *pa
     docPath_->setObjectName(QStringLiteral("Label_Path"));
     left->addWidget(docPath_);
     bl->addLayout(left, 1);
-    auto *buttons = new QVBoxLayout;
-    auto docButton = [this, buttons](const QString &name, const QString &caption) {
+    // Beside the list, one below the other; below it, two by two.
+    auto *buttons = new QGridLayout;
+    auto docButton = [this, buttons, buttonsBelow](const QString &name, const QString &caption) {
         auto *b = new QPushButton(caption, box_);
         b->setObjectName(name);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
-        buttons->addWidget(b);
+        const int n = buttons->count();
+        if (buttonsBelow)
+            buttons->addWidget(b, n / 2, n % 2);
+        else
+            buttons->addWidget(b, n, 0);
         return b;
     };
     connect(docButton(QStringLiteral("BotAnexo"), QCoreApplication::translate("MasterList", "Anexar Documento")), &QPushButton::clicked, this, &ArchivePanel::addDocument);
@@ -136,8 +143,10 @@ ArchivePanel::ArchivePanel(ArchiveKind kind, RefTableScreen *screen, QObject *pa
             &ArchivePanel::deleteDocument);
     connect(docButton(QStringLiteral("BotVisualizar"), QCoreApplication::translate("MasterList", "Visualizar Documento")), &QPushButton::clicked, this,
             &ArchivePanel::showDocument);
-    buttons->addStretch(1);
+    buttons->setRowStretch(buttons->rowCount(), 1);
     bl->addLayout(buttons);
+    if (buttonsBelow)
+        bl->addStretch(1);
 }
 
 void ArchivePanel::refresh()

@@ -27,8 +27,9 @@ std::optional<DocumentInfo> documentDialog(QWidget *parent, const DocumentInfo &
 class ArchivePanel : public QObject {
     Q_OBJECT
 public:
-    // The documents of the screen's current record (its CODIGO); the box is placed by the caller.
-    ArchivePanel(ArchiveKind kind, RefTableScreen *screen, QObject *parent);
+    // The documents of the screen's current record (its CODIGO); the box is placed by the caller,
+    // its buttons beside the list or, where the box is narrow, below it.
+    ArchivePanel(ArchiveKind kind, RefTableScreen *screen, QObject *parent, bool buttonsBelow = false);
     QGroupBox *box() const { return box_; }
 
     void refresh();

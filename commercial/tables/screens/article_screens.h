@@ -32,6 +32,10 @@ QDialog *createSupplyConditionsScreen(const QString &article, const QString &des
 // The supplier discount update over a range of articles.
 QDialog *createSupplierDiscountsScreen(QWidget *parent);
 
+// The article list's pop-up menu: searches by code (Insert) and by designation (Ctrl+Insert),
+// `removeShown` (Delete: the article shown) and the search through the supply conditions (F2).
+void addArticleListMenu(RefTableScreen *s, std::function<void()> removeShown);
+
 // The print forms of the tables (tests read their page model).
 std::unique_ptr<rz::report::Report> merchandiseDiscountReport(RefTableScreen &screen);
 std::unique_ptr<rz::report::Report> vehicleReport(RefTableScreen &screen);

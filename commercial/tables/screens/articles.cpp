@@ -518,47 +518,51 @@ void followRows(RefTableScreen *s, const ArticleExtras &x)
     };
 }
 
-// Delete: never what stock or sales name; with its conditions, documents and picture.
+// Delete (the button, or the list's Delete key): never what stock or sales name; with its
+// conditions, documents and picture.
+void deleteArticleShown(RefTableScreen *s)
+{
+    const QString code = currentCode(s);
+    if (code.isEmpty())
+        return;
+    if (!s->grant().eliminar) {
+        rz::ui::Messages::fieldError(s, QCoreApplication::translate("Articles", "Não pode eliminar artigos !!!"));
+        return;
+    }
+    try {
+        const ArticleDeleteBlock block = articleDeleteBlock(code, s->dataset()->value(QStringLiteral("TIPOARTIGO")).toString(),
+                                                            stocksEnabled(session::AnoTrabalho));
+        if (block.kind != ArticleDeleteBlock::None) {
+            rz::ui::Messages::fieldError(s, block.message(code));
+            return;
+        }
+        const ArticleBelongings b = articleBelongings(code);
+        QString question = QCoreApplication::translate("Articles", "Eliminação !!! Confirma ?");
+        if (b.any()) {
+            QStringList what;
+            if (b.conditions > 0)
+                what << QCoreApplication::translate("Articles", "%1 condições de fornecimento").arg(b.conditions);
+            if (b.documents > 0)
+                what << QCoreApplication::translate("Articles", "%1 documentos arquivados").arg(b.documents);
+            if (b.picture)
+                what << QCoreApplication::translate("Articles", "a fotografia");
+            question = QCoreApplication::translate("Articles", "O artigo %1 é eliminado com: %2.").arg(code, what.join(QStringLiteral(", "))) + QLatin1Char('\n') + question;
+        }
+        if (!rz::ui::Messages::ask(s, question, rz::ui::Messages::Enter::No))
+            return;
+        const ArticleDeleteBlock late = deleteArticle(code);
+        if (late.kind != ArticleDeleteBlock::None)
+            rz::ui::Messages::fieldError(s, late.message(code));
+    } catch (const db::DbError &e) {
+        rz::ui::Messages::error(s, e.message);
+    }
+    s->reopenAt(QVariant());
+}
+
 void deleteOnButton(RefTableScreen *s)
 {
     QObject::disconnect(s->botDelete(), nullptr, s, nullptr);
-    QObject::connect(s->botDelete(), &QToolButton::clicked, s, [s] {
-        const QString code = currentCode(s);
-        if (code.isEmpty())
-            return;
-        if (!s->grant().eliminar) {
-            rz::ui::Messages::fieldError(s, QCoreApplication::translate("Articles", "Não pode eliminar artigos !!!"));
-            return;
-        }
-        try {
-            const ArticleDeleteBlock block = articleDeleteBlock(code, s->dataset()->value(QStringLiteral("TIPOARTIGO")).toString(),
-                                                                stocksEnabled(session::AnoTrabalho));
-            if (block.kind != ArticleDeleteBlock::None) {
-                rz::ui::Messages::fieldError(s, block.message(code));
-                return;
-            }
-            const ArticleBelongings b = articleBelongings(code);
-            QString question = QCoreApplication::translate("Articles", "Eliminação !!! Confirma ?");
-            if (b.any()) {
-                QStringList what;
-                if (b.conditions > 0)
-                    what << QCoreApplication::translate("Articles", "%1 condições de fornecimento").arg(b.conditions);
-                if (b.documents > 0)
-                    what << QCoreApplication::translate("Articles", "%1 documentos arquivados").arg(b.documents);
-                if (b.picture)
-                    what << QCoreApplication::translate("Articles", "a fotografia");
-                question = QCoreApplication::translate("Articles", "O artigo %1 é eliminado com: %2.").arg(code, what.join(QStringLiteral(", "))) + QLatin1Char('\n') + question;
-            }
-            if (!rz::ui::Messages::ask(s, question, rz::ui::Messages::Enter::No))
-                return;
-            const ArticleDeleteBlock late = deleteArticle(code);
-            if (late.kind != ArticleDeleteBlock::None)
-                rz::ui::Messages::fieldError(s, late.message(code));
-        } catch (const db::DbError &e) {
-            rz::ui::Messages::error(s, e.message);
-        }
-        s->reopenAt(QVariant());
-    });
+    QObject::connect(s->botDelete(), &QToolButton::clicked, s, [s] { deleteArticleShown(s); });
 }
 
 // The picture's buttons: load one from a file into the pictures folder, delete it.
@@ -680,6 +684,8 @@ RefTableScreen *createArticlesScreen(QWidget *parent)
                  {QStringLiteral("FICTEC"), QT_TRANSLATE_NOOP("Articles", "Fic.Tec.?"), Qt::AlignCenter},
                  {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("Articles", "Designação")}};
     c.printPreview = nullptr;
+    // Insert on the list looks the articles up (Inserir has its own key).
+    c.insertKeyOnList = false;
 
     auto *s = new RefTableScreen(c, parent);
     placeFields(s);
@@ -689,6 +695,7 @@ RefTableScreen *createArticlesScreen(QWidget *parent)
     connectPicture(s, x);
     connectOtherScreens(s, x);
     addArticleLookups(s);
+    addArticleListMenu(s, [s] { deleteArticleShown(s); });
     return s;
 }
 

@@ -3,8 +3,8 @@
 #include "commercial/tables/rules/lookup_lists.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/session.h"
-#include "platform/ui/popup_menu.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/readonly_grid.h"
 #include "shell/screens/spreadsheet_export.h"
 #include "shell/rules/form_codes.h"
@@ -136,21 +136,20 @@ AuditListScreen::AuditListScreen(PartyKind kind, QWidget *parent) : rz::ui::Scre
     connect(finish, &QPushButton::clicked, this, &QDialog::accept);
     outer->addWidget(finish, 0, Qt::AlignRight);
 
-    // Insert: the records by number; Ctrl+Insert: by name, in the fields' pop-up menus too. The
-    // chosen number goes into the field.
+    // Insert: the records by number; Ctrl+Insert: by name. The chosen number goes into the field.
     for (QLineEdit *e : {from_, to_}) {
-        const auto search = [this, e](bool byName) {
-            return [this, e, byName] {
-                const auto row = rz::tables::refLookup(
-                    this, byName ? tr("Busca Alfabética") : tr("Busca Numérica"),
-                    byName ? lookups::partiesByName(kind_) : lookups::partiesByNumber(kind_),
-                    {{QStringLiteral("CODIGO"), tr("Número")}, {QStringLiteral("NOME"), tr("Nome")}});
-                if (row)
-                    e->setText(row->value(QStringLiteral("CODIGO")).toString());
-                e->setFocus();
-            };
+        auto search = [this, e](bool byName) {
+            const auto row = rz::tables::refLookup(
+                this, byName ? tr("Busca Alfabética") : tr("Busca Numérica"),
+                byName ? lookups::partiesByName(kind_) : lookups::partiesByNumber(kind_),
+                byName ? QList<rz::tables::RefLookupColumn>{{QStringLiteral("NOME"), tr("Nome")}, {QStringLiteral("CODIGO"), tr("Número")}}
+                       : QList<rz::tables::RefLookupColumn>{{QStringLiteral("CODIGO"), tr("Número")}, {QStringLiteral("NOME"), tr("Nome")}});
+            if (row)
+                e->setText(row->value(QStringLiteral("CODIGO")).toString());
+            e->setFocus();
         };
-        rz::ui::addSearches(e, {{tr("Busca Numérica"), search(false)}, {tr("Busca Alfabética"), search(true)}});
+        rz::ui::addSearches(e, {{tr("Busca Numérica"), [search] { search(false); }, {}, QStringLiteral("BuscaNumerica")},
+                                {tr("Busca Alfabética"), [search] { search(true); }, {}, QStringLiteral("BuscaAlfabetica")}});
     }
     connect(alteredGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &cur) {
         if (!cur.isValid())

@@ -6,6 +6,9 @@
 
 #include "commercial/tables/rules/lookup_lists.h"
 #include "commercial/tables/rules/small_tables.h"
+#include "platform/ui/popup_menu.h"
+
+#include <QCoreApplication>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -256,8 +259,17 @@ RefTableScreen *createTreasuryEntitiesScreen(QWidget *parent)
     m.uses = entityUses();
     m.exportColumns = addressExport()
                       + QStringList{"TELEFONE", "TELEFONE2", "TELEMOVEL", "FAX", "EMAIL", "CONTACTO", "SIGLANIF", "NIF", "DATAABERTURA"};
+    // The list's Insert key looks the entities up by number (Inserir has its own key).
+    c.insertKeyOnList = false;
     RefTableScreen *s = createMasterList(std::move(m), parent);
     attachLookups(s, QString(), QString());
+    // The list's pop-up menu: the entities by number (Insert) and by name (Ctrl+Insert).
+    MasterList *list = masterListOf(s);
+    const auto browsing = [s] { return s->state() == RefTableScreen::State::Browsing; };
+    rz::ui::addSearches(s->grid(), {{QCoreApplication::translate("MasterList", "Procura Numérica"), [list] { list->searchByNumber(); },
+                                     {}, QStringLiteral("ProcuraNumerica"), browsing},
+                                    {QCoreApplication::translate("MasterList", "Procura Alfabética"), [list] { list->searchByName(); },
+                                     {}, QStringLiteral("ProcuraAlfabetica"), browsing}});
     return s;
 }
 

@@ -10,6 +10,7 @@
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/grids.h"
 
 #include <QCoreApplication>
@@ -131,7 +132,10 @@ RefTableScreen *createDeliveryPlacesScreen(QWidget *parent)
         s->grid()->setFocus();
     };
     QObject::connect(customers->grid, &QTableView::doubleClicked, s, toPlaces);
-    rz::tables::refOnInsertKey(customers->grid, toPlaces);
+    rz::ui::addPopupMenu(customers->grid, {{QCoreApplication::translate("ArticleTables", "Inserir Morada"), toPlaces,
+                                            QKeySequence(Qt::Key_Insert), QStringLiteral("InserirMorada"), [s, customers] {
+                                                return customers->current() != 0 && s->state() == RefTableScreen::State::Browsing;
+                                            }}});
     QObject::connect(s->grid(), &QTableView::doubleClicked, s, [s, customers] {
         if (s->state() == RefTableScreen::State::Browsing)
             customers->grid->setFocus();

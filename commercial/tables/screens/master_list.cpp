@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -87,6 +89,8 @@ MasterList::MasterList(MasterListSpec spec, RefTableScreen *screen) : QObject(sc
         }
         if (count_)
             count_->setText(QString::number(s.dataset()->rowCount()));
+        if (pages_)
+            pages_->setCurrentIndex(0);
         // These screens print nothing.
         s.botPrint()->setVisible(false);
     };
@@ -115,6 +119,9 @@ MasterList::MasterList(MasterListSpec spec, RefTableScreen *screen) : QObject(sc
     connect(s_->botCancelar(), &QToolButton::clicked, this, &MasterList::cancel);
     connect(s_->botDelete(), &QToolButton::clicked, this, &MasterList::remove);
     s_->editCodigo()->setMinimumWidth(110);
+    // The list takes the height the fields leave on an office monitor (a few rows at the least):
+    // the whole file fits, with no scrolling, its window frame and a desktop panel included.
+    s_->grid()->setMinimumHeight(110);
     s_->resize(1020, 860);
 }
 
@@ -194,7 +201,26 @@ void MasterList::layoutFields()
     auto *leftBox = new QGroupBox(s_);
     leftBox->setLayout(left);
     boxes->addWidget(leftBox, 3);
-    if (rightRow > 0) {
+    if (rightRow > 0 && spec_.archive) {
+        // Two pages on the right: the goods and account fields, and the archived documents (which
+        // buildExtras places), so that the file fits an office monitor's height.
+        pages_ = new QTabWidget(s_);
+        pages_->setObjectName(QStringLiteral("NB"));
+        // Enter goes from the left fields to the right ones, never onto the tabs (Ctrl+PgDn and
+        // Ctrl+PgUp turn the pages).
+        pages_->setFocusPolicy(Qt::NoFocus);
+        pages_->tabBar()->setFocusPolicy(Qt::NoFocus);
+        auto *goods = new QWidget(pages_);
+        goods->setObjectName(QStringLiteral("TabMercadorias"));
+        right->setRowStretch(rightRow, 1);
+        goods->setLayout(right);
+        pages_->addTab(goods, spec_.rightTitle ? masterListText(spec_.rightTitle) : QString());
+        boxes->addWidget(pages_, 2);
+        // Entering the name (the first field of every edit), or any field of the left group, shows
+        // the first page: Enter goes on from the left group into its fields.
+        for (QWidget *w : std::as_const(order))
+            rz::tables::refOnFocusIn(w, [this] { pages_->setCurrentIndex(0); });
+    } else if (rightRow > 0) {
         auto *rightBox = new QGroupBox(spec_.rightTitle ? masterListText(spec_.rightTitle) : QString(), s_);
         right->setRowStretch(rightRow, 1);
         rightBox->setLayout(right);
@@ -264,8 +290,14 @@ void MasterList::buildExtras()
 
     if (!spec_.archive)
         return;
-    archive_ = new ArchivePanel(*spec_.archive, s_, this);
-    s_->extraArea()->addWidget(archive_->box());
+    archive_ = new ArchivePanel(*spec_.archive, s_, this, pages_ != nullptr);
+    if (pages_) {
+        archive_->box()->setTitle(QString());
+        archive_->box()->setFlat(true);
+        pages_->addTab(archive_->box(), QCoreApplication::translate("MasterList", "Anexação Documentos"));
+    } else {
+        s_->extraArea()->addWidget(archive_->box());
+    }
 }
 
 void MasterList::rowShown()

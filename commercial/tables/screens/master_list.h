@@ -16,6 +16,7 @@
 #include <optional>
 
 class QLabel;
+class QTabWidget;
 
 namespace rz::commercial {
 
@@ -98,6 +99,7 @@ private:
     QHash<QString, QLabel *> postal_;
     QHash<QString, QLabel *> descriptions_;
     ArchivePanel *archive_ = nullptr;
+    QTabWidget *pages_ = nullptr;   // the right-hand fields and the archive, when the file has one
     QLabel *count_ = nullptr;
     QList<FieldChange> pending_;
     bool editingExisting_ = false;

@@ -245,7 +245,7 @@ void attachLookups(RefTableScreen *s, const QString &classField, const QString &
             e->setText(row->value(column).toString().trimmed());
             s->dataset()->setValue(field, row->value(column));
             e->setFocus();
-        });
+        }, title);
     };
     lookup(QStringLiteral("CODPOSTAL"), QCoreApplication::translate("MasterList", "Localizar Código Postal"),
            lookups::postalCodesWithCountry(),

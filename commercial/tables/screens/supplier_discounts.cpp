@@ -11,6 +11,7 @@
 #include "platform/core/money.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/type_ahead.h"
 #include "shell/rules/rights.h"
@@ -129,8 +130,12 @@ public:
             if (row)
                 e->setText(row->value(QStringLiteral("CODARTG")).toString());
         };
+        // The supplier's articles by code (Insert) or by designation (Ctrl+Insert).
         for (QLineEdit *e : {from_, to_})
-            rz::tables::refOnInsertKey(e, [search, e] { search(e, false); });
+            rz::ui::addSearches(e, {{QCoreApplication::translate("Articles", "Busca Numérica"), [search, e] { search(e, false); }, {},
+                                     QStringLiteral("BuscaNumerica")},
+                                    {QCoreApplication::translate("Articles", "Busca Alfabética"), [search, e] { search(e, true); }, {},
+                                     QStringLiteral("BuscaAlfabetica")}});
     }
 
     QLineEdit *supplier() const { return supplier_; }

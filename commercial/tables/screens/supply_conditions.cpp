@@ -2,6 +2,7 @@
 // price, delivery time, fixed discount, six quantity tiers and two order-value tiers.
 #include "article_screens.h"
 #include "shell/rules/form_codes.h"
+#include "party_search.h"
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
@@ -123,6 +124,14 @@ QDialog *createSupplyConditionsScreen(const QString &article, const QString &des
     s->dataset()->setUpdateTable(QStringLiteral("STKARTGFORN"), {QStringLiteral("CODARTG"), QStringLiteral("CODFORN")});
     lookups::setSupplyConditionsArticle(*s->dataset(), article);
     s->editCodigo()->setMaxLength(9);
+    // The supplier's number: by number (Insert) or by name (Ctrl+Insert); leaving the field checks it.
+    tables::NumberFieldPolicy suppliers = partyNumberPolicy(PartyKind::Supplier);
+    suppliers.simple.caption = suppliers.simple.title = QCoreApplication::translate("Articles", "Procura Numérica");
+    suppliers.simple.objectName = QStringLiteral("ProcuraNumerica");
+    suppliers.simple.columns = {{QStringLiteral("CODIGO"), QCoreApplication::translate("Articles", "CÓDIGO")},
+                                {QStringLiteral("NOME"), QCoreApplication::translate("Articles", "NOME")}};
+    suppliers.alphabetical.caption = suppliers.alphabetical.title = QCoreApplication::translate("Articles", "Procura Alfabética");
+    tables::PartyNumberField::attach(s->editCodigo(), suppliers);
     twoColumns(s, QStringLiteral("DESCQTD1"));
     auto *info = new QLabel(s);
     info->setObjectName(QStringLiteral("Label_Fornecedor"));

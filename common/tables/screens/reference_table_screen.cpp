@@ -295,8 +295,10 @@ void RefTableScreen::buildButtons()
     for (QToolButton *b : {botInserir_, botCancelar_, botDelete_, botPrint_})
         b->setVisible(false);
     connect(botInserir_, &QToolButton::clicked, this, &RefTableScreen::inserir);
-    // The Insert key on the list inserts, as the button does (Alt and its letter anywhere).
-    rz::ui::keyButton(botInserir_, QKeySequence(Qt::Key_Insert), grid_);
+    // The Insert key on the list inserts, as the button does (Alt and its letter anywhere), unless
+    // the list looks its rows up with it.
+    if (cfg_.insertKeyOnList)
+        rz::ui::keyButton(botInserir_, QKeySequence(Qt::Key_Insert), grid_);
     connect(botCancelar_, &QToolButton::clicked, this, &RefTableScreen::cancelar);
     connect(botDelete_, &QToolButton::clicked, this, &RefTableScreen::eliminar);
     connect(botPrint_, &QToolButton::clicked, this, &RefTableScreen::imprimir);

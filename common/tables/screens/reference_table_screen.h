@@ -75,6 +75,7 @@ struct RefTableConfig {
     bool cancelAlwaysVisible = false;
     bool finishOnlyBrowsing = false;    // "Terminar" is disabled while a row is changed or inserted
     bool highlightLabels = false;       // a field's caption turns light yellow while the field has the focus
+    bool insertKeyOnList = true;        // the Insert key on the list inserts (false: the list's own look-up takes it)
 
     // Data.
     QString table;              // table written
