@@ -126,7 +126,7 @@ private slots:
         const test::UnscriptedMessages real;
         test::RealBoxes boxes([answer](QWidget *) { test::typeAhead(answer); });
         QTest::keyClick(screen->linesGrid(), Qt::Key(key), key == Qt::Key_F10 ? Qt::ShiftModifier : Qt::NoModifier);
-        QVERIFY(test::lines::backToWindow(screen.get()));
+        QVERIFY(test::backToWindow(screen.get()));
         QCOMPARE(entries, (QStringList{QLatin1Char('&') + LineGridMenu::insertText() + QStringLiteral("\tIns"),
                                        QLatin1Char('&') + LineGridMenu::deleteText(), QLatin1Char('&') + LineGridMenu::alterText()}));
         QCOMPARE(boxes.shown, answer.isEmpty() ? QStringList() : QStringList{QStringLiteral("ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?")});
@@ -144,7 +144,7 @@ private slots:
         QStringList entries;
         test::lines::whenMenu(&entries, QStringLiteral("{Esc}"));
         QTest::keyClick(screen->linesGrid(), Qt::Key_Menu);
-        QVERIFY(test::lines::backToWindow(screen.get()));
+        QVERIFY(test::backToWindow(screen.get()));
         grant(true);
         QCOMPARE(entries, (QStringList{QLatin1Char('&') + LineGridMenu::insertText() + QStringLiteral("\tIns"),
                                        QLatin1Char('&') + LineGridMenu::alterText()}));

@@ -21,8 +21,8 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
-#include "tests/commercial_sales/lookup_walk.h"
 #include "tests/support/keys.h"
+#include "tests/support/lookup_walk.h"
 #include "tests/support/popup_walk.h"
 #include "tests/support/sales_fixture.h"
 #include "tests/support/test_classes.h"
@@ -45,19 +45,19 @@ namespace lk = commercial::lookups;
 const QString kProcurar = QStringLiteral("Procurar");
 const QString kMorada = QStringLiteral("Morada do Cliente");
 
-test::lookups::Walk one(const char *control, const QString &sql)
+test::ControlLookups one(const char *control, const QString &sql)
 {
     return {control, {kProcurar}, {sql}, sql, {}};
 }
 
-test::lookups::Walk customers(const char *control)
+test::ControlLookups customers(const char *control)
 {
     const QString byNumber = lk::partiesByNumber(commercial::PartyKind::Customer), byName = lk::partiesByName(commercial::PartyKind::Customer);
     return {control, {QStringLiteral("Procura Simples"), QStringLiteral("Procura Alfabética")}, {byNumber, byName}, byNumber, byName};
 }
 
 // The bar-code and article fields: Insert searches by `insert`.
-test::lookups::Walk articles(const char *control, lk::ArticleOrder insert)
+test::ControlLookups articles(const char *control, lk::ArticleOrder insert)
 {
     return {control,
             {QStringLiteral("Busca por Artigo"), QStringLiteral("Busca por Codigo Barras"), QStringLiteral("Busca por Designação"),
@@ -150,7 +150,7 @@ private slots:
     {
         msgs->script.clear();
         newNoteForCustomer1();
-        const QList<test::lookups::Walk> header = {
+        const QList<test::ControlLookups> header = {
             customers("Edit_CliNro"),
             {"Edit_CliMorada1", {QStringLiteral("Condições de Entrega")}, {}, {}, {}},
             one("Edit_CliCodPostal", lk::postalCodes()),
@@ -164,17 +164,17 @@ private slots:
             one("Edit_MetExpedicao", lk::shippingMethods()),
             one("Edit_Viatura", lk::vehicles()),
         };
-        QStringList faults = test::lookups::walk(screen.get(), header);
+        QStringList faults = test::walkLookups(screen.get(), header);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         screen->newLine();
         test::settle();
-        const QList<test::lookups::Walk> line = {
+        const QList<test::ControlLookups> line = {
             articles("Edit_CodBarras", lk::ArticleOrder::BarCode),
             articles("Edit_Artigo", lk::ArticleOrder::Code),
             one("Edit_Armazem", UserWarehouses::lookup(session::UtilActual).sql),
             one("Edit_Desconto", lk::merchandiseDiscounts()),
         };
-        faults = test::lookups::walk(screen.get(), line);
+        faults = test::walkLookups(screen.get(), line);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY2(msgs->script.shown.isEmpty(), qPrintable(msgs->script.last()));
     }
@@ -188,14 +188,14 @@ private slots:
         bool chosen = false;
         field("Edit_CliMorada1")->setFocus();
         test::openPopup(field("Edit_CliMorada1"), test::PopupBy::MenuKey, QStringLiteral("Condições de Entrega"), &chosen);
-        QVERIFY(test::lines::backToWindow(screen.get()));
+        QVERIFY(test::backToWindow(screen.get()));
         QVERIFY(chosen);
         QCOMPARE(test::focused(), field("Edit_LocalCarga"));
         for (const auto &[control, by] : {std::pair{"Edit_LocalDescarga", test::PopupBy::RightButton}, std::pair{"Edit_DescMorada1", test::PopupBy::ShiftF10}}) {
             field("Edit_DescMorada1")->clear();
             field(control)->setFocus();
             test::openPopup(field(control), by, kMorada, &chosen);
-            QVERIFY(test::lines::backToWindow(screen.get()));
+            QVERIFY(test::backToWindow(screen.get()));
             QVERIFY(chosen);
             QCOMPARE(field("Edit_DescMorada1")->text(), QStringLiteral("RUA DIREITA 1"));
             QCOMPARE(test::focused(), field("Edit_MetExpedicao"));
@@ -203,7 +203,7 @@ private slots:
         screen->newLine();
         test::settle();
         test::openPopup(field("Edit_Artigo"), test::PopupBy::RightButton, QStringLiteral("Cancelar"), &chosen);
-        QVERIFY(test::lines::backToWindow(screen.get()));
+        QVERIFY(test::backToWindow(screen.get()));
         QVERIFY(chosen);
         QVERIFY(!field("Edit_Artigo")->isEnabled());
         QCOMPARE(test::focused(), static_cast<QWidget *>(screen->linesGrid()));
@@ -229,7 +229,7 @@ private slots:
         bool chosen = false;
         test::openPopup(total, test::PopupBy::RightButton, QStringLiteral("Procura Alfabética"), &chosen);
         tables::refLookupAnswer = nullptr;
-        QVERIFY(test::lines::backToWindow(screen.get()));
+        QVERIFY(test::backToWindow(screen.get()));
         QVERIFY(chosen);
         QCOMPARE(field("Edit_CliNro")->text(), QStringLiteral("2"));
         // Enter on the number takes that customer (the window system may have left the number
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(test::focused(), static_cast<QWidget *>(screen->linesGrid()));
         bool chosen = false;
         const QStringList entries = test::openPopup(screen->linesGrid(), test::PopupBy::RightButton, LineGridMenu::insertText(), &chosen);
-        QVERIFY(test::lines::backToWindow(screen.get()));
+        QVERIFY(test::backToWindow(screen.get()));
         QCOMPARE(entries, (QStringList{LineGridMenu::insertText(), LineGridMenu::deleteText(), LineGridMenu::alterText()}));
         QVERIFY(chosen);
         QVERIFY(field("Edit_CodBarras")->isEnabled());

@@ -300,11 +300,11 @@ private slots:
         const QStringList both{LineGridMenu::insertText(), LineGridMenu::deleteText()};
         for (const test::PopupBy by : {test::PopupBy::RightButton, test::PopupBy::MenuKey, test::PopupBy::ShiftF10}) {
             QCOMPARE(test::openPopup(grid, by), both);
-            QVERIFY(test::lines::backToWindow(s.get()));
+            QVERIFY(test::backToWindow(s.get()));
         }
         bool chosen = false;
         test::openPopup(grid, test::PopupBy::RightButton, LineGridMenu::insertText(), &chosen);
-        QVERIFY(test::lines::backToWindow(s.get()));
+        QVERIFY(test::backToWindow(s.get()));
         QVERIFY(chosen);
         QCOMPARE(test::focused(), field(s.get(), "Edit_Artigo"));
         test::enter(QStringLiteral("SERV"));
@@ -318,7 +318,7 @@ private slots:
             msgs->script.clear();
             msgs->script.answers = {answer};
             test::openPopup(grid, by, LineGridMenu::deleteText(), &chosen);
-            QVERIFY(test::lines::backToWindow(s.get()));
+            QVERIFY(test::backToWindow(s.get()));
             QVERIFY(chosen);
             QCOMPARE(msgs->script.last(), QStringLiteral("ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?"));
             QCOMPARE(grid->rowCount(), answer ? 0 : 1);

@@ -17,6 +17,7 @@
 #include "commercial/tables/rules/articles.h"
 #include "platform/core/session.h"
 #include "tests/support/keys.h"
+#include "tests/support/popup_walk.h"
 
 namespace rz::test::lines {
 
@@ -70,20 +71,6 @@ inline void whenMenu(QStringList *entries, const QString &keys)
         }
     });
     poll->start(2);
-}
-
-// After a pop-up menu closed, `window` is the active one again, as the window system makes it
-// (offscreen, nothing may do it).
-inline bool backToWindow(QWidget *window)
-{
-    settle();
-    if (QApplication::activeWindow() != window) {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
-            return false;
-        settle();
-    }
-    return true;
 }
 
 } // namespace rz::test::lines

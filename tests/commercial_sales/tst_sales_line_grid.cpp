@@ -64,7 +64,7 @@ class TstSalesLineGrid : public QObject {
         test::typeAhead(keys);
         test::settle();
         QVERIFY2(boxes.stuck == 0, qPrintable(boxes.shown.join(QLatin1Char('|'))));
-        QVERIFY(test::lines::backToWindow(screen.get()));
+        QVERIFY(test::backToWindow(screen.get()));
     }
 
 private slots:
@@ -190,7 +190,7 @@ private slots:
             QTest::keyClick(grid(), Qt::Key_Menu);
         else
             test::typeAhead(keys);
-        QVERIFY(test::lines::backToWindow(screen.get()));
+        QVERIFY(test::backToWindow(screen.get()));
         if (!menu.isEmpty())
             QCOMPARE(entries, (QStringList{QLatin1Char('&') + LineGridMenu::insertText() + QStringLiteral("\tIns"),
                                            QLatin1Char('&') + LineGridMenu::deleteText() + QStringLiteral("\tDel"),
@@ -222,7 +222,7 @@ private slots:
         QStringList entries;
         test::lines::whenMenu(&entries, QStringLiteral("{Esc}"));
         test::typeAhead(QStringLiteral("{Shift+F10}"));
-        QVERIFY(test::lines::backToWindow(screen.get()));
+        QVERIFY(test::backToWindow(screen.get()));
         QCOMPARE(entries, (QStringList{QLatin1Char('&') + LineGridMenu::insertText() + QStringLiteral("\tIns"),
                                        QLatin1Char('&') + LineGridMenu::alterText() + QStringLiteral("\tF1")}));
         QCOMPARE(test::focused(), static_cast<QWidget *>(grid()));

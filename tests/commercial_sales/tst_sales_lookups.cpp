@@ -21,9 +21,9 @@
 #include "commercial/sales/screens/prints/sales_journal.h"
 #include "commercial/tables/rules/lookup_lists.h"
 #include "platform/core/session.h"
-#include "tests/commercial_sales/lookup_walk.h"
 #include "tests/commercial_sales/sales_screen_fixture.h"
 #include "tests/support/keys.h"
+#include "tests/support/lookup_walk.h"
 #include "tests/support/popup_walk.h"
 #include "tests/support/real_boxes.h"
 #include "tests/support/sales_fixture.h"
@@ -51,13 +51,13 @@ const QString kMorada = QStringLiteral("Morada do Cliente");
 QLineEdit *field(QWidget *s, const char *name) { return child<QLineEdit>(s, name); }
 
 // A look-up of one statement: Insert and the one entry `caption` open it, Ctrl+Insert nothing.
-test::lookups::Walk one(const char *control, const QString &sql, const QString &caption = kProcurar)
+test::ControlLookups one(const char *control, const QString &sql, const QString &caption = kProcurar)
 {
     return {control, {caption}, {sql}, sql, {}};
 }
 
 // The customers' two searches.
-test::lookups::Walk customers(const char *control)
+test::ControlLookups customers(const char *control)
 {
     const QString byNumber = lk::partiesByNumber(commercial::PartyKind::Customer), byName = lk::partiesByName(commercial::PartyKind::Customer);
     return {control, {kSimples, kAlfabetica}, {byNumber, byName}, byNumber, byName};
@@ -116,7 +116,7 @@ private slots:
         auto s = test::sales::openActiveSalesScreen();
         test::sales::startHeader(s.get(), QStringLiteral("FACTURA"));
         test::sales::type(s.get(), "Edit_CliNro", QStringLiteral("1"));
-        const QList<test::lookups::Walk> cases = {
+        const QList<test::ControlLookups> cases = {
             customers("Edit_CliNro"),
             one("Edit_CliCodPostal", lk::postalCodes()),
             one("Edit_CodDes", lk::merchandiseDiscounts()),
@@ -129,7 +129,7 @@ private slots:
             one("Edit_MetExpedicao", lk::shippingMethods()),
             one("Edit_Viatura", lk::vehicles()),
         };
-        const QStringList faults = test::lookups::walk(s.get(), cases);
+        const QStringList faults = test::walkLookups(s.get(), cases);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY2(msgs->script.shown.isEmpty(), qPrintable(msgs->script.last()));
         QCOMPARE(msgs->script.beeps, 0);
@@ -150,14 +150,14 @@ private slots:
         test::settle();
         QCOMPARE(test::focused(), field(s.get(), "Edit_Armazem"));
         const QString byCode = saleArticlesLookup(ArticleListOrder::Code), byName = saleArticlesLookup(ArticleListOrder::Designation);
-        const QList<test::lookups::Walk> cases = {
+        const QList<test::ControlLookups> cases = {
             {"Edit_GuiNro", {QStringLiteral("Repetir Nº  Anterir")}, {}, {}, {}},
             {"Edit_Artigo", {kSimples, kAlfabetica}, {byCode, byName}, byCode, byName},
             one("Edit_Armazem", UserWarehouses::lookup(session::UtilActual).sql),
             one("Edit_LinCodDes", lk::merchandiseDiscounts()),
             one("Edit_CodIva", lk::vatCodes()),
         };
-        const QStringList faults = test::lookups::walk(s.get(), cases);
+        const QStringList faults = test::walkLookups(s.get(), cases);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY2(msgs->script.shown.isEmpty(), qPrintable(msgs->script.last()));
         child<QPushButton>(s.get(), "BotCancLinha")->click();
@@ -218,7 +218,7 @@ private slots:
         test::sales::startHeader(s.get(), QStringLiteral("FACTURA"));
         test::sales::type(s.get(), "Edit_CliNro", QStringLiteral("1"));
         auto *place = field(s.get(), "Edit_LDLocDescarga");
-        test::lookups::showPageOf(s.get(), place);
+        test::showPageOf(s.get(), place);
         place->setFocus();
         test::settle();
         Shown shown;
@@ -256,7 +256,7 @@ private slots:
             } else {
                 bool chosen = false;
                 test::openPopup(e, w.by, kMorada, &chosen);
-                QVERIFY(test::lines::backToWindow(s.get()));
+                QVERIFY(test::backToWindow(s.get()));
                 QVERIFY(chosen);
             }
             test::settle();
@@ -293,7 +293,7 @@ private slots:
             guia->clear();
             bool chosen = false;
             test::openPopup(guia, by, QStringLiteral("Repetir Nº  Anterir"), &chosen);
-            QVERIFY(test::lines::backToWindow(s.get()));
+            QVERIFY(test::backToWindow(s.get()));
             QVERIFY(chosen);
             QCOMPARE(guia->text(), QStringLiteral("77"));
         }
@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(test::focused(), static_cast<QWidget *>(grid));
         bool chosen = false;
         const QStringList entries = test::openPopup(grid, test::PopupBy::RightButton, LineGridMenu::alterText(), &chosen);
-        QVERIFY(test::lines::backToWindow(s.get()));
+        QVERIFY(test::backToWindow(s.get()));
         QCOMPARE(entries, (QStringList{LineGridMenu::insertText(), LineGridMenu::deleteText(), LineGridMenu::alterText()}));
         QVERIFY(chosen);
         QCOMPARE(field(s.get(), "Edit_Artigo")->text(), QStringLiteral("A1"));
@@ -338,12 +338,12 @@ private slots:
         msgs->script.clear();
         {
             auto journal = test::sales::shownScreen<SalesJournalScreen>();
-            const QStringList faults = test::lookups::walk(journal.get(), {customers("Edit_Cli1"), customers("Edit_Cli2")});
+            const QStringList faults = test::walkLookups(journal.get(), {customers("Edit_Cli1"), customers("Edit_Cli2")});
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
             journal->reject();
         }
         auto batch = test::sales::shownScreen<BatchIssueScreen>();
-        const QStringList faults = test::lookups::walk(batch.get(), {customers("Edit_CliNro")});
+        const QStringList faults = test::walkLookups(batch.get(), {customers("Edit_CliNro")});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         tables::refLookupAnswer = [](const QString &) -> std::optional<QVariantMap> { return QVariantMap{{QStringLiteral("CODIGO"), 2}}; };
         QTest::keyClick(field(batch.get(), "Edit_CliNro"), Qt::Key_Insert, Qt::ControlModifier);

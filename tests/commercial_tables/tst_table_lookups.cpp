@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -33,6 +31,7 @@
 #include "screens_case.h"
 #include "shell/rules/form_codes.h"
 #include "shell/screens/command_registry.h"
+#include "tests/support/lookup_walk.h"
 #include "tests/support/popup_walk.h"
 #include "tests/support/real_boxes.h"
 #include "tests/support/test_classes.h"
@@ -163,61 +162,20 @@ void seedWalkedTables()
         ctest::grant(QString::fromUtf8(p));
 }
 
-// The look-up answered as the user would: its read run on the database, its first row chosen. A
-// read that takes parameters is only recorded.
-struct LookupAnswers {
-    QString asked;
-    QVariantMap chosen;
-    QStringList faults;
-    LookupAnswers()
-    {
-        tables::refLookupAnswer = [this](const QString &sql) -> std::optional<QVariantMap> {
-            asked = sql;
-            chosen.clear();
-            if (sql.contains(QLatin1Char(':')))
-                return std::nullopt;
-            try {
-                QSqlQuery q = db::exec(db::club(), sql);
-                if (!q.next())
-                    return std::nullopt;
-                const QSqlRecord r = q.record();
-                for (int i = 0; i < r.count(); ++i)
-                    chosen.insert(r.fieldName(i).toUpper(), q.value(i));
-            } catch (const db::DbError &e) {
-                faults << sql + QStringLiteral(": ") + e.message;
-                return std::nullopt;
-            }
-            return chosen;
-        };
-    }
-    ~LookupAnswers() { tables::refLookupAnswer = nullptr; }
-};
-
-QString byName(PopupBy by)
-{
-    switch (by) {
-    case PopupBy::RightButton:
-        return QStringLiteral("right button");
-    case PopupBy::MenuKey:
-        return QStringLiteral("Menu key");
-    case PopupBy::ShiftF10:
-        return QStringLiteral("Shift+F10");
-    }
-    return {};
-}
-
+// Walks the table's rows of each screen it reaches, the look-ups answered by `answers` (their
+// reads run on the database, the first row chosen): each row by its key and by its entry through
+// the three ways to the pop-up menu, whose entries are the control's rows of the table.
 class LookupWalk {
 public:
-    LookupWalk(const QList<WalkStep> &table, LookupAnswers &answers) : table_(table), answers_(answers) {}
+    LookupWalk(const QList<WalkStep> &table, test::LookupAnswers &answers) : table_(table), answers_(answers) {}
     QStringList faults;
     QStringList walked;   // the screens reached
 
     // Opens `form` as the menu does, walks it and the screens it opens, and closes it.
     void openFromMenu(const char *form)
     {
-        test::whenModal([this](QWidget *w) { walkScreen(w); }, form);
-        if (!shell::openScreen(QLatin1String(form), nullptr))
-            faults << QLatin1String(form) + QStringLiteral(": not registered");
+        if (!test::onScreen(form, [this](QDialog *d) { walkScreen(d); }))
+            faults << QLatin1String(form) + QStringLiteral(": not opened from the menu");
     }
 
 private:
@@ -228,8 +186,8 @@ private:
             faults << QStringLiteral("%1: no button %2").arg(screen->objectName(), QLatin1String(button));
             return;
         }
-        test::whenModal([this](QWidget *w) { walkScreen(w); }, form);
-        b->click();
+        if (!test::onScreen(form, [this](QDialog *d) { walkScreen(d); }, [b] { b->click(); }))
+            faults << QStringLiteral("%1: %2 does not open %3").arg(screen->objectName(), QLatin1String(button), QLatin1String(form));
         settle();
     }
 
@@ -245,9 +203,21 @@ private:
             settle();
             supplier->setText(QStringLiteral("1"));
         }
+        test::WalkOptions options;
+        QList<test::Step> steps;
         for (const WalkStep &s : table_)
-            if (form == QLatin1String(s.screen))
-                walkStep(screen, s);
+            if (form == QLatin1String(s.screen)) {
+                options.menus[QLatin1String(s.control)] << s.caption;
+                const auto setUp = [this, &s](QWidget *on) { return prepare(on, s.prep); };
+                const auto check = [this, &s](QWidget *on, QWidget *w) {
+                    return s.sql.isEmpty() ? (s.done ? s.done(on) : QString()) : tookFault(on, w, s);
+                };
+                steps << test::Step{s.control, test::byKey(s.key), s.sql, nullptr, {}, check, setUp};
+                for (const PopupBy by : test::everyWay)
+                    steps << test::Step{s.control, test::byMenu(by, s.caption), s.sql, nullptr, {}, check, setUp};
+            }
+        for (const QString &f : test::walkSteps(screen, answers_.reads, steps, options))
+            faults << form + QLatin1Char(' ') + f;
         auto *rs = qobject_cast<RefTableScreen *>(screen);
         if (rs && rs->state() != RefTableScreen::State::Browsing)
             rs->abandon();
@@ -268,24 +238,12 @@ private:
         }
         if (rs && rs->state() != RefTableScreen::State::Browsing)
             rs->abandon();
-        if (auto *d = qobject_cast<QDialog *>(screen))
-            d->reject();
-        settle();
-    }
-
-    // The screen in front, as after the menu that closed or the screen it opened.
-    static bool toFront(QWidget *screen)
-    {
-        if (QApplication::activeWindow() == screen)
-            return true;
-        screen->activateWindow();
-        return QTest::qWaitForWindowActive(screen, 2000);
     }
 
     // A list whose Insert key looks up inserts by Alt+I, Inserir's key.
     void insertsByItsKey(RefTableScreen *rs)
     {
-        if (!toFront(rs))
+        if (!test::backToWindow(rs))
             return;
         rs->grid()->setFocus();
         settle();
@@ -301,15 +259,13 @@ private:
         settle();
     }
 
-    // The control in the state it looks up in, with the focus.
-    QWidget *prepare(QWidget *screen, const WalkStep &s)
+    // The screen in the state its control looks up in (the messages said on the way forgotten).
+    static bool prepare(QWidget *screen, Prep prep)
     {
-        if (!toFront(screen))
-            return nullptr;
         auto *rs = qobject_cast<RefTableScreen *>(screen);
         using State = RefTableScreen::State;
         if (rs) {
-            const State wanted = s.prep == Prep::Browse ? State::Browsing : s.prep == Prep::Change ? State::Changing : State::Inserting;
+            const State wanted = prep == Prep::Browse ? State::Browsing : prep == Prep::Change ? State::Changing : State::Inserting;
             if (rs->state() != wanted && rs->state() != State::Browsing)
                 rs->abandon();
             settle();
@@ -320,30 +276,25 @@ private:
                 QTest::keyClick(rs->grid(), Qt::Key_Return);
                 settle();
             } else if (wanted == State::Inserting && rs->state() == State::Browsing) {
-                if (form(screen) == QLatin1String(forms::deliveryPlaces)) {
+                if (screen->objectName() == QLatin1String(forms::deliveryPlaces)) {
                     // A customer's places: chosen from the customers' list.
                     rs->grid()->setFocus();
                     settle();
                 }
                 rs->findChild<QToolButton *>(QStringLiteral("BotInserir"))->click();
                 settle();
-                if (s.prep == Prep::NewAccepted) {
+                if (prep == Prep::NewAccepted) {
                     QTest::keyClick(rs->editCodigo(), Qt::Key_Return);   // the code proposed
                     settle();
                 }
             }
             if (rs->state() != wanted)
-                return nullptr;
+                return false;
         }
-        auto *w = screen->findChild<QWidget *>(QLatin1String(s.control));
-        if (!w)
-            return nullptr;
-        w->setFocus();
-        settle();
-        return QApplication::focusWidget() == w ? w : nullptr;
+        if (auto *script = ui::Messages::script())
+            script->clear();
+        return true;
     }
-
-    static QString form(QWidget *screen) { return screen->objectName(); }
 
     // What the control took from the chosen row, when the step says.
     QString tookFault(QWidget *screen, QWidget *w, const WalkStep &s) const
@@ -361,53 +312,8 @@ private:
         return got == want ? QString() : QStringLiteral("took \"%1\", not \"%2\"").arg(got, want);
     }
 
-    void walkStep(QWidget *screen, const WalkStep &s)
-    {
-        QStringList captions;
-        for (const WalkStep &o : table_)
-            if (QLatin1String(o.screen) == QLatin1String(s.screen) && QLatin1String(o.control) == QLatin1String(s.control))
-                captions << o.caption;
-        const QString where = QStringLiteral("%1 %2 \"%3\"").arg(form(screen), QLatin1String(s.control), s.caption);
-        for (int how = 0; how < 4; ++how) {
-            QWidget *w = prepare(screen, s);
-            if (!w) {
-                const auto *script = ui::Messages::script();
-                faults << where + QStringLiteral(": the control cannot be reached (the focus on %1, %2)")
-                                      .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
-                                           script ? script->last() : QString());
-                return;
-            }
-            answers_.asked.clear();
-            answers_.chosen.clear();
-            if (auto *script = ui::Messages::script())
-                script->clear();
-            QString by;
-            if (how == 0) {
-                by = s.key.toString();
-                const QKeyCombination k = s.key[0];
-                QTest::keyClick(w, k.key(), k.keyboardModifiers());
-            } else {
-                const PopupBy popup = how == 1 ? PopupBy::RightButton : how == 2 ? PopupBy::MenuKey : PopupBy::ShiftF10;
-                by = byName(popup);
-                bool chosen = false;
-                const QStringList shown = test::openPopup(w, popup, s.caption, &chosen);
-                if (shown != captions)
-                    faults << QStringLiteral("%1 by %2: the menu shows [%3], not [%4]").arg(where, by, shown.join(QStringLiteral(", ")),
-                                                                                          captions.join(QStringLiteral(", ")));
-                if (!chosen)
-                    continue;
-            }
-            settle();
-            const QString what = s.sql.isEmpty() ? (s.done ? s.done(screen) : QString())
-                                 : answers_.asked != s.sql ? QStringLiteral("opened [%1]").arg(answers_.asked)
-                                                           : tookFault(screen, w, s);
-            if (!what.isEmpty())
-                faults << QStringLiteral("%1 by %2: %3").arg(where, by, what);
-        }
-    }
-
     const QList<WalkStep> &table_;
-    LookupAnswers &answers_;
+    test::LookupAnswers &answers_;
 };
 
 } // namespace
@@ -433,7 +339,7 @@ private slots:
     void everyLookupByKeyAndMenu()
     {
         seedWalkedTables();
-        LookupAnswers answers;
+        test::LookupAnswers answers;
         const QList<WalkStep> table = walkTable();
         LookupWalk walk(table, answers);
         for (const char *form : {forms::customers, forms::suppliers, forms::treasuryEntities, forms::articles, forms::vatRates,

@@ -33,6 +33,7 @@
 #include "shell/screens/command_registry.h"
 #include "tests/support/club_sql.h"
 #include "tests/support/keys.h"
+#include "tests/support/lookup_walk.h"
 #include "tests/support/popup_walk.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -42,36 +43,16 @@ using namespace rz;
 // Named apart: the test programs of this folder are compiled together.
 namespace member_lookups {
 
+using test::byKey;
+using test::byMenu;
+using test::PopupBy;
 using test::run;
 
-enum class By { Insert, CtrlInsert, RightButton, MenuKey, ShiftF10 };
-
-QString nameOf(By by)
-{
-    switch (by) {
-    case By::Insert: return QStringLiteral("Insert");
-    case By::CtrlInsert: return QStringLiteral("Ctrl+Insert");
-    case By::RightButton: return QStringLiteral("right button");
-    case By::MenuKey: return QStringLiteral("Menu key");
-    case By::ShiftF10: return QStringLiteral("Shift+F10");
-    }
-    return {};
-}
-
-// One row of a screen's table: on `control`, `by` (choosing `entry` when it opens the pop-up
-// menu) opens the list titled `opens` (none when empty), and `shows` is then what the field named
-// `into` (the control itself when none) shows, or what the screen's own reading of it gives.
-struct Look {
-    const char *control;
-    By by;
-    QString entry;
-    QString opens;
-    QString shows;
-    const char *into = nullptr;
-};
+const test::Trigger kInsert = byKey(QKeySequence(Qt::Key_Insert));
+const test::Trigger kCtrlInsert = byKey(QKeySequence(Qt::CTRL | Qt::Key_Insert));
 
 // The look-up lists that open while it lives, each answered as the clerk answers it: the first row
-// made current, then the list accepted (the rows read are counted). Screens and boxes are left alone.
+// made current, then the list accepted (an empty list is a fault). Screens and boxes are left alone.
 class Lists : public QObject {
 public:
     Lists()
@@ -80,7 +61,7 @@ public:
         tick_.start(5);
     }
     QStringList titles;
-    QList<int> rows;
+    QStringList empty;
 
 private:
     void look()
@@ -94,9 +75,10 @@ private:
             return;
         answered_ = d;
         titles << d->windowTitle();
-        rows << view->model()->rowCount();
         if (view->model()->rowCount() > 0)
             view->setCurrentIndex(view->model()->index(0, 0));
+        else
+            empty << d->windowTitle() + QStringLiteral(": an empty list");
         // The window it stood over is active again once it closed, as the window system does.
         const QPointer<QWidget> back = d->parentWidget() ? d->parentWidget()->window() : nullptr;
         d->accept();
@@ -106,38 +88,6 @@ private:
     QTimer tick_;
     QPointer<QDialog> answered_;
 };
-
-// `open` opens the screen named `form` as the clerk does; once it is the window in front, `walk`
-// runs on it, and the screen is closed if the walk left it open. False when it never showed.
-bool walkScreen(const char *form, const std::function<void()> &open, const std::function<void(QDialog &)> &walk)
-{
-    bool shown = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!d || d->objectName() != QLatin1String(form) || QApplication::activeWindow() != d)
-            return;
-        poll.stop();
-        shown = true;
-        const QPointer<QWidget> back = d->parentWidget() ? d->parentWidget()->window() : nullptr;
-        walk(*d);
-        if (d->isVisible())
-            d->reject();
-        // The window it stood over is active again, as the window system makes it.
-        if (back) {
-            back->activateWindow();
-            (void)QTest::qWaitForWindowActive(back);
-        }
-    });
-    poll.start(5);
-    open();
-    return shown;
-}
-
-bool fromMenu(const char *form, const std::function<void(QDialog &)> &walk)
-{
-    return walkScreen(form, [form] { shell::openScreen(QLatin1String(form), nullptr); }, walk);
-}
 
 // The tab `index` of the screen's notebook, clicked.
 void clickPage(QDialog &s, int index)
@@ -155,85 +105,69 @@ void click(QDialog &s, const char *button)
     test::settle();
 }
 
-// Walks `looks` on screen `s`: each control reached as the clerk tabs to it (its text emptied
-// before a look-up that fills it), then the trigger; `menus` gives each control's pop-up entries,
-// `shown` what a control that is no line field shows.
-void walkLooks(QDialog &s, Lists &lists, const QList<Look> &looks, const QHash<QString, QStringList> &menus,
-               const std::function<QString(QWidget *)> &shown = {})
+// What a control that is no field shows, by the screen's own reading of it.
+using Shown = std::function<QString(QWidget *)>;
+
+// One row of a screen's table: on `control`, `by` opens the list titled `opens` (none when empty),
+// and `shows` (unless null) is then what the field named `into` (the control itself when none)
+// shows, or what `shown` reads of a control that is no field. A field that a look-up of its own
+// fills is emptied first, as the clerk tabs to it.
+test::Step look(const char *control, test::Trigger by, const QString &opens, const QString &shows, const char *into = nullptr,
+                const Shown &shown = {})
 {
-    for (const Look &l : looks) {
-        const QString what = s.objectName() + QLatin1Char(' ') + QLatin1String(l.control) + QLatin1Char(' ') + nameOf(l.by)
-                             + (l.entry.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(l.entry));
-        auto *w = s.findChild<QWidget *>(QLatin1String(l.control));
-        QVERIFY2(w, qPrintable(what));
-        // A menu or list closed a moment ago: its window is active again, as the window system makes it.
-        if (QApplication::activeWindow() != w->window()) {
-            w->window()->activateWindow();
-            QVERIFY2(QTest::qWaitForWindowActive(w->window()), qPrintable(what));
-        }
-        if (QApplication::focusWidget() != w) {
-            w->setFocus(Qt::TabFocusReason);
-            test::settle();
-        }
-        QVERIFY2(QApplication::focusWidget() == w,
-                 qPrintable(what + ": the focus on " + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "nothing")));
-        auto *into = qobject_cast<QLineEdit *>(l.into ? s.findChild<QWidget *>(QLatin1String(l.into)) : w);
-        if (into == w && !l.opens.isEmpty()) {
-            into->selectAll();
-            QTest::keyClick(into, Qt::Key_Delete);
-        }
-        lists.titles.clear();
-        lists.rows.clear();
-        switch (l.by) {
-        case By::Insert:
-            QTest::keyClick(w, Qt::Key_Insert);
-            break;
-        case By::CtrlInsert:
-            QTest::keyClick(w, Qt::Key_Insert, Qt::ControlModifier);
-            break;
-        default: {
-            bool chosen = false;
-            const test::PopupBy by = l.by == By::RightButton ? test::PopupBy::RightButton
-                                     : l.by == By::MenuKey   ? test::PopupBy::MenuKey
-                                                             : test::PopupBy::ShiftF10;
-            const QStringList offered = test::openPopup(w, by, l.entry, &chosen);
-            QVERIFY2(offered == menus.value(QLatin1String(l.control)), qPrintable(what + ": " + offered.join(QLatin1Char('|'))));
-            QVERIFY2(chosen, qPrintable(what));
-        }
-        }
-        test::settle();
-        QVERIFY2(lists.titles == (l.opens.isEmpty() ? QStringList() : QStringList{l.opens}),
-                 qPrintable(what + ": " + lists.titles.join(QLatin1Char('|'))));
-        for (int rows : lists.rows)
-            QVERIFY2(rows > 0, qPrintable(what + ": an empty list"));
-        if (!l.shows.isNull()) {
-            const QString now = into ? into->text().trimmed() : shown(w);
-            QVERIFY2(now == l.shows, qPrintable(what + ": " + now));
-        }
+    test::Step s{control, std::move(by), opens};
+    if (!shows.isNull() && shown) {
+        s.check = [shown, shows](QWidget *, QWidget *w) {
+            const QString now = shown(w);
+            return now == shows ? QString() : QStringLiteral("shows \"%1\"").arg(now);
+        };
+    } else if (!shows.isNull()) {
+        s.shows = into ? into : control;
+        s.text = shows;
     }
+    if (!into && !opens.isEmpty())
+        s.setUp = [control](QWidget *screen) {
+            if (auto *e = screen->findChild<QLineEdit *>(QLatin1String(control))) {
+                e->setFocus(Qt::TabFocusReason);
+                test::settle();
+                e->selectAll();
+                QTest::keyClick(e, Qt::Key_Delete);
+            }
+            return true;
+        };
+    return s;
+}
+
+// Walks `steps` on screen `s`, each list answered by `lists`; `menus` gives each control's pop-up
+// entries.
+void walkLooks(QDialog &s, Lists &lists, const QList<test::Step> &steps, const QHash<QString, QStringList> &menus)
+{
+    lists.empty.clear();
+    const QStringList faults = test::walkSteps(&s, lists.titles, steps, {menus, Qt::TabFocusReason, true}) + lists.empty;
+    QVERIFY2(faults.isEmpty(), qPrintable(s.objectName() + QStringLiteral(": ") + faults.join(QLatin1Char('\n'))));
 }
 
 // The five triggers of a control with one look-up: Insert and its menu entry open `opens`;
 // Ctrl+Insert opens nothing.
-QList<Look> oneLookUp(const char *control, const QString &entry, const QString &opens, const QString &shows)
+QList<test::Step> oneLookUp(const char *control, const QString &entry, const QString &opens, const QString &shows)
 {
-    return {{control, By::Insert, {}, opens, shows},
-            {control, By::RightButton, entry, opens, shows},
-            {control, By::MenuKey, entry, opens, shows},
-            {control, By::ShiftF10, entry, opens, shows},
-            {control, By::CtrlInsert, {}, {}, shows}};
+    return {look(control, kInsert, opens, shows),
+            look(control, byMenu(PopupBy::RightButton, entry), opens, shows),
+            look(control, byMenu(PopupBy::MenuKey, entry), opens, shows),
+            look(control, byMenu(PopupBy::ShiftF10, entry), opens, shows),
+            look(control, kCtrlInsert, {}, shows)};
 }
 
 // The five triggers of a control with two look-ups: Insert and the first entry open `first`
 // (showing `byCode`), Ctrl+Insert and the second open `second` (showing `byName`, last).
-QList<Look> twoLookUps(const char *control, const QStringList &entries, const QString &first, const QString &second,
-                       const QString &byCode, const QString &byName)
+QList<test::Step> twoLookUps(const char *control, const QStringList &entries, const QString &first, const QString &second,
+                             const QString &byCode, const QString &byName, const Shown &shown = {})
 {
-    return {{control, By::Insert, {}, first, byCode},
-            {control, By::RightButton, entries.at(0), first, byCode},
-            {control, By::CtrlInsert, {}, second, byName},
-            {control, By::ShiftF10, entries.at(0), first, byCode},
-            {control, By::MenuKey, entries.at(1), second, byName}};
+    return {look(control, kInsert, first, byCode, nullptr, shown),
+            look(control, byMenu(PopupBy::RightButton, entries.at(0)), first, byCode, nullptr, shown),
+            look(control, kCtrlInsert, second, byName, nullptr, shown),
+            look(control, byMenu(PopupBy::ShiftF10, entries.at(0)), first, byCode, nullptr, shown),
+            look(control, byMenu(PopupBy::MenuKey, entries.at(1)), second, byName, nullptr, shown)};
 }
 
 } // namespace member_lookups
@@ -305,19 +239,19 @@ private slots:
             {"Edit_SitPais", {"Localizar País"}},
             {"Edit_SitOrgaosSociais", {"Localizar Orgaõs Sociais", "Procura Alfabética"}},
             {"DBGrid3", {"Considerar Erro", "Eliminar Justificação de Erro"}}};
-        const bool shown = fromMenu(forms::memberFile, [&](QDialog &d) {
-            auto &s = static_cast<members::MemberFileScreen &>(d);
+        const bool shown = test::onScreen(forms::memberFile, [&](QDialog *d) {
+            auto &s = static_cast<members::MemberFileScreen &>(*d);
             // The list, by number (member 3 first) and by name (ALBERTO, nº 4, first).
             const auto current = [&s](QWidget *) { return QString::number(s.currentMember()); };
             walkLooks(s, lists,
-                      twoLookUps("DBGrid1", menus.value("DBGrid1"), "Busca por Nº de Sócio", "Busca por Nome de Sócio", "3", "4"),
-                      menus, current);
+                      twoLookUps("DBGrid1", menus.value("DBGrid1"), "Busca por Nº de Sócio", "Busca por Nome de Sócio", "3", "4", current),
+                      menus);
             if (QTest::currentTestFailed())
                 return;
             // Enter on the list starts the change of the member, nº 4; his code fields.
             QTest::keyClick(s.memberGrid(), Qt::Key_Return);
             test::settle();
-            QList<Look> looks = twoLookUps("Edit_CodPostal", menus.value("Edit_CodPostal"), "Localizar Código Postal",
+            QList<test::Step> looks = twoLookUps("Edit_CodPostal", menus.value("Edit_CodPostal"), "Localizar Código Postal",
                                            "Localizar Código Postal", "4000-001", "4700-001");
             looks << oneLookUp("Edit_Categoria", "Localizar Categoria", "Localizar Categoria", "AJ")
                   << oneLookUp("Edit_ModoAdmissao", "Localizar Modo de Admissão", "Localizar Modo de Admissão", "CV")
@@ -342,16 +276,17 @@ private slots:
             s.familyGrid()->setFocus(Qt::TabFocusReason);
             test::settle();
             QCOMPARE(text("SELECT SITUACAO FROM CLB_SOCIOSDET WHERE CODIGO = 4 AND TIPO = 'S'"), QStringLiteral("SC"));
-            const bool mandates = walkScreen(
-                forms::mandates, [&s] { click(s, "Bot_OS"); },
-                [&](QDialog &m) {
-                    click(m, "BotSitInserir");
-                    walkLooks(m, lists,
+            const bool mandates = test::onScreen(
+                forms::mandates,
+                [&](QDialog *m) {
+                    click(*m, "BotSitInserir");
+                    walkLooks(*m, lists,
                               twoLookUps("Edit_SitOrgaosSociais", menus.value("Edit_SitOrgaosSociais"), "Localizar", "Localizar",
                                          "DIR", "AG"),
                               menus);
-                    click(m, "BotSitCancelar");
-                });
+                    click(*m, "BotSitCancelar");
+                },
+                [&s] { click(s, "Bot_OS"); });
             QVERIFY(mandates);
             if (QTest::currentTestFailed())
                 return;
@@ -367,10 +302,10 @@ private slots:
             const auto mark = [&s](QWidget *) { return s.history()->value(QStringLiteral("JUSTERRO")).toString().trimmed(); };
             QCOMPARE(mark(list), QString());
             walkLooks(s, lists,
-                      {{"DBGrid3", By::RightButton, "Considerar Erro", {}, "S"},
-                       {"DBGrid3", By::MenuKey, "Eliminar Justificação de Erro", {}, ""},
-                       {"DBGrid3", By::ShiftF10, "Considerar Erro", {}, "S"}},
-                      menus, mark);
+                      {look("DBGrid3", byMenu(PopupBy::RightButton, "Considerar Erro"), {}, "S", nullptr, mark),
+                       look("DBGrid3", byMenu(PopupBy::MenuKey, "Eliminar Justificação de Erro"), {}, "", nullptr, mark),
+                       look("DBGrid3", byMenu(PopupBy::ShiftF10, "Considerar Erro"), {}, "S", nullptr, mark)},
+                      menus);
             QTest::keyClick(list, Qt::Key_Delete);
             test::settle();
             QCOMPARE(mark(list), QString());
@@ -395,7 +330,8 @@ private slots:
         const QHash<QString, QStringList> menus{{"Edit_Filhos_Cat", {"Localizar Categoria"}},
                                                 {"Edit_SitInactivo", {"Localizar Situação"}},
                                                 {"Edit_SitEventuais", {"Localizar Situação"}}};
-        const bool shown = fromMenu(forms::memberParameters, [&](QDialog &s) {
+        const bool shown = test::onScreen(forms::memberParameters, [&](QDialog *d) {
+            QDialog &s = *d;
             walkLooks(s, lists, oneLookUp("Edit_Filhos_Cat", "Localizar Categoria", "Localizar Categoria", "EF"), menus);
             if (QTest::currentTestFailed())
                 return;
@@ -438,8 +374,8 @@ private slots:
         const QByteArray control = field.toLatin1();
         const QByteArray name = form.toLatin1();
         const QHash<QString, QStringList> menus{{field, {entry}}, {"Edit_CodPostal", {entry}}};
-        const bool shown = fromMenu(name.constData(), [&](QDialog &d) {
-            auto &s = static_cast<tables::RefTableScreen &>(d);
+        const bool shown = test::onScreen(name.constData(), [&](QDialog *d) {
+            auto &s = static_cast<tables::RefTableScreen &>(*d);
             // Insert on the list starts a new row; its code proposed, then the fields before the look-up's.
             QTest::keyClick(s.grid(), Qt::Key_Insert);
             test::settle();
@@ -460,8 +396,8 @@ private slots:
                 test::settle();
                 QTest::keyClicks(s.lineEdit(QStringLiteral("CODPOSTAL")), QStringLiteral("4990-001"));
                 walkLooks(s, lists,
-                          {{"Edit_CodPostal", By::Insert, {}, QStringLiteral("Localizar"), shows, "Edit_SiglaDistrito"},
-                           {"Edit_CodPostal", By::RightButton, entry, QStringLiteral("Localizar"), shows, "Edit_SiglaDistrito"}},
+                          {look("Edit_CodPostal", kInsert, QStringLiteral("Localizar"), shows, "Edit_SiglaDistrito"),
+                           look("Edit_CodPostal", byMenu(PopupBy::RightButton, entry), QStringLiteral("Localizar"), shows, "Edit_SiglaDistrito")},
                           menus);
                 QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(s.lineEdit(QStringLiteral("DIST_PROV_ESTADO"))));
             }
@@ -485,7 +421,8 @@ private slots:
         const QStringList entries{"Busca Numérica", "Busca Alfabética"};
         const QHash<QString, QStringList> menus{{"Edit_SocioNro1", entries}, {"Edit_SocioNro2", entries}};
         const QByteArray name = form.toLatin1();
-        const bool shown = fromMenu(name.constData(), [&](QDialog &s) {
+        const bool shown = test::onScreen(name.constData(), [&](QDialog *d) {
+            QDialog &s = *d;
             walkLooks(s, lists,
                       twoLookUps("Edit_SocioNro1", entries, "Localizar", "Localizar", "3", "4")
                           + twoLookUps("Edit_SocioNro2", entries, "Localizar", "Localizar", "3", "4"),

@@ -1,5 +1,7 @@
 #include "tests/support/popup_walk.h"
 
+#include "tests/support/keys.h"
+
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -57,6 +59,31 @@ QStringList openPopup(QWidget *w, PopupBy by, const QString &choose, bool *chose
     if (chosen)
         *chosen = found;
     return captions;
+}
+
+QString wayName(PopupBy by)
+{
+    switch (by) {
+    case PopupBy::RightButton:
+        return QStringLiteral("right button");
+    case PopupBy::MenuKey:
+        return QStringLiteral("Menu key");
+    case PopupBy::ShiftF10:
+        return QStringLiteral("Shift+F10");
+    }
+    return {};
+}
+
+bool backToWindow(QWidget *window)
+{
+    settle();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            return false;
+        settle();
+    }
+    return true;
 }
 
 } // namespace rz::test

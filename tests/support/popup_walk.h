@@ -16,4 +16,11 @@ enum class PopupBy { RightButton, MenuKey, ShiftF10 };
 // `*chosen` when it was not there).
 QStringList openPopup(QWidget *w, PopupBy by, const QString &choose = {}, bool *chosen = nullptr);
 
+// The name of a way to the menu, for faults: "right button", "Menu key", "Shift+F10".
+QString wayName(PopupBy by);
+
+// After a pop-up menu (or a window it opened) closed, `window` is the active one again, as the
+// window system makes it (offscreen, nothing may do it). False when it never became active.
+bool backToWindow(QWidget *window);
+
 } // namespace rz::test

@@ -15,10 +15,10 @@
 #include "shell/rules/form_codes.h"
 #include "shell/rules/rights.h"
 #include "tests/support/club_sql.h"
+#include "tests/support/lookup_walk.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
-#include "tests/treasury_banks/lookup_walk.h"
 #include "treasury/accounts/rules/registers/registers.h"
 #include "treasury/accounts/screens/registers/register_commands.h"
 #include "treasury/accounts/screens/registers/register_form.h"
@@ -82,7 +82,7 @@ private slots:
         d.cntsigla = QStringLiteral("FT");
         QVERIFY(CurrentAccountRegister(db::club(), side, session::DataTrabalho).insert(d).ok());
         const CurrentAccountRegister rules(db::club(), side, session::DataTrabalho);
-        test::onScreen(supplier ? forms::supplierRegister : forms::customerRegister, [&](QDialog *dlg) {
+        QVERIFY(test::onScreen(supplier ? forms::supplierRegister : forms::customerRegister, [&](QDialog *dlg) {
             auto *s = static_cast<RegisterForm *>(dlg);
             test::LookupAnswers answers;
             test::menusShow(s, {{"EdtEntidade", {QStringLiteral("Procura Simples"), QStringLiteral("Procura Alfabética")}}});
@@ -118,7 +118,7 @@ private slots:
             test::settle();
             QCOMPARE(s->mode(), RegisterForm::Mode::Browse);
             QVERIFY(ui::popupCaptions(test::child<QWidget>(s, "EdtTipDoc")).isEmpty());
-        });
+        }));
         test::run(supplier ? QStringLiteral("DELETE FROM FRNCOBMAS") : QStringLiteral("DELETE FROM CLICOBMAS"));
     }
 };

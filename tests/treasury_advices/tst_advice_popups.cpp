@@ -13,10 +13,10 @@
 #include "fixture.h"
 #include "shell/rules/form_codes.h"
 #include "shell/rules/rights.h"
+#include "tests/support/lookup_walk.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
-#include "tests/treasury_banks/lookup_walk.h"
 #include "treasury/accounts/rules/advices/advices.h"
 #include "treasury/accounts/screens/advices/advice_commands.h"
 #include "treasury/accounts/screens/cheques_letters/cheque_letter_commands.h"
@@ -56,7 +56,7 @@ private slots:
     void payment()
     {
         document(1, 1, 1, 100);
-        test::onScreen(forms::supplierAdvices, [&](QDialog *s) {
+        QVERIFY(test::onScreen(forms::supplierAdvices, [&](QDialog *s) {
             test::LookupAnswers answers;
             QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_DatAviso"));
             test::enterIn(s, QStringLiteral("15/06/2024"));
@@ -110,7 +110,7 @@ private slots:
             test::enterIn(s);
             QTRY_COMPARE(dialogs, (QStringList{QLatin1String(forms::adviceIrs), QLatin1String(forms::adviceObservations)}));
             QTRY_COMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
-        });
+        }));
         QCOMPARE(advice(20240001, "RETENSAO_IRS").toDouble(), 10.0);
         QCOMPARE(advice(20240001, "OBSERV1"), QStringLiteral("Pago por cheque"));
         QCOMPARE(advice(20240001, "NROCHQ"), QStringLiteral("CH1"));
@@ -119,7 +119,7 @@ private slots:
     void irsMap()
     {
         test::grant(QStringLiteral("RerAre C/C - Fornecedores"), QStringLiteral("Mapa Retensao IRS"));
-        test::onScreen(forms::irsMap, [&](QDialog *s) {
+        QVERIFY(test::onScreen(forms::irsMap, [&](QDialog *s) {
             test::LookupAnswers answers;
             const QStringList searches{QStringLiteral("Procura Simples"), QStringLiteral("Procura Alfabética")};
             test::menusShow(s, {{"Edit_FrnNro1", searches}, {"Edit_FrnNro2", searches}});
@@ -134,13 +134,13 @@ private slots:
             test::walk(s, answers,
                        {{"Edit_FrnNro1", byMenu(PopupBy::RightButton, QStringLiteral("Procura Alfabética")), byName, "Edit_FrnNro1", QStringLiteral("2")}});
             QVERIFY(msgs->script.shown.isEmpty());
-        });
+        }));
     }
 
     void issuedCheques()
     {
         test::grant(QStringLiteral("RerAre C/C - Fornecedores"), QStringLiteral("Relacao de Cheques Emitidos"));
-        test::onScreen(forms::issuedCheques, [&](QDialog *s) {
+        QVERIFY(test::onScreen(forms::issuedCheques, [&](QDialog *s) {
             test::LookupAnswers answers;
             const QStringList searches{QStringLiteral("Procura Simples"), QStringLiteral("Procura Alfabética")};
             test::menusShow(s, {{"Edit_FrnNro1", searches}, {"Edit_FrnNro2", searches}, {"Edit_FrnNome", searches}});
@@ -158,7 +158,7 @@ private slots:
             answers.choose(QStringLiteral("CODIGO"), 3);
             test::walk(s, answers, {{"Edit_FrnNome", byKey(QKeySequence(Qt::CTRL | Qt::Key_Insert)), byName, "Edit_FrnNro1", QStringLiteral("3")}});
             QVERIFY(msgs->script.shown.isEmpty());
-        });
+        }));
     }
 };
 

@@ -11,10 +11,10 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "lookup_walk.h"
 #include "platform/ui/popup_menu.h"
 #include "shell/rules/form_codes.h"
 #include "shell/rules/rights.h"
+#include "tests/support/lookup_walk.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
@@ -83,7 +83,7 @@ private slots:
         run(QStringLiteral("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, CODPAIS) VALUES "
                            "(1, '1000-001', 'Lisboa', 1), (2, '4000-001', 'Amadora', 1), (3, '2000-001', 'Santarém', 1)"));
         run(QStringLiteral("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Ordem'), ('1', 'Prazo')"));
-        test::onScreen(forms::banks, [&](QDialog *s) {
+        QVERIFY(test::onScreen(forms::banks, [&](QDialog *s) {
             test::LookupAnswers answers;
             auto *cp = test::child<QLineEdit>(s, "Edit_CodPostal");
             QVERIFY(ui::popupCaptions(cp).isEmpty());   // browsing: nothing to look up
@@ -123,7 +123,7 @@ private slots:
             QVERIFY(test::fire(accounts, byMenu(PopupBy::MenuKey, QStringLiteral("Eliminar Conta"))));
             QCOMPARE(msgs->script.last(), QStringLiteral("Não pode eliminar a Conta de Depósitos à Ordem"));
             QCOMPARE(count(), 1);
-        });
+        }));
     }
 
     // The movement types: "Procurar" on the account kind and on the counter-movement.
@@ -131,7 +131,7 @@ private slots:
     {
         test::grant(QStringLiteral("Tabelas"), QStringLiteral("Tipos de Movimentos - Bancos"));
         run(QStringLiteral("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Ordem'), ('1', 'Prazo')"));
-        test::onScreen(forms::movementTypes, [&](QDialog *s) {
+        QVERIFY(test::onScreen(forms::movementTypes, [&](QDialog *s) {
             test::LookupAnswers answers;
             auto *list = test::child<QTableView>(s, "DBGrid1");
             list->setFocus();
@@ -149,14 +149,14 @@ private slots:
                        {{"Edit_Reflex", byKey(kIns), banktables::movementTypeLookupSql(), "Edit_Reflex", QStringLiteral("XYZ")},
                         {"Edit_Reflex", byMenu(PopupBy::RightButton, QStringLiteral("Procurar")), banktables::movementTypeLookupSql(),
                          "Label_Reflex", QStringLiteral("Tipo XYZ")}});
-        });
+        }));
     }
 
     // The treasury parameters' deposit type: "Procurar".
     void treasuryParameters()
     {
         test::grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Parametros Gerais"));
-        test::onScreen(forms::treasuryParameters, [&](QDialog *s) {
+        QVERIFY(test::onScreen(forms::treasuryParameters, [&](QDialog *s) {
             test::LookupAnswers answers;
             test::menusShow(s, {{"Edit_TipoMov", {QStringLiteral("Procurar")}}});
             answers.choose(QStringLiteral("CODIGO"), QStringLiteral("CHQ"));
@@ -164,7 +164,7 @@ private slots:
                        {{"Edit_TipoMov", byKey(kIns), banktables::movementTypeLookupSql(), "Label_TipoMov", QStringLiteral("Tipo CHQ")},
                         {"Edit_TipoMov", byMenu(PopupBy::ShiftF10, QStringLiteral("Procurar")), banktables::movementTypeLookupSql(),
                          "Edit_TipoMov", QStringLiteral("CHQ")}});
-        });
+        }));
         QCOMPARE(val(QStringLiteral("SELECT TIPOMOV FROM TESPARGER")).toString().trimmed(), QStringLiteral("CHQ"));
     }
 
@@ -174,7 +174,7 @@ private slots:
     {
         test::grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Registo de Movimentos"));
         run(QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (7, 'Cliente Sete', 'C7', 0)"));
-        test::onScreen(forms::bankMovements, [&](QDialog *d) {
+        QVERIFY(test::onScreen(forms::bankMovements, [&](QDialog *d) {
             auto *s = static_cast<BankMovementsScreen *>(d);
             test::LookupAnswers answers;
             test::menusShow(s, {{"DBGrid1",
@@ -233,7 +233,7 @@ private slots:
             QCOMPARE(s->mode(), BankMovementsScreen::Mode::None);
             QVERIFY(ui::popupCaptions(test::child<QWidget>(s, "Edit_TipoMov")).isEmpty());   // offered only while entering
             QCOMPARE(movements(), 0);
-        });
+        }));
     }
 
     // The reconciliation: "Procurar" on the bank, the list's searches F1 to F5, and the value date's
@@ -245,7 +245,7 @@ private slots:
         const int first = Posting(club()).insert(movement(QStringLiteral("REC"), 1)).first;
         const int second = Posting(club()).insert(movement(QStringLiteral("PAG"), 1)).first;
         const auto reconciled = [](int n) { return col(n, QStringLiteral("RECONCILIADO")) == QLatin1String("X"); };
-        test::onScreen(forms::reconciliation, [&](QDialog *s) {
+        QVERIFY(test::onScreen(forms::reconciliation, [&](QDialog *s) {
             test::LookupAnswers answers;
             test::menusShow(s, {{"Edit_Banco", {QStringLiteral("Procurar")}}});
             answers.choose(QStringLiteral("CODIGO"), 1);
@@ -286,15 +286,15 @@ private slots:
             onValueDate(byKey(kIns));
             QVERIFY(reconciled(first));
             QCOMPARE(list->model()->rowCount(), 0);
-        });
-        test::onScreen(forms::accountStatement, [&](QDialog *s) {
+        }));
+        QVERIFY(test::onScreen(forms::accountStatement, [&](QDialog *s) {
             test::LookupAnswers answers;
             test::menusShow(s, {{"Edit_Banco", {QStringLiteral("Procurar")}}});
             answers.choose(QStringLiteral("CODIGO"), 1);
             test::walk(s, answers,
                        {{"Edit_Banco", byMenu(PopupBy::RightButton, QStringLiteral("Procurar")), banktables::partyLookupSql(QStringLiteral("B")),
                          "Label_NomeBanco", QStringLiteral("Banco BUM")}});
-        });
+        }));
     }
 
     // A held deposit movement released onto a slip: the bank's look-up, the bank's slips and, on the
@@ -308,7 +308,7 @@ private slots:
                            "VALUES (1, :D, 5, 'Banco BUM', 0, 'N')"),
             {{":D", QDate(2024, 3, 10)}});
         const auto heldCount = [] { return val(QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE CATIVADO = 'S'")).toInt(); };
-        test::onScreen(forms::heldMovements, [&](QDialog *s) {
+        QVERIFY(test::onScreen(forms::heldMovements, [&](QDialog *s) {
             test::LookupAnswers answers;
             test::menusShow(s, {{"Edit_Banco1", {QStringLiteral("Procurar")}}, {"Edit_TipoMov2", {QStringLiteral("Procurar")}}});
             auto *to = test::child<QWidget>(s, "Edit_DatVenc2");
@@ -363,7 +363,7 @@ private slots:
             QCOMPARE(heldCount(), 0);
             QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESDEPOSITOSDET WHERE BANCO = 1 AND DEPNRO = 5")).toInt(), 1);
             QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE DOCNRO = :N"), {{":N", held}}).toInt(), 0);
-        });
+        }));
     }
 };
 

@@ -11,9 +11,9 @@
 #include "commercial/tables/rules/lookup_lists.h"
 #include "common/tables/rules/reference_tables.h"
 #include "shell/rules/form_codes.h"
+#include "tests/support/lookup_walk.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
-#include "tests/treasury_banks/lookup_walk.h"
 #include "tests/treasury_receipts/fixture.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/rules/customer_advances.h"
@@ -53,7 +53,7 @@ private slots:
 
     void advance()
     {
-        test::onScreen(forms::customerAdvances, [&](QDialog *s) {
+        QVERIFY(test::onScreen(forms::customerAdvances, [&](QDialog *s) {
             test::LookupAnswers answers;
             QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_DatRec"));
             test::enterIn(s, QStringLiteral("14/12/2026"));
@@ -88,7 +88,7 @@ private slots:
                        {{"Edit_DepNro", byMenu(PopupBy::RightButton, QStringLiteral("Seleccione o Depósito")), treasury::Deposits::slipsOfBankSql(),
                          "Edit_DepNro", QStringLiteral("7")},
                         {"Edit_DepNro", byKey(QKeySequence(Qt::Key_Insert)), treasury::Deposits::slipsOfBankSql(), "Edit_DepNro", QStringLiteral("7")}});
-        });
+        }));
     }
 
     void conciliation()
@@ -105,7 +105,7 @@ private slots:
         SettlementNumbering(club(), NumberSeries::Receipts).reserve(a.receipt.recibo, kToday, kYear);
         as.save(a);
         addDocument(2, 1, 10, 300, kToday, 0, 2);
-        test::onScreen(forms::customerConciliation, [&](QDialog *s) {
+        QVERIFY(test::onScreen(forms::customerConciliation, [&](QDialog *s) {
             test::LookupAnswers answers;
             QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_CliNro"));
             test::enterIn(s, QStringLiteral("2"));
@@ -134,7 +134,7 @@ private slots:
             test::walk(s, answers, {{"DBGrid3", byMenu(PopupBy::MenuKey, QStringLiteral("Eliminar Conciliação")), {}, "Edit_Liquidado", QStringLiteral("500,00")}});
             QCOMPARE(lines->rowCount(), 0);
             QCOMPARE(val("SELECT VALPAG FROM CLICOBREC WHERE RECIBO = 20260001").toDouble(), 500.0);
-        });
+        }));
     }
 };
 

@@ -15,9 +15,9 @@
 #include "platform/ui/popup_menu.h"
 #include "shell/rules/form_codes.h"
 #include "shell/rules/rights.h"
+#include "tests/support/lookup_walk.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/test_db.h"
-#include "tests/treasury_banks/lookup_walk.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/receipts/receipts.h"
 #include "treasury/accounts/rules/reports/deposit_lists.h"
@@ -60,7 +60,7 @@ private slots:
 
     void receipt()
     {
-        test::onScreen(forms::customerReceipts, [&](QDialog *s) {
+        QVERIFY(test::onScreen(forms::customerReceipts, [&](QDialog *s) {
             test::LookupAnswers answers;
             // The header's look-ups list their rows themselves: the title is seen, the first row taken.
             rz::accounts::ReceiptScreen::lookupAnswer = [&](const QString &title, const QList<QStringList> &rows) -> std::optional<QString> {
@@ -106,14 +106,14 @@ private slots:
             test::walk(s, answers, {{"DBGrid1", byKey(QKeySequence(Qt::Key_Insert)), {}, "Edit_ValDoc", QStringLiteral("100,00")}});
             QCOMPARE(static_cast<CustomerReceiptsScreen *>(s)->state(), CustomerReceiptsScreen::State::Paying);
             QTRY_COMPARE(test::focusIn(s), test::child<QWidget>(s, "Edit_ValDoc"));
-        });
+        }));
     }
 
     void depositLists()
     {
         test::grant(QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Relacao de Depositos"), QStringLiteral("SSSSSSSSS"),
                     QStringLiteral("ANA"));
-        test::onScreen(forms::depositLists, [&](QDialog *s) {
+        QVERIFY(test::onScreen(forms::depositLists, [&](QDialog *s) {
             test::LookupAnswers answers;
             test::menusShow(s, {{"Edit_Banco1", {QStringLiteral("Procurar")}}, {"Edit_Banco2", {QStringLiteral("Procurar")}}});
             test::walk(s, answers, {{"Edit_Banco1", byKey(QKeySequence(Qt::Key_Insert)), DepositLists::bankLookupSql(), "Edit_Banco1", QStringLiteral("3")}});
@@ -121,7 +121,7 @@ private slots:
             test::walk(s, answers,
                        {{"Edit_Banco2", byMenu(PopupBy::MenuKey, QStringLiteral("Procurar")), DepositLists::bankLookupSql(), "Edit_Banco2",
                          QStringLiteral("900")}});
-        });
+        }));
     }
 };
 
