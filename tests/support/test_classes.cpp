@@ -1,5 +1,6 @@
 #include "tests/support/test_classes.h"
 #include "tests/support/x_display.h"
+#include "platform/ui/program_start.h"
 #include "platform/ui/x11_keys.h"
 
 #include "platform/ui/key_style.h"
@@ -130,6 +131,7 @@ int runTestProgram(int argc, char **argv)
         std::fprintf(stderr, "%s: %s\n", name.c_str(), qPrintable(display.error()));
         return 1;
     }
+    ui::startsOnX(argc, argv);   // the programs' own choice of platform where ctest names none
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     ui::useKeyStyle();   // buttons show their keys, as in the programs
