@@ -202,10 +202,11 @@ private:
     }
 
     // A button, the wheel or a move while input made before it waits: Qt makes its events now (or,
-    // for what the pointer device sent first, once the pointer it moves sends it too), and they
-    // are held (hold) until its turn. What went at once lets its second sending go too.
+    // for a button the pointer device sent first, once the pointer it moves sends it too), and
+    // they are held (hold) until its turn. What went at once lets its second sending go too.
     void pointerCame(const x11::Server::Pointer &p)
     {
+        using Kind = x11::Server::Pointer::Kind;
         const auto same = [&p](const x11::Server::Pointer &q) {
             return q.time == p.time && q.kind == p.kind && q.button == p.button && q.fromDevice != p.fromDevice;
         };
@@ -235,11 +236,12 @@ private:
         in.since.start();
         const quint64 id = in.id;
         line_.push_back(std::move(in));
-        // A button the device sent: Qt makes its events of the second sending (not of the wheel's).
-        const bool wheel = p.button >= 4 && p.button <= 7;
-        if (!p.fromDevice || p.kind == x11::Server::Pointer::Kind::Motion || wheel)
+        // Qt makes a button's events of the pointer's sending, the wheel's of the device's.
+        if (!p.fromDevice || p.kind == Kind::Motion || isWheel(p.button))
             madeSoon(id);
     }
+
+    static bool isWheel(quint32 button) { return button >= 4 && button <= 7; }
 
     // Qt delivers what it made of the event being read before what is posted now runs.
     void madeSoon(quint64 id)
@@ -252,13 +254,35 @@ private:
         }, Qt::QueuedConnection);
     }
 
-    bool hold(QWindow *w, QPointerEvent *e)
+    // Whether Qt makes `t` of the server's event `in` (a move of the pointer's move, a wheel of the
+    // device's move or wheel button), and has not made it yet.
+    static bool makes(const Input &in, QEvent::Type t)
     {
         using Kind = x11::Server::Pointer::Kind;
-        const QEvent::Type t = e->type();
-        const Kind kind = t == QEvent::MouseButtonRelease ? Kind::Release : t == QEvent::MouseMove ? Kind::Motion : Kind::Press;
+        const x11::Server::Pointer &p = in.pointer;
+        const bool pointers = !p.fromDevice || in.paired;   // the pointer's own sending came
+        const bool devices = p.fromDevice || in.paired;
+        if (t == QEvent::MouseButtonDblClick)   // right after the press it doubles
+            return !in.events.empty() && in.events.back().type() == QEvent::MouseButtonPress;
+        if (!in.events.empty())
+            return false;
+        switch (t) {
+        case QEvent::MouseButtonPress:
+            return p.kind == Kind::Press && !isWheel(p.button) && pointers;
+        case QEvent::MouseButtonRelease:
+            return p.kind == Kind::Release && !isWheel(p.button) && pointers;
+        case QEvent::MouseMove:
+            return p.kind == Kind::Motion && pointers;
+        default:   // the wheel: a move of the device's wheel, its button let go, or a core wheel button
+            return (devices && (p.kind == Kind::Motion || (p.kind == Kind::Release && isWheel(p.button))))
+                   || (p.kind == Kind::Press && isWheel(p.button) && !p.fromDevice);
+        }
+    }
+
+    bool hold(QWindow *w, QPointerEvent *e)
+    {
         for (Input &in : line_) {
-            if (in.kind == Input::Kind::Pointer && in.time == quint32(e->timestamp()) && (t == QEvent::Wheel || in.pointer.kind == kind)) {
+            if (in.kind == Input::Kind::Pointer && in.time == quint32(e->timestamp()) && makes(in, e->type())) {
                 in.events.emplace_back(w, e);
                 e->accept();
                 return true;

@@ -23,6 +23,7 @@ public:
     // To its window, unless the window went or a box in front of it blocks it now; the wheel to the
     // control under the pointer, and on to its parents while none takes it.
     void deliver() const;
+    QEvent::Type type() const { return type_; }
 
 private:
     void deliverWheel(const QPointingDevice *device) const;

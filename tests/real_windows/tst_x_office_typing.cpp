@@ -7,6 +7,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QThread>
 #include <QVBoxLayout>
@@ -125,6 +128,39 @@ private slots:
         QCOMPARE(form_->first->text(), before);
         QCOMPARE(form_->second->text(), second);
         QVERIFY(form_->second->hasFocus());
+    }
+
+    // The wheel turned in the middle of a burst (the program busy) acts after the keys typed
+    // before it: on the control under the pointer that takes it (a number field steps the number
+    // typed), else on what holds it (a page scrolls under a field).
+    void wheelInTheMiddleOfABurstActsInOrder()
+    {
+        form_.reset();
+        QScrollArea page;
+        auto *content = new QWidget;
+        auto *l = new QVBoxLayout(content);
+        auto *number = new QSpinBox;
+        number->setRange(0, 999);
+        auto *note = new QLineEdit;
+        l->addWidget(number);
+        l->addWidget(note);
+        l->addSpacing(2000);
+        page.setWidget(content);
+        page.resize(300, 200);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        number->setFocus();
+        QTRY_VERIFY(number->hasFocus());
+        number->selectAll();
+        connect(number, &QSpinBox::textChanged, number, [] { QThread::msleep(200); });
+        test::xType(QStringLiteral("12"));
+        test::xWheel(number, 1);
+        test::xType(QStringLiteral("{Tab}abc"));
+        test::xWheel(note, -3);
+        QVERIFY2(test::xSettle(), qPrintable(test::xBusyWhy()));
+        QCOMPARE(number->value(), 13);
+        QCOMPARE(note->text(), QStringLiteral("abc"));
+        QVERIFY(page.verticalScrollBar()->value() > 0);
     }
 
     // The window manager's close (Alt+F4) typed after keys that still wait (the program busy)

@@ -312,6 +312,20 @@ void xClick(QWidget *w, Qt::MouseButton button, QPoint at)
     XFlush(d);
 }
 
+void xWheel(QWidget *w, int steps)
+{
+    Display *d = XKeyboard::instance().display();
+    if (!d)
+        return;
+    const QPoint global = w->mapToGlobal(w->rect().center());
+    XTestFakeMotionEvent(d, -1, global.x(), global.y(), CurrentTime);
+    for (int i = 0; i < qAbs(steps); ++i) {
+        XTestFakeButtonEvent(d, steps > 0 ? 4 : 5, True, CurrentTime);
+        XTestFakeButtonEvent(d, steps > 0 ? 4 : 5, False, CurrentTime);
+    }
+    XFlush(d);
+}
+
 void xDestroyFromOutside(QWidget *w)
 {
     Display *d = XKeyboard::instance().display();

@@ -33,6 +33,9 @@ bool xUseLayout(const QString &layout);
 // when not given), the button pressed and released. As xType, it does not wait for the program.
 void xClick(QWidget *w, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint());
 
+// The wheel turned `steps` notches over the middle of `w` through the X server (up when positive).
+void xWheel(QWidget *w, int steps);
+
 // Another X client (the test's own connection) destroys the X window of `w`: the window gone
 // without a close, as when the server loses it.
 void xDestroyFromOutside(QWidget *w);
