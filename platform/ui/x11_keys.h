@@ -3,7 +3,8 @@
 // Qt reads every key waiting from the X server at once and aims each at the window that has the
 // focus then; when the first key opens a box or a dialog, the keys after it are still aimed at the
 // window that box now blocks, and Qt drops them; when a dialog closes, keys can reach the window
-// that is going away. A clerk who types ahead would lose keys, or see them land in another window.
+// that is going away. A clerk who types ahead would lose keys, or see them land in another window;
+// a click or the window manager's close made after keys that still wait would act before them.
 //
 // So the program takes every key from the X server into a line of its own and hands them back to
 // itself one at a time, in the order typed: the next one only once the previous one was handled
