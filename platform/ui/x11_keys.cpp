@@ -386,46 +386,44 @@ private:
 
     // The window the next key goes to: the one that has the focus, shown and not blocked by a box
     // or dialog. None while the window manager has not focused what opened or what is left, or
-    // while another program has the keyboard. `timeTells` is set when only time may change that
-    // (the program asks the window manager for a window of its own that opened after a moment).
-    QWindow *target(bool &timeTells)
+    // while another program has the keyboard.
+    QWindow *target()
     {
-        timeTells = false;
         QWindow *focus = QGuiApplication::focusWindow();
         QWindow *modal = QGuiApplication::modalWindow();
         if (modal && !usable(modal))
             modal = nullptr;
         if (usable(focus) && (!modal || inside(focus, modal))) {
             waitingFocus_.invalidate();
+            patient(false);
             return focus;
         }
-        // A window of the program that opened and that the window manager has not focused yet (a
-        // box in front, a window shown without it): the program asks for it itself when the
-        // window manager is slow, unless another program's window has the keyboard. Any other
-        // window waits for the user, who gives it the keyboard as he likes.
-        QWindow *opened = modal && isUnfocused(modal) ? modal : lastUnfocused();
-        if (!opened) {
+        // The window manager is slow to focus a window of the program that opened (a box in
+        // front, a window shown without it), or left the keyboard with no program at all: after a
+        // moment the program asks for it itself. Never while another program's window has the
+        // keyboard: what is typed there is that program's, and the keys waiting here wait until
+        // the user gives the program's window the keyboard again.
+        QWindow *opened = modal ? modal : lastUnfocused();
+        QWindow *front = opened ? opened : lastShown();
+        if (!front) {
             waitingFocus_.invalidate();
             return nullptr;
         }
         if (!waitingFocus_.isValid())
             waitingFocus_.start();
-        if (waitingFocus_.elapsed() <= kFocusGrace) {
-            timeTells = true;
+        if (waitingFocus_.elapsed() <= kFocusGrace)
             return nullptr;
-        }
         waitingFocus_.start();
-        if (server_.keyboard() != x11::Server::Keyboard::OtherProgram) {
-            opened->requestActivate();
-            timeTells = true;
-        }
+        const x11::Server::Keyboard keyboard = server_.keyboard();
+        patient(keyboard == x11::Server::Keyboard::OtherProgram);
+        if ((opened && keyboard != x11::Server::Keyboard::OtherProgram) || keyboard == x11::Server::Keyboard::Nowhere)
+            front->requestActivate();
         return nullptr;
     }
 
-    bool isUnfocused(QWindow *w) const
-    {
-        return std::any_of(unfocused_.begin(), unfocused_.end(), [w](const QPointer<QWindow> &p) { return p == w; });
-    }
+    // While another program has the keyboard the line looks now and then only (its window going
+    // may leave the keyboard with none); the focus coming back wakes it at once.
+    void patient(bool yes) { tick_.setInterval(yes ? 2 * kFocusGrace : 10); }
 
     QWindow *lastUnfocused()
     {
@@ -555,15 +553,9 @@ private:
 
     void sendKey()
     {
-        bool timeTells = false;
-        QWindow *to = target(timeTells);
-        if (!to) {
-            // Waiting for the user or for another program to give the keyboard back: the focus
-            // coming to a window of the program wakes the line.
-            if (!timeTells && !noWindowSince_.isValid())
-                tick_.stop();
+        QWindow *to = target();
+        if (!to)
             return;
-        }
         inFlight_ = line_.front();
         inFlightTo_ = to;
         line_.pop_front();
