@@ -18,8 +18,9 @@
 // (Alt+F4), handed back to its window once the keys typed before it have acted.
 //
 // A box that opened takes the keys once the window manager gave it the focus; the program asks for
-// that itself only for a window of its own that opened and that the window manager has not focused
-// yet (a box in front, a window shown without the focus), after a moment, and never while another
+// that itself, after a moment, only for a window of its own that opened and that the window manager
+// has not focused yet (a box in front, a window shown without the focus), or for the window in
+// front when the window manager left the keyboard with no program at all; never while another
 // program's window has the keyboard: keys typed for that window are that program's, and the keys
 // waiting for the program's window wait until the user gives it the keyboard again. A window of
 // the program that had the keyboard and goes hands it at once to the one that comes in front (the
