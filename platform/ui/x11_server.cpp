@@ -119,7 +119,9 @@ std::optional<Server::Pointer> Server::pointer(const xcb_generic_event_t *e) con
         // A move has a button's layout.
         const auto *b = reinterpret_cast<const xcb_button_press_event_t *>(e);
         const quint8 type = e->response_type & 0x7f;
-        const auto kind = type == XCB_BUTTON_PRESS ? Pointer::Kind::Press : type == XCB_BUTTON_RELEASE ? Pointer::Kind::Release : Pointer::Kind::Motion;
+        const auto kind = type == XCB_BUTTON_PRESS     ? Pointer::Kind::Press
+                          : type == XCB_BUTTON_RELEASE ? Pointer::Kind::Release
+                                                       : Pointer::Kind::Motion;
         return Pointer{b->time, b->event, kind, kind == Pointer::Kind::Motion ? 0u : b->detail, false};
     }
     case XCB_GE_GENERIC: {

@@ -15,7 +15,8 @@ private slots:
         QTest::addColumn<QByteArrayList>("arguments");
         QTest::addColumn<QByteArray>("platform");
         QTest::newRow("X desktop") << QByteArray() << QByteArray(":0") << QByteArrayList{} << QByteArray("xcb");
-        QTest::newRow("Wayland desktop, XWayland") << QByteArray() << QByteArray(":1") << QByteArrayList{"--startup-time"} << QByteArray("xcb");
+        QTest::newRow("Wayland desktop, XWayland")
+            << QByteArray() << QByteArray(":1") << QByteArrayList{"--startup-time"} << QByteArray("xcb");
         QTest::newRow("QT_QPA_PLATFORM named") << QByteArray("wayland") << QByteArray(":1") << QByteArrayList{} << QByteArray();
         QTest::newRow("-platform named") << QByteArray() << QByteArray(":1") << QByteArrayList{"-platform", "wayland"} << QByteArray();
         QTest::newRow("-platform= named") << QByteArray() << QByteArray(":1") << QByteArrayList{"-platform=offscreen"} << QByteArray();

@@ -67,7 +67,10 @@ private slots:
         values[3] = QStringLiteral("Rua Sé Pé, 3 à Direita");
         values[4] = QStringLiteral("Cave, Lá");
         rz::test::XBoxes boxes;
-        rz::test::xType(QStringLiteral("{Alt+I}") + rz::test::deadKeys(values.join(QLatin1Char('\r'))) + QStringLiteral("\r\r\r\r{Alt+C}"));
+        // The member, the Enter that saves him, the Enter for the box that says the dues are not
+        // set up, then the fee's Enter, Enter and Alt+C.
+        const QString member = rz::test::deadKeys(values.join(QLatin1Char('\r')));
+        rz::test::xType(QStringLiteral("{Alt+I}") + member + QStringLiteral("\r\r\r\r{Alt+C}"));
         const bool settled = rz::test::xSettle();
         rz::test::xUseLayout(QStringLiteral("us"));
         QVERIFY2(settled, qPrintable(rz::test::xBusyWhy()));

@@ -291,7 +291,8 @@ bool xUseLayout(const QString &layout)
     Display *d = XKeyboard::instance().display();
     if (!d)
         return false;
-    const int exit = QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-display"), QString::fromLatin1(qgetenv("DISPLAY")), layout});
+    const QString display = QString::fromLatin1(qgetenv("DISPLAY"));
+    const int exit = QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-display"), display, layout});
     XKeyboard::instance().reload();
     XSync(d, False);
     // The program reads the new map as it comes (the server's notice of it).
