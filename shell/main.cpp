@@ -38,6 +38,7 @@ int main(int argc, char **argv)
 {
     QElapsedTimer started;
     started.start();
+    rz::ui::startsOnX(argc, argv);
     QApplication app(argc, argv);
     // --startup-time: print how long the login form took to show, then end (benchmarks).
     const bool timeStartup = QApplication::arguments().contains(QStringLiteral("--startup-time"));

@@ -71,4 +71,10 @@ bool ClerkProcess::taken(QStringList *boxes)
     return true;
 }
 
+bool ClerkProcess::comesBack()
+{
+    error_ = ask("front", "front 1");
+    return error_.isEmpty();
+}
+
 } // namespace rz::test

@@ -31,6 +31,9 @@ public:
     bool typeAhead(const QString &keys, int *waiting = nullptr);
     // ... and once his program has taken every one of them.
     bool taken(QStringList *boxes = nullptr);
+    // The clerk puts his window in front again (another window took the keyboard while his keys
+    // typed ahead waited: they wait until then).
+    bool comesBack();
 
 private:
     QString ask(const QByteArray &word, const QByteArray &answer);

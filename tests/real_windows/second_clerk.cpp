@@ -7,6 +7,9 @@
 //                       all from the server (0: its window not active);
 //                       then, once every one of them is taken -> "settled 1 <the boxes shown
 //                       meanwhile, \x1f between>" (0: not all taken within 30 s)
+//   front               its screen made the active window again, as its clerk's click on it does
+//                       (his keys typed ahead wait while another program's window has the
+//                       keyboard) -> "front 1" once asked, "front 0" when it could not be
 //   quit                the screen closes and the program ends
 // Started with the screen's name ("sales" or "members"); it says "ready" once the screen shows.
 // The databases come from RZ_CLERK_CLUB and RZ_CLERK_GENERAL (SQLite files, or PostgreSQL databases
@@ -27,6 +30,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/alt_keys.h"
 #include "platform/ui/key_style.h"
+#include "platform/ui/program_start.h"
 #include "platform/ui/x11_keys.h"
 #include "tests/real_windows/x_activate.h"
 #include "tests/support/x_keys.h"
@@ -85,6 +89,7 @@ bool busy()
 
 int main(int argc, char **argv)
 {
+    ui::startsOnX(argc, argv);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     ui::installAltKeys();
@@ -146,6 +151,8 @@ int main(int argc, char **argv)
                 quiet.start();
                 total.start();
                 settling.start();
+            } else if (word == "front") {
+                say(QStringLiteral("front %1").arg(rz::test::clerkPutsInFront(screen.get()) ? 1 : 0));
             } else if (word == "quit") {
                 screen->close();
                 app.quit();

@@ -192,8 +192,9 @@ private slots:
     }
 
     // Keys on their way when another program's window takes the keyboard wait until the window
-    // they were typed for has it again: none reaches it while it is not the active window (where a
-    // field's move would run no exit check), and none is lost.
+    // they were typed for has it again (the clerk gives it back a moment later): none reaches it
+    // while it is not the active window (where a field's move would run no exit check), and none
+    // is lost.
     void keysWaitWhileAnotherProgramHasTheKeyboard()
     {
         const QString typed = QStringLiteral("abcdefghijklmnopqrstuvwx");
@@ -202,8 +203,10 @@ private slots:
         connect(form_->first, &QLineEdit::textChanged, form_.get(), [&](const QString &t) {
             if (!form_->isActiveWindow())
                 ++inactive;
-            if (t.size() % 6 == 2)
+            if (t.size() % 6 == 2) {
                 other.take();   // four times over
+                QTimer::singleShot(150, form_.get(), [this] { test::XOtherWindow::giveBack(form_.get()); });
+            }
             QThread::msleep(40);   // a field that takes its time: the keys after it still on their way
         });
         test::xType(typed);

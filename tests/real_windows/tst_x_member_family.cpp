@@ -1,5 +1,7 @@
-// The member file's family row typed in real windows as one burst through the X server, the
-// question its admission date asks answered by the Enter typed ahead for it.
+// The member file typed in real windows as one burst through the X server: the family row, the
+// question its admission date asks answered by the Enter typed ahead for it; a new member whose
+// accents come from a Portuguese keyboard's dead keys, through the save and the joining fee.
+#include "members/records/screens/commands.h"
 #include "tests/members_records/member_screens_fixture.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/x_keys.h"
@@ -49,6 +51,45 @@ private slots:
         QCOMPARE(member_screens::text("SELECT NOME " + row), QStringLiteral("Marta Gomes Pereira"));
         QCOMPARE(member_screens::text("SELECT NIF " + row), QStringLiteral("234567891"));
         QCOMPARE(db::scalar(member_screens::club(), "SELECT DATA_ADMISSAO " + row).toDate(), stored);
+    }
+
+    // "O - Ficha de Sócio", Alt+I, then the member typed as a pt keyboard types him (dead keys for
+    // ã, ê, é, à, á; ç on its own key), the save, the box that says the dues are not set up, and
+    // the joining fee's window confirmed: every accented text stored as typed.
+    void memberTypedWithDeadKeysIsStored()
+    {
+        QVERIFY(rz::test::xUseLayout(QStringLiteral("pt")));
+        seedNewMemberCodes();
+        registerMemberEventCommands();
+        member_screens::run("UPDATE CLB_CATEGORIAS SET PERCJOIA = 100");
+        member_screens::run("DELETE FROM CLB_JOIAS");
+        member_screens::run("DELETE FROM CLB_JOIASPRESTACOES");
+        member_screens::run("INSERT INTO CLB_JOIAS (CODIGO, JOIA_VALOR) VALUES (1, 25)");
+        member_screens::run("INSERT INTO CLB_JOIASPRESTACOES (PREST_NRO, PREST_PERC, PREST_DIAS) VALUES (1, 60, 0)");
+        member_screens::run("INSERT INTO CLB_JOIASPRESTACOES (PREST_NRO, PREST_PERC, PREST_DIAS) VALUES (2, 40, 30)");
+        rz::test::UnscriptedMessages real;
+        auto s = open();
+        QVERIFY(QTest::qWaitForWindowActive(s.get()));
+        QStringList values = member_screens::NewMemberKeys;
+        values[1] = QStringLiteral("Conceição Estêvão Gonçalves");
+        values[2] = QStringLiteral("Simões");
+        values[3] = QStringLiteral("Rua Sé Pé, 3 à Direita");
+        values[4] = QStringLiteral("Cave, Lá");
+        rz::test::XBoxes boxes;
+        // The member, the Enter that saves him, the Enter for the box that says the dues are not
+        // set up, then the fee's Enter, Enter and Alt+C.
+        const QString member = rz::test::deadKeys(values.join(QLatin1Char('\r')));
+        rz::test::xType(QStringLiteral("{Alt+I}") + member + QStringLiteral("\r\r\r\r{Alt+C}"));
+        const bool settled = rz::test::xSettle();
+        rz::test::xUseLayout(QStringLiteral("us"));
+        QVERIFY2(settled, qPrintable(rz::test::xBusyWhy()));
+        QCOMPARE(boxes.stuck, 0);
+        QVERIFY(!s->inserting());
+        const QList<QPair<const char *, QString>> stored{{"NOMESOCIO", values[1]}, {"APELIDOFAMILIAR", values[2]},
+                                                         {"MORADA", values[3]}, {"MORADA1", values[4]}, {"TELEFONE", values[6]}};
+        for (const auto &c : stored)
+            QCOMPARE(member_screens::text(QStringLiteral("SELECT %1 FROM CLB_SOCIOS WHERE CODIGO = 6").arg(QLatin1String(c.first))), c.second);
+        QCOMPARE(member_screens::count("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO = 6 AND TIPDOC = 'Joia'"), 2);
     }
 };
 

@@ -128,8 +128,9 @@ private slots:
 
     // Both clerks are proposed the same number; the other clerk types his invoice in one burst and,
     // while his program still works through it, this clerk puts his own window in front and types
-    // his: both programs accept the number at once. One invoice takes it, the other the next, each
-    // stored once with what its clerk typed, and each clerk's keys stay in his own window.
+    // his: both programs accept the number at once (the other's keys wait while this window has the
+    // keyboard, until he comes back to his). One invoice takes it, the other the next, each stored
+    // once with what its clerk typed, and each clerk's keys stay in his own window.
     void invoicesTypedOverlappingAreBothStored()
     {
         const int before = invoices("COALESCE(UTILIZADOR, '') <> ''");
@@ -150,6 +151,8 @@ private slots:
         QVERIFY(test::clerkActivates(s.get()));
         rz::test::xType(invoiceKeys(3));
         QVERIFY(rz::test::xSettle());
+        // His keys waited while this window had the keyboard; he comes back to his window.
+        QVERIFY2(other.comesBack(), qPrintable(other.error()));
         QStringList theirBoxes;
         QVERIFY2(other.taken(&theirBoxes), qPrintable(other.error()));
         const QStringList asked{QStringLiteral("GRAVAÇÃO !!! Confirma ?"), QStringLiteral("Emissão do Documento !!! Confirma ?")};

@@ -34,6 +34,16 @@ bool hasXFocus(xcb_connection_t *c, xcb_window_t window)
 bool clerkActivates(QWidget *w)
 {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!clerkPutsInFront(w))
+        return false;
+    xcb_connection_t *c = x11->connection();
+    const auto window = xcb_window_t(w->windowHandle()->winId());
+    return QTest::qWaitFor([&] { return w->isActiveWindow() && hasXFocus(c, window); }, 10000);
+}
+
+bool clerkPutsInFront(QWidget *w)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection() || !w->windowHandle())
         return false;
     xcb_connection_t *c = x11->connection();
@@ -51,7 +61,7 @@ bool clerkActivates(QWidget *w)
     xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&m));
     xcb_flush(c);
-    return QTest::qWaitFor([&] { return w->isActiveWindow() && hasXFocus(c, window); }, 10000);
+    return true;
 }
 
 } // namespace rz::test

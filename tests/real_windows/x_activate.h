@@ -9,5 +9,7 @@ namespace rz::test {
 // Asks the window manager to activate `w`'s window as the task bar does and waits until it is
 // the active window with the keyboard focus on the X server (ten seconds at most).
 bool clerkActivates(QWidget *w);
+// The same request, not waited for.
+bool clerkPutsInFront(QWidget *w);
 
 } // namespace rz::test

@@ -49,7 +49,8 @@ struct Stroke {
 
 // The keys of `keys`: each character is typed as it is ("\r" is Enter, "\t" Tab), and a name in
 // braces is a key: {Ins}, {Esc}, {Del}, {Tab}, {BackTab}, {Up}, {Down}, {Home}, {End}, {PgUp}, {PgDn},
-// {Space}, {Menu}, {F1}..{F12}, a letter or digit with its modifiers ({Alt+B}, {Ctrl+PgDn}, {Shift+Tab}).
+// {Space}, {Menu}, {F1}..{F12}, a letter or digit with its modifiers ({Alt+B}, {Ctrl+PgDn}, {Shift+Tab}),
+// a dead key ({DeadAcute}, {DeadGrave}, {DeadTilde}, {DeadCircumflex}) or the compose key ({Compose}).
 // "{{" is a brace. {Wait} is no key: the keys after it wait for a window the program opens by
 // itself (key_burst.h).
 inline QList<Stroke> strokes(const QString &keys)
@@ -61,6 +62,9 @@ inline QList<Stroke> strokes(const QString &keys)
         {QStringLiteral("Home"), Qt::Key_Home},    {QStringLiteral("End"), Qt::Key_End},     {QStringLiteral("PgUp"), Qt::Key_PageUp},
         {QStringLiteral("PgDn"), Qt::Key_PageDown}, {QStringLiteral("Space"), Qt::Key_Space}, {QStringLiteral("Enter"), Qt::Key_Return},
         {QStringLiteral("Menu"), Qt::Key_Menu},
+        {QStringLiteral("DeadAcute"), Qt::Key_Dead_Acute}, {QStringLiteral("DeadGrave"), Qt::Key_Dead_Grave},
+        {QStringLiteral("DeadTilde"), Qt::Key_Dead_Tilde}, {QStringLiteral("DeadCircumflex"), Qt::Key_Dead_Circumflex},
+        {QStringLiteral("Compose"), Qt::Key_Multi_key},
     };
     QList<Stroke> out;
     for (int i = 0; i < keys.size(); ++i) {

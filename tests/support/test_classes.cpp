@@ -1,5 +1,6 @@
 #include "tests/support/test_classes.h"
 #include "tests/support/x_display.h"
+#include "platform/ui/program_start.h"
 #include "platform/ui/x11_keys.h"
 #include "platform/ui/alt_keys.h"
 
@@ -131,6 +132,7 @@ int runTestProgram(int argc, char **argv)
         std::fprintf(stderr, "%s: %s\n", name.c_str(), qPrintable(display.error()));
         return 1;
     }
+    ui::startsOnX(argc, argv);   // the programs' own choice of platform where ctest names none
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     ui::installAltKeys();   // Alt+letter types nothing, as in the programs

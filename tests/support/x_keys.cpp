@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
+#include <QProcess>
 #include <QTest>
 #include <QWindow>
 
@@ -70,6 +71,13 @@ public:
         return one;
     }
     Display *display() const { return d_; }
+    // The server's map changed as a whole (another layout): read again, no keycode lent.
+    void reload()
+    {
+        map_.clear();
+        if (d_)
+            XDisplayKeycodes(d_, &min_, &max_);
+    }
 
     // The keycode of `sym` and whether Shift takes it there.
     bool find(KeySym sym, KeyCode &code, bool &shift)
@@ -166,7 +174,8 @@ KeySym keysymOf(Qt::Key k)
         {Qt::Key_Down, XK_Down},     {Qt::Key_Left, XK_Left},     {Qt::Key_Right, XK_Right},
         {Qt::Key_Home, XK_Home},     {Qt::Key_End, XK_End},       {Qt::Key_PageUp, XK_Page_Up},
         {Qt::Key_PageDown, XK_Page_Down}, {Qt::Key_Space, XK_space}, {Qt::Key_Return, XK_Return},
-        {Qt::Key_Backspace, XK_BackSpace}, {Qt::Key_Menu, XK_Menu},
+        {Qt::Key_Backspace, XK_BackSpace}, {Qt::Key_Menu, XK_Menu}, {Qt::Key_Dead_Acute, XK_dead_acute}, {Qt::Key_Dead_Grave, XK_dead_grave},
+        {Qt::Key_Dead_Tilde, XK_dead_tilde}, {Qt::Key_Dead_Circumflex, XK_dead_circumflex}, {Qt::Key_Multi_key, XK_Multi_key},
     };
     if (named.contains(k))
         return named.value(k);
@@ -212,7 +221,9 @@ void fake(const Stroke &s)
         if (kb.find(m, mc, unused))
             modCodes.push_back(mc);
     }
-    typedEvents() += 2 * int(modCodes.size() + 1);
+    // The window manager takes Alt+F4 (its close): the program reads only the Alt.
+    const bool managers = s.key == Qt::Key_F4 && s.mods == Qt::AltModifier;
+    typedEvents() += 2 * int(modCodes.size() + (managers ? 0 : 1));
     for (KeyCode mc : modCodes)
         XTestFakeKeyEvent(d, mc, True, CurrentTime);
     XTestFakeKeyEvent(d, code, True, CurrentTime);
@@ -256,6 +267,73 @@ void xType(const QString &keys)
     for (const Stroke &s : all)
         fake(s);
     XFlush(d);
+}
+
+QString deadKeys(const QString &text)
+{
+    static const QHash<ushort, QString> dead = {
+        {0x301, QStringLiteral("{DeadAcute}")}, {0x300, QStringLiteral("{DeadGrave}")},
+        {0x303, QStringLiteral("{DeadTilde}")}, {0x302, QStringLiteral("{DeadCircumflex}")},
+    };
+    QString out;
+    for (const QChar c : text) {
+        const QString parts = QString(c).normalized(QString::NormalizationForm_D);
+        if (parts.size() == 2 && dead.contains(parts.at(1).unicode()))
+            out += dead.value(parts.at(1).unicode()) + parts.at(0);
+        else
+            out += c == QLatin1Char('{') ? QStringLiteral("{{") : QString(c);
+    }
+    return out;
+}
+
+bool xUseLayout(const QString &layout)
+{
+    Display *d = XKeyboard::instance().display();
+    if (!d)
+        return false;
+    const QString display = QString::fromLatin1(qgetenv("DISPLAY"));
+    const int exit = QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-display"), display, layout});
+    XKeyboard::instance().reload();
+    XSync(d, False);
+    // The program reads the new map as it comes (the server's notice of it).
+    QTest::qWait(300);
+    return exit == 0;
+}
+
+void xClick(QWidget *w, Qt::MouseButton button, QPoint at)
+{
+    Display *d = XKeyboard::instance().display();
+    if (!d)
+        return;
+    const QPoint global = w->mapToGlobal(at.isNull() ? w->rect().center() : at);
+    const unsigned int number = button == Qt::MiddleButton ? 2 : button == Qt::RightButton ? 3 : 1;
+    XTestFakeMotionEvent(d, -1, global.x(), global.y(), CurrentTime);
+    XTestFakeButtonEvent(d, number, True, CurrentTime);
+    XTestFakeButtonEvent(d, number, False, CurrentTime);
+    XFlush(d);
+}
+
+void xWheel(QWidget *w, int steps)
+{
+    Display *d = XKeyboard::instance().display();
+    if (!d)
+        return;
+    const QPoint global = w->mapToGlobal(w->rect().center());
+    XTestFakeMotionEvent(d, -1, global.x(), global.y(), CurrentTime);
+    for (int i = 0; i < qAbs(steps); ++i) {
+        XTestFakeButtonEvent(d, steps > 0 ? 4 : 5, True, CurrentTime);
+        XTestFakeButtonEvent(d, steps > 0 ? 4 : 5, False, CurrentTime);
+    }
+    XFlush(d);
+}
+
+void xDestroyFromOutside(QWidget *w)
+{
+    Display *d = XKeyboard::instance().display();
+    if (!d || !w->windowHandle())
+        return;
+    XDestroyWindow(d, Window(w->windowHandle()->winId()));
+    XSync(d, False);
 }
 
 bool xBusy()
@@ -391,25 +469,40 @@ void XBoxes::look()
     }
 }
 
-XOtherWindow::XOtherWindow()
+XOtherWindow::XOtherWindow(Kind kind)
 {
     Display *d = XKeyboard::instance().display();
     if (!d)
         return;
     XSetWindowAttributes a{};
-    a.override_redirect = True;   // no window manager between it and the keyboard
-    window_ = XCreateWindow(d, DefaultRootWindow(d), 1200, 700, 60, 40, 0, CopyFromParent, InputOutput, CopyFromParent,
-                            CWOverrideRedirect, &a);
+    a.override_redirect = kind == Kind::Unmanaged;   // unmanaged: no window manager between it and the keyboard
+    a.event_mask = KeyPressMask;
+    window_ = XCreateWindow(d, DefaultRootWindow(d), kind == Kind::Unmanaged ? 1200 : 400, kind == Kind::Unmanaged ? 700 : 300,
+                            kind == Kind::Unmanaged ? 60 : 300, kind == Kind::Unmanaged ? 40 : 120, 0, CopyFromParent, InputOutput,
+                            CopyFromParent, CWOverrideRedirect | CWEventMask, &a);
+    if (kind == Kind::Managed) {
+        XStoreName(d, window_, "Outro programa");
+        XWMHints hints{};
+        hints.flags = InputHint;
+        hints.input = True;
+        XSetWMHints(d, window_, &hints);
+    }
     XMapRaised(d, window_);
     XSync(d, False);
 }
 
 XOtherWindow::~XOtherWindow()
 {
+    close();
+}
+
+void XOtherWindow::close()
+{
     if (Display *d = XKeyboard::instance().display(); d && window_) {
         XDestroyWindow(d, window_);
         XSync(d, False);
     }
+    window_ = 0;
 }
 
 void XOtherWindow::take()
@@ -418,6 +511,48 @@ void XOtherWindow::take()
         XSetInputFocus(d, window_, RevertToPointerRoot, CurrentTime);
         XSync(d, False);
     }
+}
+
+void XOtherWindow::giveBack(QWidget *to)
+{
+    if (Display *d = XKeyboard::instance().display(); d && to->windowHandle()) {
+        XSetInputFocus(d, Window(to->windowHandle()->winId()), RevertToParent, CurrentTime);
+        XSync(d, False);
+    }
+}
+
+bool XOtherWindow::hasKeyboard() const
+{
+    Display *d = XKeyboard::instance().display();
+    if (!d || !window_)
+        return false;
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    return focus == window_;
+}
+
+void XOtherWindow::type(const QString &keys)
+{
+    const int before = typedEvents();
+    xType(keys);
+    typedEvents() = before;
+}
+
+QString XOtherWindow::typed()
+{
+    Display *d = XKeyboard::instance().display();
+    if (!d || !window_)
+        return typed_;
+    XSync(d, False);
+    XEvent e;
+    while (XCheckWindowEvent(d, window_, KeyPressMask, &e)) {
+        char text[8] = {};
+        KeySym sym = NoSymbol;
+        const int n = XLookupString(&e.xkey, text, sizeof text - 1, &sym, nullptr);
+        typed_ += QString::fromLatin1(text, n);
+    }
+    return typed_;
 }
 
 XKeyTrail::XKeyTrail()

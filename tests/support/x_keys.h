@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
 #include <utility>
 
 namespace rz::test {
@@ -18,6 +19,26 @@ namespace rz::test {
 // for the user (x_burst.h), also while a box or screen they opened runs its own loop; xType
 // returns once the last part is typed. Does not wait for the program: xSettle() does.
 void xType(const QString &keys);
+
+// `text` as a Portuguese keyboard types it, in the notation of xType: each letter with an acute,
+// grave, tilde or circumflex accent as its dead key and then the letter ("{DeadTilde}a" for "ã");
+// the cedilla's letters (ç) on a key of their own.
+QString deadKeys(const QString &text);
+
+// The X server's keyboard layout from now on, as setxkbmap sets it ("pt", "us"); returns once the
+// program has had the time to read the new map. False when setxkbmap failed.
+bool xUseLayout(const QString &layout);
+
+// A click of `button` on `w` through the X server: the pointer moved to `at` (the middle of `w`
+// when not given), the button pressed and released. As xType, it does not wait for the program.
+void xClick(QWidget *w, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint());
+
+// The wheel turned `steps` notches over the middle of `w` through the X server (up when positive).
+void xWheel(QWidget *w, int steps);
+
+// Another X client (the test's own connection) destroys the X window of `w`: the window gone
+// without a close, as when the server loses it.
+void xDestroyFromOutside(QWidget *w);
 
 // The program is not waiting for the user yet: a key typed is not read from the server, is held
 // (platform/ui type_ahead.h) or waits to be handed out (x11_keys.h), or a window is opening.
@@ -69,16 +90,30 @@ private:
     QElapsedTimer since_;
 };
 
-// While one lives, a window of another X client (the test's own connection) is shown; take()
-// gives it the keyboard, as another program's window that comes in front does.
+// While one lives, a window of another X client (the test's own connection) is shown. Unmanaged:
+// no window manager between it and the keyboard, take() gives it the keyboard, as another
+// program's window that comes in front does. Managed: a window the window manager focuses as it
+// opens (another program started meanwhile), typed() says what was typed into it.
 class XOtherWindow {
 public:
-    XOtherWindow();
+    enum class Kind { Unmanaged, Managed };
+    explicit XOtherWindow(Kind kind = Kind::Unmanaged);
     ~XOtherWindow();
     void take();
+    // The keyboard back to `to`'s window, as the clerk's click on it gives it.
+    static void giveBack(QWidget *to);
+    // Whether the X server's keyboard focus is on it.
+    bool hasKeyboard() const;
+    // Types `keys` (xType) for it while it has the keyboard: they are its, never the program's.
+    void type(const QString &keys);
+    // The text of the keys typed into it so far.
+    QString typed();
+    // Destroys it now (the program closed).
+    void close();
 
 private:
     unsigned long window_ = 0;
+    QString typed_;
 };
 
 // While one lives, each key the program's focused widget receives from the X server (its key or

@@ -9,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    rz::ui::startsOnX(argc, argv);
     QApplication app(argc, argv);
     // The same settings file as the main program: folder root, databases and their logins.
     // Backup and restore never create a database that is not there.

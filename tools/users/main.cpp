@@ -50,6 +50,7 @@ int main(int argc, char **argv)
         if (std::strcmp(argv[i], "--has-users") == 0)
             return hasUsersCommand(argc, argv);
 
+    rz::ui::startsOnX(argc, argv);
     QApplication app(argc, argv);
     if (!rz::ui::startProgram(QStringLiteral("morvath"), QStringLiteral("Gestão de Rudezo e Sócios, Utilizadores")))
         return 1;
