@@ -26,6 +26,9 @@ namespace {
 // How long the window manager may take to give a window that opened the focus before the program
 // asks for it itself, and how long a key or close handed back may take to come back.
 constexpr int kFocusGrace = 250;
+// How long after a window of the program that had the keyboard went the keyboard found with another
+// program is taken for the window manager's doing, not the user's.
+constexpr int kWentWithOurs = 2000;
 constexpr int kReturnLimit = 3000;
 // Input typed once the program's last window has gone has nothing to take it: after this long
 // with no window shown it is dropped.
@@ -331,6 +334,14 @@ private:
         QMetaObject::invokeMethod(this, [this, id] {
             if (state_ != State::Arrived || arrivals_ != id)
                 return;
+            // A key that reached a window a box opened over on its way, or one that lost the
+            // keyboard meanwhile, was dropped by Qt, not taken: it goes again, to the window that
+            // takes keys now (a window gone meanwhile takes its keys with it).
+            if (inFlight_.kind == Input::Kind::Key && usable(inFlightTo_) && !takesKeys(inFlightTo_)) {
+                state_ = State::Refused;
+                again();
+                return;
+            }
             // Run from the event loop: what it ran is back to waiting already.
             state_ = State::Delivered;
             pump();
@@ -384,6 +395,15 @@ private:
         return false;
     }
 
+    // `w` has the focus and no box or dialog blocks it.
+    bool takesKeys(QWindow *w)
+    {
+        QWindow *modal = QGuiApplication::modalWindow();
+        if (modal && !usable(modal))
+            modal = nullptr;
+        return usable(w) && w == QGuiApplication::focusWindow() && (!modal || inside(w, modal));
+    }
+
     // The window the next key goes to: the one that has the focus, shown and not blocked by a box
     // or dialog. None while the window manager has not focused what opened or what is left, or
     // while another program has the keyboard.
@@ -416,7 +436,9 @@ private:
         waitingFocus_.start();
         const x11::Server::Keyboard keyboard = server_.keyboard();
         patient(keyboard == x11::Server::Keyboard::OtherProgram);
-        if ((opened && keyboard != x11::Server::Keyboard::OtherProgram) || keyboard == x11::Server::Keyboard::Nowhere)
+        const bool wentWithOurs = ownWindowWent_.isValid() && ownWindowWent_.elapsed() < kWentWithOurs;
+        if ((opened && keyboard != x11::Server::Keyboard::OtherProgram) || keyboard == x11::Server::Keyboard::Nowhere
+            || (keyboard == x11::Server::Keyboard::OtherProgram && wentWithOurs))
             front->requestActivate();
         return nullptr;
     }
@@ -443,6 +465,12 @@ private:
         // (on its way to the window that went, before that was ever focused, or back from it).
         const bool hadIt = focus == xcb_window_t(gone->winId())
                            || ((lastActive_ == gone || QGuiApplication::focusWindow()) && server_.nowhere(focus));
+        // The window manager may already have given the keyboard to whatever lies under a box or
+        // dialog that went (another program's window beneath it): that was no choice of the
+        // user's, who typed ahead for this program. For a moment the program may ask for the
+        // window the box was over again.
+        if ((hadIt || lastActive_ == gone) && usable(gone->transientParent()))
+            ownWindowWent_.start();
         if (!hadIt)
             return;
         QWindow *next = gone->transientParent();
@@ -614,6 +642,7 @@ private:
     State state_ = State::Idle;
     QElapsedTimer since_;
     QElapsedTimer waitingFocus_;
+    QElapsedTimer ownWindowWent_;   // a window of the program that had the keyboard went
     std::vector<QPointer<QWindow>> frontHistory_;
     std::vector<QPointer<QWindow>> unfocused_;   // shown, and not focused since
     std::vector<Gone> gone_;
